@@ -1,0 +1,144 @@
+#include "engine/inspect.h"
+
+#include "engine/json.h"
+
+namespace pf {
+
+namespace {
+void common(JsonOut& o, const ui::Widget& w) {
+  o.key("active");
+  o.boolean(w.active);
+  o.raw(',');
+  o.key("visible");
+  o.boolean(w.visible());
+}
+}  // namespace
+
+std::string widgetJson(const WidgetRef& ref) {
+  JsonOut o;
+  o.raw('{');
+  std::visit(
+      [&](auto* w) {
+        using W = std::remove_pointer_t<decltype(w)>;
+        if constexpr (std::is_same_v<W, ui::Panel>) {
+          o.key("kind"), o.string("panel"), o.raw(',');
+          o.key("active"), o.boolean(w->active), o.raw(',');
+          o.key("visible"), o.boolean(w->visible());
+        } else if constexpr (std::is_same_v<W, ui::Animator>) {
+          o.key("kind"), o.string("animator"), o.raw(',');
+          o.key("bools"), o.raw('{');
+          bool first = true;
+          for (const auto& [k, v] : w->bools) {
+            if (!first) o.raw(',');
+            first = false;
+            o.key(k), o.boolean(v);
+          }
+          o.raw("},");
+          o.key("lastTrigger"), o.string(w->lastTrigger), o.raw(',');
+          o.key("triggers"), o.int64(w->triggers);
+        } else if constexpr (std::is_same_v<W, ui::Text>) {
+          o.key("kind"), o.string("text"), o.raw(',');
+          common(o, *w), o.raw(',');
+          o.key("text"), o.string(w->text);
+        } else if constexpr (std::is_same_v<W, ui::Image>) {
+          o.key("kind"), o.string("image"), o.raw(',');
+          common(o, *w), o.raw(',');
+          o.key("sprite"), o.int64(w->sprite), o.raw(',');
+          o.key("fill"), o.real(w->fill), o.raw(',');
+          o.key("color"), o.int64(w->color);
+        } else if constexpr (std::is_same_v<W, ui::Button>) {
+          o.key("kind"), o.string("button"), o.raw(',');
+          common(o, *w), o.raw(',');
+          o.key("interactable"), o.boolean(w->interactable), o.raw(',');
+          o.key("op"), o.string(w->op), o.raw(',');
+          o.key("args"), o.raw('[');
+          for (std::size_t i = 0; i < w->args.size(); ++i) {
+            if (i) o.raw(',');
+            o.string(w->args[i]);
+          }
+          o.raw("],");
+          o.key("label"), o.string(w->label);
+        } else if constexpr (std::is_same_v<W, ui::Slider>) {
+          o.key("kind"), o.string("slider"), o.raw(',');
+          common(o, *w), o.raw(',');
+          o.key("interactable"), o.boolean(w->interactable), o.raw(',');
+          o.key("value"), o.real(w->value), o.raw(',');
+          o.key("min"), o.real(w->min), o.raw(',');
+          o.key("max"), o.real(w->max), o.raw(',');
+          o.key("op"), o.string(w->op);
+        } else {
+          o.key("kind"), o.string("input"), o.raw(',');
+          common(o, *w), o.raw(',');
+          o.key("interactable"), o.boolean(w->interactable), o.raw(',');
+          o.key("text"), o.string(w->text), o.raw(',');
+          o.key("charLimit"), o.int64(w->charLimit), o.raw(',');
+          o.key("op"), o.string(w->op);
+        }
+      },
+      ref);
+  o.raw('}');
+  return o.take();
+}
+
+std::string widgetText(const WidgetRef& ref) {
+  if (auto t = std::get_if<ui::Text*>(&ref)) return (*t)->text;
+  if (auto b = std::get_if<ui::Button*>(&ref)) return (*b)->label;
+  if (auto i = std::get_if<ui::InputField*>(&ref)) return (*i)->text;
+  return {};
+}
+
+const WidgetRef* Inspector::findWidget(const std::string& name) const {
+  auto it = widgets_.find(name);
+  return it == widgets_.end() ? nullptr : &it->second;
+}
+
+fields::Ref Inspector::findField(const std::string& name) const {
+  auto it = fields_.find(name);
+  return it == fields_.end() ? fields::Ref{} : it->second;
+}
+
+bool Inspector::fieldJson(const std::string& name, std::string& out) const {
+  if (auto it = fields_.find(name); it != fields_.end()) {
+    out = it->second.json();
+    return true;
+  }
+  if (auto it = computed_.find(name); it != computed_.end()) {
+    out = it->second();
+    return true;
+  }
+  return false;
+}
+
+CatalogToken& CatalogToken::operator=(CatalogToken&& o) noexcept {
+  if (this != &o) {
+    reset();
+    c_ = o.c_;
+    name_ = std::move(o.name_);
+    o.c_ = nullptr;
+  }
+  return *this;
+}
+
+void CatalogToken::reset() {
+  if (c_) c_->remove(name_);
+  c_ = nullptr;
+}
+
+CatalogToken Catalog::add(const std::string& controller, const Inspector* table) {
+  tables_[controller] = table;
+  return {this, controller};
+}
+
+const Inspector* Catalog::find(const std::string& controller) const {
+  auto it = tables_.find(controller);
+  return it == tables_.end() ? nullptr : it->second;
+}
+
+const WidgetRef* Catalog::widget(const std::string& dotted) const {
+  auto dot = dotted.find('.');
+  if (dot == std::string::npos) return nullptr;
+  auto* t = find(dotted.substr(0, dot));
+  return t ? t->findWidget(dotted.substr(dot + 1)) : nullptr;
+}
+
+}  // namespace pf

@@ -1,0 +1,117 @@
+#include "engine/json.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace pf {
+
+void JsonOut::int64(std::int64_t v) {
+  char tmp[24];
+  auto r = std::to_chars(tmp, tmp + sizeof tmp, v);
+  buf_.append(tmp, r.ptr);
+}
+
+void JsonOut::real(float v) {
+  if (!std::isfinite(v)) v = std::isnan(v) ? 0.0f : std::copysign(std::numeric_limits<float>::max(), v);
+  char tmp[32];
+  auto r = std::to_chars(tmp, tmp + sizeof tmp, v);
+  buf_.append(tmp, r.ptr);
+}
+
+void JsonOut::real(double v) {
+  if (!std::isfinite(v)) v = std::isnan(v) ? 0.0 : std::copysign(std::numeric_limits<double>::max(), v);
+  char tmp[40];
+  auto r = std::to_chars(tmp, tmp + sizeof tmp, v);
+  buf_.append(tmp, r.ptr);
+}
+
+void JsonOut::string(std::string_view s) {
+  static constexpr char hex[] = "0123456789abcdef";
+  buf_.push_back('"');
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    auto c = static_cast<unsigned char>(s[i]);
+    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    buf_.append(s.data() + run, i - run);
+    run = i + 1;
+    switch (c) {
+      case '"': buf_.append("\\\""); break;
+      case '\\': buf_.append("\\\\"); break;
+      case '\n': buf_.append("\\n"); break;
+      case '\r': buf_.append("\\r"); break;
+      case '\t': buf_.append("\\t"); break;
+      case '\b': buf_.append("\\b"); break;
+      case '\f': buf_.append("\\f"); break;
+      default:
+        buf_.append("\\u00");
+        buf_.push_back(hex[c >> 4]);
+        buf_.push_back(hex[c & 15]);
+    }
+  }
+  buf_.append(s.data() + run, s.size() - run);
+  buf_.push_back('"');
+}
+
+JsonDoc parseJson(std::string_view text) {
+  JsonDoc doc;
+  doc.parser = std::make_unique<simdjson::dom::parser>();
+  simdjson::padded_string padded(text);
+  auto err = doc.parser->parse(padded).get(doc.root);
+  if (err) {
+    doc.error = simdjson::error_message(err);
+    return doc;
+  }
+  doc.ok = true;
+  return doc;
+}
+
+namespace {
+template <class I>
+bool readInteger(simdjson::dom::element e, I& out) {
+  using L = std::numeric_limits<I>;
+  std::int64_t i;
+  if (e.get_int64().get(i) == simdjson::SUCCESS) {
+    out = i < L::min() ? L::min() : i > L::max() ? L::max() : static_cast<I>(i);
+    return true;
+  }
+  std::uint64_t u;
+  if (e.get_uint64().get(u) == simdjson::SUCCESS) {
+    out = L::max();
+    return true;
+  }
+  double d;
+  if (e.get_double().get(d) == simdjson::SUCCESS) {
+    if (std::isnan(d)) return false;
+    if (d <= static_cast<double>(L::min())) out = L::min();
+    else if (d >= static_cast<double>(L::max())) out = L::max();
+    else out = static_cast<I>(d);
+    return true;
+  }
+  return false;
+}
+}  // namespace
+
+bool readInt32(simdjson::dom::element e, std::int32_t& out) { return readInteger(e, out); }
+bool readInt64(simdjson::dom::element e, std::int64_t& out) { return readInteger(e, out); }
+
+bool readFloat(simdjson::dom::element e, float& out) {
+  double d;
+  if (e.get_double().get(d) != simdjson::SUCCESS) return false;
+  constexpr double lim = std::numeric_limits<float>::max();
+  out = static_cast<float>(d < -lim ? -lim : d > lim ? lim : d);
+  return true;
+}
+
+bool readBool(simdjson::dom::element e, bool& out) {
+  return e.get_bool().get(out) == simdjson::SUCCESS;
+}
+
+bool readString(simdjson::dom::element e, std::string& out) {
+  std::string_view s;
+  if (e.get_string().get(s) != simdjson::SUCCESS) return false;
+  out.assign(s);
+  return true;
+}
+
+}  // namespace pf

@@ -1,0 +1,55 @@
+// Compact JSON output and the reading helpers every stored record and data file goes through.
+//
+//   JsonOut        append-only writer: exact int64, shortest round-trip float, standard escapes
+//   parseJson      parses text with simdjson into a document that stays valid while it lives
+#pragma once
+
+#include <simdjson.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace pf {
+
+class JsonOut {
+ public:
+  JsonOut() { buf_.reserve(4096); }
+  void raw(char c) { buf_.push_back(c); }
+  void raw(std::string_view s) { buf_.append(s); }
+  void boolean(bool b) { buf_.append(b ? "true" : "false"); }
+  void int64(std::int64_t v);
+  void real(float v);  // non-finite values are written as the nearest finite value, never as text
+  void real(double v);
+  void string(std::string_view s);
+  void key(std::string_view k) {
+    string(k);
+    buf_.push_back(':');
+  }
+  const std::string& str() const { return buf_; }
+  std::string take() { return std::move(buf_); }
+
+ private:
+  std::string buf_;
+};
+
+// A parsed JSON document. Keeps the parser alive as long as the root element is used.
+struct JsonDoc {
+  std::unique_ptr<simdjson::dom::parser> parser;
+  simdjson::dom::element root;
+  bool ok = false;
+  std::string error;
+};
+
+JsonDoc parseJson(std::string_view text);
+
+// Lenient scalar readers: true when the element held a value of a compatible kind.
+// Integers saturate at their type's range; reals are clamped into the float range.
+bool readInt32(simdjson::dom::element e, std::int32_t& out);
+bool readInt64(simdjson::dom::element e, std::int64_t& out);
+bool readFloat(simdjson::dom::element e, float& out);
+bool readBool(simdjson::dom::element e, bool& out);
+bool readString(simdjson::dom::element e, std::string& out);
+
+}  // namespace pf

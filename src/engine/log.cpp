@@ -1,0 +1,18 @@
+#include "engine/log.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace pf {
+
+void Log::line(std::string text) {
+  if (echo_) std::fprintf(stderr, "%s\n", text.c_str());
+  lines_.push_back(std::move(text));
+  if (lines_.size() > 500) lines_.pop_front();
+}
+
+bool Log::contains(const std::string& text) const {
+  return std::find(lines_.begin(), lines_.end(), text) != lines_.end();
+}
+
+}  // namespace pf

@@ -1,0 +1,42 @@
+// Animation clip lengths and the sound requests the window plays. The game only names clips and
+// sounds; the window decides how they look and sound.
+#pragma once
+
+#include <map>
+#include <utility>
+#include <string>
+#include <vector>
+
+namespace pf {
+
+class AnimationClips {
+ public:
+  void set(const std::string& clip, float seconds) { lengths_[clip] = seconds; }
+  float length(const std::string& clip) const {
+    auto it = lengths_.find(clip);
+    return it == lengths_.end() ? 0.0f : it->second;
+  }
+
+ private:
+  std::map<std::string, float> lengths_;
+};
+
+class Audio {
+ public:
+  void play(const std::string& sound) { pending_.push_back(sound), last_ = sound, ++count_; }
+  std::vector<std::string> takePending() { return std::exchange(pending_, {}); }
+  const std::string& last() const { return last_; }
+  int count() const { return count_; }
+
+  // Background music: which set, and whether it plays.
+  int musicSet = 0;
+  bool musicOn = true;
+  bool paused = false;  // the whole game's audio while the game is paused
+
+ private:
+  std::vector<std::string> pending_;
+  std::string last_;
+  int count_ = 0;
+};
+
+}  // namespace pf

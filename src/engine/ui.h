@@ -1,0 +1,75 @@
+// The widget model: plain structs that controllers write and the window (or a test) reads.
+//
+//   Panel       an active flag, optionally inside a parent panel
+//   Text        rich text kept as given: <color=#RRGGBB>, <size=N>
+//   Image       sprite id, fill amount, tint
+//   Button      shown/interactable, and the bound operation (with arguments) a press calls
+//   Slider      value in [min, max]; a change calls its operation with the new value
+//   InputField  typed text; a change calls its operation with the text
+//   Animator    bools and the last trigger, as the screen's animations read them
+//
+// A widget is visible only when it and every parent panel above it are active.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace pf::ui {
+
+struct Panel {
+  bool active = false;
+  const Panel* parent = nullptr;
+  bool visible() const { return active && (!parent || parent->visible()); }
+};
+
+struct Widget {
+  bool active = true;
+  const Panel* parent = nullptr;
+  bool visible() const { return active && (!parent || parent->visible()); }
+};
+
+struct Text : Widget {
+  std::string text;
+};
+
+struct Image : Widget {
+  int sprite = 0;        // picture id; its meaning belongs to the image's owner
+  float fill = 1;        // fill amount 0..1 (bars)
+  std::uint32_t color = 0xFFFFFFFF;  // RGBA tint
+};
+
+struct Button : Widget {
+  bool interactable = true;
+  std::string op;                 // bound operation, e.g. "StartMenu.StartGames"
+  std::vector<std::string> args;  // its arguments, in text form
+  std::string label;              // caption, when the button has one
+};
+
+struct Slider : Widget {
+  bool interactable = true;
+  float value = 0, min = 0, max = 1;
+  std::string op;  // called with the new value
+};
+
+struct InputField : Widget {
+  bool interactable = true;
+  std::string text;
+  int charLimit = 0;  // 0: no limit
+  std::string op;     // called with the new text
+};
+
+struct Animator {
+  std::map<std::string, bool> bools;
+  std::string lastTrigger;
+  int triggers = 0;  // how many triggers were set so far
+  void trigger(std::string name) {
+    lastTrigger = std::move(name);
+    ++triggers;
+  }
+};
+
+enum class PressResult { Pressed, Hidden, NotInteractable, Failed };
+
+}  // namespace pf::ui

@@ -1,0 +1,53 @@
+#include "game/session.h"
+
+#include "game/game.h"
+#include "state/lang_manager.h"
+#include "state/player_saves.h"
+#include "state/start_menu.h"
+
+namespace pf {
+
+Session::Session(Engine& engine) : engine_(engine) {}
+
+Session::~Session() {
+  closeScreens();
+  PlayerSaves::destroy();
+  LangManager::destroy();
+}
+
+void Session::closeScreens() {
+  game_.reset();
+  menu_.reset();
+}
+
+void Session::openMenu() {
+  closeScreens();
+  LangManager::instance();
+  PlayerSaves::instance();
+  menu_ = std::make_unique<StartMenu>();
+  screen_ = 0;
+  menu_->Start();
+}
+
+void Session::openGame() {
+  closeScreens();
+  LangManager::instance();
+  PlayerSaves::instance();
+  game_ = std::make_unique<Game>();
+  screen_ = 1;
+  game_->start();
+}
+
+void Session::frame(float dt) {
+  engine_.loop.step(dt);
+  int request = engine_.takeScreenRequest();
+  if (request == 0) openMenu();
+  else if (request == 1) openGame();
+}
+
+void Session::lifecycle(Lifecycle) {
+  // Every event writes the record back while the game screen is open.
+  if (game_) game_->writeBack();
+}
+
+}  // namespace pf

@@ -1,0 +1,53 @@
+// The game clock: turns frame time into in-game seconds and days and runs the daily update.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/frame_loop.h"
+#include "engine/inspect.h"
+#include "engine/ui.h"
+#include "player/clock_steps.h"
+
+namespace pf {
+
+class Times {
+ public:
+  Times();
+  ~Times();
+  static Times& instance();
+  static Times* get();
+
+  // ---- the clock ----
+  void frame(float dt);      // one engine frame
+  void MiliSecUpdate(float dt);
+  void SecondUpdate();
+  void DayUpdate();
+  void TimeFormat();          // month and year roll-over, then the date texts
+  void TimeStringUpdate();
+  static std::string dateText(int day, int month, int year);  // "20/12/06"
+
+  // ---- the game start ----
+  void StartRoutine();
+
+  ClockSteps steps;  // what other areas do at the clock's moments
+  static constexpr std::array<int, 12> Calendar = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  std::vector<ui::Text*> Timers;  // every date text on the screens
+  ui::Text dateText_;             // the main screen's date
+
+  static constexpr const char* kStudioOfferText =
+      "!\nЯ думаю нам <color=#1A7EA7>пора расширяться</color>, я нашел нам площядку для начала "
+      "деятельности, как большая студия!\n\nПриятная обстановка, полное спокойствие, хороший "
+      "район!\n<color=#1A7EA7>Ты согласен подписать договор?</color>";
+
+ private:
+  static void run(const ClockSteps::Step& s) {
+    if (s) s();
+  }
+  Inspector table_;
+  CatalogToken catalogToken_;
+  HandlerToken frameToken_;
+};
+
+}  // namespace pf

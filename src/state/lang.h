@@ -1,0 +1,108 @@
+// The texts of one language, as a language file fills them. Field names are the file's keys.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/fields.h"
+
+namespace pf {
+
+struct stringShop {
+  std::string name;
+  std::string inf;
+};
+
+struct stringNews {
+  int id = 0;  // news picture
+  std::string Text1;  // headline
+  std::string Text2;  // body
+};
+
+struct stringFrilance {
+  std::vector<std::string> string2 = std::vector<std::string>(2);
+};
+
+struct stringGameStage {
+  std::vector<std::string> string3 = std::vector<std::string>(3);
+};
+
+struct stringMiniGame {
+  std::vector<std::string> Text;  // code line added after each step
+  std::vector<std::string> Word;  // word to pick at each step
+};
+
+using Texts = std::vector<std::string>;
+
+struct Lang {
+  std::string Later, Next, NewGame, WorkPlace, Settings, Save, nullNews;
+  Texts infStartMenu = Texts(2);
+  std::string Delet, SaveLocal, SaveGoogle, Creat, Load, Replace;
+  Texts StartTutorStage, StudioTutorStage, CreatTutorStage;
+  Texts IzdatelFrilance = Texts(15);
+  std::vector<stringFrilance> JobsFrilance = std::vector<stringFrilance>(8);
+  std::string contract, time;
+  std::vector<stringShop> CPU = std::vector<stringShop>(11);
+  std::vector<stringShop> MotherBoard = std::vector<stringShop>(5);
+  std::vector<stringShop> GPU = std::vector<stringShop>(9);
+  std::vector<stringShop> Operativka = std::vector<stringShop>(4);
+  std::vector<stringShop> Corpus = std::vector<stringShop>(7);
+  std::vector<stringShop> Monitor = std::vector<stringShop>(4);
+  std::vector<stringShop> Console = std::vector<stringShop>(6);
+  std::vector<stringShop> Phone, Litra;
+  std::string speed, power, graphic;
+  std::string cpuTE, motherBoardTE, gpuTE, operaTE, corpusTE, moniTE;
+  std::vector<stringGameStage> GameStage = std::vector<stringGameStage>(3);
+  std::string Debug;
+  Texts GameZhanar = Texts(6);
+  Texts NameTematic = Texts(41);
+  Texts NamePlatforms = Texts(10);
+  std::string coast, dolyMarket, license, available, notAvailable;
+  std::string concept_;  // key "concept" (a C++ keyword)
+  Texts TitelConcept;
+  std::vector<stringShop> funcTexnol, funcDisain, funcSound;
+  std::vector<stringNews> NewsArray;
+  std::vector<stringMiniGame> MiniGame_1;
+  Texts FirstNameG, LastNameG, FirstNameM, LastNameM, InfWorker, Funs;
+  std::string Select, Buy, Selected, Explore, Studied;
+};
+
+// Element `i` of a list of texts, or an empty text when the list is shorter: a short language
+// file shows a blank rather than read past its end.
+const std::string& textAt(const Texts& list, int i);
+const stringShop& itemAt(const std::vector<stringShop>& list, int i);
+
+}  // namespace pf
+
+// clang-format off
+PF_RECORD(pf::stringShop, PF_FIELD(pf::stringShop, name), PF_FIELD(pf::stringShop, inf));
+PF_RECORD(pf::stringNews, PF_FIELD(pf::stringNews, id), PF_FIELD(pf::stringNews, Text1),
+          PF_FIELD(pf::stringNews, Text2));
+PF_RECORD(pf::stringFrilance, PF_FIELD(pf::stringFrilance, string2));
+PF_RECORD(pf::stringGameStage, PF_FIELD(pf::stringGameStage, string3));
+PF_RECORD(pf::stringMiniGame, PF_FIELD(pf::stringMiniGame, Text), PF_FIELD(pf::stringMiniGame, Word));
+PF_RECORD(pf::Lang,
+  PF_FIELD(pf::Lang, Later), PF_FIELD(pf::Lang, Next), PF_FIELD(pf::Lang, NewGame),
+  PF_FIELD(pf::Lang, WorkPlace), PF_FIELD(pf::Lang, Settings), PF_FIELD(pf::Lang, Save),
+  PF_FIELD(pf::Lang, nullNews), PF_FIELD(pf::Lang, infStartMenu), PF_FIELD(pf::Lang, Delet),
+  PF_FIELD(pf::Lang, SaveLocal), PF_FIELD(pf::Lang, SaveGoogle), PF_FIELD(pf::Lang, Creat),
+  PF_FIELD(pf::Lang, Load), PF_FIELD(pf::Lang, Replace), PF_FIELD(pf::Lang, StartTutorStage),
+  PF_FIELD(pf::Lang, StudioTutorStage), PF_FIELD(pf::Lang, CreatTutorStage),
+  PF_FIELD(pf::Lang, IzdatelFrilance), PF_FIELD(pf::Lang, JobsFrilance),
+  PF_FIELD(pf::Lang, contract), PF_FIELD(pf::Lang, time), PF_FIELD(pf::Lang, CPU),
+  PF_FIELD(pf::Lang, MotherBoard), PF_FIELD(pf::Lang, GPU), PF_FIELD(pf::Lang, Operativka),
+  PF_FIELD(pf::Lang, Corpus), PF_FIELD(pf::Lang, Monitor), PF_FIELD(pf::Lang, Console),
+  PF_FIELD(pf::Lang, Phone), PF_FIELD(pf::Lang, Litra), PF_FIELD(pf::Lang, speed),
+  PF_FIELD(pf::Lang, power), PF_FIELD(pf::Lang, graphic), PF_FIELD(pf::Lang, cpuTE),
+  PF_FIELD(pf::Lang, motherBoardTE), PF_FIELD(pf::Lang, gpuTE), PF_FIELD(pf::Lang, operaTE),
+  PF_FIELD(pf::Lang, corpusTE), PF_FIELD(pf::Lang, moniTE), PF_FIELD(pf::Lang, GameStage),
+  PF_FIELD(pf::Lang, Debug), PF_FIELD(pf::Lang, GameZhanar), PF_FIELD(pf::Lang, NameTematic),
+  PF_FIELD(pf::Lang, NamePlatforms), PF_FIELD(pf::Lang, coast), PF_FIELD(pf::Lang, dolyMarket),
+  PF_FIELD(pf::Lang, license), PF_FIELD(pf::Lang, available), PF_FIELD(pf::Lang, notAvailable),
+  ::pf::fields::field("concept", &pf::Lang::concept_), PF_FIELD(pf::Lang, TitelConcept), PF_FIELD(pf::Lang, funcTexnol),
+  PF_FIELD(pf::Lang, funcDisain), PF_FIELD(pf::Lang, funcSound), PF_FIELD(pf::Lang, NewsArray),
+  PF_FIELD(pf::Lang, MiniGame_1), PF_FIELD(pf::Lang, FirstNameG), PF_FIELD(pf::Lang, LastNameG),
+  PF_FIELD(pf::Lang, FirstNameM), PF_FIELD(pf::Lang, LastNameM), PF_FIELD(pf::Lang, InfWorker),
+  PF_FIELD(pf::Lang, Funs), PF_FIELD(pf::Lang, Select), PF_FIELD(pf::Lang, Buy),
+  PF_FIELD(pf::Lang, Selected), PF_FIELD(pf::Lang, Explore), PF_FIELD(pf::Lang, Studied));
+// clang-format on

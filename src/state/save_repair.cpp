@@ -1,0 +1,115 @@
+// Every fix-up a loaded record receives, in one place: first the game's own repair steps, then
+// the guards that let a short, old or foreign record load and play without reading past a table.
+#include <algorithm>
+
+#include "state/save.h"
+
+namespace pf {
+namespace {
+
+template <class V>
+void growTo(V& v, std::size_t n) {
+  if (v.size() < n) v.resize(n);
+}
+
+void clampTo(int& v, int lo, int hi) { v = std::clamp(v, lo, hi); }
+
+// A choice that may also hold the "not chosen" marker 50.
+void clampChoice(int& v, int count) {
+  if (v != 50) clampTo(v, 0, count - 1);
+}
+
+void repairGame(RelizGame& g) {
+  clampTo(g.idGamesize, 0, 3);
+  clampTo(g.idShanr, 0, 5);
+  clampTo(g.idTematic, 0, 41);
+  clampTo(g.idPlatform, 0, 10);
+  growTo(g.Adboost, 4);
+  growTo(g.TimeAdboost, 4);
+  growTo(g.TimeDelayAdboost, 4);
+  growTo(g.CooldownTime, 4);
+  if (g.KoefAdBoost.size() < 4) g.KoefAdBoost.resize(4, 1.0f);
+  growTo(g.DowlnWeek, 12);
+  clampTo(g.CountWeek, 0, 12);
+}
+
+void repairEngine(EngienParametr& e) {
+  growTo(e.FunctionTexnol, 6);
+  growTo(e.FunctionDisain, 5);
+  growTo(e.FunctionSound, 4);
+}
+
+// Beyond the game's own steps: arrays back to their fresh lengths, indices into tables in range.
+void guardIndices(Save& s) {
+  const Save fresh;
+  growTo(s.tutors, fresh.tutors.size());
+  growTo(s.sortTematiks, fresh.sortTematiks.size());
+  growTo(s.UnlockTematick, fresh.UnlockTematick.size());
+  for (int& t : s.sortTematiks) clampTo(t, 0, 41);
+  growTo(s.frilanceWork, fresh.frilanceWork.size());
+  for (Bools* b : {&s.unlockCPU, &s.unlockMother, &s.unlockGPU, &s.unlockOper, &s.unlockCorpus,
+                   &s.unlockMonitor})
+    growTo(*b, 11);
+  growTo(s.unlockConsole, 8);
+  growTo(s.unlockConsoleTime, 8);
+  growTo(s.unlockPhone, 22);
+  growTo(s.unlockPhoneTime, 22);
+  growTo(s.unlockAchivment, 35);
+  growTo(s.Engien, 10);
+  for (auto& e : s.Engien) repairEngine(e);
+  growTo(s.unlocPlatformsTime, 11);
+  growTo(s.unlocPlatformsLicensie, 11);
+  growTo(s.platformProc, 11);
+  growTo(s.Studio.ListWorker, 8);
+  growTo(s.CreatGame.WorkerEnergiStage, 8);
+  for (auto* list : {&s.statsPlayer.IndiList, &s.statsPlayer.MediumList, &s.statsPlayer.AAAList}) {
+    growTo(*list, 10);
+    for (auto& g : *list) repairGame(g);
+  }
+  for (auto& g : s.gameReliz) repairGame(g);
+  for (int& t : s.TrendId) clampTo(t, 0, 41);
+
+  auto& r = s.roomSetting;
+  clampTo(r.cpu, 0, 10);
+  clampTo(r.motherbBoard, 0, 4);
+  clampTo(r.gpu, 0, 8);
+  clampTo(r.operativka, 0, 3);
+  clampTo(r.corpus, 0, 6);
+  clampTo(r.monitor, 0, 3);
+  clampTo(r.phone, 0, 21);
+  clampTo(r.console, 0, 7);
+
+  clampTo(s.mouth, 1, 12);
+  clampTo(s.day, 1, 31);
+  clampTo(s.LVL, 0, 50);
+  clampTo(s.whatMus, 0, 1);
+  clampTo(s.Studio.Number, 0, 2);
+  clampTo(s.Studio.Stage, 0, s.Studio.Number == 0 ? 0 : 4);
+
+  auto& c = s.GameConcept;
+  clampTo(c.idGamesize, 0, 3);
+  clampTo(c.engien, 0, 9);
+  clampChoice(c.idShanr, 6);
+  clampChoice(c.idTematic, 42);
+  clampChoice(c.idPlatform, 11);
+  clampTo(s.CreatGame.Stage, 0, 4);
+  s.CreatGame.StageTimeInt = std::clamp(s.CreatGame.StageTimeInt, 0.0f, 2.0f);
+}
+
+}  // namespace
+
+void Save::Aibolit_save() {
+  if (TrendId.size() < 3) TrendId = std::vector<int>(3);  // 1
+  if (isStudio)                                           // 2
+    for (auto& w : Studio.ListWorker)
+      if (w.maxEnergi == 0) w.maxEnergi = 100;
+  for (std::size_t i = 0; i < unlockSkillLitra.size() && i < kLitraFullValue.size(); ++i)  // 3
+    unlockSkillLitra[i] = std::min(unlockSkillLitra[i], kLitraFullValue[i]);
+  // 4: CreatGame is a value here and can never be absent.
+  if (Engien.empty()) Engien.resize(1);
+  if (Engien[0].lvl == 0) Engien[0] = EngienParametr::base();  // 5
+  if (unlockSkillLitra.size() <= 11) unlockSkillLitra.resize(12, 0);  // 6
+  guardIndices(*this);
+}
+
+}  // namespace pf

@@ -1,0 +1,203 @@
+#include "state/start_menu.h"
+
+#include <cassert>
+
+#include "engine/engine.h"
+#include "state/lang_manager.h"
+#include "state/player_saves.h"
+
+namespace pf {
+
+namespace {
+StartMenu* g_menu = nullptr;
+}
+
+StartMenu& StartMenu::instance() {
+  assert(g_menu);
+  return *g_menu;
+}
+StartMenu* StartMenu::get() { return g_menu; }
+
+StartMenu::StartMenu() {
+  g_menu = this;
+  auto& e = Engine::instance();
+  e.targetFps = 60;
+  if (e.clips.length("Load") == 0) e.clips.set("Load", 0.8f);
+  if (e.clips.length("LoadGame") == 0) e.clips.set("LoadGame", 1.5f);
+
+  startPanel.active = true;
+  for (auto* b : {&newGameButton, &continueButton, &settingsButton, &langButton, &vkButton, &storeButton})
+    b->parent = &startPanel;
+  for (auto* b : {&backButton, &removeButton}) b->parent = &settingsPanel;
+  confirmYes.parent = confirmNo.parent = &confirmPanel;
+  problemClose.parent = &problemNotice;
+  problemText.parent = &problemNotice;
+  localSaveCareer.parent = localSaveNone.parent = cloudPanel.parent = &settingsPanel;
+  removeButton.parent = &localSaveCareer;
+
+  newGameButton.op = continueButton.op = "StartMenu.StartGames";
+  settingsButton.op = "StartMenu.Setting", settingsButton.args = {"true"};
+  backButton.op = "StartMenu.Setting", backButton.args = {"false"};
+  removeButton.op = "StartMenu.SureSetting", removeButton.args = {"true"};
+  confirmNo.op = "StartMenu.SureSetting", confirmNo.args = {"false"};
+  confirmYes.op = "StartMenu.RemoveSave";
+  langButton.op = "StartMenu.SwitchBttn";
+  vkButton.op = "StartMenu.UrlTranslate", vkButton.args = {"Vk"};
+  storeButton.op = "StartMenu.UrlTranslate", storeButton.args = {"Google"};
+  problemClose.op = "StartMenu.CloseProblem";
+
+  opsToken_ = OpsScope(e.ops)
+                  .add("StartMenu.StartGames", [this] { StartGames(); })
+                  .add("StartMenu.Setting", [this](bool s) { Setting(s); })
+                  .add("StartMenu.SureSetting", [this](bool s) { SureSetting(s); })
+                  .add("StartMenu.RemoveSave", [this] { RemoveSave(); })
+                  .add("StartMenu.SwitchBttn", [this] { SwitchBttn(); })
+                  .add("StartMenu.UrlTranslate", [this](std::string u) { UrlTranslate(u); })
+                  .add("StartMenu.CloseProblem", [this] { problemNotice.active = false; })
+                  .done();
+
+  table_.widget("waitOverlay", waitOverlay).widget("waitAnim", waitAnim)
+      .widget("startPanel", startPanel).widget("settingsPanel", settingsPanel)
+      .widget("localSaveCareer", localSaveCareer).widget("localSaveNone", localSaveNone)
+      .widget("confirmPanel", confirmPanel).widget("cloudPanel", cloudPanel)
+      .widget("updateNotice", updateNotice).widget("problemNotice", problemNotice)
+      .widget("problemText", problemText).widget("problemClose", problemClose)
+      .widget("newGameButton", newGameButton).widget("continueButton", continueButton)
+      .widget("settingsButton", settingsButton).widget("backButton", backButton)
+      .widget("langButton", langButton).widget("removeButton", removeButton)
+      .widget("confirmYes", confirmYes).widget("confirmNo", confirmNo)
+      .widget("vkButton", vkButton).widget("storeButton", storeButton)
+      .widget("statusText", statusText).widget("versionText", versionText)
+      .widget("addressText", addressText)
+      .widget("playerName[0]", playerName[0]).widget("playerName[1]", playerName[1])
+      .widget("studioName[0]", studioName[0]).widget("studioName[1]", studioName[1])
+      .widget("avatar[0]", avatar[0]).widget("avatar[1]", avatar[1])
+      .field("verLocal", verLocal).field("langIndex", langIndex);
+  table_.computed("langArray", [this] { return fields::refTo(langArray).json(); });
+  catalogToken_ = e.catalog.add("StartMenu", &table_);
+}
+
+StartMenu::~StartMenu() {
+  auto& e = Engine::instance();
+  e.loop.cancelOwner(this);
+  e.remote.clearListeners();
+  if (g_menu == this) g_menu = nullptr;
+}
+
+void StartMenu::Start() {
+  auto& e = Engine::instance();
+  WaitDisable("Load");
+  auto stored = e.store.get("Language").value_or("");
+  for (std::size_t i = 0; i < langArray.size(); ++i)
+    if (langArray[i] == stored) langIndex = static_cast<int>(i) + 1;
+  langButton.label = nameLang[static_cast<std::size_t>(langIndex - 1)];
+  verLocal = e.system.version();
+  versionText.text = "Ver. " + verLocal;
+  addressText.text = kAddress;
+
+  const Save& sv = SV();
+  if (sv.tutors[0]) {
+    statusText.text = L().Next;
+    continueButton.active = true;
+    newGameButton.active = false;
+    fillSummary();
+  } else {
+    statusText.text = L().NewGame;
+    newGameButton.active = true;
+    continueButton.active = false;
+  }
+  showLocalSavePanels();
+  // Sign-in to the game services starts here once they exist.
+  if (e.remote.has("VarGameUpdate")) {
+    e.remote.onUpdate([this] { HandleRemoteUpdate(); });
+    // Our settings are read before the menu opens, so their first delivery is now.
+    HandleRemoteUpdate();
+  }
+  showProblems();
+}
+
+void StartMenu::showProblems() {
+  std::string text = PlayerSaves::instance().problem();
+  const auto& lang = LangManager::instance().problem();
+  if (!lang.empty()) text += (text.empty() ? "" : "\n\n") + lang;
+  problemText.text = text;
+  problemNotice.active = !text.empty();
+}
+
+void StartMenu::fillSummary() {
+  const Save& sv = SV();
+  for (int i = 0; i < 2; ++i) {
+    avatar[i].sprite = sv.avatarId;
+    playerName[i].text = sv.namePlayer;
+    studioName[i].text = sv.isStudio ? sv.Studio.Name : kStudioPlaceholder;
+  }
+}
+
+void StartMenu::showLocalSavePanels() {
+  localSaveCareer.active = SV().tutors[0];
+  localSaveNone.active = !SV().tutors[0];
+}
+
+void StartMenu::HandleRemoteUpdate() {
+  auto& e = Engine::instance();
+  if (e.remote.has("VarGameUpdate") && e.remote.get("VarGameUpdate") != verLocal) IsUpdate(true);
+}
+
+void StartMenu::IsUpdate(bool value) { updateNotice.active = value; }
+
+void StartMenu::UrlTranslate(const std::string& url) {
+  auto& b = Engine::instance().browser;
+  if (url == "Vk") b.open(kSocialPage);
+  else if (url == "Google") b.open(kStorePage);
+}
+
+void StartMenu::StartGames() {
+  WaitDisable("LoadGame");
+  Engine::instance().loop.after(Engine::instance().clips.length("LoadGame"),
+                                [] { Engine::instance().loadScreen(1); }, this);
+}
+
+void StartMenu::Setting(bool state) {
+  settingsPanel.active = state;
+  startPanel.active = !state;
+  if (state) {
+    addressText.text = std::string(kAddress) + "/settings";
+    WaitDisable("Load");
+    cloudPanel.active = true;
+    // The cloud slot is opened for reading here once the cloud save exists.
+  } else {
+    addressText.text = kAddress;
+  }
+  showLocalSavePanels();
+  if (SV().tutors[0]) fillSummary();
+}
+
+void StartMenu::SureSetting(bool state) { confirmPanel.active = state; }
+
+void StartMenu::RemoveSave() {
+  auto& e = Engine::instance();
+  e.store.del(PlayerSaves::kKey);
+  PlayerSaves::instance().ReloadSave();
+  e.loadScreen(0);
+}
+
+void StartMenu::SwitchBttn() {
+  auto& e = Engine::instance();
+  const int n = static_cast<int>(langArray.size());
+  langIndex = langIndex == n ? 1 : langIndex + 1;
+  e.store.set("Language", langArray[static_cast<std::size_t>(langIndex - 1)]);
+  langButton.label = nameLang[static_cast<std::size_t>(langIndex - 1)];
+  LangManager::instance().LangLoad();
+  showProblems();
+}
+
+void StartMenu::WaitDisable(const std::string& anim) {
+  auto& e = Engine::instance();
+  waitOverlay.active = true;
+  waitAnim.trigger(anim);
+  e.loop.after(e.clips.length(anim), [this, anim] {
+    if (anim == "Load") waitOverlay.active = false;
+  }, this);
+}
+
+}  // namespace pf

@@ -1,0 +1,57 @@
+// pixelforge-sim [--seed N] [--data-dir DIR] [--store FILE|:memory:] [SCRIPT]
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "runner.h"
+
+int main(int argc, char** argv) {
+  pf::Runner::Options opt;
+  opt.dataDir = pf::findDataDir(argv[0]);
+  std::string script;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](const char* name) -> std::string {
+      if (i + 1 >= argc) {
+        std::cerr << "pixelforge-sim: " << name << " needs a value\n";
+        std::exit(2);
+      }
+      return argv[++i];
+    };
+    if (a == "--seed") {
+      char* end = nullptr;
+      auto s = value("--seed");
+      opt.seed = std::strtoull(s.c_str(), &end, 10);
+      if (s.empty() || *end) {
+        std::cerr << "pixelforge-sim: --seed takes a whole number\n";
+        return 2;
+      }
+    } else if (a == "--data-dir") {
+      opt.dataDir = value("--data-dir");
+    } else if (a == "--store") {
+      opt.store = value("--store");
+    } else if (a == "--help" || a == "-h") {
+      std::cout << "usage: pixelforge-sim [--seed N] [--data-dir DIR] [--store FILE|:memory:] [SCRIPT]\n";
+      return 0;
+    } else if (script.empty()) {
+      script = a;
+    } else {
+      std::cerr << "pixelforge-sim: unexpected argument '" << a << "'\n";
+      return 2;
+    }
+  }
+  pf::Runner runner(opt, std::cout);
+  if (!runner.engine().store.ok()) {
+    std::cerr << "pixelforge-sim: cannot open the store: " << runner.engine().store.error() << "\n";
+    return 2;
+  }
+  if (script.empty()) return runner.run(std::cin, std::cerr);
+  std::ifstream in(script);
+  if (!in) {
+    std::cerr << "pixelforge-sim: cannot read '" << script << "'\n";
+    return 2;
+  }
+  return runner.run(in, std::cerr);
+}

@@ -1,0 +1,333 @@
+#include "runner.h"
+
+#include <cmath>
+#include <fstream>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "engine/fields.h"
+#include "game/game.h"
+#include "player/player_stats.h"
+#include "state/player_saves.h"
+#include "state/start_menu.h"
+
+namespace pf {
+
+namespace {
+
+// First word of `s` and what follows it (leading spaces dropped).
+std::pair<std::string, std::string> split(const std::string& s) {
+  auto b = s.find_first_not_of(" \t");
+  if (b == std::string::npos) return {"", ""};
+  auto e = s.find_first_of(" \t", b);
+  std::string head = s.substr(b, e == std::string::npos ? std::string::npos : e - b);
+  std::string rest;
+  if (e != std::string::npos) {
+    auto r = s.find_first_not_of(" \t", e);
+    if (r != std::string::npos) rest = s.substr(r);
+  }
+  return {head, rest};
+}
+
+std::string trim(const std::string& s) {
+  auto b = s.find_first_not_of(" \t\r");
+  if (b == std::string::npos) return {};
+  auto e = s.find_last_not_of(" \t\r");
+  return s.substr(b, e - b + 1);
+}
+
+std::string jsonQuoted(const std::string& s) {
+  JsonOut o;
+  o.string(s);
+  return o.take();
+}
+
+bool parseNumber(const std::string& s, double& out) {
+  if (s.empty()) return false;
+  std::istringstream in(s);
+  in >> out;
+  return !in.fail() && in.eof() && std::isfinite(out);
+}
+
+}  // namespace
+
+Runner::Runner(const Options& opt, std::ostream& out) : out_(out) {
+  Engine::Options eo;
+  eo.seed = opt.seed;
+  eo.dataDir = opt.dataDir;
+  eo.storePath = opt.store;
+  engine_ = std::make_unique<Engine>(eo);
+  engine_->browser.recordOnly(true);  // a script never opens a real browser
+  session_ = std::make_unique<Session>(*engine_);
+}
+
+Runner::~Runner() {
+  session_.reset();
+  engine_.reset();
+}
+
+int Runner::run(std::istream& script, std::ostream& err) {
+  std::string text;
+  int n = 0;
+  while (std::getline(script, text)) {
+    ++n;
+    auto why = line(text);
+    if (!why.empty()) {
+      out_.flush();
+      err << "error: " << n << ": " << why << "\n";
+      return 2;
+    }
+  }
+  out_.flush();
+  return 0;
+}
+
+std::string Runner::line(const std::string& raw) {
+  std::string text = raw;
+  if (auto hash = text.find('#'); hash != std::string::npos) {
+    // '#' starts a comment, except inside the free text of store set, call, set and newgame
+    auto [cmd, _] = split(text);
+    if (cmd != "store" && cmd != "call" && cmd != "newgame" && cmd != "set") text = text.substr(0, hash);
+    else if (trim(text).rfind('#', 0) == 0) text.clear();
+  }
+  text = trim(text);
+  if (text.empty()) return {};
+  auto [cmd, rest] = split(text);
+
+  if (cmd == "store") return doStore(rest);
+  if (cmd == "menu") {
+    if (!rest.empty()) return "menu takes no argument";
+    session_->openMenu();
+    return {};
+  }
+  if (cmd == "play") return rest.empty() ? doPlay() : "play takes no argument";
+  if (cmd == "frame") {
+    auto [dtText, countText] = split(rest);
+    double dt, count = 1;
+    if (!parseNumber(dtText, dt) || dt < 0) return "frame needs DT, a number of seconds >= 0";
+    if (!countText.empty() && (!parseNumber(countText, count) || count < 0 || count != std::floor(count)))
+      return "frame COUNT must be a whole number >= 0";
+    return doFrames(static_cast<float>(dt), static_cast<long>(count));
+  }
+  if (cmd == "run") {
+    auto [secText, dtText] = split(rest);
+    double seconds, dt = 1.0 / 60.0;
+    if (!parseNumber(secText, seconds) || seconds < 0) return "run needs SECONDS, a number >= 0";
+    if (!dtText.empty() && (!parseNumber(dtText, dt) || dt <= 0)) return "run DT must be a number > 0";
+    const double until = engine_->loop.now() + seconds - 1e-9;
+    while (engine_->loop.now() < until) {
+      session_->frame(static_cast<float>(dt));
+      afterFrame();
+    }
+    return {};
+  }
+  if (cmd == "call") return doCall(rest);
+  if (cmd == "press") return doPress(rest);
+  if (cmd == "autoclose") {
+    if (rest == "on") autoclose_ = true;
+    else if (rest == "off") autoclose_ = false;
+    else return "autoclose takes on or off";
+    return {};
+  }
+  if (cmd == "get") return doGet(rest);
+  if (cmd == "set") return doSet(rest);
+  if (cmd == "newgame") return doNewgame(rest);
+  if (cmd == "dump") {
+    if (!rest.empty()) return "dump takes no argument";
+    out_ << fields::toJson(PlayerSaves::instance().sv) << "\n";
+    return {};
+  }
+  if (cmd == "lifecycle") {
+    if (rest == "pause") session_->lifecycle(Lifecycle::Pause);
+    else if (rest == "resume") session_->lifecycle(Lifecycle::Resume);
+    else if (rest == "quit") session_->lifecycle(Lifecycle::Quit);
+    else return "lifecycle takes pause, resume or quit";
+    return {};
+  }
+  if (cmd == "seed") {  // added for recorded sessions: the generator's seed, from here on
+    double s;
+    if (!parseNumber(rest, s) || s < 0 || s != std::floor(s)) return "seed takes a whole number";
+    engine_->rng.reseed(static_cast<std::uint64_t>(s));
+    return {};
+  }
+  return "unknown command '" + cmd + "'";
+}
+
+std::string Runner::doStore(const std::string& rest) {
+  auto [sub, args] = split(rest);
+  auto& st = engine_->store;
+  if (sub == "set") {
+    auto [key, value] = split(args);
+    if (key.empty()) return "store set needs KEY TEXT";
+    st.set(key, value);
+    return {};
+  }
+  if (sub == "set-file") {
+    auto [key, path] = split(args);
+    if (key.empty() || path.empty()) return "store set-file needs KEY PATH";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "cannot read '" + path + "'";
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    st.set(key, ss.str());
+    return {};
+  }
+  if (sub == "get") {
+    if (args.empty()) return "store get needs KEY";
+    auto v = st.get(args);
+    out_ << (v ? jsonQuoted(*v) : "null") << "\n";
+    return {};
+  }
+  if (sub == "del") {
+    if (args.empty()) return "store del needs KEY";
+    st.del(args);
+    return {};
+  }
+  if (sub == "keys") {
+    auto keys = st.keys();
+    out_ << fields::refTo(keys).json() << "\n";
+    return {};
+  }
+  return "unknown store command '" + sub + "'";
+}
+
+std::string Runner::doFrames(float dt, long count) {
+  for (long i = 0; i < count; ++i) {
+    session_->frame(dt);
+    afterFrame();
+  }
+  return {};
+}
+
+void Runner::afterFrame() {
+  // Closing read-only news panels comes with the news queue; nothing to close before it.
+  (void)autoclose_;
+}
+
+std::string Runner::doPlay() {
+  if (!session_->menu()) session_->openMenu();
+  auto r = engine_->ops.call("StartMenu.StartGames", {});
+  if (!r.ok) return r.error;
+  for (int i = 0; i < 60 * 30 && session_->screen() != 1; ++i) {
+    session_->frame(1.0f / 60.0f);
+    afterFrame();
+  }
+  return session_->screen() == 1 ? std::string{} : "the game screen did not open";
+}
+
+std::string Runner::doNewgame(const std::string& rest) {
+  (void)rest;
+  return "newgame: the start tutorial is not part of this build yet";
+}
+
+std::string Runner::doCall(const std::string& rest) {
+  auto [name, argText] = split(rest);
+  if (name.empty()) return "call needs an operation name";
+  const auto* op = engine_->ops.find(name);
+  if (!op) return "unknown operation '" + name + "'";
+  std::vector<std::string> args;
+  std::string remaining = argText;
+  for (std::size_t i = 0; i < op->params.size(); ++i) {
+    const bool last = i + 1 == op->params.size();
+    if (last && op->params[i] == ArgType::Text) {
+      args.push_back(remaining);
+      remaining.clear();
+      break;
+    }
+    auto [word, tail] = split(remaining);
+    if (word.empty()) break;
+    args.push_back(word);
+    remaining = tail;
+  }
+  if (!remaining.empty()) args.push_back(remaining);  // too many: the registry explains
+  auto r = engine_->ops.call(name, args);
+  return r.ok ? std::string{} : r.error;
+}
+
+std::string Runner::doPress(const std::string& target) {
+  const auto* w = engine_->catalog.widget(target);
+  if (!w) return "unknown widget '" + target + "'";
+  auto* b = std::get_if<ui::Button*>(w);
+  if (!b) return "'" + target + "' is not a button";
+  if (!(*b)->visible()) {
+    out_ << "ignored: hidden\n";
+    return {};
+  }
+  if (!(*b)->interactable) {
+    out_ << "ignored: not interactable\n";
+    return {};
+  }
+  auto r = engine_->ops.call((*b)->op, (*b)->args);
+  if (!r.ok) return r.error;
+  out_ << "pressed\n";
+  return {};
+}
+
+std::string Runner::doGet(const std::string& rest) {
+  auto [what, arg] = split(rest);
+  if (what.empty()) return "get needs a path";
+  if (what == "text" || what == "widget") {
+    const auto* w = engine_->catalog.widget(arg);
+    if (!w) return "unknown widget '" + arg + "'";
+    out_ << (what == "text" ? jsonQuoted(widgetText(*w)) : widgetJson(*w)) << "\n";
+    return {};
+  }
+  if (!arg.empty()) return "get takes one path";
+  if (what == "news" || what == "sms") return "get " + what + ": the message queue is not part of this build yet";
+  if (what.rfind("save", 0) == 0 && (what.size() == 4 || what[4] == '.' || what[4] == '[')) {
+    std::string why;
+    auto ref = fields::resolve(fields::refTo(PlayerSaves::instance().sv), what.substr(4), &why);
+    if (!ref) return "get " + what + ": " + why;
+    out_ << ref.json() << "\n";
+    return {};
+  }
+  if (what == "live.money" || what == "live.fans") {
+    auto* ps = PlayerStats::get();
+    if (!ps) return "the game screen is not open";
+    out_ << (what == "live.money" ? ps->Data.Money : ps->Data.Fans).value() << "\n";
+    return {};
+  }
+  auto dot = what.find('.');
+  if (dot == std::string::npos) return "unknown path '" + what + "'";
+  const auto* table = engine_->catalog.find(what.substr(0, dot));
+  if (!table) return "unknown controller '" + what.substr(0, dot) + "'";
+  std::string json;
+  if (table->fieldJson(what.substr(dot + 1), json)) {
+    out_ << json << "\n";
+    return {};
+  }
+  if (const auto* w = table->findWidget(what.substr(dot + 1))) {
+    out_ << widgetJson(*w) << "\n";
+    return {};
+  }
+  return "unknown field '" + what + "'";
+}
+
+std::string Runner::doSet(const std::string& rest) {
+  auto [path, value] = split(rest);
+  if (path.empty() || value.empty()) return "set needs PATH VALUE";
+  if (path == "live.money" || path == "live.fans") {
+    auto* ps = PlayerStats::get();
+    if (!ps) return "the game screen is not open";
+    double v;
+    if (!parseNumber(value, v) || v != std::floor(v)) return "set " + path + " needs a whole number";
+    std::int64_t n = 0;
+    std::istringstream in(value);
+    in >> n;
+    (path == "live.money" ? ps->Data.Money : ps->Data.Fans) = n;
+    ps->UpdateStatsPlayer();
+    return {};
+  }
+  if (path.rfind("save", 0) != 0 || (path.size() > 4 && path[4] != '.' && path[4] != '['))
+    return "set takes save.<path> or live.money / live.fans";
+  std::string why;
+  auto ref = fields::resolve(fields::refTo(PlayerSaves::instance().sv), path.substr(4), &why);
+  if (!ref) return "set " + path + ": " + why;
+  auto doc = parseJson(value);
+  if (!doc.ok) return "set " + path + ": the value is not JSON (" + doc.error + ")";
+  if (!ref.ops->assign(doc.root, ref.ptr)) return "set " + path + ": the value does not fit the field";
+  return {};
+}
+
+}  // namespace pf

@@ -1,0 +1,52 @@
+// The headless runner: the whole game without a window, driven by a script of commands.
+// Its command language is a contract other tools rely on; see the README.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "engine/engine.h"
+#include "game/session.h"
+
+namespace pf {
+
+class Runner {
+ public:
+  struct Options {
+    std::uint64_t seed = 1;
+    std::string dataDir = "data";
+    std::string store = ":memory:";
+  };
+
+  Runner(const Options& opt, std::ostream& out);
+  ~Runner();
+
+  // Runs every line; on the first bad line reports "error: <line>: <reason>" to `err` and
+  // returns 2. Returns 0 when the whole script ran.
+  int run(std::istream& script, std::ostream& err);
+  // One line; an empty result means it ran, otherwise it is the reason it could not.
+  std::string line(const std::string& text);
+
+  Engine& engine() { return *engine_; }
+  Session& session() { return *session_; }
+
+ private:
+  std::string doStore(const std::string& rest);
+  std::string doGet(const std::string& rest);
+  std::string doSet(const std::string& rest);
+  std::string doCall(const std::string& rest);
+  std::string doPress(const std::string& target);
+  std::string doFrames(float dt, long count);
+  std::string doPlay();
+  std::string doNewgame(const std::string& rest);
+  void afterFrame();
+
+  std::ostream& out_;
+  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<Session> session_;
+  bool autoclose_ = false;
+};
+
+}  // namespace pf
