@@ -43,6 +43,7 @@ std::string widgetJson(const WidgetRef& ref) {
         } else if constexpr (std::is_same_v<W, ui::Image>) {
           o.key("kind"), o.string("image"), o.raw(',');
           common(o, *w), o.raw(',');
+          o.key("set"), o.string(w->set), o.raw(',');
           o.key("sprite"), o.int64(w->sprite), o.raw(',');
           o.key("fill"), o.real(w->fill), o.raw(',');
           o.key("color"), o.int64(w->color);

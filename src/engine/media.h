@@ -32,6 +32,7 @@ class Audio {
   int musicSet = 0;
   bool musicOn = true;
   bool paused = false;  // the whole game's audio while the game is paused
+  bool typing = false;  // the keyboard-typing loop plays (while the player works)
 
  private:
   std::vector<std::string> pending_;

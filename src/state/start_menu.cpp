@@ -35,6 +35,7 @@ StartMenu::StartMenu() {
   localSaveCareer.parent = localSaveNone.parent = cloudPanel.parent = &settingsPanel;
   removeButton.parent = &localSaveCareer;
 
+  avatar[0].set = avatar[1].set = "avatar";
   newGameButton.op = continueButton.op = "StartMenu.StartGames";
   settingsButton.op = "StartMenu.Setting", settingsButton.args = {"true"};
   backButton.op = "StartMenu.Setting", backButton.args = {"false"};

@@ -104,11 +104,12 @@ std::string Runner::line(const std::string& raw) {
   if (cmd == "play") return rest.empty() ? doPlay() : "play takes no argument";
   if (cmd == "frame") {
     auto [dtText, countText] = split(rest);
-    double dt, count = 1;
-    if (!parseNumber(dtText, dt) || dt < 0) return "frame needs DT, a number of seconds >= 0";
+    double count = 1;
+    float dt = 0;
+    if (!Operations::parseReal(dtText, dt) || dt < 0) return "frame needs DT, a number of seconds >= 0";
     if (!countText.empty() && (!parseNumber(countText, count) || count < 0 || count != std::floor(count)))
       return "frame COUNT must be a whole number >= 0";
-    return doFrames(static_cast<float>(dt), static_cast<long>(count));
+    return doFrames(dt, static_cast<long>(count));
   }
   if (cmd == "run") {
     auto [secText, dtText] = split(rest);

@@ -1,0 +1,73 @@
+#include "recorder.h"
+
+#include <charconv>
+
+namespace pf {
+
+std::string exactFloat(float v) {
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, r.ptr);
+}
+
+namespace {
+std::string oneLine(std::string s) {
+  for (char& c : s)
+    if (c == '\n' || c == '\r') c = ' ';
+  return s;
+}
+}  // namespace
+
+Recorder::Recorder(Engine& engine, std::ostream& out, std::uint64_t seed) : engine_(engine), out_(out) {
+  out_ << "# a session recorded by pixelforge --record; replay with pixelforge-sim\n";
+  out_ << "seed " << seed << "\n";
+  for (const char* key : {"SavesGame", "Language"}) {
+    auto v = engine_.store.get(key);
+    if (v) out_ << "store set " << key << " " << oneLine(*v) << "\n";
+    else out_ << "store del " << key << "\n";
+  }
+  engine_.ops.setListener([this](const std::string& n, const std::vector<std::string>& a) { call(n, a); });
+}
+
+Recorder::~Recorder() {
+  engine_.ops.setListener(nullptr);
+  flush();
+}
+
+void Recorder::menu() {
+  flushFrames();
+  out_ << "menu\n";
+}
+
+void Recorder::frame(float dt) {
+  if (pendingCount_ > 0 && dt != pendingDt_) flushFrames();
+  pendingDt_ = dt;
+  ++pendingCount_;
+}
+
+void Recorder::lifecycle(Lifecycle e) {
+  flushFrames();
+  out_ << "lifecycle " << (e == Lifecycle::Pause ? "pause" : e == Lifecycle::Resume ? "resume" : "quit") << "\n";
+}
+
+void Recorder::call(const std::string& name, const std::vector<std::string>& args) {
+  flushFrames();
+  out_ << "call " << name;
+  for (const auto& a : args) out_ << " " << oneLine(a);
+  out_ << "\n";
+}
+
+void Recorder::flushFrames() {
+  if (pendingCount_ == 0) return;
+  out_ << "frame " << exactFloat(pendingDt_);
+  if (pendingCount_ > 1) out_ << " " << pendingCount_;
+  out_ << "\n";
+  pendingCount_ = 0;
+}
+
+void Recorder::flush() {
+  flushFrames();
+  out_.flush();
+}
+
+}  // namespace pf
