@@ -1,6 +1,8 @@
 #include "engine/engine.h"
 
 #include <cassert>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace pf {
@@ -10,7 +12,10 @@ Engine* g_engine = nullptr;
 }
 
 Engine::Engine(const Options& opt) : rng(opt.seed), data(opt.dataDir), store(opt.storePath) {
-  assert(!g_engine && "one engine at a time");
+  if (g_engine) {  // every singleton hangs off the one engine: two at once would share them
+    std::fputs("pixelforge: a second Engine was created while one exists\n", stderr);
+    std::abort();
+  }
   g_engine = this;
 }
 

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "engine/pool.h"
+
+namespace pf {
+namespace {
+
+TEST(Random, RangesIncludeBothEndsAndSeedsRepeat) {
+  Random a(7), b(7);
+  bool lo = false, hi = false;
+  for (int i = 0; i < 2000; ++i) {
+    int v = a.Int(3, 6);
+    ASSERT_EQ(v, b.Int(3, 6));
+    ASSERT_TRUE(v >= 3 && v <= 6);
+    lo |= v == 3, hi |= v == 6;
+    float r = a.Real(-1.0f, 1.0f);
+    ASSERT_EQ(r, b.Real(-1.0f, 1.0f));
+    ASSERT_TRUE(r >= -1.0f && r <= 1.0f);
+  }
+  EXPECT_TRUE(lo && hi);
+  EXPECT_EQ(a.Int(5, 5), 5);
+  EXPECT_EQ(a.Real(2.0f, 2.0f), 2.0f);
+  int big = a.Int(INT32_MIN, INT32_MAX);
+  (void)big;
+}
+
+TEST(FrameLoop, OrderFixedStepsAndRoutines) {
+  FrameLoop loop;
+  std::vector<std::string> seen;
+  auto t1 = loop.onFrame(FrameSlot::Screen, [&](const Frame&) { seen.push_back("screen"); });
+  auto t2 = loop.onFrame(FrameSlot::Clock, [&](const Frame&) { seen.push_back("clock"); });
+  int fixed = 0;
+  auto t3 = loop.onFixed(FixedSlot::WorkForce, [&](const Frame&) { ++fixed, seen.push_back("fixed"); });
+  loop.after(0.05, [&] { seen.push_back("routine"); });
+  loop.step(0.03f);
+  EXPECT_EQ(seen, (std::vector<std::string>{"fixed", "clock", "screen"}));
+  seen.clear();
+  loop.step(0.03f);
+  EXPECT_EQ(seen, (std::vector<std::string>{"fixed", "fixed", "clock", "screen", "routine"}));
+  EXPECT_EQ(fixed, 3);
+  t2.reset();
+  seen.clear();
+  loop.step(0.0f);
+  EXPECT_EQ(seen, (std::vector<std::string>{"screen"}));
+  // A long frame does not run an unbounded number of fixed steps.
+  fixed = 0;
+  loop.step(100.0f);
+  EXPECT_EQ(fixed, FixedStep::kMaxPerFrame);
+}
+
+TEST(FrameLoop, HandlersMayRemoveThemselvesAndOwnersCancelRoutines) {
+  FrameLoop loop;
+  int calls = 0;
+  HandlerToken self;
+  self = loop.onFrame(FrameSlot::Clock, [&](const Frame&) {
+    ++calls;
+    self.reset();
+  });
+  loop.step(0.1f);
+  loop.step(0.1f);
+  EXPECT_EQ(calls, 1);
+  int owner = 0, ran = 0;
+  loop.after(0.1, [&] { ++ran; }, &owner);
+  loop.after(0.1, [&] { ++ran; });
+  loop.cancelOwner(&owner);
+  loop.step(0.2f);
+  EXPECT_EQ(ran, 1);
+}
+
+TEST(Operations, TypedArgumentsAndPresses) {
+  Operations ops;
+  int got = 0;
+  std::string text;
+  ops.add("A.Set", [&](int v, std::string t) { got = v, text = t; });
+  EXPECT_TRUE(ops.call("A.Set", {"5", "два слова"}).ok);
+  EXPECT_EQ(got, 5);
+  EXPECT_EQ(text, "два слова");
+  EXPECT_FALSE(ops.call("A.Set", {"x", "t"}).ok);
+  EXPECT_FALSE(ops.call("A.Set", {"1"}).ok);
+  EXPECT_FALSE(ops.call("A.Missing", {}).ok);
+
+  std::vector<std::string> heard;
+  ops.setListener([&](const std::string& n, const std::vector<std::string>&) { heard.push_back(n); });
+  ui::Panel panel;
+  ui::Button b;
+  b.op = "A.Set", b.args = {"9", "z"}, b.parent = &panel;
+  EXPECT_EQ(ops.press(b), ui::PressResult::Hidden);
+  panel.active = true;
+  b.interactable = false;
+  EXPECT_EQ(ops.press(b), ui::PressResult::NotInteractable);
+  b.interactable = true;
+  EXPECT_EQ(ops.press(b), ui::PressResult::Pressed);
+  EXPECT_EQ(got, 9);
+  EXPECT_EQ(heard, (std::vector<std::string>{"A.Set"}));
+}
+
+TEST(KvStore, SetGetDeleteKeys) {
+  KvStore s(":memory:");
+  ASSERT_TRUE(s.ok());
+  EXPECT_FALSE(s.has("a"));
+  s.set("b", "1");
+  s.set("a", std::string("x\0y", 3));
+  s.set("b", "2");
+  EXPECT_EQ(s.get("b"), "2");
+  EXPECT_EQ(s.get("a")->size(), 3u);
+  EXPECT_EQ(s.keys(), (std::vector<std::string>{"a", "b"}));
+  s.del("a");
+  EXPECT_FALSE(s.has("a"));
+  s.set("it's; DROP TABLE kv;--", "v");
+  EXPECT_EQ(s.get("it's; DROP TABLE kv;--"), "v");
+}
+
+TEST(DataFolder, StaysInsideItsFolder) {
+  DataFolder d(PF_SOURCE_DATA_DIR);
+  EXPECT_FALSE(d.read("../CMakeLists.txt"));
+  EXPECT_FALSE(d.read("/etc/passwd"));
+  EXPECT_FALSE(d.read("Language/none.json"));
+}
+
+TEST(Browser, OnlyWebAddressesOpen) {
+  EXPECT_TRUE(Browser::acceptable("https://store.pixelforge.games/app"));
+  EXPECT_FALSE(Browser::acceptable("file:///etc/passwd"));
+  EXPECT_FALSE(Browser::acceptable("https://a.b/ --flag"));
+  EXPECT_FALSE(Browser::acceptable("-https://x"));
+}
+
+TEST(Pool, TakesAndGivesBack) {
+  Pool<int> p;
+  p.fill(2);
+  int* a = p.take();
+  int* b = p.take();
+  EXPECT_NE(a, nullptr);
+  EXPECT_NE(b, nullptr);
+  EXPECT_EQ(p.take(), nullptr);
+  p.give(a);
+  EXPECT_EQ(p.take(), a);
+  EXPECT_EQ(p.inUse(), 2u);
+}
+
+}  // namespace
+}  // namespace pf

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "game/session.h"
+#include "recorder.h"
+#include "runner.h"
+#include "state/player_saves.h"
+#include "state/start_menu.h"
+
+namespace pf {
+namespace {
+
+struct Result {
+  int rc;
+  std::string out, err;
+};
+
+Result runScript(const std::string& script, std::uint64_t seed = 1) {
+  std::ostringstream out, err;
+  int rc;
+  {
+    Runner r(Runner::Options{seed, PF_SOURCE_DATA_DIR, ":memory:"}, out);
+    std::istringstream in(script);
+    rc = r.run(in, err);
+  }
+  return {rc, out.str(), err.str()};
+}
+
+TEST(Runner, ErrorsNameTheLineAndStop) {
+  struct Case {
+    const char* script;
+    const char* error;
+  };
+  for (const Case& c : {
+           Case{"menu\nbogus\nmenu\n", "error: 2: unknown command 'bogus'"},
+           Case{"get save.nothing\n", "error: 1: get save.nothing: no field 'nothing'"},
+           Case{"get save.frilanceWork[9].moneyWork\n", "error: 1: get save.frilanceWork[9].moneyWork: no element [9]"},
+           Case{"call Nobody.Nothing\n", "error: 1: unknown operation 'Nobody.Nothing'"},
+           Case{"menu\ncall StartMenu.Setting maybe\n", "error: 2: argument 1 of StartMenu.Setting is not valid: 'maybe'"},
+           Case{"menu\npress StartMenu.nothing\n", "error: 2: unknown widget 'StartMenu.nothing'"},
+           Case{"menu\npress StartMenu.statusText\n", "error: 2: 'StartMenu.statusText' is not a button"},
+           Case{"set save.LVL \"x\"\n", "error: 1: set save.LVL: the value does not fit the field"},
+           Case{"set save.LVL {\n", "error: 1: set save.LVL: the value is not JSON"},
+           Case{"frame -1\n", "error: 1: frame needs DT, a number of seconds >= 0"},
+           Case{"get live.money\n", "error: 1: the game screen is not open"},
+       }) {
+    auto r = runScript(c.script);
+    EXPECT_EQ(r.rc, 2) << c.script;
+    EXPECT_EQ(r.err.rfind(c.error, 0), 0u) << c.script << " -> " << r.err;
+  }
+}
+
+TEST(Runner, GetSetPressAndStore) {
+  auto r = runScript(
+      "# comment\n"
+      "store set Language ru_RU\n"
+      "menu\n"
+      "get StartMenu.langIndex\n"
+      "press StartMenu.continueButton\n"
+      "press StartMenu.langButton\n"
+      "store get Language\n"
+      "set save.frilanceWork[2].moneyWork 1500\n"
+      "get save.frilanceWork[2].moneyWork\n"
+      "set save.namePlayer \"Петя # не комментарий\"\n"
+      "get save.namePlayer\n"
+      "get save.tutors\n"
+      "store keys\n"
+      "get widget StartMenu.newGameButton\n");
+  ASSERT_EQ(r.rc, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "1\n"
+            "ignored: hidden\n"
+            "pressed\n"
+            "\"en_US\"\n"
+            "1500\n"
+            "\"Петя # не комментарий\"\n"
+            "[false,false,false]\n"
+            "[\"Language\",\"SavesGame\"]\n"
+            "{\"kind\":\"button\",\"active\":true,\"visible\":true,\"interactable\":true,"
+            "\"op\":\"StartMenu.StartGames\",\"args\":[],\"label\":\"\"}\n");
+}
+
+TEST(Runner, PlayOpensTheGameScreenAndLiveBalancesAreSettable) {
+  auto r = runScript(
+      "set save.tutors [true,false,false]\n"
+      "set save.versionSave 1\n"
+      "set save.day 20\nset save.mouth 12\nset save.year 6\nset save.timeOnSec 1\n"
+      "play\n"
+      "set live.money 9007199254740993\n"
+      "get live.money\n"
+      "get text PlayerStats.moneyText\n"
+      "run 5 1\n"
+      "get text Times.dateText\n"
+      "get save.money\n");
+  ASSERT_EQ(r.rc, 0) << r.err;
+  EXPECT_EQ(r.out, "9007199254740993\n\"9007199254740993\"\n\"21/12/06\"\n9007199254740993\n");
+}
+
+// A session driven as the window drives it, recorded, then replayed by the runner to the same record.
+TEST(Recorder, ReplayReachesTheSameRecord) {
+  std::ostringstream script;
+  std::string recorded;
+  {
+    Engine engine(Engine::Options{42, ":memory:", PF_SOURCE_DATA_DIR});
+    engine.browser.recordOnly(true);
+    engine.store.set("Language", "en_US");
+    Session session(engine);
+    Recorder rec(engine, script, 42);
+    session.openMenu();
+    rec.menu();
+    auto step = [&](float dt) {
+      session.frame(dt);
+      rec.frame(dt);
+    };
+    for (int i = 0; i < 10; ++i) step(1.0f / 60);
+    engine.ops.press(StartMenu::instance().langButton);
+    engine.ops.press(StartMenu::instance().settingsButton);
+    for (int i = 0; i < 5; ++i) step(0.021f);
+    engine.ops.press(StartMenu::instance().backButton);
+    engine.ops.press(StartMenu::instance().newGameButton);
+    for (int i = 0; i < 200; ++i) step(1.0f / 60 + (i % 3) * 0.001f);
+    session.lifecycle(Lifecycle::Quit);
+    rec.lifecycle(Lifecycle::Quit);
+    rec.flush();
+    recorded = fields::toJson(PlayerSaves::instance().sv);
+  }
+  auto r = runScript(script.str() + "get save.versionSave\ndump\n");
+  ASSERT_EQ(r.rc, 0) << r.err << "\n" << script.str();
+  EXPECT_NE(script.str().find("call StartMenu.SwitchBttn\n"), std::string::npos);
+  EXPECT_EQ(r.out, "0\n" + recorded + "\n");
+}
+
+}  // namespace
+}  // namespace pf

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "engine/fields.h"
+#include "state/save.h"
+
+namespace pf {
+namespace {
+
+Save load(const std::string& json) {
+  Save s;
+  EXPECT_TRUE(fields::fromJson(json, s));
+  s.Aibolit_save();
+  return s;
+}
+
+TEST(SaveRepair, GameStepsInOrder) {
+  Save s = load(R"({"TrendId":[4],"unlockSkillLitra":[60,1,2,500,4,5,6,7,8,9,10],)"
+                R"("isStudio":true,"Studio":{"ListWorker":[{"maxEnergi":0},{"maxEnergi":120}]},)"
+                R"("Engien":[{"lvl":0,"name":"old"}]})");
+  EXPECT_EQ(s.TrendId, (std::vector<int>{0, 0, 0}));
+  EXPECT_EQ(s.unlockSkillLitra, (std::vector<int>{50, 1, 2, 120, 4, 5, 6, 7, 8, 9, 10, 0}));
+  EXPECT_EQ(s.Studio.ListWorker[0].maxEnergi, 100);
+  EXPECT_EQ(s.Studio.ListWorker[1].maxEnergi, 120);
+  EXPECT_EQ(s.Engien[0].lvl, 10);
+  EXPECT_TRUE(s.Engien[0].isTrue);
+}
+
+TEST(SaveRepair, WorkersAreLeftAloneWithoutStudio) {
+  Save s = load(R"({"isStudio":false,"Studio":{"ListWorker":[{"maxEnergi":0}]}})");
+  EXPECT_EQ(s.Studio.ListWorker[0].maxEnergi, 0);
+}
+
+TEST(SaveRepair, ShortArraysAndWildIndicesAreBroughtIntoRange) {
+  Save s = load(R"({"tutors":[true],"unlockCPU":[],"Engien":[],"frilanceWork":[],"platformProc":[1],)"
+                R"("roomSetting":{"cpu":99,"gpu":-5,"phone":40,"console":8,"monitor":4},)"
+                R"("mouth":13,"day":0,"Studio":{"Number":7,"Stage":9},)"
+                R"("GameConcept":{"idShanr":9,"idTematic":50,"idPlatform":-1,"engien":12,"idGamesize":5},)"
+                R"("gameReliz":[{"idPlatform":44,"DowlnWeek":[1],"KoefAdBoost":[]}],"CreatGame":{"Stage":8}})");
+  EXPECT_TRUE(s.tutors[0]);
+  EXPECT_EQ(s.tutors.size(), 3u);
+  EXPECT_EQ(s.unlockCPU.size(), 11u);
+  EXPECT_EQ(s.Engien.size(), 10u);
+  EXPECT_TRUE(s.Engien[0].isTrue);
+  EXPECT_EQ(s.frilanceWork.size(), 5u);
+  EXPECT_EQ(s.platformProc.size(), 11u);
+  EXPECT_EQ(s.platformProc[0], 1);
+  EXPECT_EQ(s.roomSetting.cpu, 10);
+  EXPECT_EQ(s.roomSetting.gpu, 0);
+  EXPECT_EQ(s.roomSetting.phone, 21);
+  EXPECT_EQ(s.roomSetting.console, 7);
+  EXPECT_EQ(s.roomSetting.monitor, 3);
+  EXPECT_EQ(s.mouth, 12);
+  EXPECT_EQ(s.day, 1);
+  EXPECT_EQ(s.Studio.Number, 2);
+  EXPECT_EQ(s.Studio.Stage, 4);
+  EXPECT_EQ(s.Studio.ListWorker.size(), 8u);
+  EXPECT_EQ(s.GameConcept.idShanr, 5);
+  EXPECT_EQ(s.GameConcept.idTematic, 50);  // "not chosen" stays
+  EXPECT_EQ(s.GameConcept.idPlatform, 0);
+  EXPECT_EQ(s.GameConcept.engien, 9);
+  EXPECT_EQ(s.GameConcept.idGamesize, 3);
+  EXPECT_EQ(s.gameReliz[0].idPlatform, 10);
+  EXPECT_EQ(s.gameReliz[0].DowlnWeek.size(), 12u);
+  EXPECT_EQ(s.gameReliz[0].DowlnWeek[0], 1);
+  EXPECT_EQ(s.gameReliz[0].KoefAdBoost, std::vector<float>(4, 1.0f));
+  EXPECT_EQ(s.CreatGame.Stage, 4);
+}
+
+TEST(SaveRepair, DevelopmentGridsAreZeroAfterRestart) {
+  Save s;
+  s.Default();
+  s.CreatGame.Stage = 2;
+  s.CreatGame.TimeStage = 30;
+  s.CreatGame.StageTimeInt = 1;
+  s.CreatGame.StageTime[1][1] = 12;
+  s.CreatGame.StageIdWorker[1][1] = 3;
+  Save back = load(fields::toJson(s));
+  for (const auto& row : back.CreatGame.StageTime)
+    for (float v : row) EXPECT_EQ(v, 0);
+  for (const auto& row : back.CreatGame.StageIdWorker)
+    for (int v : row) EXPECT_EQ(v, 0);
+  EXPECT_EQ(back.CreatGame.TimeStage, 30);
+  EXPECT_EQ(back.CreatGame.StageTimeInt, 1);
+}
+
+}  // namespace
+}  // namespace pf

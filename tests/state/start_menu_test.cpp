@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/fields.h"
+#include "player/player_stats.h"
+#include "player/times.h"
+#include "state/lang_manager.h"
+#include "state/player_saves.h"
+#include "state/start_menu.h"
+#include "state/toolbox.h"
+#include "test_game.h"
+
+namespace pf {
+namespace {
+
+using test::TestGame;
+
+Save stored(TestGame& g) {
+  Save s;
+  EXPECT_TRUE(fields::fromJson(g.engine.store.get("SavesGame").value_or(""), s));
+  return s;
+}
+
+TEST(SaveStore, FirstLaunchStoresFreshRecordAndOffersNewGame) {
+  TestGame g;
+  EXPECT_FALSE(g.engine.store.has("SavesGame"));
+  g.session.openMenu();
+  ASSERT_TRUE(g.engine.store.has("SavesGame"));
+  EXPECT_EQ(stored(g).versionSave, 0);
+  auto& m = StartMenu::instance();
+  EXPECT_TRUE(m.newGameButton.visible());
+  EXPECT_FALSE(m.continueButton.visible());
+  EXPECT_EQ(m.statusText.text, L().NewGame);
+  EXPECT_EQ(m.versionText.text, "Ver. " + g.engine.system.version());
+}
+
+TEST(SaveStore, RemoveSaveLeavesFreshRecordAndNewGameButton) {
+  TestGame g;
+  g.newCareer("Ира");
+  g.session.lifecycle(Lifecycle::Pause);
+  EXPECT_EQ(stored(g).namePlayer, "Ира");
+  g.session.openMenu();
+  auto& m = StartMenu::instance();
+  EXPECT_TRUE(m.continueButton.visible());
+  EXPECT_EQ(m.playerName[0].text, "Ира");
+  EXPECT_EQ(m.studioName[0].text, StartMenu::kStudioPlaceholder);
+  ASSERT_TRUE(g.engine.ops.call("StartMenu.Setting", {"true"}).ok);
+  EXPECT_TRUE(m.localSaveCareer.visible());
+  EXPECT_EQ(g.engine.ops.press(m.confirmYes), ui::PressResult::Hidden);  // not asked yet
+  EXPECT_EQ(g.engine.ops.press(m.removeButton), ui::PressResult::Pressed);
+  EXPECT_EQ(g.engine.ops.press(m.confirmYes), ui::PressResult::Pressed);
+  g.frames(0.016f);  // the start menu opens again
+  EXPECT_EQ(stored(g).versionSave, 0);
+  EXPECT_FALSE(stored(g).tutors[0]);
+  EXPECT_TRUE(StartMenu::instance().newGameButton.visible());
+}
+
+TEST(SaveStore, StartGamesOpensGameScreenAfterTheAnimation) {
+  TestGame g;
+  g.session.openMenu();
+  ASSERT_TRUE(g.engine.ops.call("StartMenu.StartGames", {}).ok);
+  EXPECT_TRUE(StartMenu::instance().waitOverlay.active);
+  g.frames(0.5f, 2);
+  EXPECT_EQ(g.session.screen(), 0);
+  g.frames(0.5f, 2);
+  EXPECT_EQ(g.session.screen(), 1);
+  // No career: the clock stays stopped until the start tutorial has finished.
+  EXPECT_FALSE(ToolBox::GameActive);
+  const Save before = PlayerSaves::instance().sv;
+  g.frames(1.0f, 60);
+  EXPECT_EQ(fields::toJson(PlayerSaves::instance().sv), fields::toJson(before));
+}
+
+TEST(SaveStore, LanguageButtonCycles) {
+  struct Case {
+    const char* stored;
+    int index;
+    const char* after1;
+    const char* after2;
+  };
+  for (const Case& c : {Case{"ru_RU", 1, "en_US", "ru_RU"}, Case{"en_US", 2, "ru_RU", "en_US"},
+                        Case{"de_DE", 1, "en_US", "ru_RU"}}) {
+    TestGame g;
+    g.engine.store.set("Language", c.stored);
+    g.session.openMenu();
+    auto& m = StartMenu::instance();
+    EXPECT_EQ(m.langIndex, c.index) << c.stored;
+    g.engine.ops.press(m.langButton);
+    EXPECT_EQ(g.engine.store.get("Language"), c.after1);
+    EXPECT_EQ(LangManager::instance().code(), c.after1);
+    g.engine.ops.press(m.langButton);
+    EXPECT_EQ(g.engine.store.get("Language"), c.after2);
+    EXPECT_EQ(m.langButton.label, m.nameLang[static_cast<std::size_t>(m.langIndex - 1)]);
+  }
+}
+
+TEST(SaveStore, WriteBackKeepsProgressWhenKilledAfterBackground) {
+  const auto path = (std::filesystem::temp_directory_path() / "pf_writeback_test.sqlite").string();
+  std::filesystem::remove(path);
+  {
+    TestGame g(1, PF_SOURCE_DATA_DIR, path);
+    g.newCareer();
+    PlayerStats::instance().Data.Money = 123456789012345LL;
+    PlayerStats::instance().Data.Fans = 77;
+    g.frames(1.0f, 3);
+    g.session.lifecycle(Lifecycle::Pause);
+  }  // killed: nothing more is written
+  TestGame g(1, PF_SOURCE_DATA_DIR, path);
+  const Save& s = PlayerSaves::instance().sv;
+  EXPECT_EQ(s.money, 123456789012345LL);
+  EXPECT_EQ(s.fans, 77);
+  EXPECT_EQ(s.timeDayDelay, 3);
+  std::filesystem::remove(path);
+}
+
+TEST(SaveStore, EveryDayChangeWritesTheRecord) {
+  TestGame g;
+  g.newCareer();
+  PlayerStats::instance().Data.Money = 5000;
+  g.days(1);
+  EXPECT_EQ(stored(g).day, 21);
+  EXPECT_EQ(stored(g).money, 5000);
+}
+
+TEST(SaveStore, UnreadableRecordIsKeptAndReplaced) {
+  TestGame g;
+  g.engine.store.set("SavesGame", "{\"LVL\":3,");
+  g.session.openMenu();
+  EXPECT_EQ(g.engine.store.get(PlayerSaves::kBackupKey), "{\"LVL\":3,");
+  EXPECT_EQ(stored(g).versionSave, 0);
+  auto& m = StartMenu::instance();
+  EXPECT_TRUE(m.problemNotice.visible());
+  EXPECT_NE(m.problemText.text.find(PlayerSaves::kBackupKey), std::string::npos);
+  EXPECT_TRUE(m.newGameButton.visible());
+  g.engine.ops.press(m.problemClose);
+  EXPECT_FALSE(m.problemNotice.visible());
+}
+
+TEST(SaveStore, ForeignRecordLoadsAndPlays) {
+  TestGame g;
+  g.engine.store.set("SavesGame",
+                     R"({"versionSave":1,"tutors":[true],"day":31,"mouth":12,"year":6,"timeOnSec":1,)"
+                     R"("roomSetting":{"cpu":77},"TrendId":[],"frilanceWork":[],"unlockSkillLitra":[]})");
+  g.session.openGame();
+  EXPECT_TRUE(ToolBox::GameActive);
+  g.days(2);
+  EXPECT_EQ(PlayerSaves::instance().sv.year, 7);
+  EXPECT_EQ(PlayerSaves::instance().sv.roomSetting.cpu, 10);
+}
+
+TEST(SaveStore, UpdateNoticeFollowsRemoteVersion) {
+  {
+    TestGame g;
+    g.engine.remote.loadText(R"({"VarGameUpdate":"9.9.9"})");
+    g.session.openMenu();
+    EXPECT_TRUE(StartMenu::instance().updateNotice.active);
+  }
+  TestGame same;
+  same.engine.remote.loadText("{\"VarGameUpdate\":\"" + same.engine.system.version() + "\"}");
+  same.session.openMenu();
+  EXPECT_FALSE(StartMenu::instance().updateNotice.active);
+  same.engine.remote.set("VarGameUpdate", "10.0");
+  EXPECT_TRUE(StartMenu::instance().updateNotice.active);
+}
+
+TEST(SaveStore, AddressesOpenOnlyTheConfiguredPages) {
+  TestGame g;
+  g.session.openMenu();
+  for (const char* a : {"Vk", "Google", "vk", "https://elsewhere.example", "$(rm -rf /)"})
+    g.engine.ops.call("StartMenu.UrlTranslate", {a});
+  EXPECT_EQ(g.engine.browser.opened(),
+            (std::vector<std::string>{StartMenu::kSocialPage, StartMenu::kStorePage}));
+}
+
+}  // namespace
+}  // namespace pf

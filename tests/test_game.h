@@ -1,0 +1,44 @@
+// A fresh game for every test: seeded generator, in-memory store, frames advanced by hand.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/engine.h"
+#include "game/game.h"
+#include "game/session.h"
+#include "state/player_saves.h"
+
+namespace pf::test {
+
+struct TestGame {
+  explicit TestGame(std::uint64_t seed = 1, std::string dataDir = PF_SOURCE_DATA_DIR,
+                    std::string store = ":memory:")
+      : engine(Engine::Options{seed, std::move(store), std::move(dataDir)}), session(engine) {
+    engine.browser.recordOnly(true);
+  }
+
+  Save& sv() { return PlayerSaves::instance().sv; }
+
+  // A new career as the start tutorial leaves it, then the game screen.
+  void newCareer(const std::string& name = "Тест") {
+    Save& s = sv();
+    s = Save();
+    s.Default();
+    PlayerSaves::instance().SortirovkaTematika();
+    s.namePlayer = name;
+    s.tutors[0] = true;
+    session.openGame();
+  }
+
+  void frames(float dt, int n = 1) {
+    for (int i = 0; i < n; ++i) session.frame(dt);
+  }
+  // Whole in-game days at one frame per in-game second.
+  void days(int n) { frames(1.0f, n * 5); }
+
+  Engine engine;
+  Session session;
+};
+
+}  // namespace pf::test
