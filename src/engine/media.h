@@ -32,7 +32,8 @@ class Audio {
   int musicSet = 0;
   bool musicOn = true;
   bool paused = false;  // the whole game's audio while the game is paused
-  bool typing = false;  // the keyboard-typing loop plays (while the player works)
+  bool typing = false;       // the keyboard-typing loop plays (while the player works)
+  bool typingMuted = false;  // ...but is held while a panel covers the screen
 
  private:
   std::vector<std::string> pending_;

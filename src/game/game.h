@@ -1,13 +1,16 @@
 // The game screen (screen 1): creates and owns the screen's controllers, connects the clock's
 // steps to their owners and runs the game start. Destroying it unregisters everything it made.
+//
+// Each area adds its controllers in its own file (parts.h), in the order listed in game.cpp.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace pf {
 
-class MenuManager;
-class PlayerStats;
+struct ClockSteps;
 class Times;
 
 class Game {
@@ -20,16 +23,20 @@ class Game {
   void start();      // the game start, from its first step
   void writeBack();  // live balances into the record, the record into the store
 
-  MenuManager& menu() { return *menu_; }
-  PlayerStats& stats() { return *stats_; }
+  // Creates a controller that lives as long as this screen; destroyed in reverse order.
+  template <class T, class... A>
+  T& make(A&&... args) {
+    auto p = std::make_shared<T>(std::forward<A>(args)...);
+    T& ref = *p;
+    owned_.push_back(std::move(p));
+    return ref;
+  }
+  ClockSteps& steps();
   Times& times() { return *times_; }
 
  private:
-  void connectSteps();
-
-  std::unique_ptr<MenuManager> menu_;
-  std::unique_ptr<PlayerStats> stats_;
   std::unique_ptr<Times> times_;
+  std::vector<std::shared_ptr<void>> owned_;
 };
 
 }  // namespace pf

@@ -1,6 +1,7 @@
 #include "game/session.h"
 
 #include "game/game.h"
+#include "services/social_manager.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/start_menu.h"
@@ -11,6 +12,7 @@ Session::Session(Engine& engine) : engine_(engine) {}
 
 Session::~Session() {
   closeScreens();
+  SocialManager::destroy();
   PlayerSaves::destroy();
   LangManager::destroy();
 }

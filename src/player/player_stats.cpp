@@ -3,13 +3,40 @@
 #include <cassert>
 
 #include "engine/engine.h"
+#include "events/push_sent.h"
+#include "services/social_manager.h"
 #include "state/player_saves.h"
+#include "ui/menu_manager.h"
 
 namespace pf {
 
 namespace {
 PlayerStats* g_stats = nullptr;
+
+std::array<int, 50> makeScores() {
+  std::array<int, 50> t{};
+  for (int l = 0; l < 50; ++l) t[static_cast<std::size_t>(l)] = 100 + 125 * l;
+  return t;
 }
+
+std::array<int, 50> makeGrants() {
+  std::array<int, 50> t{};
+  for (int level = 1; level <= 50; ++level) {
+    int op = 60;
+    if (level == 7 || level == 13 || level == 19 || level == 25) op = 135;
+    else if ((level >= 2 && level <= 6) || (level >= 14 && level <= 18)) op = 30;
+    t[static_cast<std::size_t>(level - 1)] = op;
+  }
+  return t;
+}
+
+void run(const std::function<void()>& f) {
+  if (f) f();
+}
+}  // namespace
+
+const std::array<int, 50> PlayerStats::LVLscore = makeScores();
+const std::array<int, 50> PlayerStats::LVLOP = makeGrants();
 
 PlayerStats& PlayerStats::instance() {
   assert(g_stats);
@@ -19,7 +46,10 @@ PlayerStats* PlayerStats::get() { return g_stats; }
 
 PlayerStats::PlayerStats() {
   g_stats = this;
-  table_.widget("moneyText", moneyText).widget("fansText", fansText).widget("nameText", nameText);
+  lvlBar.fill = 0;
+  table_.widget("moneyText", moneyText).widget("fansText", fansText).widget("nameText", nameText)
+      .widget("lvlText", lvlText).widget("lvlBar", lvlBar)
+      .field("ps.TexnolForce", ps.TexnolForce).field("ps.DisainForce", ps.DisainForce);
   table_.computed("Data.Money", [this] { return std::to_string(Data.Money.value()); });
   table_.computed("Data.Fans", [this] { return std::to_string(Data.Fans.value()); });
   catalogToken_ = Engine::instance().catalog.add("PlayerStats", &table_);
@@ -29,9 +59,29 @@ PlayerStats::~PlayerStats() {
   if (g_stats == this) g_stats = nullptr;
 }
 
+void PlayerStats::ChangeMoney(bool Minus, Securelong amount) {
+  Save& sv = SV();
+  Data.Money = Minus ? Data.Money - amount : Data.Money + amount;
+  if (!Minus) {
+    sv.statsPlayer.allMoney = (Securelong(sv.statsPlayer.allMoney) + amount).value();
+    SocialManager::instance().ReportLeaderboardScore(sv.statsPlayer.allMoney, LeaderBoardType::Money);
+  }
+  if (Data.Money.value() < 0) SocialManager::instance().SetAchievment(16, 1, false);
+  UpdateStatsPlayer();
+}
+
+void PlayerStats::ChangeFans(bool Minus, Securelong amount) {
+  Data.Fans = Minus ? Data.Fans - amount : Data.Fans + amount;
+  UpdateStatsPlayer();
+}
+
 void PlayerStats::UpdateStatsPlayer() {
   moneyText.text = Data.Money.text();
   fansText.text = Data.Fans.text();
+  run(hooks.debtCheck);
+  auto& social = SocialManager::instance();
+  for (int id : {11, 12, 13, 14, 15}) social.SetAchievment(id, Data.Fans.value(), false);
+  for (int id : {3, 4, 5}) social.SetAchievment(id, SV().statsPlayer.allMoney, false);
 }
 
 void PlayerStats::copyToSave() {
@@ -40,12 +90,41 @@ void PlayerStats::copyToSave() {
   sv.fans = Data.Fans.value();
 }
 
+void PlayerStats::UpdateLVL() {
+  LvlCheck();
+  run(hooks.skillsRefresh);
+  const Save& sv = SV();
+  lvlText.text = std::to_string(sv.LVL);
+  lvlBar.fill = sv.LVL < 50 ? static_cast<float>(sv.LVLscore) / static_cast<float>(LVLscore[static_cast<std::size_t>(sv.LVL)])
+                            : 1.0f;
+}
+
+void PlayerStats::LvlCheck() {
+  Save& sv = SV();
+  if (sv.LVL >= 50 || sv.LVL < 0) return;
+  bool levelled = false;
+  while (sv.LVL < 50 && sv.LVLscore >= LVLscore[static_cast<std::size_t>(sv.LVL)]) {
+    sv.LVLscore -= LVLscore[static_cast<std::size_t>(sv.LVL)];
+    sv.LVL += 1;
+    const int grant = LVLOP[static_cast<std::size_t>(sv.LVL - 1)];
+    sv.op += grant;
+    if (auto* p = PushSent::get())
+      p->SetSMS("Твой уровень повышен!", std::to_string(sv.LVL), "Тебе добавлено OP: " + std::to_string(grant), 2, 5.0f);
+    run(hooks.roomForLevel);
+    levelled = true;
+  }
+  if (levelled)
+    if (auto* m = MenuManager::get()) m->LVLUpSound();
+}
+
 void PlayerStats::PlayerStart() {
   const Save& sv = SV();
   Data.Money = sv.money;
   Data.Fans = sv.fans;
   UpdateStatsPlayer();
+  UpdateLVL();
   nameText.text = sv.namePlayer;
+  run(hooks.startExtras);
 }
 
 }  // namespace pf

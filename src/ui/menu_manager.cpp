@@ -6,6 +6,7 @@
 #include "state/pause_display.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
+#include "ui/sounds.h"
 
 namespace pf {
 
@@ -52,5 +53,25 @@ void MenuManager::ShowPause(bool paused) {
   pauseIndicator.active = paused;
   Engine::instance().audio.paused = paused;
 }
+
+}  // namespace pf
+
+namespace pf {
+
+namespace {
+void play(const char* name) { Engine::instance().audio.play(name); }
+}  // namespace
+
+void MenuManager::AttensionMoney() { play(sound::kAttention); }
+void MenuManager::MusicvStartReliz() { play(sound::kBell); }
+void MenuManager::SendSound() { play(sound::kSend); }
+void MenuManager::LVLUpSound() { play(sound::kLevelUp); }
+void MenuManager::ChatTutorsSound() { play(sound::kChat); }
+void MenuManager::MusicvBalls() { play(sound::kBall); }
+void MenuManager::UpSkillSound() { play(sound::kSkillUp); }
+void MenuManager::UpParametrSound() { play(sound::kParameterUp); }
+void MenuManager::OpenPachka() { play(sound::kCard); }
+void MenuManager::NewsSound() { play(sound::kNews); }
+void MenuManager::KlavaMute(bool State) { Engine::instance().audio.typingMuted = State; }
 
 }  // namespace pf

@@ -19,6 +19,19 @@ class MenuManager {
   // ---- pause ----
   void ShowPause(bool paused);  // the paused / running indicators
 
+  // ---- sounds ----
+  void AttensionMoney();    // alert: a refused action
+  void MusicvStartReliz();  // bell: a development ends
+  void SendSound();         // a purchase
+  void LVLUpSound();
+  void ChatTutorsSound();   // every SMS
+  void MusicvBalls();       // a work ball
+  void UpSkillSound();
+  void UpParametrSound();   // research, a book
+  void OpenPachka();        // a hiring card
+  void NewsSound();
+  void KlavaMute(bool State);  // pause (true) or resume the keyboard-typing sound
+
   // ---- screen ----
   ui::Panel root;            // the main screen
   ui::Image pauseIndicator;  // shown while the game is paused

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/fields.h"
+#include "events/push_sent.h"
 #include "game/game.h"
 #include "player/player_stats.h"
 #include "state/player_saves.h"
@@ -202,8 +203,15 @@ std::string Runner::doFrames(float dt, long count) {
 }
 
 void Runner::afterFrame() {
-  // Closing read-only news panels comes with the news queue; nothing to close before it.
-  (void)autoclose_;
+  // A player who reads a panel whose only control is "close" closes it as soon as it shows.
+  if (!autoclose_) return;
+  for (int guard = 0; guard < 1000; ++guard) {
+    auto* p = PushSent::get();
+    if (!p || !p->isNews || p->_newpaper.empty()) return;
+    const News& head = p->_newpaper.front();
+    if (head.IdPanel < 0 || head.IdPanel > 3 || head.IdPress != 1 || !p->PressNews[1].visible()) return;
+    p->CloseNews();
+  }
 }
 
 std::string Runner::doPlay() {
@@ -275,7 +283,18 @@ std::string Runner::doGet(const std::string& rest) {
     return {};
   }
   if (!arg.empty()) return "get takes one path";
-  if (what == "news" || what == "sms") return "get " + what + ": the message queue is not part of this build yet";
+  if (what == "news" || what == "sms") {
+    auto* p = PushSent::get();
+    if (!p) return "the game screen is not open";
+    if (what == "news") {
+      out_ << fields::refTo(p->_newpaper).json() << "\n";
+    } else {
+      std::vector<SMS> shown;
+      for (const auto& item : p->smsItems) shown.push_back(item.sms);
+      out_ << fields::refTo(shown).json() << "\n";
+    }
+    return {};
+  }
   if (what.rfind("save", 0) == 0 && (what.size() == 4 || what[4] == '.' || what[4] == '[')) {
     std::string why;
     auto ref = fields::resolve(fields::refTo(PlayerSaves::instance().sv), what.substr(4), &why);

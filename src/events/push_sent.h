@@ -1,0 +1,129 @@
+// The game's two channels to the player: the news queue (modal panels, one at a time, pausing the
+// game) and SMS notifications in the information column that disappear by themselves.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/inspect.h"
+#include "engine/operations.h"
+#include "engine/ui.h"
+
+namespace pf {
+
+// Panel kinds of a news item.
+enum class NewsKind { Energy = 0, Article = 1, Message = 2, Review = 3, MiniGame = 4, CardPack = 5 };
+
+struct News {
+  int IdPanel = 0;        // panel kind 0..5
+  std::string NewsTE;     // body
+  std::string NewsZagol;  // headline (articles)
+  int IdFon = 0;          // newspaper picture (articles)
+  int IdPress = 0;        // button set; for card packs the opening variant
+  float Time = 0;         // seconds before the button set shows
+  int Idact = 0;          // which action the choice buttons perform
+};
+
+struct SMS {
+  std::string Name;      // sender
+  std::string infText;   // text
+  std::string MonText;   // amount line, may be empty
+  int id = 0;            // 0 ordinary, 1 bonus pop-up, 2 level-up
+};
+
+// One SMS item on screen, with the lifetime behaviour that removes it.
+struct SmsItem {
+  std::uint64_t key = 0;   // stable id while on screen
+  SMS sms;
+  bool isPrize = false;    // the bonus of this pop-up has been taken
+  bool closing = false;    // the closing clip plays
+  std::uint64_t routine = 0;
+  ui::Text texts[3];       // MonText, infText, Name (kinds 0 and 2)
+  ui::Button prize;        // the bonus pop-up's control
+};
+
+class PushSent {
+ public:
+  PushSent();
+  ~PushSent();
+  static PushSent& instance();
+  static PushSent* get();
+
+  // ---- news ----
+  void SetNews(int idPanel, const std::string& Text1, const std::string& Text2, int idFon, int idPress,
+               float time, int idAct);
+  void PushNews(int id);
+  void PressActive();
+  void CloseNews();
+  void ChekNews();
+  void PressBuy(bool value);
+  void PressYesNo(bool value);
+  void ChekReklamaDie();
+  void ChekReklamaCredit();
+
+  // ---- SMS ----
+  void SetSMS(const std::string& Name, const std::string& Inf, const std::string& Money, int Id,
+              float TimeDelay);
+  void PushSMS(const SMS& s, float timeDelay);
+  void GetPrize(std::uint64_t key);  // the bonus pop-up's control (one prize at most)
+
+  std::vector<News> _newpaper;  // the queue, head first
+  bool isNews = false;          // a news panel or queued flow is active
+  bool StageOn = false;         // a development stage's setup screen is open: closing keeps the pause
+  std::vector<SmsItem> smsItems;  // the information column's SMS items, top first
+
+  // What other areas do for the choices and flows that pass through the queue.
+  struct Hooks {
+    std::function<void()> buyPlatform;        // yes to a licence offer (closes the news itself)
+    std::function<void()> acceptStudio;       // yes to the studio offer: the move
+    std::function<void()> deleteEngine;       // yes to removing an engine licence
+    std::function<void()> startMiniGame;      // kind 4
+    std::function<void(int)> openCard;        // kind 5 with its variant
+    std::function<void()> prize;              // the bonus pop-up pays
+  } hooks;
+
+  // ---- screen ----
+  ui::Panel Fons;                     // dimmed background
+  std::array<ui::Panel, 4> PanelNews; // kinds 0..3
+  ui::Panel PressPanel;
+  std::array<ui::Panel, 6> PressNews; // button sets
+  ui::Text infoDie, ZagalovokNews, InfoNews, InfoSob, InfoRate;
+  ui::Image Izdat;                    // the article's picture
+  ui::Button ReklamaDie, PolKapitDie, ReklamaCredit;  // set 0 and set 5 (handlers: energy, debt)
+  std::array<ui::Text, 2> ReklamaDieLabel, PolKapitDieLabel, ReklamaCreditLabel;
+  ui::Button closeButton;             // set 1
+  ui::Button reviewButton, reviewClose;  // set 2
+  ui::Button buyYes, buyNo;           // set 3
+  ui::Button yesNoYes, yesNoNo;       // set 4
+  ui::Button creditDecline;           // set 5's second choice
+  ui::Panel PanelInf;                 // the information column
+  std::array<const char*, 3> NameSmsChild{"Sms", "Bonus", "Level"};
+  ui::Text PikabuTE;                  // the joke line
+
+  static constexpr float kCloseClip = 0.35f;  // "AttMoneyClose"
+  static constexpr float kOpenClip = 0.35f;   // "AttMoneyOpen"
+
+ private:
+  void hidePanels();
+  void removeItem(std::uint64_t key);
+  void closeItem(std::uint64_t key);
+
+  std::uint64_t pressTimer_ = 0;
+  std::uint64_t nextKey_ = 1;
+  Inspector table_;
+  CatalogToken catalogToken_;
+  OpsToken opsToken_;
+};
+
+}  // namespace pf
+
+// clang-format off
+PF_RECORD(pf::News, PF_FIELD(pf::News, IdPanel), PF_FIELD(pf::News, NewsTE), PF_FIELD(pf::News, NewsZagol),
+          PF_FIELD(pf::News, IdFon), PF_FIELD(pf::News, IdPress), PF_FIELD(pf::News, Time),
+          PF_FIELD(pf::News, Idact));
+PF_RECORD(pf::SMS, PF_FIELD(pf::SMS, Name), PF_FIELD(pf::SMS, infText), PF_FIELD(pf::SMS, MonText),
+          PF_FIELD(pf::SMS, id));
+// clang-format on
