@@ -213,11 +213,9 @@ void Times::DayUpdate() {
 void Times::StartRoutine() {
   Save& sv = SV();
   g_times = this;                   // 1
-  run(steps.mainScreenSetup);       // 2
-  if (!sv.tutors[0]) {              // 3: the start tutorial takes over
-    run(steps.startTutorial);
-    return;
-  }
+  if (!sv.tutors[0]) run(steps.startTutorial);  // 2: no career yet, the start tutorial opens
+  run(steps.mainScreenSetup);
+  if (!sv.tutors[0]) return;        // 3: the clock waits for the tutorial to end
   sv.Aibolit_save();                // 4
   TimeStringUpdate();               // 5
   if (sv.isFreelance) run(steps.resumeContract);  // 6
