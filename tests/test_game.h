@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "events/push_sent.h"
 #include "game/game.h"
 #include "game/session.h"
 #include "state/player_saves.h"
@@ -32,7 +33,20 @@ struct TestGame {
   }
 
   void frames(float dt, int n = 1) {
-    for (int i = 0; i < n; ++i) session.frame(dt);
+    for (int i = 0; i < n; ++i) {
+      session.frame(dt);
+      if (autoclose) closeReadNews();
+    }
+  }
+  // While on, every news panel whose only control is "close" is closed as soon as its buttons
+  // show, as the runner's `autoclose on` does; panels that ask for a choice stay.
+  bool autoclose = false;
+  void closeReadNews() {
+    for (auto* p = PushSent::get(); p && p->isNews && !p->_newpaper.empty();) {
+      const News& head = p->_newpaper.front();
+      if (head.IdPanel < 0 || head.IdPanel > 3 || head.IdPress != 1 || !p->PressNews[1].visible()) return;
+      p->CloseNews();
+    }
   }
   // Whole in-game days at one frame per in-game second.
   void days(int n) { frames(1.0f, n * 5); }

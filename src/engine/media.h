@@ -31,6 +31,16 @@ class Audio {
   // Background music: which set, and whether it plays.
   int musicSet = 0;
   bool musicOn = true;
+  // The track the game started: its set and its index in that set, -1 while none plays. The
+  // game starts the next one when none plays; the window plays it and calls trackEnded() when it
+  // has played out. `trackStarts` counts starts, so a track drawn twice in a row still restarts.
+  int trackSet = 0;
+  int track = -1;
+  int trackStarts = 0;
+  bool trackPlaying() const { return track >= 0; }
+  void startTrack(int set, int index) { trackSet = set, track = index, ++trackStarts; }
+  void stopTrack() { track = -1; }
+  void trackEnded() { track = -1; }
   bool paused = false;  // the whole game's audio while the game is paused
   bool typing = false;       // the keyboard-typing loop plays (while the player works)
   bool typingMuted = false;  // ...but is held while a panel covers the screen

@@ -45,6 +45,10 @@ PushSent::PushSent() {
   ReklamaCreditLabel[0].parent = ReklamaCreditLabel[1].parent = &PressNews[5];
   PanelInf.active = true;
 
+  ReklamaDie.op = "PlayerStats.ReklamaDie";
+  PolKapitDie.op = "PlayerStats.WaitTimeEnergi";
+  ReklamaCredit.op = "PlayerStats.ReklamaCredit";
+  creditDecline.active = false;  // the bank leaves no way out but its solution
   closeButton.op = reviewClose.op = "PushSent.CloseNews";
   reviewButton.op = "MenuManager.OpenGooglePlay";
   buyYes.op = buyNo.op = "PushSent.PressBuy";
@@ -75,6 +79,12 @@ PushSent::PushSent() {
     table_.widget("ReklamaCreditLabel[" + std::to_string(i) + "]", ReklamaCreditLabel[static_cast<std::size_t>(i)]);
   }
   table_.computed("_newpaper", [this] { return fields::refTo(_newpaper).json(); });
+  // The keys of the SMS items on screen, top first: what AttMoney.GetPrize takes.
+  table_.computed("smsKeys", [this] {
+    std::vector<std::int64_t> keys;
+    for (const auto& it : smsItems) keys.push_back(static_cast<std::int64_t>(it.key));
+    return fields::refTo(keys).json();
+  });
   catalogToken_ = e.catalog.add("PushSent", &table_);
 }
 
@@ -223,10 +233,11 @@ void PushSent::PushSMS(const SMS& s, float timeDelay) {
     item.prize.op = "AttMoney.GetPrize";
     item.prize.args = {std::to_string(item.key)};
   }
-  // Bonus pop-ups go to the top; other items just below the released games' sales panels,
-  // which the column keeps first, so the newest SMS is on top of the older ones.
+  // Bonus pop-ups go to the top of the column; other items just below the released games'
+  // sales panels, which sit under the pop-ups, so the newest SMS is on top of the older ones.
+  // With no game released there is nothing between them and an SMS goes on top as well.
   std::size_t at = 0;
-  if (s.id != 1) {
+  if (s.id != 1 && !SV().gameReliz.empty()) {
     while (at < smsItems.size() && smsItems[at].sms.id == 1) ++at;
   }
   const std::uint64_t key = item.key;

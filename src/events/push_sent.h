@@ -70,6 +70,13 @@ class PushSent {
   void PushSMS(const SMS& s, float timeDelay);
   void GetPrize(std::uint64_t key);  // the bonus pop-up's control (one prize at most)
 
+  // ---- dated events, promotions, jokes (dated_events.cpp, promotions.cpp) ----
+  void ChekTimeEvent();   // today's row of NewsTime: its article and effect
+  void PushPromotion();   // a promotional SMS, or none
+  void ChangePikabu();    // a new joke line
+  static const std::array<const char*, 155> NewsTime;  // event dates "DDMMYY", by row
+  static std::string dateKey(int day, int month, int year);
+
   std::vector<News> _newpaper;  // the queue, head first
   bool isNews = false;          // a news panel or queued flow is active
   bool StageOn = false;         // a development stage's setup screen is open: closing keeps the pause
@@ -83,6 +90,8 @@ class PushSent {
     std::function<void()> startMiniGame;      // kind 4
     std::function<void(int)> openCard;        // kind 5 with its variant
     std::function<void()> prize;              // the bonus pop-up pays
+    std::function<void()> viewPlatforms;      // a platform opened: the concept's platform list
+    std::function<void()> viewStore;          // a good went on sale: the device store redraws
   } hooks;
 
   // ---- screen ----

@@ -1,8 +1,29 @@
 #include "game/game.h"
 #include "game/parts.h"
+#include "market/reliz_game_script.h"
+#include "player/clock_steps.h"
+#include "player/player_stats.h"
+#include "production/mini_indi.h"
+#include "ui/menu_manager.h"
 
 namespace pf {
 
-void addMarket(Game&) {}
+void addMarket(Game& g) {
+  auto& reliz = g.make<RelizGameScript>();
+  auto& s = g.steps();
+  s.salesFrame = [&reliz] { reliz.UpdateStatPanels(); };
+  s.resumeSales = [&reliz] { reliz.Startifonreliz(); };
+  auto& menu = MenuManager::instance();
+  menu.hooks.onOpen[MenuManager::Creat] = [&reliz] { reliz.OpenEndCreatGame(); };
+  if (auto* mini = MiniIndi::get())
+    reliz.hooks.closeSharPanel = [mini](bool state) { mini->CloseSharPanel(state); };
+  menu.bindStatsPanel();
+  auto& stats = PlayerStats::instance();
+  stats.bindStatsViews();
+  for (ui::Text* t : {&stats.KolGame, &stats.AvageRate, &stats.AvageMoney, &stats.MaxMoneyGame,
+                      &stats.AllMoney, &stats.AllMoneyFrill, &stats.MaxDowln})
+    t->parent = &menu.StatsVkladki[0];
+  stats.Parent.parent = &menu.StatsVkladki[1];
+}
 
 }  // namespace pf

@@ -1,8 +1,10 @@
+#include "events/push_sent.h"
 #include "game/game.h"
 #include "game/parts.h"
 #include "player/clock_steps.h"
 #include "player/player_stats.h"
 #include "player/room_manager.h"
+#include "services/local_video.h"
 #include "state/player_saves.h"
 
 namespace pf {
@@ -14,9 +16,20 @@ void addPlayer(Game& g) {
   s.playerStart = [&stats] { stats.PlayerStart(); };
   s.liveMoney = [&stats] { return static_cast<long long>(stats.Data.Money.value()); };
   s.utilityBill = [&room] { room.KomunalMOney(); };
+  // energy, rest, debt and the cat's prizes
+  s.energyDisplay = [&stats] { stats.UpdateEnergi(); };
+  s.restDayCharge = [&stats] { stats.MinusReloadHealth(); };
+  s.bankDemand = [&stats] { stats.CreditDemand(); };
+  s.catPrize = [&stats] { stats.ChekPriz(); };
+  s.videoReady = [] { return LocalVideo::CheckReadyVideo(); };  // no advertising service here
+  stats.hooks.debtCheck = [&stats] { stats.Credit(); };
+  stats.hooks.rewardedVideoReady = [] { return LocalVideo::rewardedReady(); };
+  if (auto* push = PushSent::get()) push->hooks.prize = [&stats] { stats.ReklamaPriz(); };
   stats.hooks.roomForLevel = [&room] { room.ChekRoomId(); };
-  stats.hooks.startExtras = [&room] {
+  stats.hooks.startExtras = [&room, &stats] {
     const Save& sv = SV();
+    stats.VieweSpritePalyer();
+    stats.UpdateEnergi();
     room.UpdateKompHar();
     if (sv.tutors[0]) {
       room.RoomsUpdate();

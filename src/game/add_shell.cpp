@@ -7,7 +7,9 @@ namespace pf {
 
 void addShell(Game& g) {
   auto& menu = g.make<MenuManager>();
-  g.steps().mainScreenSetup = [&menu] { menu.Setup(); };
+  auto& s = g.steps();
+  s.mainScreenSetup = [&menu] { menu.Setup(); };
+  s.startTutorial = [&menu] { menu.StartTutorial(0); };
 }
 
 }  // namespace pf

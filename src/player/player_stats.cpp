@@ -52,6 +52,7 @@ PlayerStats::PlayerStats() {
       .field("ps.TexnolForce", ps.TexnolForce).field("ps.DisainForce", ps.DisainForce);
   table_.computed("Data.Money", [this] { return std::to_string(Data.Money.value()); });
   table_.computed("Data.Fans", [this] { return std::to_string(Data.Fans.value()); });
+  addPlayerPanels();
   catalogToken_ = Engine::instance().catalog.add("PlayerStats", &table_);
 }
 

@@ -6,7 +6,9 @@
 #include "state/pause_display.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
+#include "player/player_stats.h"
 #include "ui/sounds.h"
+#include "ui/tutors.h"
 
 namespace pf {
 
@@ -53,10 +55,12 @@ MenuManager::MenuManager() {
   table_.widget("root", root).widget("pauseIndicator", pauseIndicator)
       .widget("studioNameText", studioNameText).widget("studioButton", studioButton)
       .widget("musicSwitch", musicSwitch).field("musicOn", musicOn);
+  bindShell();
   catalogToken_ = Engine::instance().catalog.add("MenuManager", &table_);
 }
 
 MenuManager::~MenuManager() {
+  Engine::instance().loop.cancelOwner(this);
   PauseDisplay::listener = nullptr;
   if (g_menu == this) g_menu = nullptr;
 }
@@ -66,14 +70,14 @@ void MenuManager::Setup() {
   musicOn = !sv.musicDIS;
   Engine::instance().audio.musicOn = musicOn;
   Engine::instance().audio.musicSet = sv.whatMus;
-  studioNameText.text = sv.Studio.Name;
-  studioButton.interactable = sv.isStudio;
-  ShowPause(ToolBox::pauseBool);
-}
-
-void MenuManager::ShowPause(bool paused) {
-  pauseIndicator.active = paused;
-  Engine::instance().audio.paused = paused;
+  SwitchRadio(sv.musicDIS);
+  if (auto* ps = PlayerStats::get()) ps->UpdateSettingPanel();
+  for (auto* t : studioNameTexts) t->text = sv.Studio.Name;
+  isStudio = false;  // every start shows the flat, even with a studio
+  viewButtons();
+  ChekButtonStudio();
+  ChekButtonCreat();
+  UpdateVisualPause();
 }
 
 }  // namespace pf
@@ -114,6 +118,9 @@ void MenuManager::togglePanel(int bar) {
     barPanels[static_cast<std::size_t>(i)].active = flag(i);
   }
   Engine::instance().audio.play(sound::kPanel);
+  if (!opening && bar == Shop) Engine::instance().audio.play(sound::kClose);  // the browser shuts
+  if (opening && bar == Znanie) SelectVkladkaZnania(0);
+  if (opening && bar == Studio) SelectVkladkaStudio(0);
   if (opening && hooks.onOpen[static_cast<std::size_t>(bar)]) hooks.onOpen[static_cast<std::size_t>(bar)]();
 }
 
@@ -128,6 +135,7 @@ void MenuManager::closePanels() {
 void MenuManager::CreatPanel() {
   const Save& sv = SV();
   if (!sv.isGameCreate && !sv.isFreelance) {
+    if (!sv.tutors[1]) StartTutorial(1);  // the first game: the creation tutorial over the concept
     if (hooks.openConcept) hooks.openConcept();
     return;
   }

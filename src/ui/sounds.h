@@ -16,6 +16,9 @@ inline constexpr const char* kNews = "news";                // a message panel
 inline constexpr const char* kPanel = "panel";              // a bar panel opens or closes
 inline constexpr const char* kClose = "close";              // the shop closes
 
+// Tracks in the basic set (0) and the second set (1); the window's music has as many.
+inline constexpr int kMusicTracks[2] = {3, 3};
+
 inline constexpr const char* kAll[] = {kAttention, kBell,  kSend, kLevelUp, kChat,  kBall,
                                        kSkillUp,   kParameterUp, kCard, kNews, kPanel, kClose};
 

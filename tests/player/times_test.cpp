@@ -14,6 +14,7 @@ using test::TestGame;
 TEST(Clock, DateTextsAndRollOver) {
   TestGame g;
   g.newCareer();
+  Times::instance().steps.datedEvents = nullptr;  // no new year's paper to read on the way
   EXPECT_EQ(Times::instance().dateText_.text, "20/12/06");
   g.days(12);
   EXPECT_EQ(Times::instance().dateText_.text, "01/01/07");
@@ -112,6 +113,7 @@ TEST(Clock, CountersFireEveryNPlusOneDays) {
   g.newCareer();
   int bills = 0, jokes = 0;
   auto& s = Times::instance().steps;
+  s.datedEvents = nullptr;  // no new year's paper to read on the way
   s.utilityBill = [&] { ++bills; };
   s.drawJoke = [&] { ++jokes; };
   g.days(9);

@@ -84,7 +84,7 @@ TEST(Runner, GetSetPressAndStore) {
 TEST(Runner, PlayOpensTheGameScreenAndLiveBalancesAreSettable) {
   auto r = runScript(
       "set save.tutors [true,false,false]\n"
-      "set save.versionSave 1\n"
+      "set save.versionSave 1\nset save.energi 50\n"
       "set save.day 20\nset save.mouth 12\nset save.year 6\nset save.timeOnSec 1\nset save.delayComunal 5\n"
       "play\n"
       "set live.money 9007199254740993\n"

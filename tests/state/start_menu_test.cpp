@@ -140,7 +140,7 @@ TEST(SaveStore, UnreadableRecordIsKeptAndReplaced) {
 TEST(SaveStore, ForeignRecordLoadsAndPlays) {
   TestGame g;
   g.engine.store.set("SavesGame",
-                     R"({"versionSave":1,"tutors":[true],"day":31,"mouth":12,"year":6,"timeOnSec":1,)"
+                     R"({"versionSave":1,"tutors":[true],"energi":50,"day":31,"mouth":12,"year":6,"timeOnSec":1,)"
                      R"("roomSetting":{"cpu":77},"TrendId":[],"frilanceWork":[],"unlockSkillLitra":[]})");
   g.session.openGame();
   EXPECT_TRUE(ToolBox::GameActive);

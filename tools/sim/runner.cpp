@@ -225,9 +225,53 @@ std::string Runner::doPlay() {
   return session_->screen() == 1 ? std::string{} : "the game screen did not open";
 }
 
+namespace {
+// The first `limit` characters (UTF-8 code points) of `s`: what a field with that limit accepts.
+std::string typed(const std::string& s, int limit) {
+  if (limit <= 0) return s;
+  std::size_t i = 0;
+  for (int n = 0; i < s.size() && n < limit; ++n) {
+    ++i;
+    while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+  }
+  return s.substr(0, i);
+}
+}  // namespace
+
 std::string Runner::doNewgame(const std::string& rest) {
-  (void)rest;
-  return "newgame: the start tutorial is not part of this build yet";
+  // NAME may hold spaces; AVATAR is the last word.
+  const std::string args = trim(rest);
+  const auto cut = args.find_last_of(" \t");
+  if (cut == std::string::npos) return "newgame needs NAME AVATAR";
+  const std::string name = trim(args.substr(0, cut));
+  const std::string avatarText = args.substr(cut + 1);
+  int avatar = 0;
+  if (!Operations::parseInt(avatarText, avatar)) return "newgame: AVATAR must be a whole number, got '" + avatarText + "'";
+  if (session_->screen() != 1) return "newgame: the game screen is not open";
+  auto& cat = engine_->catalog;
+  const auto* root = cat.widget("Tutors.TutorArray[0]");
+  if (!root || !std::get<ui::Panel*>(*root)->visible()) return "newgame: no start tutorial is showing";
+
+  // As a player: the avatar, next, the name, then next until the tutorial has gone.
+  auto press = [&](const std::string& widget) -> std::string {
+    const auto* w = cat.widget(widget);
+    auto* b = w ? std::get_if<ui::Button*>(w) : nullptr;
+    if (!b) return "newgame: no widget " + widget;
+    if (engine_->ops.press(**b) != ui::PressResult::Pressed) return "newgame: " + widget + " cannot be pressed";
+    return {};
+  };
+  if (!cat.widget("Tutors.avatar[" + std::to_string(avatar) + "]")) return "newgame: there is no avatar " + avatarText;
+  if (auto why = press("Tutors.avatar[" + std::to_string(avatar) + "]"); !why.empty()) return why;
+  if (auto why = press("Tutors.NextPage_Start"); !why.empty()) return why;
+  const auto* fw = cat.widget("Tutors.nameField");
+  auto* field = fw ? std::get_if<ui::InputField*>(fw) : nullptr;
+  if (!field || !(*field)->visible() || !(*field)->interactable) return "newgame: the name field is not showing";
+  if (auto r = engine_->ops.call((*field)->op, {typed(name, (*field)->charLimit)}); !r.ok) return r.error;
+  for (int guard = 0; cat.find("Tutors"); ++guard) {
+    if (guard == 200) return "newgame: the start tutorial does not end";
+    if (auto why = press("Tutors.NextPage_Start"); !why.empty()) return why;
+  }
+  return {};
 }
 
 std::string Runner::doCall(const std::string& rest) {

@@ -1,0 +1,322 @@
+// pixelforge: the game in a window. The window only shows the widget model and hands the
+// player's presses to the bound-operation registry; every rule lives in pixelforge_core.
+#include <SDL.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "audio.h"
+#include "engine/engine.h"
+#include "game/session.h"
+#include "icons.h"
+#include "recorder.h"
+#include "state/start_menu.h"
+#include "views.h"
+#include "window.h"
+
+namespace {
+
+const char* const kUsage =
+    "usage: pixelforge [options]\n"
+    "  --seed N                  seed of the game's random numbers (default: a new one each run)\n"
+    "  --store FILE              the save store (default: the player's data folder)\n"
+    "  --data-dir DIR            the game's data folder\n"
+    "  --record FILE             write the session as a pixelforge-sim script\n"
+    "  --size WxH                window size (default 450x800; at least 360x640)\n"
+    "  --screenshot FILE         with --frames: write the last frame as PNG and exit\n"
+    "  --frames N                run N frames, then exit\n"
+    "  --press C.widget@FRAME    press a button at a frame (repeatable)\n"
+    "  --type C.widget=TEXT@FRAME  type into a field at a frame (repeatable)\n"
+    "  --fixed-dt S              every frame lasts S seconds (deterministic runs)\n";
+
+struct Press {
+  std::string target;
+  long frame = 0;
+};
+struct Type {
+  std::string target, text;
+  long frame = 0;
+};
+
+struct Args {
+  std::uint64_t seed = 0;
+  bool seedGiven = false;
+  std::string store, dataDir, record, screenshot;
+  int width = 450, height = 800;
+  long frames = 0;
+  float fixedDt = 0;
+  std::vector<Press> presses;
+  std::vector<Type> types;
+};
+
+[[noreturn]] void fail(const std::string& why) {
+  std::cerr << "pixelforge: " << why << "\n";
+  std::exit(2);
+}
+
+long wholeNumber(const std::string& s, const char* what) {
+  char* end = nullptr;
+  const long v = std::strtol(s.c_str(), &end, 10);
+  if (s.empty() || *end || v < 0) fail(std::string(what) + " takes a whole number, not '" + s + "'");
+  return v;
+}
+
+// "Controller.widget@FRAME": the target and the frame.
+std::pair<std::string, long> atFrame(const std::string& s, const char* option) {
+  const auto at = s.rfind('@');
+  if (at == std::string::npos || at == 0) fail(std::string(option) + " takes Controller.widget@FRAME");
+  return {s.substr(0, at), wholeNumber(s.substr(at + 1), option)};
+}
+
+Args parse(int argc, char** argv) {
+  Args a;
+  a.dataDir = pf::findDataDir(argv[0]);
+  for (int i = 1; i < argc; ++i) {
+    const std::string opt = argv[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 >= argc) fail(opt + " needs a value");
+      return argv[++i];
+    };
+    if (opt == "--help" || opt == "-h") {
+      std::cout << kUsage;
+      std::exit(0);
+    } else if (opt == "--seed") {
+      const std::string v = value();
+      char* end = nullptr;
+      a.seed = std::strtoull(v.c_str(), &end, 10);
+      if (v.empty() || *end) fail("--seed takes a whole number");
+      a.seedGiven = true;
+    } else if (opt == "--store") {
+      a.store = value();
+    } else if (opt == "--data-dir") {
+      a.dataDir = value();
+    } else if (opt == "--record") {
+      a.record = value();
+    } else if (opt == "--size") {
+      const std::string v = value();
+      int w = 0, h = 0;
+      char tail = 0;
+      if (std::sscanf(v.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w <= 0 || h <= 0)
+        fail("--size takes WIDTHxHEIGHT, such as 450x800");
+      a.width = std::max(w, 360), a.height = std::max(h, 640);
+    } else if (opt == "--screenshot") {
+      a.screenshot = value();
+    } else if (opt == "--frames") {
+      a.frames = wholeNumber(value(), "--frames");
+    } else if (opt == "--press") {
+      auto [target, frame] = atFrame(value(), "--press");
+      a.presses.push_back({target, frame});
+    } else if (opt == "--type") {
+      auto [spec, frame] = atFrame(value(), "--type");
+      const auto eq = spec.find('=');
+      if (eq == std::string::npos || eq == 0) fail("--type takes Controller.widget=TEXT@FRAME");
+      a.types.push_back({spec.substr(0, eq), spec.substr(eq + 1), frame});
+    } else if (opt == "--fixed-dt") {
+      const std::string v = value();
+      char* end = nullptr;
+      a.fixedDt = std::strtof(v.c_str(), &end);
+      if (v.empty() || *end || !(a.fixedDt > 0) || a.fixedDt > 1) fail("--fixed-dt takes seconds, such as 0.016");
+    } else {
+      fail("unknown option '" + opt + "' (see --help)");
+    }
+  }
+  if (!a.screenshot.empty() && a.frames <= 0) fail("--screenshot needs --frames N");
+  if (!a.seedGiven) a.seed = a.frames > 0 ? 1 : (static_cast<std::uint64_t>(std::random_device{}()) << 32 | std::random_device{}());
+  if (a.store.empty()) a.store = pf::defaultStorePath();
+  return a;
+}
+
+// SIGINT and SIGTERM only raise this flag; the loop turns it into a clean quit with write-back.
+volatile std::sig_atomic_t g_stopRequested = 0;
+extern "C" void onStopSignal(int) { g_stopRequested = 1; }
+
+void installSignals() {
+  struct sigaction sa {};
+  sa.sa_handler = onStopSignal;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  sigaction(SIGINT, &sa, nullptr);
+  sigaction(SIGTERM, &sa, nullptr);
+}
+
+// A scripted press or typing, as a player would do it.
+void scriptedPress(pf::Engine& e, const std::string& target) {
+  const pf::WidgetRef* w = e.catalog.widget(target);
+  auto* const* b = w ? std::get_if<pf::ui::Button*>(w) : nullptr;
+  if (!b) {
+    std::cerr << "pixelforge: --press: no button '" << target << "' on this screen\n";
+    return;
+  }
+  switch (e.ops.press(**b)) {
+    case pf::ui::PressResult::Pressed: break;
+    case pf::ui::PressResult::Hidden: std::cerr << "pixelforge: --press " << target << ": ignored: hidden\n"; break;
+    case pf::ui::PressResult::NotInteractable:
+      std::cerr << "pixelforge: --press " << target << ": ignored: not interactable\n";
+      break;
+    case pf::ui::PressResult::Failed: std::cerr << "pixelforge: --press " << target << ": its operation failed\n"; break;
+  }
+}
+
+void scriptedType(pf::Engine& e, const std::string& target, const std::string& text) {
+  const pf::WidgetRef* w = e.catalog.widget(target);
+  auto* const* f = w ? std::get_if<pf::ui::InputField*>(w) : nullptr;
+  if (!f) {
+    std::cerr << "pixelforge: --type: no input field '" << target << "' on this screen\n";
+    return;
+  }
+  pf::ui::InputField& field = **f;
+  if (!field.visible() || !field.interactable) {
+    std::cerr << "pixelforge: --type " << target << ": ignored: " << (field.visible() ? "not interactable" : "hidden") << "\n";
+    return;
+  }
+  field.text = text;
+  if (!field.op.empty()) {
+    auto r = e.ops.call(field.op, {text});
+    if (!r.ok) std::cerr << "pixelforge: --type " << target << ": " << r.error << "\n";
+  }
+}
+
+int run(const Args& args) {
+  pf::Engine engine(pf::Engine::Options{args.seed, args.store, args.dataDir});
+  if (!engine.store.ok()) fail("cannot open the store " + args.store + ": " + engine.store.error());
+  const bool scripted = args.frames > 0;
+  if (scripted) engine.browser.recordOnly(true);  // a scripted run never opens a real browser
+
+  std::ofstream recordFile;
+  std::unique_ptr<pf::Recorder> recorder;
+  if (!args.record.empty()) {
+    recordFile.open(args.record);
+    if (!recordFile) fail("cannot write " + args.record);
+    recorder = std::make_unique<pf::Recorder>(engine, recordFile, args.seed);
+  }
+  pf::Session session(engine);
+
+  pfapp::Window window;
+  {
+    pfapp::Window::Options wo;
+    wo.width = args.width, wo.height = args.height;
+    wo.vsync = !scripted;
+    std::string error;
+    if (!window.open(wo, error)) fail(error);
+  }
+  {
+    std::string error;
+    if (!pfapp::Icons::instance().init("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", error))
+      std::cerr << "pixelforge: " << error << " (pictures are drawn as placeholders)\n";
+  }
+  pfapp::AudioOut audio;
+  {
+    std::string error;
+    // Scripted runs need no speaker: straight to the silent driver unless one was chosen.
+    if (!audio.open(error, scripted && !std::getenv("SDL_AUDIODRIVER"))) std::cerr << "pixelforge: " << error << " (the game runs silent)\n";
+  }
+
+  session.openMenu();
+  if (recorder) recorder->menu();
+
+  auto lifecycle = [&](pf::Lifecycle ev) {
+    if (recorder) {
+      recorder->lifecycle(ev);
+      recorder->flush();
+    }
+    session.lifecycle(ev);
+  };
+
+  bool background = false, minimized = false, quit = false, shotOk = true;
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+  for (long frame = 1; !quit; ++frame) {
+    SDL_Event ev;
+    bool back = false;
+    while (SDL_PollEvent(&ev)) {
+      const bool uiWantsIt = window.processEvent(ev);
+      auto toBackground = [&] {
+        if (!background) background = true, lifecycle(pf::Lifecycle::Pause);
+      };
+      auto toForeground = [&] {
+        if (background) background = false, lifecycle(pf::Lifecycle::Resume);
+      };
+      switch (ev.type) {
+        case SDL_QUIT: quit = true; break;
+        case SDL_APP_WILLENTERBACKGROUND: toBackground(); break;
+        case SDL_APP_DIDENTERFOREGROUND: toForeground(); break;
+        case SDL_WINDOWEVENT:
+          switch (ev.window.event) {
+            case SDL_WINDOWEVENT_MINIMIZED: minimized = true, toBackground(); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: toBackground(); break;
+            case SDL_WINDOWEVENT_RESTORED: minimized = false, toForeground(); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: minimized = false, toForeground(); break;
+            default: break;
+          }
+          break;
+        case SDL_KEYDOWN:
+          if (!ev.key.repeat && !uiWantsIt && (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK))
+            back = true;
+          break;
+        default: break;
+      }
+    }
+    if (g_stopRequested) quit = true;
+    if (quit) break;
+
+    const Uint64 nowTicks = SDL_GetPerformanceCounter();
+    float dt = args.fixedDt > 0 ? args.fixedDt : static_cast<float>(static_cast<double>(nowTicks - last) / ticks);
+    last = nowTicks;
+    dt = std::min(dt, 0.25f);
+
+    // The back key: the main screen closes its open panel (the start menu has none).
+    if (back && engine.ops.has("MenuManager.BackPanels")) engine.ops.call("MenuManager.BackPanels", {});
+    for (const auto& p : args.presses)
+      if (p.frame == frame) scriptedPress(engine, p.target);
+    for (const auto& t : args.types)
+      if (t.frame == frame) scriptedType(engine, t.target, t.text);
+
+    window.beginFrame();
+    pfapp::beginScreen(engine);
+    if (session.screen() == 0 && session.menu()) pfapp::drawStartMenu(*session.menu());
+    else if (session.screen() == 1 && session.game()) pfapp::drawGame();
+    pfapp::endScreen();
+
+    if (recorder) recorder->frame(dt);
+    session.frame(dt);
+    audio.update(engine.audio, minimized);
+
+    const bool lastFrame = scripted && frame >= args.frames;
+    if (!window.endFrame(lastFrame ? args.screenshot : std::string())) {
+      std::cerr << "pixelforge: cannot write the screenshot " << args.screenshot << "\n";
+      shotOk = false;
+    }
+    if (lastFrame) break;
+    if (minimized) SDL_Delay(30);  // nothing to show: spare the processor
+    // Keep to the frame rate the game asked for when the display does not pace us (no vsync).
+    if (!scripted && engine.targetFps > 0) {
+      const double period = static_cast<double>(SDL_GetPerformanceCounter() - nowTicks) / ticks;
+      const double want = 1.0 / engine.targetFps;
+      if (period < want * 0.9) SDL_Delay(static_cast<Uint32>((want - period) * 1000.0));
+    }
+  }
+
+  lifecycle(pf::Lifecycle::Quit);
+  pfapp::Icons::instance().shutdown();  // while the GL context still exists
+  return shotOk ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Args args = parse(argc, argv);
+  installSignals();
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // ours write the record back first
+  if (SDL_Init(0) != 0) fail(std::string("cannot start SDL: ") + SDL_GetError());
+  const int rc = run(args);
+  SDL_Quit();
+  return rc;
+}

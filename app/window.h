@@ -1,0 +1,53 @@
+// The game's window: SDL2 with an OpenGL 3.3 core context, Dear ImGui on top, the fonts
+// (rebuilt when the window's size changes the layout scale) and PNG screenshots.
+#pragma once
+
+#include <string>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace pfapp {
+
+class Window {
+ public:
+  struct Options {
+    int width = 450, height = 800;
+    int minWidth = 360, minHeight = 640;
+    bool vsync = true;
+    std::string title = "Pixelforge";
+  };
+
+  Window() = default;
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Creates the window, the GL context and ImGui; false with `error` set when it cannot.
+  bool open(const Options& opt, std::string& error);
+
+  // Hands an event to ImGui; true when ImGui wants the keyboard or mouse for it.
+  bool processEvent(const SDL_Event& e);
+  // Starts an ImGui frame: fonts follow the window's size first.
+  void beginFrame();
+  // Renders the frame; when `screenshotPath` is not empty, also writes the frame as PNG
+  // (false when that fails). Then presents it.
+  bool endFrame(const std::string& screenshotPath = {});
+
+  int width() const { return width_; }    // drawable size in pixels
+  int height() const { return height_; }
+  float scale() const;                    // pixels per dp the window's size calls for
+  SDL_Window* sdl() { return window_; }
+
+ private:
+  void buildFonts(float scale);
+  bool writePng(const std::string& path);
+
+  SDL_Window* window_ = nullptr;
+  void* gl_ = nullptr;
+  bool imgui_ = false;
+  int width_ = 0, height_ = 0;
+  float fontScale_ = 0;  // scale the font atlas was built for
+};
+
+}  // namespace pfapp

@@ -1,0 +1,103 @@
+// Advertising campaigns: which slots the player may use, their display, and buying one.
+#include <algorithm>
+#include <cmath>
+
+#include "events/push_sent.h"
+#include "market/reliz_game_script.h"
+#include "player/player_stats.h"
+#include "state/player_saves.h"
+#include "state/save.h"
+#include "ui/menu_manager.h"
+
+namespace pf {
+
+namespace {
+
+// A book counts once its study is complete. Read straight from the record: the store's own
+// reading of the books lives in the shop, and this is the same comparison.
+bool bookFinished(int id) {
+  const auto& progress = SV().unlockSkillLitra;
+  if (id < 0 || static_cast<std::size_t>(id) >= progress.size() ||
+      static_cast<std::size_t>(id) >= kLitraFullValue.size())
+    return false;
+  return progress[static_cast<std::size_t>(id)] == kLitraFullValue[static_cast<std::size_t>(id)];
+}
+
+std::int64_t campaignCost(const AdBoostParametr& kind, float koef) {
+  return static_cast<std::int64_t>(static_cast<float>(kind.price) * koef);
+}
+
+}  // namespace
+
+bool RelizGameScript::campaignUnlocked(int slot) {
+  switch (slot) {
+    case 0:
+      return true;
+    case 1:
+      return bookFinished(1);
+    case 2:
+      return bookFinished(2);
+    case 3:
+      return bookFinished(4);
+    default:
+      return false;
+  }
+}
+
+void RelizGameScript::UpdateAdboost(int id) {
+  const auto& list = SV().gameReliz;
+  if (id < 0 || static_cast<std::size_t>(id) >= list.size() ||
+      static_cast<std::size_t>(id) >= Panelgames.size())
+    return;
+  const RelizGame& g = list[static_cast<std::size_t>(id)];
+  SalesPanel& p = *Panelgames[static_cast<std::size_t>(id)];
+  for (std::size_t c = 0; c < AdboostPtr.size(); ++c) {
+    const AdBoostParametr& kind = AdboostPtr[c];
+    if (g.Adboost[c])
+      p.fill[c].fill = g.TimeAdboost[c] / kind.Time;
+    else if (g.CooldownTime[c])
+      p.fill[c].fill = (kind.Timedelay - g.TimeDelayAdboost[c]) / kind.Timedelay;
+    else
+      p.fill[c].fill = 1;
+    const bool open = campaignUnlocked(static_cast<int>(c));
+    p.lock[c].active = !open;
+    if (open) p.price[c].text = "-" + std::to_string(campaignCost(kind, g.KoefAdBoost[c]));
+  }
+}
+
+void RelizGameScript::PressIdAdBoost(const std::string& id) {
+  // 1: three digits of panel index, one digit of slot; anything else is not a campaign button.
+  if (id.size() != 4) return;
+  for (char ch : id)
+    if (ch < '0' || ch > '9') return;
+  const std::size_t index = static_cast<std::size_t>(std::stoi(id.substr(0, 3)));
+  const std::size_t slot = static_cast<std::size_t>(id[3] - '0');
+  Save& sv = SV();
+  if (index >= sv.gameReliz.size() || slot >= AdboostPtr.size()) return;
+  RelizGame& g = sv.gameReliz[index];
+  // 2: a locked slot, a running campaign or a cool-down with time left does nothing.
+  if (!campaignUnlocked(static_cast<int>(slot)) || g.Adboost[slot] || g.TimeDelayAdboost[slot] > 0)
+    return;
+  const AdBoostParametr& kind = AdboostPtr[slot];
+  const std::int64_t cost = campaignCost(kind, g.KoefAdBoost[slot]);  // 3
+  auto& stats = PlayerStats::instance();
+  if (stats.Data.Money.value() < cost) {  // 4
+    PushSent::instance().SetNews(
+        2, "", "К сожалению твои средства не позволят тебе это купить.\nИди работать!", 0, 1, 0.0f,
+        0);
+    if (auto* m = MenuManager::get()) m->AttensionMoney();
+    return;
+  }
+  stats.ChangeMoney(true, cost);  // 5
+  PushSent::instance().SetSMS("Банк", "Отчисление с карты:",
+                              "<color=#C93131>-" + std::to_string(cost) + "</color>", 0, 5.0f);
+  if (auto* m = MenuManager::get()) m->SendSound();
+  g.minusMoney =
+      static_cast<int>(std::min<std::int64_t>(std::int64_t{g.minusMoney} + cost, INT32_MAX));
+  g.TimeAdboost[slot] = kind.Time;
+  g.Adboost[slot] = true;
+  g.KoefAdBoost[slot] += 0.2f;
+  UpdateAdboost(static_cast<int>(index));
+}
+
+}  // namespace pf

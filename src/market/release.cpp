@@ -1,0 +1,174 @@
+// The end-of-development panel and the release: rating, starting hype, messages, rewards.
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/engine.h"
+#include "events/push_sent.h"
+#include "market/names.h"
+#include "market/rating.h"
+#include "market/reliz_game_script.h"
+#include "player/player_stats.h"
+#include "services/social_manager.h"
+#include "state/player_saves.h"
+#include "state/toolbox.h"
+#include "ui/menu_manager.h"
+
+namespace pf {
+
+namespace {
+
+const std::vector<RelizGame>* historyOfSize(const StatsPlayer& st, int size, int& count) {
+  switch (size) {
+    case 1:
+      count = st.kolIndi;
+      return &st.IndiList;
+    case 2:
+      count = st.kolMedium;
+      return &st.MediumList;
+    case 3:
+      count = st.kolAAA;
+      return &st.AAAList;
+    default:
+      count = 0;
+      return nullptr;
+  }
+}
+
+bool sameKind(const RelizGame& a, const RelizGame& b) {
+  return a.idTematic == b.idTematic && a.idShanr == b.idShanr;
+}
+
+// The public dislikes a game of the same genre and theme as the one released just before it, or
+// as the last game filed in the history of its size.
+bool repeatsLastGame(const Save& sv) {
+  const auto& list = sv.gameReliz;
+  const RelizGame& g = list.back();
+  if (list.size() >= 2 && sameKind(list[list.size() - 2], g)) return true;
+  int count = 0;
+  const auto* history = historyOfSize(sv.statsPlayer, g.idGamesize, count);
+  if (!history || count <= 0 || history->size() < 10) return false;
+  const RelizGame& last = (*history)[9];
+  return last.rate != 0 && sameKind(last, g);
+}
+
+void log(const std::string& s) { Engine::instance().log.line(s); }
+
+std::string num(float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
+  return buf;
+}
+
+}  // namespace
+
+void RelizGameScript::OpenEndCreatGame() {
+  const Save& sv = SV();
+  GameName.text = sv.GameConcept.nameGame;
+  TematikaShanr.text = market::genreThemeText(sv.GameConcept.idShanr, sv.GameConcept.idTematic);
+  TexnolBall.text = std::to_string(sv.CreatGame.TexnolBall);
+  DisainBall.text = std::to_string(sv.CreatGame.DisainBall);
+  BagBall.text = std::to_string(sv.CreatGame.BagBall);
+  const auto& workers = sv.Studio.ListWorker;
+  for (std::size_t k = 0; k < WorkerCreat.size(); ++k) {
+    auto& icon = WorkerCreat[k];
+    icon.active = sv.isStudio && k < workers.size() && workers[k].inPlace;
+    if (!icon.active) continue;
+    icon.set = workers[k].isMan ? "worker_m" : "worker_g";
+    icon.sprite = workers[k].AvatarID;
+  }
+  infField.text = InfGame;
+}
+
+void RelizGameScript::PressInfGame(const std::string& S) {
+  InfGame = S;
+  infField.text = S;
+}
+
+void RelizGameScript::DelayClose() {
+  ToolBox::PauseAllGame(false);
+  if (auto* m = MenuManager::get()) {
+    m->KlavaMute(false);
+    if (m->CreatB) m->CreatPanel();  // shut: a panel that is not open stays closed
+  }
+}
+
+void RelizGameScript::MarkGame() {
+  Save& sv = SV();
+  // Only a game in its debugging phase can be released; anything else would release the last
+  // concept a second time.
+  if (!sv.isGameCreate || sv.CreatGame.Stage != 4) return;
+  auto& push = PushSent::instance();
+  auto& rng = Engine::instance().rng;
+
+  sv.gameReliz.emplace_back(sv.GameConcept, sv.CreatGame, InfGame);  // 1
+
+  const bool repeated = repeatsLastGame(sv);  // 4
+  if (repeated)
+    push.SetNews(2, "",
+                 "<size=18>" + sv.namePlayer +
+                     "!</size>\nПублике не нравится твое решение сделать такую же игру, как и в "
+                     "прошлый раз!\n "
+                     "Думаю оценка упадет.",
+                 0, 1, 2.0f, 0);
+
+  RelizGame& g = sv.gameReliz.back();
+  market::RatingInput in;
+  in.Disain = g.Disain, in.Texnol = g.Texnol, in.Bag = g.Bag;
+  in.size = g.idGamesize, in.genre = g.idShanr, in.theme = g.idTematic, in.platform = g.idPlatform;
+  in.KoefPolzun = g.KoefPolzun;
+  in.repetition = repeated ? -0.05f : 0.0f;
+  in.bestScore = sv.bestScore, in.bestScore2 = sv.bestScore2;
+  in.studio = sv.isStudio;
+  const market::RatingResult res = market::rate(in);  // 2, 3, 5..8
+  log("Минус багов: " + num(res.bugFactor));
+  log("GameScore: " + num(res.rawScore));
+  log("Оценка: " + num(res.rating));
+  const float R = res.rating;
+
+  const auto fans = static_cast<float>(PlayerStats::instance().Data.Fans.value());  // 9
+  g.hype = std::clamp(fans * 0.00001f, 1.0f, 100.0f);
+
+  bool trendNews = false;  // 10
+  for (int trend : sv.TrendId) {
+    if (trend != g.idTematic) continue;
+    g.hype += 40;
+    if (!trendNews)
+      push.SetNews(2, "", "Классно!\nТы сделал игру на трендовую тематику! Это нам жутко поможет!",
+                   0, 1, 0.0f, 0);
+    trendNews = true;
+  }
+
+  if (R > 9) {  // 11
+    if (sv.isStudio) {
+      int kind = 0;
+      if (rng.Int(0, 99) < 50) kind = rng.Int(0, 99) < 85 ? 1 : 2;
+      if (hooks.plusCard)
+        hooks.plusCard(true, kind, 1);
+      else
+        sv.CardList.push_back(Cards{kind, kind == 2 ? 0 : 2});  // waits for the card agency
+    }
+    g.hype += 70;
+    push.SetNews(2, "", "Класс!\nВысокие оценки - большие деньги! Продолжай в том же духе!", 0, 1,
+                 0.0f, 0);
+    sv.bestScore2 = sv.bestScore;
+    sv.bestScore = res.rawScore;
+  }
+  g.rate = R;  // 12
+
+  auto& social = SocialManager::instance();  // 13
+  if (R == 10) social.SetAchievment(9, 1, false);
+  if (R > 9) social.SetAchievment(9, 1, true);
+  social.SetAchievment(6, 1, false);
+  social.SetAchievment(7, 1, true);
+
+  sv.statsPlayer.avergRate += R;  // 14
+  sv.statsPlayer.allGameKol += 1;
+
+  DelayClose();  // 15
+  sv.isGameCreate = false;
+  sv.isGameRelize = true;
+  CreatPanel();
+  if (hooks.closeSharPanel) hooks.closeSharPanel(false);
+}
+
+}  // namespace pf

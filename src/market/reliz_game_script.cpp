@@ -1,0 +1,140 @@
+#include "market/reliz_game_script.h"
+
+#include <cassert>
+
+#include "engine/engine.h"
+#include "engine/json.h"
+#include "state/player_saves.h"
+#include "ui/menu_manager.h"
+
+namespace pf {
+
+namespace {
+RelizGameScript* g_reliz = nullptr;
+}
+
+RelizGameScript& RelizGameScript::instance() {
+  assert(g_reliz);
+  return *g_reliz;
+}
+RelizGameScript* RelizGameScript::get() { return g_reliz; }
+
+SalesPanel::SalesPanel() {
+  root.active = true;
+  for (ui::Text* t : {&name, &shanr, &downloads, &rating, &hype}) t->parent = &root;
+  icon.parent = Lougle.parent = Discount.parent = &root;
+  icon.set = "sales", icon.sprite = 0;
+  Lougle.set = Discount.set = "store_badge";
+  Lougle.sprite = 0, Discount.sprite = 1;
+  Lougle.active = Discount.active = false;
+  for (auto& b : bars) b.parent = &root, b.fill = 0;
+  drawerButton.parent = &root;
+  drawer.parent = &root;
+  drawer.active = false;
+  for (std::size_t c = 0; c < 4; ++c) {
+    campaign[c].parent = price[c].parent = fill[c].parent = lock[c].parent = &drawer;
+    fill[c].set = lock[c].set = "campaign";
+    fill[c].sprite = static_cast<int>(c);
+    lock[c].sprite = 4;
+    lock[c].active = c != 0;
+  }
+}
+
+RelizGameScript::RelizGameScript() {
+  g_reliz = this;
+  auto& e = Engine::instance();
+  // The campaign kinds: a cheap short one for every game, then three that the marketing books
+  // open, each dearer, longer and stronger than the one before.
+  AdboostPtr = {{{600, 10.0f, 25.0f, 3.0f},
+                 {2500, 15.0f, 40.0f, 5.0f},
+                 {8000, 20.0f, 60.0f, 8.0f},
+                 {24000, 30.0f, 90.0f, 12.0f}}};
+
+  if (auto* m = MenuManager::get()) {
+    auto* creat = &m->barPanels[MenuManager::Creat];
+    for (ui::Text* t : {&GameName, &TematikaShanr, &TexnolBall, &DisainBall, &BagBall})
+      t->parent = creat;
+    for (auto& w : WorkerCreat) w.parent = creat;
+    infField.parent = releaseButton.parent = creat;
+    PanelInf.parent = &m->root;
+  }
+  for (auto& w : WorkerCreat) w.active = false, w.set = "worker_m";
+  PanelInf.active = true;
+  infField.op = "RelizGameScript.PressInfGame";
+  releaseButton.op = "RelizGameScript.MarkGame";
+
+  opsToken_ =
+      OpsScope(e.ops)
+          .add("RelizGameScript.OpenEndCreatGame", [this] { OpenEndCreatGame(); })
+          .add("RelizGameScript.PressInfGame", [this](std::string s) { PressInfGame(s); })
+          .add("RelizGameScript.MarkGame", [this] { MarkGame(); })
+          .add("RelizGameScript.DelayClose", [this] { DelayClose(); })
+          .add("RelizGameScript.OpenPanelAdboost", [this](std::string id) { OpenPanelAdboost(id); })
+          .add("RelizGameScript.PressIdAdBoost", [this](std::string id) { PressIdAdBoost(id); })
+          .done();
+  rebuildTable();
+  catalogToken_ = e.catalog.add("RelizGameScript", &table_);
+}
+
+RelizGameScript::~RelizGameScript() {
+  Engine::instance().loop.cancelOwner(this);
+  if (g_reliz == this) g_reliz = nullptr;
+}
+
+void RelizGameScript::rebuildTable() {
+  table_ = Inspector();
+  table_.widget("GameName", GameName)
+      .widget("TematikaShanr", TematikaShanr)
+      .widget("TexnolBall", TexnolBall)
+      .widget("DisainBall", DisainBall)
+      .widget("BagBall", BagBall)
+      .widget("infField", infField)
+      .widget("releaseButton", releaseButton)
+      .widget("PanelInf", PanelInf)
+      .field("InfGame", InfGame)
+      .field("Panelgamesbools", Panelgamesbools);
+  for (std::size_t i = 0; i < WorkerCreat.size(); ++i)
+    table_.widget("WorkerCreat[" + std::to_string(i) + "]", WorkerCreat[i]);
+  table_.computed("AdboostPtr", [this] {
+    JsonOut o;
+    o.raw('[');
+    for (std::size_t i = 0; i < AdboostPtr.size(); ++i) {
+      const auto& k = AdboostPtr[i];
+      if (i) o.raw(',');
+      o.raw('{'), o.key("price"), o.int64(k.price), o.raw(','), o.key("Time"), o.real(k.Time),
+          o.raw(',');
+      o.key("Timedelay"), o.real(k.Timedelay), o.raw(','), o.key("Value"), o.real(k.Value),
+          o.raw('}');
+    }
+    o.raw(']');
+    return o.take();
+  });
+  table_.computed("panelCount", [this] { return std::to_string(Panelgames.size()); });
+  for (std::size_t i = 0; i < Panelgames.size(); ++i) {
+    SalesPanel& p = *Panelgames[i];
+    const std::string n = "Panelgames[" + std::to_string(i) + "].";
+    table_.widget(n + "root", p.root)
+        .widget(n + "name", p.name)
+        .widget(n + "shanr", p.shanr)
+        .widget(n + "downloads", p.downloads)
+        .widget(n + "rating", p.rating)
+        .widget(n + "hype", p.hype)
+        .widget(n + "icon", p.icon)
+        .widget(n + "Lougle", p.Lougle)
+        .widget(n + "Discount", p.Discount)
+        .widget(n + "drawerButton", p.drawerButton)
+        .widget(n + "animator", p.animator)
+        .widget(n + "drawer", p.drawer);
+    for (std::size_t b = 0; b < p.bars.size(); ++b)
+      table_.widget(n + "bars[" + std::to_string(b) + "]", p.bars[b]);
+    for (std::size_t c = 0; c < 4; ++c) {
+      const std::string s = "[" + std::to_string(c) + "]";
+      table_.widget(n + "campaign" + s, p.campaign[c])
+          .widget(n + "price" + s, p.price[c])
+          .widget(n + "fill" + s, p.fill[c])
+          .widget(n + "lock" + s, p.lock[c]);
+    }
+  }
+}
+
+}  // namespace pf

@@ -1,0 +1,82 @@
+// The release controller: the end-of-development panel and the rating, the games on sale with
+// their sales panels, hype and campaigns, and the filing of a game in the career history.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/fields.h"
+#include "engine/inspect.h"
+#include "engine/operations.h"
+#include "engine/ui.h"
+#include "market/sales_panel.h"
+
+namespace pf {
+
+struct RelizGame;
+
+class RelizGameScript {
+ public:
+  RelizGameScript();
+  ~RelizGameScript();
+  static RelizGameScript& instance();
+  static RelizGameScript* get();
+
+  // ---- end of development and release (release.cpp) ----
+  void OpenEndCreatGame();  // fills the end-of-development panel from the game in debugging
+  void PressInfGame(const std::string& S);  // the description field changed
+  void MarkGame();                          // the release button: rate the game and put it on sale
+  void DelayClose();    // closes the end-of-development panel and resumes the game
+  std::string InfGame;  // the description as last typed; kept for the next game
+  ui::Text GameName, TematikaShanr, TexnolBall, DisainBall, BagBall;
+  std::array<ui::Image, 8> WorkerCreat;  // one face per studio work place ("worker_m" / "worker_g")
+  ui::InputField infField;               // the description, calls PressInfGame
+  ui::Button releaseButton;              // calls MarkGame
+
+  // ---- sales panels (sales_panels.cpp) ----
+  void CreatPanel();         // a panel for the game last added to Save.gameReliz
+  void Startifonreliz();     // game start: a panel for every game on sale
+  void SetAdBoostId(int i);  // binds panel i's buttons to its index
+  void OpenPanelAdboost(const std::string& id);  // the drawer button; id = panel index
+  void DeletGame();                              // the oldest game leaves the market with its panel
+  ui::Panel PanelInf;                            // the information column's area for the panels
+  std::vector<std::unique_ptr<SalesPanel>>
+      Panelgames;                   // index-aligned with Save.gameReliz; shown newest first
+  Bools Panelgamesbools;            // campaign drawer open, per panel
+  std::vector<ImageGrafic> Grafic;  // each panel's twelve bars
+
+  // ---- sales, hype and campaigns (sales.cpp, campaigns.cpp) ----
+  void UpdateStatPanels();     // the sales tick, every running frame while games are on sale
+  void HypeUpdate(int id);     // campaign timers and the day's hype drift of game id
+  void UpdateAdboost(int id);  // campaign fill images and price labels of game id
+  void PressIdAdBoost(const std::string& id);  // a campaign button: panel index (3 digits) + slot
+  static bool campaignUnlocked(int slot);  // slot 0 always; 1, 2, 3 once books 1, 2, 4 are finished
+  std::array<AdBoostParametr, 4> AdboostPtr;  // the four campaign kinds
+
+  // ---- history (history.cpp) ----
+  void SetGameHistory();  // files the oldest game on sale, then DeletGame()
+
+  // What other areas do for the release; unset, the release does without (see release.cpp).
+  struct Hooks {
+    std::function<void(bool, int, int)>
+        plusCard;                              // grant hiring-card packs (notRandom, kind, count)
+    std::function<void(bool)> closeSharPanel;  // hide the development's work panel
+  } hooks;
+
+ private:
+  void endSales(std::size_t index);  // the game's twelfth week is settled
+  void removeGame(std::size_t index);
+  void fileGame(std::size_t index);
+  SalesPanel& makePanel(const RelizGame& g);  // a fresh panel appended to the lists
+  void fillPanelTexts(SalesPanel& p, const RelizGame& g);
+  void rebuildTable();  // the inspection table follows the panels
+
+  Inspector table_;
+  CatalogToken catalogToken_;
+  OpsToken opsToken_;
+};
+
+}  // namespace pf

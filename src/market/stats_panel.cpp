@@ -1,0 +1,96 @@
+// The statistics panel: opening and closing it over the flat or the studio, and its four tabs.
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "player/player_stats.h"
+#include "player/room_manager.h"
+#include "state/toolbox.h"
+#include "ui/menu_manager.h"
+
+namespace pf {
+
+void MenuManager::bindStatsPanel() {
+  StatsPanel.parent = &root;
+  StatsPanel.active = false;
+  statsOpenButton.parent = &root;
+  statsOpenButton.op = statsCloseButton.op = "MenuManager.StatsPanelOpen";
+  statsOpenButton.args = {"1"};
+  statsCloseButton.args = {"0"};
+  statsCloseButton.parent = &StatsPanel;
+  for (std::size_t k = 0; k < StatsVkladki.size(); ++k) {
+    StatsVkladki[k].parent = &StatsPanel;
+    StatsVkladki[k].active = k == 0;
+    StatsShapki[k].parent = &StatsPanel;
+    StatsShapki[k].set = "stats_tab";
+    StatsShapki[k].sprite = SpriteStats[k == 0 ? 1 : 0];
+    statsTabButtons[k].parent = &StatsPanel;
+    statsTabButtons[k].op = "MenuManager.SelectVkladkaStats";
+    statsTabButtons[k].args = {std::to_string(k)};
+    const std::string i = "[" + std::to_string(k) + "]";
+    table_.widget("StatsVkladki" + i, StatsVkladki[k])
+        .widget("StatsShapki" + i, StatsShapki[k])
+        .widget("statsTabButtons" + i, statsTabButtons[k]);
+  }
+  table_.widget("StatsPanel", StatsPanel)
+      .widget("statsOpenButton", statsOpenButton)
+      .widget("statsCloseButton", statsCloseButton)
+      .field("CloseVkladkaStats", CloseVkladkaStats)
+      .field("TempStudio", TempStudio)
+      .field("TempRoom", TempRoom);
+  statsOpsToken_ =
+      OpsScope(Engine::instance().ops)
+          .add("MenuManager.StatsPanelOpen", [this](int s) { StatsPanelOpen(s); })
+          .add("MenuManager.SelectVkladkaStats", [this](int k) { SelectVkladkaStats(k); })
+          .done();
+}
+
+void MenuManager::StatsPanelOpen(int State) {
+  const bool open = State != 0;
+  ToolBox::PauseAllGame(open);  // 1
+  KlavaMute(open);
+  if (open) {  // 2
+    // Opened twice, the screens are already hidden: what they were stays remembered.
+    if (!StatsPanel.active) {
+      TempStudio = studioScreen.active;
+      TempRoom = flatScreen.active;
+    }
+    studioScreen.active = false;
+    flatScreen.active = false;
+  } else {
+    studioScreen.active = TempStudio;
+    flatScreen.active = TempRoom;
+  }
+  StatsPanel.active = open;  // 3
+  SelectVkladkaStats(0);     // 4
+  if (auto* r = RoomManager::get()) r->ChangePosCat();
+}
+
+void MenuManager::SelectVkladkaStats(int k) {
+  if (k < 0 || k >= static_cast<int>(StatsVkladki.size())) return;
+  const auto last = static_cast<std::size_t>(std::clamp(CloseVkladkaStats, 0, 3));
+  const auto next = static_cast<std::size_t>(k);
+  StatsVkladki[last].active = false;
+  StatsVkladki[next].active = true;
+  StatsShapki[last].sprite = SpriteStats[0];
+  StatsShapki[next].sprite = SpriteStats[1];
+  CloseVkladkaStats = k;
+  auto* stats = PlayerStats::get();
+  if (!stats) return;
+  switch (k) {
+    case 0:
+      stats->StatsPlayer();
+      stats->OpenChangeAvatar(false);
+      break;
+    case 1:
+      stats->ViewGameStats();
+      break;
+    case 2:
+      stats->UpdateSettingPanel();
+      break;
+    default:
+      stats->ViewCareerChart();
+      break;  // our own tab: the career chart needs its data
+  }
+}
+
+}  // namespace pf

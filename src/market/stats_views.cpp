@@ -1,0 +1,127 @@
+// The statistics views of the player controller: totals, the three histories, the career chart.
+#include <algorithm>
+
+#include "market/names.h"
+#include "market/number_format.h"
+#include "player/player_stats.h"
+#include "state/player_saves.h"
+
+namespace pf {
+
+namespace {
+
+const char* const kRowNames[3] = {"PoolObjectIndi", "PoolObjectMedium", "PoolObjectAAA"};
+
+std::string big(const char* caption, const char* color, int size, const std::string& value) {
+  return std::string(caption) + "<color=" + color + "><size=" + std::to_string(size) + ">" + value +
+         "</size></color>";
+}
+
+void fillRow(HistoryRow& row, const RelizGame& g, int rank, const std::array<int, 3>& sizeSprites) {
+  row.root.active = true;
+  auto& t = row.texts;
+  t[0].text = std::to_string(g.Texnol);
+  t[1].text = std::to_string(g.Disain);
+  t[2].text = std::to_string(g.Bag);
+  t[3].text = g.nameGame;
+  t[4].text = market::genreThemeText(g.idShanr, g.idTematic);
+  t[5].text = market::formatOneDecimalLead(g.rate);
+  t[6].text = market::formatDefault(g.DowlnAll);
+  t[7].text =
+      std::to_string(g.Money) + "/<color=#C93131>" + std::to_string(g.minusMoney) + "</color>";
+  t[10].text = std::to_string(rank);
+  for (std::size_t w = 0; w < 11 && w < g.DowlnWeek.size(); ++w)
+    row.images[9 + w].fill = g.DowlnMax > 0 ? g.DowlnWeek[w] / g.DowlnMax : 0.0f;
+  row.images[20].sprite = g.idPlatform + 1;
+  row.images[21].sprite = sizeSprites[static_cast<std::size_t>(std::clamp(g.idGamesize, 1, 3) - 1)];
+}
+
+}  // namespace
+
+HistoryRow::HistoryRow() {
+  root.active = false;
+  for (auto& t : texts) t.parent = &root;
+  for (auto& i : images) i.parent = &root;
+  texts[8].text = "Скачивания";
+  texts[9].text = "Доход / расходы";
+  for (std::size_t i = 0; i < 9; ++i)
+    images[i].set = "history_row", images[i].sprite = static_cast<int>(i);
+  for (std::size_t i = 9; i < 20; ++i) images[i].fill = 0;
+  images[20].set = "platform";
+  images[21].set = "size";
+}
+
+void PlayerStats::bindStatsViews() {
+  table_.widget("KolGame", KolGame)
+      .widget("AvageRate", AvageRate)
+      .widget("AvageMoney", AvageMoney)
+      .widget("MaxMoneyGame", MaxMoneyGame)
+      .widget("AllMoney", AllMoney)
+      .widget("AllMoneyFrill", AllMoneyFrill)
+      .widget("MaxDowln", MaxDowln)
+      .widget("Parent", Parent)
+      .field("CareerChart", CareerChart);
+  Parent.active = true;
+  std::array<std::array<HistoryRow, 10>*, 3> pools = {&PoolObjectIndi, &PoolObjectMedium,
+                                                      &PoolObjectAAA};
+  for (std::size_t s = 0; s < 3; ++s)
+    for (std::size_t r = 0; r < 10; ++r) {
+      HistoryRow& row = (*pools[s])[r];
+      row.root.parent = &Parent;
+      const std::string n = std::string(kRowNames[s]) + "[" + std::to_string(r) + "].";
+      table_.widget(n + "root", row.root);
+      for (std::size_t i = 0; i < row.texts.size(); ++i)
+        table_.widget(n + "texts[" + std::to_string(i) + "]", row.texts[i]);
+      for (std::size_t i = 0; i < row.images.size(); ++i)
+        table_.widget(n + "images[" + std::to_string(i) + "]", row.images[i]);
+    }
+}
+
+void PlayerStats::StatsPlayer() {
+  const pf::StatsPlayer& st = SV().statsPlayer;
+  const int n = st.allGameKol;
+  KolGame.text = big("Создано игры:\n", "#0C9CDBFF", 60, std::to_string(n));
+  AvageRate.text =
+      big("Средняя оценка:\n", "#A0C15AFF", 60,
+          n <= 0 ? "0" : market::formatTwoDecimals(st.avergRate / static_cast<float>(n)));
+  AvageMoney.text =
+      big("Ср. доход с игры:\n", "#30B454FF", 60, n <= 0 ? "0" : std::to_string(st.moneyGame / n));
+  MaxMoneyGame.text = big("MAX. доход с игры:\n", "#30B454FF", 60, std::to_string(st.maxMoney));
+  AllMoney.text = big("Всего заработано: ", "#30B454FF", 55, std::to_string(st.allMoney));
+  AllMoneyFrill.text =
+      big("Заработано с фриланса: ", "#30B454FF", 55, std::to_string(st.moneyFrillance));
+  MaxDowln.text =
+      big("Максимальное скачивание с игры:\n", "#0C9CDBFF", 60, std::to_string(st.maxDowln));
+}
+
+void PlayerStats::ViewGameStats() {
+  const pf::StatsPlayer& st = SV().statsPlayer;
+  const std::array<const std::vector<RelizGame>*, 3> lists = {&st.IndiList, &st.MediumList,
+                                                              &st.AAAList};
+  std::array<std::array<HistoryRow, 10>*, 3> pools = {&PoolObjectIndi, &PoolObjectMedium,
+                                                      &PoolObjectAAA};
+  std::array<std::size_t, 3> used{};
+  for (std::size_t slot = 0; slot < 10; ++slot)
+    for (std::size_t s = 0; s < 3; ++s) {
+      const auto& list = *lists[s];
+      if (slot >= list.size() || list[slot].rate == 0) continue;
+      const std::size_t row = used[s]++;
+      fillRow((*pools[s])[row], list[slot], static_cast<int>(row) + 1, Sizesprite);
+    }
+}
+
+void PlayerStats::ViewCareerChart() {
+  const Save& sv = SV();
+  CareerChart.clear();
+  auto add = [this](const RelizGame& g, bool onSale) {
+    CareerChart.push_back(
+        CareerChartEntry{g.nameGame, g.idGamesize, g.rate, g.Money, g.minusMoney, onSale});
+  };
+  for (const auto* list :
+       {&sv.statsPlayer.IndiList, &sv.statsPlayer.MediumList, &sv.statsPlayer.AAAList})
+    for (const RelizGame& g : *list)
+      if (g.rate != 0) add(g, false);
+  for (const RelizGame& g : sv.gameReliz) add(g, true);
+}
+
+}  // namespace pf

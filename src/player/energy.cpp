@@ -1,0 +1,94 @@
+// Energy: its displays, the zero-energy crisis with its two ways out, the paid rest and the rest week.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/engine.h"
+#include "events/push_sent.h"
+#include "player/player_stats.h"
+#include "state/player_saves.h"
+#include "state/toolbox.h"
+
+namespace pf {
+
+namespace {
+// The zero-energy panel is the one showing: its choices act on it and on nothing else.
+bool zeroEnergyPanelOpen() {
+  auto* p = PushSent::get();
+  return p && p->isNews && !p->_newpaper.empty() && p->_newpaper.front().IdPanel == static_cast<int>(NewsKind::Energy);
+}
+
+void bankSms(const std::string& text, std::int64_t amount) {
+  if (auto* p = PushSent::get())
+    p->SetSMS("Банк", text, "<color=#C93131>-" + std::to_string(amount) + "</color>", 0, 5.0f);
+}
+}  // namespace
+
+void PlayerStats::UpdateEnergi() {
+  Save& sv = SV();
+  energyText.text = std::to_string(static_cast<long long>(std::lround(sv.energi)));
+  energyBar.fill = sv.energi / 100.0f;
+  if (sv.energi == 100.0f) {
+    energyArrow.text.clear();
+  } else {
+    const bool draining = sv.isFreelance || sv.isGameCreate;
+    energyArrow.text = draining ? "<" : ">";
+    energyArrowLeft = draining;
+  }
+  const bool canRest = sv.energi <= 50.0f;
+  restButton.interactable = canRest;
+  restIndicator.active = canRest;
+  if (hooks.energyPenalty) hooks.energyPenalty();
+  if (sv.energi == 0.0f) {
+    if (auto* p = PushSent::get())
+      p->SetNews(static_cast<int>(NewsKind::Energy), "", "<size=18>" + sv.namePlayer + kZeroEnergyText, 0, 0, 2.0f, 0);
+    ToolBox::PauseAllGame(true);
+  }
+}
+
+void PlayerStats::ReklamaHealth() {
+  Save& sv = SV();
+  if (sv.energi > 50.0f) return;  // the button is disabled above half energy
+  ChangeMoney(true, 350);
+  bankSms("Отчисление с карты(Еда):", 350);
+  sv.energi = std::min(sv.energi + 75.0f, 100.0f);
+  UpdateEnergi();
+}
+
+void PlayerStats::ReklamaDie() {
+  if (!zeroEnergyPanelOpen()) return;
+  ChangeMoney(true, 2750);
+  bankSms("Отчисление с карты:(лечение)", 2750);
+  Rewiev();
+}
+
+void PlayerStats::Rewiev() {
+  SV().energi = 100.0f;
+  if (zeroEnergyPanelOpen()) PushSent::instance().CloseNews();
+  UpdateEnergi();
+}
+
+void PlayerStats::WaitTimeEnergi() {
+  if (!zeroEnergyPanelOpen()) return;
+  Save& sv = SV();
+  sv.energi = 100.0f;
+  sv.delayReloadHealth = 7;
+  PushSent::instance().CloseNews();
+  UpdateEnergi();
+}
+
+void PlayerStats::MinusReloadHealth() {
+  auto& rng = Engine::instance().rng;
+  std::int64_t expense = 0;
+  if (SV().isStudio) {
+    const double share = static_cast<double>(Data.Money.value()) * static_cast<double>(rng.Real(0.01f, 0.25f));
+    // In debt a share of the balance would be negative and the "expense" would pay the player.
+    expense = std::max<std::int64_t>(0, static_cast<std::int64_t>(std::trunc(share)));
+  } else {
+    expense = rng.Int(150, 349);
+  }
+  ChangeMoney(true, expense);
+  bankSms("Отчисление с карты:(непредвиденные расходы)", expense);
+}
+
+}  // namespace pf

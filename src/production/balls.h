@@ -1,0 +1,34 @@
+// A work ball: a small animated token that rises from the player (or a worker) with its value.
+// Balls live in fixed pools and are reused in cyclic order, so making a ball allocates nothing.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "engine/engine.h"
+#include "engine/ui.h"
+
+namespace pf {
+
+struct Balls {
+  std::string clip;     // the default clip: "TexnolBall", "DisainBall" or "BagBall"
+  ui::Animator anim;    // its trigger restarts the clip; `triggers` counts the plays
+  ui::Text text;        // the value written on the ball ("+1", "+2", "-1")
+
+  void PlayAnim() { anim.trigger(clip); }
+  float GetAnimLength(const std::string& name) const { return Engine::instance().clips.length(name); }
+  void SetText(std::string s) { text.text = std::move(s); }
+};
+
+// A key for routines that must not outlive the object holding it: pending ones are cancelled
+// when it goes.
+struct RoutineOwner {
+  RoutineOwner() = default;
+  RoutineOwner(const RoutineOwner&) = delete;
+  RoutineOwner& operator=(const RoutineOwner&) = delete;
+  ~RoutineOwner() {
+    if (Engine::exists()) Engine::instance().loop.cancelOwner(this);
+  }
+};
+
+}  // namespace pf

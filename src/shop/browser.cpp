@@ -1,0 +1,168 @@
+// The in-game web browser of the shop panel: its tabs, sub-pages, back control, address bar and
+// the home page with the day's trends. The goods on the pages are ShopScript's.
+#include <string>
+
+#include "engine/engine.h"
+#include "shop/shop_script.h"
+#include "state/player_saves.h"
+#include "state/toolbox.h"
+#include "ui/menu_manager.h"
+
+namespace pf {
+
+namespace {
+
+// Addresses of the tabs that are not shops with sub-pages; tabs 1 and 2 read the shop table.
+constexpr const char* kHomeAddress = "Home page";
+constexpr const char* kBooksAddress = "www.pagecorner.books";
+constexpr const char* kForumAddress = "www.devkitchen.forum";
+constexpr const char* kCardsAddress = "www.codehunt.work";
+constexpr int kNoTab = 5;  // the pages are numbered as the tabs, and tab 5 was never built
+
+bool validTab(int k) { return k >= 0 && k < 7 && k != kNoTab; }
+
+// Entry `page` of the shop-address row `row`, or nullptr when the table has no such entry.
+const char* addressOf(int row, int page) {
+  if (row < 0 || row >= 2 || page < 0 || page >= ToolBox::kShopAddressCount[row]) return nullptr;
+  return ToolBox::shopAddresses[static_cast<std::size_t>(row)][static_cast<std::size_t>(page)];
+}
+
+// The static page of tab 4: the front page of a game developers' forum.
+constexpr const char* kForumTexts[4] = {
+    "Форум разработчиков «Кодовая кухня»",
+    "Горячие темы:\n- Как уложиться в сроки релиза\n- Какой жанр выстрелит в этом сезоне\n- "
+    "Помогите найти баг в "
+    "сохранениях",
+    "Новости:\nСтудия «Северный ветер» ищет художников.\nВыставка «ИгроФест» открыла регистрацию "
+    "участников.",
+    "Сейчас на форуме: 1024 участника"};
+
+template <class W, std::size_t N>
+void addIndexed(Inspector& t, const std::string& name, std::array<W, N>& a) {
+  for (std::size_t i = 0; i < N; ++i) t.widget(name + "[" + std::to_string(i) + "]", a[i]);
+}
+
+}  // namespace
+
+void MenuManager::bindShopBrowser() {
+  const ui::Panel* shop = &barPanels[Shop];
+  for (auto& p : ShopVkladki) p.parent = shop, p.active = false;
+  ShopVkladki[0].active = true;
+  for (auto& p : ShopVkladkiAvito) p.parent = &ShopVkladki[1];
+  for (auto& p : ShopVkladkiIvidel) p.parent = &ShopVkladki[2];
+  ShopVkladkiAvito[0].active = ShopVkladkiIvidel[0].active = true;
+  ShopVkladkiAvito[1].active = ShopVkladkiIvidel[1].active = false;
+  shopAddress.parent = shop;
+  shopAddress.text = kHomeAddress;
+  shopBack.parent = shop;
+  shopBack.op = "MenuManager.CloseVkladkiShop";
+  for (auto& img : TrendImg) img.parent = &ShopVkladki[0], img.set = "theme";
+  for (std::size_t i = 0; i < shopTabButtons.size(); ++i) {
+    auto& b = shopTabButtons[i];
+    b.parent = shop;
+    b.op = "MenuManager.SelectVkladka";
+    b.args = {std::to_string(i)};
+    b.active = validTab(static_cast<int>(i));
+  }
+  for (std::size_t i = 0; i < avitoButtons.size(); ++i) {
+    avitoButtons[i].parent = &ShopVkladkiAvito[0];
+    avitoButtons[i].op = "MenuManager.SelectVkladkaAvito";
+    avitoButtons[i].args = {std::to_string(i + 1)};
+  }
+  for (std::size_t i = 0; i < ividelButtons.size(); ++i) {
+    ividelButtons[i].parent = &ShopVkladkiIvidel[0];
+    ividelButtons[i].op = "MenuManager.SelectVkladkaIvidel";
+    ividelButtons[i].args = {std::to_string(i + 1)};
+  }
+  for (std::size_t i = 0; i < forumPage.size(); ++i)
+    forumPage[i].parent = &ShopVkladki[4], forumPage[i].text = kForumTexts[i];
+
+  table_.field("CloseVkladka", CloseVkladka)
+      .field("CloseVkladkaAvito", CloseVkladkaAvito)
+      .field("CloseVkladkaIvidel", CloseVkladkaIvidel)
+      .widget("shopAddress", shopAddress)
+      .widget("shopBack", shopBack);
+  addIndexed(table_, "ShopVkladki", ShopVkladki);
+  addIndexed(table_, "ShopVkladkiAvito", ShopVkladkiAvito);
+  addIndexed(table_, "ShopVkladkiIvidel", ShopVkladkiIvidel);
+  addIndexed(table_, "TrendImg", TrendImg);
+  addIndexed(table_, "shopTabButtons", shopTabButtons);
+  addIndexed(table_, "avitoButtons", avitoButtons);
+  addIndexed(table_, "ividelButtons", ividelButtons);
+  addIndexed(table_, "forumPage", forumPage);
+
+  shopOpsToken_ =
+      OpsScope(Engine::instance().ops)
+          .add("MenuManager.SelectVkladka", [this](int k) { SelectVkladka(k); })
+          .add("MenuManager.CloseVkladkiShop", [this] { CloseVkladkiShop(); })
+          .add("MenuManager.SelectVkladkaAvito", [this](int k) { SelectVkladkaAvito(k); })
+          .add("MenuManager.SelectVkladkaIvidel", [this](int k) { SelectVkladkaIvidel(k); })
+          .done();
+}
+
+void MenuManager::SelectVkladka(int k) {
+  if (!validTab(k)) return;
+  if (validTab(CloseVkladka)) ShopVkladki[static_cast<std::size_t>(CloseVkladka)].active = false;
+  ShopVkladki[static_cast<std::size_t>(k)].active = true;
+  CloseVkladka = k;
+  switch (k) {
+    case 0:
+      shopAddress.text = kHomeAddress;
+      UpdateTrend();
+      break;
+    case 1:
+      shopAddress.text = addressOf(0, 0);
+      SelectVkladkaAvito(0);
+      break;
+    case 2:
+      shopAddress.text = addressOf(1, 0);
+      SelectVkladkaIvidel(0);
+      break;
+    case 3:
+      shopAddress.text = kBooksAddress;
+      if (auto* s = ShopScript::get()) s->ViewLitra();
+      break;
+    case 4:
+      shopAddress.text = kForumAddress;
+      break;
+    case 6:
+      shopAddress.text = kCardsAddress;
+      if (onCardsTab) onCardsTab();
+      break;
+  }
+}
+
+void MenuManager::CloseVkladkiShop() {
+  if (CloseVkladka == 1 && CloseVkladkaAvito > 0)
+    SelectVkladkaAvito(0);
+  else if (CloseVkladka == 2 && CloseVkladkaIvidel > 0)
+    SelectVkladkaIvidel(0);
+  else
+    SelectVkladka(0);
+}
+
+void MenuManager::SelectVkladkaAvito(int k) {
+  if (k < 0 || k > 6) return;  // the list and its six categories
+  ShopVkladkiAvito[0].active = k == 0;
+  ShopVkladkiAvito[1].active = k > 0;
+  CloseVkladkaAvito = k;
+  if (auto* s = ShopScript::get()) s->View();
+  if (const char* a = addressOf(CloseVkladka - 1, k)) shopAddress.text = a;
+}
+
+void MenuManager::SelectVkladkaIvidel(int k) {
+  if (k < 0 || k > 2) return;  // the index page, consoles, phones
+  ShopVkladkiIvidel[0].active = k == 0;
+  ShopVkladkiIvidel[1].active = k > 0;
+  CloseVkladkaIvidel = k;
+  if (auto* s = ShopScript::get()) s->ViewIvidel();
+  if (const char* a = addressOf(1, k)) shopAddress.text = a;
+}
+
+void MenuManager::UpdateTrend() {
+  const Save& sv = SV();
+  for (std::size_t i = 0; i < TrendImg.size(); ++i)
+    TrendImg[i].sprite = i < sv.TrendId.size() ? sv.TrendId[i] + 1 : 0;  // sprite 0: no theme
+}
+
+}  // namespace pf

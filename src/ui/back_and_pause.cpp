@@ -1,0 +1,42 @@
+// The back key, the manual pause and its indicators, and the development button's lock.
+#include "engine/engine.h"
+#include "player/room_manager.h"
+#include "state/player_saves.h"
+#include "state/toolbox.h"
+#include "ui/menu_manager.h"
+
+namespace pf {
+
+void MenuManager::BackPanels() {
+  // The first open panel in bar order closes, as its own button would close it.
+  for (int bar = 0; bar < kBarCount; ++bar)
+    if (flag(bar)) {
+      togglePanel(bar);
+      break;
+    }
+  if (auto* room = RoomManager::get()) room->ChangePosCat();
+}
+
+void MenuManager::PauseGameManual() {
+  // One flag for every pauser: pressing while a message panel holds the pause lets the game run.
+  pauseGameMenu = !ToolBox::pauseBool;
+  ToolBox::PauseAllGame(pauseGameMenu);
+  UpdateVisualPause();
+}
+
+void MenuManager::UpdateVisualPause() {
+  const bool paused = ToolBox::pauseBool;
+  pauseIndicator.active = paused;
+  pauseIndicatorRun.active = !paused;
+  Engine::instance().audio.paused = paused;
+}
+
+void MenuManager::ShowPause(bool) { UpdateVisualPause(); }
+
+void MenuManager::ChekButtonCreat() {
+  const Save& sv = SV();
+  const bool finishing = sv.isGameCreate && sv.CreatGame.Stage == 4 && !sv.isFreelance;
+  creatLock.active = (sv.isFreelance || sv.isGameCreate) && !finishing;
+}
+
+}  // namespace pf

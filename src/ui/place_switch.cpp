@@ -1,0 +1,84 @@
+// The flat/studio switch, the studio badge, and the two outside links.
+#include <string>
+
+#include "engine/engine.h"
+#include "events/push_sent.h"
+#include "player/player_stats.h"
+#include "player/times.h"
+#include "state/player_saves.h"
+#include "state/start_menu.h"
+#include "ui/menu_manager.h"
+
+namespace pf {
+
+void MenuManager::ChangePlace() {
+  auto& e = Engine::instance();
+  Save& sv = SV();
+  if (sv.isStudio) {
+    isStudio = !isStudio;
+    changePanel.active = true;
+    changePanelAnimator.trigger("ChangePanel");
+    const float clip = e.clips.length("ChangePanel");
+    // The view changes behind the overlay, at the middle of its animation.
+    e.loop.after(
+        clip / 2,
+        [this] {
+          Save& s = SV();
+          if (hooks.refreshStudio) hooks.refreshStudio();
+          studioScreen.active = isStudio;
+          for (auto& b : studioButtons) b.active = isStudio;
+          BackPanels();
+          if (!s.tutors[2]) StartTutorial(2);
+          if (hooks.viewChanged) hooks.viewChanged(isStudio);
+          flatScreen.active = !isStudio;
+          for (auto& b : znanieButtons) b.active = !isStudio;
+          ChekButtonStudio();
+        },
+        this);
+    e.loop.after(
+        clip, [this] { ChangePanelDisable(); }, this);
+    return;
+  }
+  auto* ps = PlayerStats::get();
+  auto* push = PushSent::get();
+  if (!ps || !push) return;
+  if (ps->Data.Money.value() >= 325000) {
+    // The same offer the day posts; it will not come again by itself.
+    sv.delayStudioDelay = -1;
+    auto* t = Times::get();
+    if (t && t->steps.postStudioOffer)
+      t->steps.postStudioOffer("Привет " + sv.namePlayer + Times::kStudioOfferText);
+  } else {
+    push->SetNews(2, "", kStudioNotice, 0, 1, 0.0f, 0);
+  }
+}
+
+void MenuManager::ChangePanelDisable() { changePanel.active = false; }
+
+void MenuManager::viewButtons() {
+  studioScreen.active = isStudio;
+  for (auto& b : studioButtons) b.active = isStudio;
+  flatScreen.active = !isStudio;
+  for (auto& b : znanieButtons) b.active = !isStudio;
+}
+
+void MenuManager::ChekButtonStudio() {
+  const Save& sv = SV();
+  paramPanels[0].active = !sv.isStudio;
+  paramPanels[1].active = sv.isStudio && !isStudio;
+  paramPanels[2].active = sv.isStudio && isStudio;
+  if (!sv.isStudio) return;
+  studioLvlText.text = std::to_string(sv.Studio.LVL);
+  for (auto* t : studioNameTexts) t->text = sv.Studio.Name;
+}
+
+void MenuManager::VkGroup() { Engine::instance().browser.open(StartMenu::kSocialPage); }
+
+void MenuManager::OpenGooglePlay() {
+  Engine::instance().browser.open(StartMenu::kStorePage);
+  // Only a panel that is showing closes: closing none would lift someone else's pause.
+  auto* push = PushSent::get();
+  if (push && push->isNews && !push->_newpaper.empty()) push->CloseNews();
+}
+
+}  // namespace pf

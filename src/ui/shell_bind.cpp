@@ -1,0 +1,145 @@
+// The shell's operations and named widgets, and the life of the tutorial copy.
+#include "engine/engine.h"
+#include "ui/menu_manager.h"
+#include "ui/tutors.h"
+
+namespace pf {
+
+namespace {
+template <class A>
+void nameAll(Inspector& t, const std::string& base, A& arr) {
+  for (std::size_t i = 0; i < arr.size(); ++i)
+    t.widget(base + "[" + std::to_string(i) + "]", arr[i]);
+}
+}  // namespace
+
+void MenuManager::bindShell() {
+  auto& e = Engine::instance();
+  e.targetFps = 60;
+  if (e.clips.length("ChangePanel") == 0) e.clips.set("ChangePanel", 1.0f);
+  musicRng_.reseed(
+      0x6D75736963ull);  // a fixed stream: the window's track lengths never shift the game's draws
+
+  pauseIndicatorRun.parent = pauseButton.parent = backButton.parent = creatLock.parent = &root;
+  pauseButton.op = "MenuManager.PauseGameManual";
+  backButton.op = "MenuManager.BackPanels";
+  studioButton.op = "MenuManager.ChangePlace";  // the flat/studio switch
+  radioButton.op = "MenuManager.RadioSwitch";
+  radioButton.parent = &root;
+  musicSwitch.op = "MenuManager.RadioSwitch";
+  creatLock.active = false;
+  ParentTutors.active = true;
+  ParentTutors.parent = &root;
+
+  const ui::Panel* znanie = &barPanels[Znanie];
+  const ui::Panel* studio = &barPanels[Studio];
+  for (int k = 0; k < 3; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    VkladkaZnania[i].parent = ZnaniaHeaders[i].parent = znaniaTabButtons[i].parent = znanie;
+    VkladkaZnania[i].active = k == 0;
+    ZnaniaHeaders[i].color = kTabColor[k == 0 ? 1 : 0];
+    znaniaTabButtons[i].op = "MenuManager.SelectVkladkaZnania",
+    znaniaTabButtons[i].args = {std::to_string(k)};
+    VkladkaZnaniaEng[i].parent = ZnaniaEngHeaders[i].parent = znaniaEngTabButtons[i].parent =
+        &VkladkaZnania[2];
+    VkladkaZnaniaEng[i].active = k == 0;
+    ZnaniaEngHeaders[i].color = kTabColor[k == 0 ? 1 : 0];
+    znaniaEngTabButtons[i].op = "MenuManager.SelectInVrkladkaZnaniaEng";
+    znaniaEngTabButtons[i].args = {std::to_string(k)};
+  }
+  for (int k = 0; k < 2; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    VkladkaStudio[i].parent = StudioHeaders[i].parent = studioTabButtons[i].parent = studio;
+    VkladkaStudio[i].active = k == 0;
+    StudioHeaders[i].color = kTabColor[k == 0 ? 1 : 0];
+    studioTabButtons[i].op = "MenuManager.SelectVkladkaStudio",
+    studioTabButtons[i].args = {std::to_string(k)};
+  }
+
+  flatScreen.parent = studioScreen.parent = changePanel.parent = &root;
+  flatScreen.active = true;
+  for (auto& b : studioButtons) b.parent = &root, b.active = false;
+  studioButtons[0].op = "MenuManager.StudioPanel";
+  for (auto& b : znanieButtons) b.parent = &root;
+  znanieButtons[0].op = "MenuManager.ZnaniePanel";
+  for (auto& p : paramPanels) p.parent = &root;
+  studioLvlText.parent = &root;
+  studioNameTexts = {&studioNameText};
+  for (auto& a : radioAnimators) a.bools["Disable"] = false;
+
+  table_.widget("pauseIndicatorRun", pauseIndicatorRun)
+      .widget("pauseButton", pauseButton)
+      .widget("backButton", backButton)
+      .widget("creatLock", creatLock)
+      .widget("radioButton", radioButton)
+      .widget("flatScreen", flatScreen)
+      .widget("studioScreen", studioScreen)
+      .widget("changePanel", changePanel)
+      .widget("changePanelAnimator", changePanelAnimator)
+      .widget("studioLvlText", studioLvlText)
+      .widget("ParentTutors", ParentTutors)
+      .field("pauseGameMenu", pauseGameMenu)
+      .field("isStudio", isStudio)
+      .field("CloseVkladkaZnania", CloseVkladkaZnania)
+      .field("CloseVkladkaZnaniaEng", CloseVkladkaZnaniaEng)
+      .field("CloseVkladkaStudio", CloseVkladkaStudio);
+  nameAll(table_, "VkladkaZnania", VkladkaZnania);
+  nameAll(table_, "VkladkaZnaniaEng", VkladkaZnaniaEng);
+  nameAll(table_, "VkladkaStudio", VkladkaStudio);
+  nameAll(table_, "ZnaniaHeaders", ZnaniaHeaders);
+  nameAll(table_, "ZnaniaEngHeaders", ZnaniaEngHeaders);
+  nameAll(table_, "StudioHeaders", StudioHeaders);
+  nameAll(table_, "znaniaTabButtons", znaniaTabButtons);
+  nameAll(table_, "znaniaEngTabButtons", znaniaEngTabButtons);
+  nameAll(table_, "studioTabButtons", studioTabButtons);
+  nameAll(table_, "studioButtons", studioButtons);
+  nameAll(table_, "znanieButtons", znanieButtons);
+  nameAll(table_, "paramPanels", paramPanels);
+  nameAll(table_, "radioAnimators", radioAnimators);
+  table_.computed("track", [] { return std::to_string(Engine::instance().audio.track); });
+  table_.computed("trackSet", [] { return std::to_string(Engine::instance().audio.trackSet); });
+
+  shellOpsToken_ =
+      OpsScope(e.ops)
+          .add("MenuManager.BackPanels", [this] { BackPanels(); })
+          .add("MenuManager.PauseGameManual", [this] { PauseGameManual(); })
+          .add("MenuManager.ChangePlace", [this] { ChangePlace(); })
+          .add("MenuManager.SelectVkladkaZnania", [this](int k) { SelectVkladkaZnania(k); })
+          .add("MenuManager.SelectInVrkladkaZnaniaEng",
+               [this](int k) { SelectInVrkladkaZnaniaEng(k); })
+          .add("MenuManager.SelectVkladkaStudio", [this](int k) { SelectVkladkaStudio(k); })
+          .add("MenuManager.RadioSwitch", [this] { RadioSwitch(); })
+          .add("MenuManager.MusicvTutors", [this] { MusicvTutors(); })
+          .add("MenuManager.NewsSound", [this] { NewsSound(); })
+          .add("MenuManager.VkGroup", [this] { VkGroup(); })
+          .add("MenuManager.OpenGooglePlay", [this] { OpenGooglePlay(); })
+          .done();
+  musicToken_ = e.loop.onFrame(FrameSlot::Screen, [this](const Frame&) {
+    musicFrame();
+    ChekButtonCreat();
+  });
+}
+
+// ---- the tutorial copy -----------------------------------------------------------------------
+
+void MenuManager::SpawnTutors() {
+  retireTutors();
+  tutorCopy_ = std::make_unique<Tutors>(&ParentTutors);
+}
+
+void MenuManager::StartTutorial(int id) {
+  SpawnTutors();
+  tutorCopy_->StartTutors(id);
+}
+
+void MenuManager::retireTutors() {
+  if (!tutorCopy_) return;
+  // The copy may be in the middle of its own press: it stops answering now and is freed once
+  // the frame is over.
+  tutorCopy_->detach();
+  retiredTutors_.push_back(std::move(tutorCopy_));
+  Engine::instance().loop.after(
+      0, [this] { retiredTutors_.clear(); }, this);
+}
+
+}  // namespace pf

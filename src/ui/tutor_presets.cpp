@@ -1,0 +1,78 @@
+// What the end of each tutorial does: a new career, the first game, the studio.
+#include <algorithm>
+#include <cctype>
+#include <functional>
+
+#include "events/push_sent.h"
+#include "player/player_stats.h"
+#include "player/times.h"
+#include "services/social_manager.h"
+#include "state/player_saves.h"
+#include "state/toolbox.h"
+#include "ui/menu_manager.h"
+#include "ui/tutors.h"
+
+namespace pf {
+
+namespace {
+void run(const std::function<void()>& f) {
+  if (f) f();
+}
+
+std::string lowerAscii(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+}  // namespace
+
+void Tutors::StartPreset() {
+  Save& sv = SV();
+  // The record starts over; only what the player chose in the tutorial stays.
+  Save fresh;
+  fresh.namePlayer = sv.namePlayer;
+  fresh.avatarId = sv.avatarId;
+  fresh.Default();
+  sv = std::move(fresh);
+  PlayerSaves::instance().SortirovkaTematika();
+  sv.tutors[0] = true;
+  ToolBox::PauseAllGame(false);
+  if (auto* t = Times::get()) t->StartRoutine();  // this time through to the active game
+  if (auto* m = MenuManager::get()) {
+    run(m->hooks.firstOffers);
+    run(m->hooks.platformShares);
+  }
+  auto& push = PushSent::instance();
+  push.SetNews(2, "",
+               "Привет, <size=18>" + sv.namePlayer +
+                   "</size>, рад <color=#1A7EA7>знакомству</color>!\nНадеюсь мы добьемся успеха, а "
+                   "для начала, "
+                   "<color=#1A7EA7>вот тебе немного капитала</color>!\n\nУдачи!",
+               0, 1, 3.0f, 0);
+  PlayerStats::instance().ChangeMoney(false, Securelong(kStartCapital));
+  push.SetSMS("Банк", "Зачисление на карту",
+              "<color=#30B454>+" + std::to_string(kStartCapital) + "</color>", 0, 5.0f);
+}
+
+void Tutors::CreatPreset() {
+  SV().tutors[1] = true;
+  ToolBox::PauseAllGame(false);
+}
+
+void Tutors::StudioPreset() {
+  Save& sv = SV();
+  sv.tutors[2] = true;
+  sv.isStudio = true;
+  // The price stands even if the money dropped since the offer; the balance may go negative.
+  PlayerStats::instance().ChangeMoney(true, Securelong(kStudioPrice));
+  sv.Studio.Name = NameStudio;
+  sv.Studio.delayCoastMoney = 30;
+  if (lowerAscii(NameStudio) == kStudioAchievementName)
+    SocialManager::instance().SetAchievment(20, 1, false);
+  auto* m = MenuManager::get();
+  if (m) m->ChekButtonStudio();
+  ToolBox::PauseAllGame(false);
+  if (m) run(m->hooks.studioCardPack);
+}
+
+}  // namespace pf

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include "events/push_sent.h"
+#include "player/player_stats.h"
+#include "player/room_manager.h"
+#include "production/mini_indi.h"
+#include "state/toolbox.h"
+#include "test_game.h"
+#include "ui/menu_manager.h"
+
+namespace pf {
+namespace {
+
+using test::TestGame;
+
+int queuedMiniGames() {
+  int n = 0;
+  for (const News& item : PushSent::instance()._newpaper) n += item.IdPanel == 4;
+  return n;
+}
+
+TEST(WorkForce, EnergyTiersAtTheirEdges) {
+  struct Case {
+    float energy, skill, speed;  // the share of the skills and of the speed that counts
+  };
+  for (const Case& c : {Case{15, 0.25f, 0.5f}, Case{0.5f, 0.25f, 0.5f}, Case{15.5f, 0.5f, 0.75f},
+                        Case{24.9f, 0.5f, 0.75f}, Case{25, 1, 1}, Case{0, 1, 1}, Case{100, 1, 1}}) {
+    TestGame g;
+    g.newCareer();
+    auto& sv = g.sv();
+    sv.texnolPlayer = 400, sv.disainPlayer = 200, sv.speedPlayer = 800, sv.energi = c.energy;
+    auto& stats = PlayerStats::instance();
+    stats.WorkForce();
+    const float computer = RoomManager::instance().computerTerm();
+    const float speed = 800 * c.speed * 0.5859375f / 1000;
+    EXPECT_FLOAT_EQ(stats.ps.TexnolForce, 2 - (400 * c.skill * 0.3515625f / 1000 + speed + computer)) << c.energy;
+    EXPECT_FLOAT_EQ(stats.ps.DisainForce, 2 - (200 * c.skill * 0.3515625f / 1000 + speed + computer)) << c.energy;
+  }
+}
+
+TEST(WorkForce, RunsOnTheFixedStepEvenWhilePaused) {
+  TestGame g;
+  g.newCareer();
+  ToolBox::PauseAllGame(true);
+  g.sv().texnolPlayer = 1000;
+  g.frames(0.05f);
+  const float computer = RoomManager::instance().computerTerm();
+  EXPECT_FLOAT_EQ(PlayerStats::instance().ps.TexnolForce, 2 - (0.3515625f + 10 * 0.5859375f / 1000 + computer));
+}
+
+TEST(WorkBalls, ExperienceAndResearchFollowTheLevel) {
+  struct Case {
+    int level, factor;
+  };
+  for (const Case& c : {Case{19, 1}, Case{20, 2}, Case{30, 3}, Case{49, 3}}) {
+    TestGame g;
+    g.newCareer();
+    auto& sv = g.sv();
+    auto& menu = MenuManager::instance();
+    sv.LVL = c.level;
+    for (int i = 0; i < 40; ++i) {
+      sv.LVLscore = 0, sv.sience = 0;
+      if (i % 2) menu.PlusTexnol(false, false);
+      else menu.PlusDisain(false, false);
+      EXPECT_EQ(sv.sience, c.factor);
+      EXPECT_EQ(sv.LVLscore % c.factor, 0);
+      EXPECT_GE(sv.LVLscore, 5 * c.factor);
+      EXPECT_LE(sv.LVLscore, 14 * c.factor);
+    }
+    EXPECT_EQ(sv.CreatGame.TexnolBall, 20);
+    EXPECT_EQ(sv.CreatGame.DisainBall, 20);
+  }
+}
+
+TEST(WorkBalls, ContractBallsCountDownAndOfferTheMiniGameOnce) {
+  TestGame g;
+  g.newCareer();
+  auto& sv = g.sv();
+  auto& menu = MenuManager::instance();
+  sv.isFreelance = true;
+  sv.selectFrilanceWork.texnolShar = 5;
+  sv.selectFrilanceWork.disainShar = 5;
+  sv.selectFrilanceWork.MGDelay = 2;
+  menu.PlusTexnol(true, true);  // a double ball: two units, still one ball towards the mini-game
+  EXPECT_EQ(sv.selectFrilanceWork.texnolShar, 3);
+  EXPECT_EQ(sv.selectFrilanceWork.MGDelay, 1);
+  EXPECT_EQ(queuedMiniGames(), 0);
+  ToolBox::PauseAllGame(true);  // keep the offer queued: no mini-game controller reads it here
+  PushSent::instance().hooks.startMiniGame = [] {};
+  menu.PlusDisain(true, false);
+  EXPECT_EQ(sv.selectFrilanceWork.disainShar, 4);
+  EXPECT_EQ(sv.selectFrilanceWork.MGDelay, 0);
+  EXPECT_EQ(queuedMiniGames(), 1);
+  menu.PlusDisain(true, true);
+  menu.PlusTexnol(true, false);
+  EXPECT_EQ(sv.selectFrilanceWork.MGDelay, -2);
+  EXPECT_EQ(queuedMiniGames(), 1);
+  EXPECT_EQ(sv.CreatGame.TexnolBall + sv.CreatGame.DisainBall, 0);
+}
+
+TEST(WorkBalls, CountersChangeWhenTheBallLandsAndShowTheValueThen) {
+  TestGame g;
+  g.newCareer();
+  auto& sv = g.sv();
+  auto& menu = MenuManager::instance();
+  ToolBox::PauseAllGame(true);  // routines still run; the scheduler does not
+  sv.isFreelance = true;
+  sv.selectFrilanceWork.texnolShar = 2;
+  sv.selectFrilanceWork.MGDelay = 100;
+  menu.StartWork();
+  EXPECT_EQ(menu.SharPanelTexnol.text, "2");
+  menu.PlusTexnol(true, false);
+  menu.PlusTexnol(true, true);  // -1 left: shown as 0
+  EXPECT_EQ(menu.SharPanelTexnol.text, "2");
+  const float clip = Engine::instance().clips.length("TexnolBall");
+  g.frames(clip * 0.5f);
+  EXPECT_EQ(menu.SharPanelTexnol.text, "2");
+  g.frames(clip * 0.6f);
+  EXPECT_EQ(menu.SharPanelTexnol.text, "0");
+  EXPECT_EQ(menu.TexnolBallStats.triggers, 2);
+  EXPECT_EQ(menu.TexnolBallStats.lastTrigger, "Ball");
+  EXPECT_EQ(menu.SharikPoolTexnol[0]->text.text, "+1");
+  EXPECT_EQ(menu.SharikPoolTexnol[1]->text.text, "+2");
+  EXPECT_EQ(menu.NumT, 2);
+}
+
+TEST(WorkBalls, PoolsWrapAroundTheirSlots) {
+  TestGame g;
+  g.newCareer();
+  auto& menu = MenuManager::instance();
+  const int slots = static_cast<int>(menu.SharikPoolBag.size());
+  ASSERT_GT(slots, 0);
+  for (int i = 0; i < slots + 1; ++i) menu.PlusBag();
+  EXPECT_EQ(menu.NumB, 1);
+  EXPECT_EQ(menu.SharikPoolBag[0]->anim.triggers, 2);  // restarted with the newest ball
+  EXPECT_EQ(g.sv().CreatGame.BagBall, slots + 1);
+}
+
+TEST(WorkBalls, RemovingABugNeverGoesBelowZeroButStillPaysResearch) {
+  TestGame g;
+  g.newCareer();
+  auto& sv = g.sv();
+  sv.CreatGame.BagBall = 0;
+  sv.sience = 0;
+  const int score = sv.LVLscore;
+  MenuManager::instance().MinusBag();
+  EXPECT_EQ(sv.CreatGame.BagBall, 0);
+  EXPECT_EQ(sv.sience, 1);
+  EXPECT_EQ(sv.LVLscore, score);
+  EXPECT_EQ(MenuManager::instance().SharikPoolBag[0]->text.text, "-1");
+}
+
+TEST(BallScheduler, FirstAttemptsHappenInTheFirstRunningFrame) {
+  TestGame g;
+  g.newCareer();
+  auto& sv = g.sv();
+  auto& stats = PlayerStats::instance();
+  EXPECT_EQ(stats.frillanceDeltaTexnol, 0);
+  sv.isFreelance = true;
+  sv.selectFrilanceWork = FrilanceWork{};
+  sv.selectFrilanceWork.texnolShar = sv.selectFrilanceWork.disainShar = 50;
+  sv.selectFrilanceWork.timeWork = sv.selectFrilanceWork.allTimeWork = 100;
+  sv.selectFrilanceWork.MGDelay = 1000;
+  g.frames(0.02f);
+  const double now = Engine::instance().loop.now();
+  EXPECT_GT(stats.frillanceDeltaTexnol, now + 1.5);
+  EXPECT_GT(stats.frillanceDeltaDisain, now + 1.5);
+  EXPECT_EQ(stats.creatgameDeltaTexnol, 0);  // freelance takes the frame
+}
+
+TEST(BallScheduler, DevelopmentBallsFollowThePhaseShareAndStopBetweenStages) {
+  TestGame g(5);
+  g.autoclose = true;
+  g.newCareer();
+  auto& sv = g.sv();
+  auto& stats = PlayerStats::instance();
+  sv.isGameCreate = true;
+  sv.CreatGame.Stage = 2;  // stage 2, phase 0: technology succeeds 10 % of the time
+  sv.CreatGame.StageTimeInt = 0;
+  sv.CreatGame.TimeStage = 0;  // the clock leaves the stage alone
+  stats.Stage = false;
+  g.frames(0.5f, 20);
+  EXPECT_EQ(sv.CreatGame.TexnolBall + sv.CreatGame.DisainBall + sv.CreatGame.BagBall, 0);
+  stats.Stage = true;
+  g.frames(0.25f, 500);  // about 60 attempts of each kind
+  const auto& cg = sv.CreatGame;
+  EXPECT_GT(cg.DisainBall, 3 * cg.TexnolBall);
+  EXPECT_GT(cg.BagBall, 0);
+}
+
+TEST(BallScheduler, DebuggingRemovesBugsOnlyWhileThereAreSome) {
+  TestGame g;
+  g.newCareer();
+  auto& sv = g.sv();
+  int refreshes = 0;
+  MiniIndi::instance().hooks.openEndCreatGame = [&] { ++refreshes; };
+  sv.isGameCreate = true;
+  sv.CreatGame.Stage = 4;
+  sv.CreatGame.BagBall = 0;
+  g.frames(0.5f, 10);
+  EXPECT_EQ(refreshes, 0);
+  sv.CreatGame.BagBall = 3;
+  g.frames(0.5f, 60);
+  EXPECT_EQ(sv.CreatGame.BagBall, 0);
+  EXPECT_GE(refreshes, 3);
+  const int seen = refreshes;
+  g.frames(0.5f, 10);
+  EXPECT_EQ(refreshes, seen);
+}
+
+TEST(BallScheduler, DoublesNeedASkillAboveTheDrawnThreshold) {
+  TestGame g;
+  g.autoclose = true;
+  g.newCareer();
+  auto& sv = g.sv();
+  auto& menu = MenuManager::instance();
+  sv.isFreelance = true;
+  sv.selectFrilanceWork.timeWork = sv.selectFrilanceWork.allTimeWork = 100000;
+  sv.selectFrilanceWork.MGDelay = -1;
+  sv.texnolPlayer = 10;  // the threshold is never below 10
+  sv.selectFrilanceWork.texnolShar = 1000000;
+  g.frames(0.1f, 600);
+  for (auto* b : menu.SharikPoolTexnol) EXPECT_NE(b->text.text, "+2");
+  sv.texnolPlayer = 400;  // above every threshold outside the studio
+  g.frames(0.1f, 100);
+  for (auto* b : menu.SharikPoolTexnol) EXPECT_EQ(b->text.text, "+2");
+}
+
+}  // namespace
+}  // namespace pf

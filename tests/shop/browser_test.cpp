@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "shop/shop_fixture.h"
+#include "state/player_saves.h"
+#include "state/toolbox.h"
+#include "ui/sounds.h"
+
+namespace pf {
+namespace {
+
+using test::ShopGame;
+
+TEST(ShopBrowser, OpensOnTheHomePageWithFreshTrendsEveryTime) {
+  ShopGame s;
+  auto& m = s.menu();
+  EXPECT_TRUE(m.ShopB);
+  EXPECT_EQ(m.CloseVkladka, 0);
+  EXPECT_TRUE(m.ShopVkladki[0].visible());
+  EXPECT_EQ(m.shopAddress.text, "Home page");
+
+  s.call("MenuManager.SelectVkladka", 1);
+  s.call("MenuManager.SelectVkladkaAvito", 2);
+  EXPECT_FALSE(m.ShopVkladki[0].visible());
+  s.call("MenuManager.ShopPanel");  // close
+  EXPECT_FALSE(m.ShopB);
+  EXPECT_EQ(s.lastSound(), sound::kClose);
+
+  s.g.sv().TrendId = {3, 7, 0};
+  s.call("MenuManager.ShopPanel");  // reopen
+  EXPECT_EQ(m.CloseVkladka, 0);
+  EXPECT_TRUE(m.ShopVkladki[0].visible());
+  EXPECT_FALSE(m.ShopVkladki[1].visible());
+  EXPECT_EQ(m.shopAddress.text, "Home page");
+  EXPECT_EQ(m.TrendImg[0].sprite, 4);
+  EXPECT_EQ(m.TrendImg[1].sprite, 8);
+  EXPECT_EQ(m.TrendImg[2].sprite, 1);
+  EXPECT_EQ(m.TrendImg[0].set, "theme");
+
+  // Another panel closes the shop without the browser's closing sound.
+  s.call("MenuManager.JobsPanel");
+  EXPECT_FALSE(m.ShopB);
+  EXPECT_EQ(s.lastSound(), sound::kPanel);
+}
+
+TEST(ShopBrowser, DailyTrendStepRedrawsTheHomePage) {
+  ShopGame s;
+  s.g.sv().delayTrend = 0;
+  s.g.days(1);
+  for (std::size_t i = 0; i < 3; ++i)
+    EXPECT_EQ(s.menu().TrendImg[i].sprite, s.g.sv().TrendId[i] + 1) << i;
+}
+
+TEST(ShopBrowser, TabsSubPagesAddressesAndBackControl) {
+  ShopGame s;
+  auto& m = s.menu();
+  const auto& a = ToolBox::shopAddresses;
+  struct Step {
+    const char* op;
+    int arg;  // -1: no argument
+    int tab, category, page;
+    std::string address;
+  } steps[] = {
+      {"MenuManager.SelectVkladka", 1, 1, 0, 0, a[0][0]},
+      {"MenuManager.SelectVkladkaAvito", 6, 1, 6, 0, a[0][6]},
+      {"MenuManager.CloseVkladkiShop", -1, 1, 0, 0, a[0][0]},      // category -> category list
+      {"MenuManager.CloseVkladkiShop", -1, 0, 0, 0, "Home page"},  // category list -> home
+      {"MenuManager.SelectVkladka", 2, 2, 0, 0, a[1][0]},
+      {"MenuManager.SelectVkladkaIvidel", 2, 2, 0, 2, a[1][2]},
+      {"MenuManager.CloseVkladkiShop", -1, 2, 0, 0, a[1][0]},  // phones -> store index
+      {"MenuManager.CloseVkladkiShop", -1, 0, 0, 0, "Home page"},
+      {"MenuManager.SelectVkladka", 3, 3, 0, 0, "www.pagecorner.books"},
+      {"MenuManager.SelectVkladka", 5, 3, 0, 0, "www.pagecorner.books"},  // no tab 5: refused
+      {"MenuManager.SelectVkladka", 4, 4, 0, 0, "www.devkitchen.forum"},
+      {"MenuManager.CloseVkladkiShop", -1, 0, 0, 0, "Home page"},
+  };
+  for (const Step& st : steps) {
+    SCOPED_TRACE(std::string(st.op) + " " + std::to_string(st.arg));
+    if (st.arg < 0)
+      s.call(st.op);
+    else
+      s.call(st.op, st.arg);
+    EXPECT_EQ(m.CloseVkladka, st.tab);
+    EXPECT_EQ(m.CloseVkladkaAvito, st.category);
+    EXPECT_EQ(m.CloseVkladkaIvidel, st.page);
+    EXPECT_EQ(m.shopAddress.text, st.address);
+    for (int k = 0; k < 7; ++k)
+      EXPECT_EQ(m.ShopVkladki[static_cast<std::size_t>(k)].visible(), k == st.tab) << k;
+  }
+  // The list and goods pages swap.
+  s.call("MenuManager.SelectVkladka", 1);
+  s.call("MenuManager.SelectVkladkaAvito", 3);
+  EXPECT_FALSE(m.ShopVkladkiAvito[0].visible());
+  EXPECT_TRUE(m.ShopVkladkiAvito[1].visible());
+  s.call("MenuManager.SelectVkladkaAvito", 0);
+  EXPECT_TRUE(m.ShopVkladkiAvito[0].visible());
+  EXPECT_FALSE(m.ShopVkladkiAvito[1].visible());
+}
+
+TEST(ShopBrowser, CardsTabRunsItsPageAndStaticForumPageShowsText) {
+  ShopGame s;
+  int opened = 0;
+  s.menu().onCardsTab = [&opened] { ++opened; };
+  s.call("MenuManager.SelectVkladka", 6);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(s.menu().CloseVkladka, 6);
+  s.call("MenuManager.SelectVkladka", 4);
+  for (const auto& t : s.menu().forumPage) {
+    EXPECT_TRUE(t.visible());
+    EXPECT_FALSE(t.text.empty());
+  }
+}
+
+}  // namespace
+}  // namespace pf
