@@ -12,7 +12,7 @@ namespace pfapp {
 namespace {
 constexpr float kFadeSeconds = 0.35f;
 constexpr std::size_t kMaxShots = 24;
-constexpr float kMusicLevel = 0.55f, kTypingLevel = 0.6f, kEffectLevel = 0.9f;
+constexpr float kMusicLevel = 0.7f, kTypingLevel = 0.6f, kEffectLevel = 0.9f;
 }  // namespace
 
 AudioOut::~AudioOut() {

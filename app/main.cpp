@@ -26,7 +26,7 @@ namespace {
 
 const char* const kUsage =
     "usage: pixelforge [options]\n"
-    "  --seed N                  seed of the game's random numbers (default: a new one each run)\n"
+    "  --seed N                  seed of the game's random numbers (default: new each run; 1 with --frames)\n"
     "  --store FILE              the save store (default: the player's data folder)\n"
     "  --data-dir DIR            the game's data folder\n"
     "  --record FILE             write the session as a pixelforge-sim script\n"

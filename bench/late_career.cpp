@@ -26,8 +26,8 @@ class Seq {
 
 constexpr std::int64_t kPast53 = (std::int64_t{1} << 53) + 12345;
 
-const char* const kTitleWords[] = {"Звёздный", "Pixel", "Кузнец", "Легенды", "Overdrive",
-                                   "Подземелий", "Neon", "Хроники", "Drift", "Сумерек"};
+const char* const kTitleWords[] = {"Звёздный",   "Pixel", "Кузнец",  "Легенды", "Overdrive",
+                                   "Подземелий", "Neon",  "Хроники", "Drift",   "Сумерек"};
 
 std::string title(Seq& r, int n) {
   std::string s = "\"";
@@ -156,10 +156,9 @@ Save lateCareerSave() {
   s.Studio.ComfortLvl = 37;
   s.Studio.delayCoastMoney = 12;
   for (auto& w : s.Studio.ListWorker) {
-    w = WorkerParametr{true,          r.upTo(40),       r.upTo(40),  r.upTo(20), r.flip(),
-                       r.upTo(30),    r.upTo(4),        r.upTo(9000), r.upTo(5), 100,
-                       r.upTo(100),   100,              r.upTo(3),   r.upTo(99), r.upTo(99),
-                       r.upTo(99),    r.upTo(40)};
+    w = WorkerParametr{true,      r.upTo(40),   r.upTo(40), r.upTo(20), r.flip(),    r.upTo(30),
+                       r.upTo(4), r.upTo(9000), r.upTo(5),  100,        r.upTo(100), 100,
+                       r.upTo(3), r.upTo(99),   r.upTo(99), r.upTo(99), r.upTo(40)};
   }
 
   for (std::size_t i = 0; i < s.Engien.size(); ++i) {
@@ -169,10 +168,9 @@ Save lateCareerSave() {
       d[k] = r.flip();
       snd[k] = r.flip();
     }
-    s.Engien[i] = EngienParametr(static_cast<int>(i), "Движок Кузня v" + std::to_string(i + 1) +
-                                                         ".0 (расширенная сборка)",
-                                 t, d, snd, 1000 + static_cast<int>(i) * 2500,
-                                 r.real(10, 95));
+    s.Engien[i] = EngienParametr(
+        static_cast<int>(i), "Движок Кузня v" + std::to_string(i + 1) + ".0 (расширенная сборка)",
+        t, d, snd, 1000 + static_cast<int>(i) * 2500, r.real(10, 95));
   }
   for (int i = 0; i < 12; ++i) s.CardList.push_back(Cards{r.upTo(4), r.upTo(3)});
   s.CardCreat = CardsCreat{2, 1, 3};

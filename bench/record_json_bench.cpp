@@ -48,8 +48,11 @@ OJson toOrdered(const T& v) {
     OJson o = OJson::object();
     auto& obj = o.get_ref<OJson::object_t&>();
     obj.reserve(std::tuple_size_v<decltype(fields::Table<T>::fields)>);
-    std::apply([&](const auto&... f) { (obj.emplace_back(std::string(f.name), toOrdered(v.*(f.ptr))), ...); },
-               fields::Table<T>::fields);
+    std::apply(
+        [&](const auto&... f) {
+          (obj.emplace_back(std::string(f.name), toOrdered(v.*(f.ptr))), ...);
+        },
+        fields::Table<T>::fields);
     return o;
   }
 }
@@ -159,11 +162,6 @@ const std::string& recordText() {
   return text;
 }
 
-void setBytes(benchmark::State& state) {
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                          static_cast<std::int64_t>(recordText().size()));
-}
-
 // ---- ours ------------------------------------------------------------------------------------
 
 void BM_RecordRoundTrip_Ours(benchmark::State& state) {
@@ -175,7 +173,6 @@ void BM_RecordRoundTrip_Ours(benchmark::State& state) {
     benchmark::DoNotOptimize(ok);
     benchmark::DoNotOptimize(back);
   }
-  setBytes(state);
 }
 BENCHMARK(BM_RecordRoundTrip_Ours)->ComputeStatistics("min", fastest);
 
@@ -185,7 +182,6 @@ void BM_RecordWrite_Ours(benchmark::State& state) {
     std::string text = fields::toJson(s);
     benchmark::DoNotOptimize(text);
   }
-  setBytes(state);
 }
 BENCHMARK(BM_RecordWrite_Ours)->ComputeStatistics("min", fastest);
 
@@ -197,7 +193,6 @@ void BM_RecordRead_Ours(benchmark::State& state) {
     benchmark::DoNotOptimize(ok);
     benchmark::DoNotOptimize(back);
   }
-  setBytes(state);
 }
 BENCHMARK(BM_RecordRead_Ours)->ComputeStatistics("min", fastest);
 
@@ -211,7 +206,6 @@ void BM_RecordRoundTrip_Nlohmann(benchmark::State& state) {
     fromOrdered(OJson::parse(text), back);
     benchmark::DoNotOptimize(back);
   }
-  setBytes(state);
 }
 BENCHMARK(BM_RecordRoundTrip_Nlohmann)->ComputeStatistics("min", fastest);
 
@@ -221,7 +215,6 @@ void BM_RecordWrite_Nlohmann(benchmark::State& state) {
     std::string text = toOrdered(s).dump();
     benchmark::DoNotOptimize(text);
   }
-  setBytes(state);
 }
 BENCHMARK(BM_RecordWrite_Nlohmann)->ComputeStatistics("min", fastest);
 
@@ -232,7 +225,6 @@ void BM_RecordRead_Nlohmann(benchmark::State& state) {
     fromOrdered(OJson::parse(text), back);
     benchmark::DoNotOptimize(back);
   }
-  setBytes(state);
 }
 BENCHMARK(BM_RecordRead_Nlohmann)->ComputeStatistics("min", fastest);
 

@@ -94,7 +94,8 @@ const char* const kLangExcerpt = R"json({"Later":"Позже","Next":"Продо
 "Select":"Выбрать","Buy":"Купить","Selected":"Выбрано","unknownKey":{"x":[1,{"y":2}]}})json";
 
 // Lists shorter than a fresh language's, and elements of the wrong kind.
-const char* const kLangShort = R"json({"CPU":[{"name":"x"},7,null],"NameTematic":[],"IzdatelFrilance":[1],
+const char* const kLangShort =
+    R"json({"CPU":[{"name":"x"},7,null],"NameTematic":[],"IzdatelFrilance":[1],
 "JobsFrilance":[{"string2":[]},{}],"GameStage":[{"string3":"a"}],"MiniGame_1":[{"Text":["a"],
 "Word":[]}],"NewsArray":[{"id":-5,"Text1":1,"Text2":"\u0000"}],"Phone":{},"concept":false})json";
 
@@ -110,25 +111,26 @@ int main(int argc, char** argv) {
   fs::create_directories(lang);
 
   const std::string career = pf::fields::toJson(newCareer());
-  bool ok = write(save / "fresh.json", pf::fields::toJson(pf::Save())) &&
-            write(save / "new_career.json", career) &&
-            write(save / "short_arrays.json", kShortArrays) &&
-            write(save / "wrong_kinds.json", kWrongKinds) &&
-            write(save / "huge_numbers.json", kHugeNumbers) &&
-            write(save / "escapes.json", kEscapes) &&
-            write(save / "truncated.json", career.substr(0, career.size() / 3)) &&
-            write(save / "big_integer.json", R"json({"money":123456789012345678901234567890})json") &&
-            write(save / "deep_nesting_ignored.json",
-                  "{\"mystery\":" + nested("[", "]", 900, "{}") + ",\"LVL\":3}") &&
-            write(save / "deep_nesting_rejected.json",
-                  "{\"gameReliz\":" + nested("[", "]", 1100, "") + "}") &&
-            write(save / "not_an_object.json", "[{\"versionSave\":1}]");
+  bool ok =
+      write(save / "fresh.json", pf::fields::toJson(pf::Save())) &&
+      write(save / "new_career.json", career) && write(save / "short_arrays.json", kShortArrays) &&
+      write(save / "wrong_kinds.json", kWrongKinds) &&
+      write(save / "huge_numbers.json", kHugeNumbers) && write(save / "escapes.json", kEscapes) &&
+      write(save / "truncated.json", career.substr(0, career.size() / 3)) &&
+      write(save / "big_integer.json", R"json({"money":123456789012345678901234567890})json") &&
+      write(save / "deep_nesting_ignored.json",
+            "{\"mystery\":" + nested("[", "]", 900, "{}") + ",\"LVL\":3}") &&
+      write(save / "deep_nesting_rejected.json",
+            "{\"gameReliz\":" + nested("[", "]", 1100, "") + "}") &&
+      write(save / "not_an_object.json", "[{\"versionSave\":1}]") &&
+      write(save / "regress_negative_zero.json", R"json({"timeOnSec":-0.0})json");
 
   const std::string excerpt = kLangExcerpt;
   ok = ok && write(lang / "fresh.json", pf::fields::toJson(pf::Lang())) &&
        write(lang / "excerpt.json", excerpt) && write(lang / "short_lists.json", kLangShort) &&
        write(lang / "truncated.json", excerpt.substr(0, excerpt.size() / 2)) &&
-       write(lang / "deep_nesting.json", "{\"CPU\":" + nested("[{\"name\":", "}]", 400, "\"x\"") + "}") &&
+       write(lang / "deep_nesting.json",
+             "{\"CPU\":" + nested("[{\"name\":", "}]", 400, "\"x\"") + "}") &&
        write(lang / "not_an_object.json", "\"Позже\"");
   return ok ? 0 : 1;
 }

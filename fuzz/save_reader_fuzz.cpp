@@ -12,7 +12,7 @@
 
 namespace {
 [[noreturn]] void fail(const std::string& what) {
-  std::fprintf(stderr, "%s: %s\n", "save reader", what.c_str());
+  std::fprintf(stderr, "save reader: %s\n", what.c_str());
   std::abort();
 }
 
@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string once = pf::fields::toJson(save);
   pf::Save again;
   std::string error;
-  if (!pf::fields::fromJson(once, again, &error)) fail("own text unreadable: " + error + "\n" + once);
+  if (!pf::fields::fromJson(once, again, &error))
+    fail("own text unreadable: " + error + "\n" + once);
   const std::string twice = pf::fields::toJson(again);
   if (twice != once) fail("own text reads back different, " + firstDifference(once, twice));
   return 0;

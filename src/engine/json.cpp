@@ -14,6 +14,7 @@ void JsonOut::int64(std::int64_t v) {
 
 void JsonOut::real(float v) {
   if (!std::isfinite(v)) v = std::isnan(v) ? 0.0f : std::copysign(std::numeric_limits<float>::max(), v);
+  if (v == 0) v = 0;  // "-0" would read back as the integer 0: write the zero that round-trips
   char tmp[32];
   auto r = std::to_chars(tmp, tmp + sizeof tmp, v);
   buf_.append(tmp, r.ptr);
@@ -21,6 +22,7 @@ void JsonOut::real(float v) {
 
 void JsonOut::real(double v) {
   if (!std::isfinite(v)) v = std::isnan(v) ? 0.0 : std::copysign(std::numeric_limits<double>::max(), v);
+  if (v == 0) v = 0;
   char tmp[40];
   auto r = std::to_chars(tmp, tmp + sizeof tmp, v);
   buf_.append(tmp, r.ptr);

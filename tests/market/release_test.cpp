@@ -124,6 +124,30 @@ TEST(Release, TopRatedGamesRaiseTheBarAndCompleteAchievement9Once) {
   EXPECT_EQ(sv.CardList.size(), 2u);
 }
 
+TEST(Release, StudioPanelShowsTheFacesOfPlacedWorkers) {
+  TestGame g;
+  g.newCareer();
+  Save& sv = g.sv();
+  putInDebugging(sv, DebugGame{});
+  sv.isStudio = true;
+  auto& w = sv.Studio.ListWorker;
+  w[0].inPlace = true, w[0].isMan = true, w[0].AvatarID = 3;
+  w[2].inPlace = true, w[2].isMan = false, w[2].AvatarID = 1;
+  auto& r = RelizGameScript::instance();
+  r.OpenEndCreatGame();
+  EXPECT_TRUE(r.WorkerCreat[0].active);
+  EXPECT_EQ(r.WorkerCreat[0].set, "worker_m");
+  EXPECT_EQ(r.WorkerCreat[0].sprite, 3);
+  EXPECT_FALSE(r.WorkerCreat[1].active);
+  EXPECT_TRUE(r.WorkerCreat[2].active);
+  EXPECT_EQ(r.WorkerCreat[2].set, "worker_g");
+  EXPECT_EQ(r.WorkerCreat[2].sprite, 1);
+  // Leaving the studio hides every face again.
+  sv.isStudio = false;
+  r.OpenEndCreatGame();
+  for (const auto& icon : r.WorkerCreat) EXPECT_FALSE(icon.active);
+}
+
 TEST(Release, TrendingThemeAddsHypePerEntryAndOneNews) {
   struct Case {
     std::vector<int> trends;

@@ -67,8 +67,14 @@ TEST(Clock, DailyEnergy) {
     TestGame g;
     g.newCareer();
     g.sv().isFreelance = c.freelance;
+    g.sv().selectFrilanceWork.timeWork = 1000;  // a contract that runs all day long
+    g.sv().selectFrilanceWork.texnolShar = 1000;
     g.sv().isGameCreate = c.develop;
     g.sv().energi = c.from;
+    // a contract with work left, so that it is still running at the day's end
+    auto& job = g.sv().selectFrilanceWork;
+    job.texnolShar = job.disainShar = 10000;
+    job.timeWork = job.allTimeWork = 10000;
     int displays = 0;
     Times::instance().steps.energyDisplay = [&] { ++displays; };
     g.days(1);

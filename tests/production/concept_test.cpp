@@ -6,6 +6,7 @@
 #include "player/player_stats.h"
 #include "production/concept_game.h"
 #include "state/toolbox.h"
+#include "state/lang_manager.h"
 #include "test_game.h"
 #include "ui/menu_manager.h"
 

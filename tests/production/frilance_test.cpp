@@ -125,7 +125,9 @@ TEST(Freelance, CompletionCheck) {
       EXPECT_EQ(items.front().sms.infText, "Вы не вошли в срок работы. Прошу выплатить неустойку!");
       EXPECT_EQ(items.front().sms.MonText, "<color=#C93131>-350</color>");
     }
-    if (c.ends) EXPECT_FALSE(MenuManager::instance().PanelStatsSharAnim.bools["Work"]);
+    if (c.ends) {
+      EXPECT_FALSE(MenuManager::instance().PanelStatsSharAnim.bools["Work"]);
+    }
   }
 }
 

@@ -107,8 +107,10 @@ TEST(MiniGame, TimeoutOnAContractAddsATenthOfWhatIsLeft) {
     sv.selectFrilanceWork.izdatel = 4;
     sv.selectFrilanceWork.texnolShar = c.texnol;
     sv.selectFrilanceWork.disainShar = c.disain;
+    sv.selectFrilanceWork.timeWork = sv.selectFrilanceWork.allTimeWork = 1000;
+    sv.selectFrilanceWork.MGDelay = -1;
     auto& m = start(0, 1);
-    g.frames(1.0f, 7);
+    for (int i = 0; i < 20 && m.gamemini; ++i) g.frames(0.5f);
     EXPECT_FALSE(m.gamemini);
     EXPECT_EQ(sv.selectFrilanceWork.texnolShar, c.texnol + c.addT);
     EXPECT_EQ(sv.selectFrilanceWork.disainShar, c.disain + c.addD);

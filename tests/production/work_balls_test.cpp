@@ -222,8 +222,11 @@ TEST(BallScheduler, DoublesNeedASkillAboveTheDrawnThreshold) {
   g.frames(0.1f, 600);
   for (auto* b : menu.SharikPoolTexnol) EXPECT_NE(b->text.text, "+2");
   sv.texnolPlayer = 400;  // above every threshold outside the studio
-  g.frames(0.1f, 100);
-  for (auto* b : menu.SharikPoolTexnol) EXPECT_EQ(b->text.text, "+2");
+  const int next = menu.NumT;
+  g.frames(0.1f, 200);
+  ASSERT_NE(menu.NumT, next);
+  const int last = (menu.NumT + MenuManager::kBallSlots - 1) % MenuManager::kBallSlots;
+  EXPECT_EQ(menu.SharikPoolTexnol[static_cast<std::size_t>(last)]->text.text, "+2");
 }
 
 }  // namespace

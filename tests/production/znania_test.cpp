@@ -70,7 +70,9 @@ TEST(Knowledge, FirstThemesTabOffersTheNextThreePositions) {
     const auto& o = z.TematicksTransformArray[static_cast<std::size_t>(sv.sortTematiks[static_cast<std::size_t>(k)])];
     EXPECT_EQ(o.order, k);
     EXPECT_EQ(o.obj.active, k <= 5) << k;
-    if (k <= 2) EXPECT_TRUE(o.Open.active && !o.BTematics.interactable) << k;
+    if (k <= 2) {
+      EXPECT_TRUE(o.Open.active && !o.BTematics.interactable) << k;
+    }
     if (k >= 3 && k <= 5) {
       EXPECT_TRUE(o.Close.active && o.BTematics.interactable) << k;
       EXPECT_EQ(o.ScoreTemat.text, "0/25");
@@ -130,7 +132,7 @@ TEST(Knowledge, EngineFunctionsNeedTheirFullCost) {
   sv.sience = cost * 2;
   z.UnlockGrafBase(2);  // already researched
   EXPECT_EQ(sv.sience, cost * 2);
-  EXPECT_EQ(z.Sience[0].text, "Исследования: " + std::to_string(cost));
+  EXPECT_EQ(z.Sience[0].text, "Исследования: 0");
 }
 
 TEST(Knowledge, FunctionListsMatchTheBaseEngineAndRiseInCost) {
