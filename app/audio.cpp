@@ -41,7 +41,7 @@ bool AudioOut::open(std::string& error, bool silent) {
     // No sound card (a server, a CI machine): the dummy driver keeps the timing honest.
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     if (silent) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-  if (!tryOpen()) {
+    if (!tryOpen()) {
       error = std::string("no audio: ") + SDL_GetError();
       return false;
     }
@@ -79,7 +79,8 @@ void AudioOut::update(pf::Audio& game, bool muted) {
     playingStarts_ = -1;
   }
   const bool wanted = game.trackPlaying() && game.musicOn;
-  const bool changed = game.trackSet != playingSet_ || game.track != playingTrack_ || game.trackStarts != playingStarts_;
+  const bool changed = game.trackSet != playingSet_ || game.track != playingTrack_ ||
+                       game.trackStarts != playingStarts_;
   if (!wanted) {
     current_.fade.target = 0;  // stopped: fade out, then let go
     playingStarts_ = -1;
@@ -92,19 +93,23 @@ void AudioOut::update(pf::Audio& game, bool muted) {
     if (!list.empty()) current_.track = &list[static_cast<std::size_t>(game.track) % list.size()];
     playingSet_ = game.trackSet, playingTrack_ = game.track, playingStarts_ = game.trackStarts;
   }
-  if (wanted) current_.fade.target = !game.paused && !muted ? 1.0f : 0.0f;  // a pause holds the place
+  if (wanted)
+    current_.fade.target = !game.paused && !muted ? 1.0f : 0.0f;  // a pause holds the place
   SDL_UnlockAudioDevice(device_);
 }
 
 void AudioOut::callback(void* self, std::uint8_t* stream, int len) {
-  static_cast<AudioOut*>(self)->mix(reinterpret_cast<float*>(stream), len / static_cast<int>(sizeof(float)));
+  static_cast<AudioOut*>(self)->mix(reinterpret_cast<float*>(stream),
+                                    len / static_cast<int>(sizeof(float)));
 }
 
 void AudioOut::mix(float* out, int frames) {
   const float step = 1.0f / (kFadeSeconds * static_cast<float>(rate_));
   auto glide = [step](Fade& f) {
-    if (f.gain < f.target) f.gain = std::min(f.target, f.gain + step);
-    else if (f.gain > f.target) f.gain = std::max(f.target, f.gain - step);
+    if (f.gain < f.target)
+      f.gain = std::min(f.target, f.gain + step);
+    else if (f.gain > f.target)
+      f.gain = std::max(f.target, f.gain - step);
   };
   auto play = [&](Music& m, bool dropWhenSilent) -> float {
     if (!m.track) return 0;
@@ -132,7 +137,8 @@ void AudioOut::mix(float* out, int frames) {
     if (v > 1.0f || v < -1.0f) v = std::tanh(v);
     out[i] = v;
   }
-  shots_.erase(std::remove_if(shots_.begin(), shots_.end(), [](const Shot& s) { return s.pos >= s.buf->size(); }),
+  shots_.erase(std::remove_if(shots_.begin(), shots_.end(),
+                              [](const Shot& s) { return s.pos >= s.buf->size(); }),
                shots_.end());
 }
 

@@ -28,17 +28,20 @@ std::vector<Icon> graded(Shape shape, int n) {
   std::vector<Icon> v;
   for (int i = 0; i < n; ++i) {
     // Spread the grades over the whole range whatever the count.
-    const auto g = static_cast<std::size_t>(n > 1 ? i * (static_cast<int>(kGrades.size()) - 1) / (n - 1) : 0);
+    const auto g =
+        static_cast<std::size_t>(n > 1 ? i * (static_cast<int>(kGrades.size()) - 1) / (n - 1) : 0);
     v.push_back(S(shape, kGrades[g]));
   }
   return v;
 }
 
-std::vector<Icon> badged(std::initializer_list<const char*> glyphs, int n, std::size_t firstBadge = 0) {
+std::vector<Icon> badged(std::initializer_list<const char*> glyphs, int n,
+                         std::size_t firstBadge = 0) {
   std::vector<Icon> v;
   std::vector<const char*> g(glyphs);
   for (int i = 0; i < n; ++i)
-    v.push_back(E(g[static_cast<std::size_t>(i) % g.size()], kBadges[(firstBadge + static_cast<std::size_t>(i)) % kBadges.size()]));
+    v.push_back(E(g[static_cast<std::size_t>(i) % g.size()],
+                  kBadges[(firstBadge + static_cast<std::size_t>(i)) % kBadges.size()]));
   return v;
 }
 
@@ -51,15 +54,22 @@ const std::vector<Set>& table() {
   static const std::vector<Set> sets = [] {
     std::vector<Set> s;
     s.push_back({"avatar",
-                 {E("👨‍💻"), E("👩‍💻"), E("🧑‍💻"), E("👨🏽‍💻"), E("👩🏻‍💻"), E("🧑🏿‍💻"), E("🧔"), E("👱‍♀️"),
+                 {E("👨‍💻"), E("👩‍💻"), E("🧑‍💻"), E("👨🏽‍💻"),
+                  E("👩🏻‍💻"), E("🧑🏿‍💻"), E("🧔"), E("👱‍♀️"),
                   E("👨‍🦰"), E("👩🏾‍🦱"), E("🧑‍🎨"), E("👩‍🚀")}});
-    s.push_back({"genre", {E("💥"), E("🗺️"), E("⚔️"), E("🏗️"), E("♟️"), E("🧩")}});
-    s.push_back({"theme",
-                 {E("🚀"), E("🏰"), E("🧟"), E("🏴‍☠️"), E("⚽"), E("🏎️"), E("🤖"), E("🧙"), E("🕵️"), E("👻"),
-                  E("🎮"), E("🦖"), E("🐉"), E("🪖"), E("🏙️"), E("🏝️"), E("🏥"), E("🍳"), E("🎸"), E("🚓"),
-                  E("🏫"), E("💘"), E("🐾"), E("🌊"), E("🥷"), E("🤠"), E("🧛"), E("🏛️"), E("🎪"), E("✈️"),
-                  E("🚂"), E("🧪"), E("🕹️"), E("🏕️"), E("🦸"), E("🃏"), E("💼"), E("☢️"), E("🧚"), E("⛏️"),
-                  E("👽"), E("🌾")}});
+    s.push_back(
+        {"genre", {E("💥"), E("🗺️"), E("⚔️"), E("🏗️"), E("♟️"), E("🧩")}});
+    s.push_back({"theme", {E("🚀"),       E("🏰"),       E("🧟"),    E("🏴‍☠️"),
+                           E("⚽"),       E("🏎️"), E("🤖"),    E("🧙"),
+                           E("🕵️"), E("👻"),       E("🎮"),       E("🦖"),
+                           E("🐉"),       E("🪖"),    E("🏙️"), E("🏝️"),
+                           E("🏥"),       E("🍳"),       E("🎸"),       E("🚓"),
+                           E("🏫"),       E("💘"),       E("🐾"),       E("🌊"),
+                           E("🥷"),    E("🤠"),    E("🧛"),    E("🏛️"),
+                           E("🎪"),       E("✈️"),  E("🚂"),       E("🧪"),
+                           E("🕹️"), E("🏕️"), E("🦸"),    E("🃏"),
+                           E("💼"),       E("☢️"),  E("🧚"),    E("⛏️"),
+                           E("👽"),       E("🌾")}});
     // 0 the computer, 1-2 the phone platforms, 3-10 the consoles.
     s.push_back({"platform",
                  {E("💻", kBadges[0]), E("📱", kBadges[1]), E("📱", kBadges[2]), E("🎮", kBadges[3]),
@@ -78,11 +88,40 @@ const std::vector<Set>& table() {
                   E("📑"), E("🗒️")}});
     // 0-15 men, 16-31 women.
     s.push_back({"worker",
-                 {E("👨"), E("👨🏻"), E("👨🏽"), E("👨🏿"), E("🧔"), E("🧔🏻"), E("🧔🏾"), E("👱‍♂️"),
-                  E("👱🏼‍♂️"), E("👨‍🦰"), E("👨🏻‍🦰"), E("👨‍🦱"), E("👨🏾‍🦱"), E("👨‍🦳"), E("👨‍🦲"), E("👴"),
-                  E("👩"), E("👩🏻"), E("👩🏽"), E("👩🏿"), E("👱‍♀️"), E("👱🏼‍♀️"), E("👩‍🦰"), E("👩🏻‍🦰"),
-                  E("👩‍🦱"), E("👩🏾‍🦱"), E("👩‍🦳"), E("👩🏼‍🦳"), E("👩‍🦲"), E("👵"), E("👧"), E("👩🏽‍🦰")}});
-    s.push_back({"engine", {E("⚙️"), E("🔧"), E("🛠️"), E("🧩"), E("🚀"), E("⚡"), E("🔥"), E("💎")}});
+                 {E("👨"),
+                  E("👨🏻"),
+                  E("👨🏽"),
+                  E("👨🏿"),
+                  E("🧔"),
+                  E("🧔🏻"),
+                  E("🧔🏾"),
+                  E("👱‍♂️"),
+                  E("👱🏼‍♂️"),
+                  E("👨‍🦰"),
+                  E("👨🏻‍🦰"),
+                  E("👨‍🦱"),
+                  E("👨🏾‍🦱"),
+                  E("👨‍🦳"),
+                  E("👨‍🦲"),
+                  E("👴"),
+                  E("👩"),
+                  E("👩🏻"),
+                  E("👩🏽"),
+                  E("👩🏿"),
+                  E("👱‍♀️"),
+                  E("👱🏼‍♀️"),
+                  E("👩‍🦰"),
+                  E("👩🏻‍🦰"),
+                  E("👩‍🦱"),
+                  E("👩🏾‍🦱"),
+                  E("👩‍🦳"),
+                  E("👩🏼‍🦳"),
+                  E("👩‍🦲"),
+                  E("👵"),
+                  E("👧"),
+                  E("👩🏽‍🦰")}});
+    s.push_back(
+        {"engine", {E("⚙️"), E("🔧"), E("🛠️"), E("🧩"), E("🚀"), E("⚡"), E("🔥"), E("💎")}});
     // 0 industry, 1 console launch, 2 phone launch, 3 computer platform, 4 money and market,
     // 5 award, 6 expo, 7 scandal, 8 studio, 9 cat and home, 10 technology, 11 reviews.
     s.push_back({"news",
@@ -91,9 +130,9 @@ const std::vector<Set>& table() {
     // 0 desk, 1 computer, 2 monitor, 3 phone, 4 console, 5 wardrobe, 6 window, 7 cat, 8 bed,
     // 9 plant, 10 lamp.
     s.push_back({"room",
-                 {S(Shape::Desk, 0xB07A4AFF), S(Shape::Tower, 0x5A6275FF), E("🖥️"), E("📱"), E("🎮"),
-                  S(Shape::Wardrobe, 0x9A6A3EFF), S(Shape::Window, 0xE6DED2FF), E("🐈"), E("🛏️"), E("🪴"),
-                  S(Shape::Lamp, 0xF0C860FF)}});
+                 {S(Shape::Desk, 0xB07A4AFF), S(Shape::Tower, 0x5A6275FF), E("🖥️"), E("📱"),
+                  E("🎮"), S(Shape::Wardrobe, 0x9A6A3EFF), S(Shape::Window, 0xE6DED2FF), E("🐈"),
+                  E("🛏️"), E("🪴"), S(Shape::Lamp, 0xF0C860FF)}});
     return s;
   }();
   return sets;

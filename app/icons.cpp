@@ -24,10 +24,15 @@ std::u32string decodeUtf8(std::string_view s) {
   for (std::size_t i = 0; i < s.size();) {
     const auto c = static_cast<unsigned char>(s[i]);
     char32_t cp = 0;
-    std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+    std::size_t n = c < 0x80           ? 1
+                    : (c >> 5) == 0x6  ? 2
+                    : (c >> 4) == 0xE  ? 3
+                    : (c >> 3) == 0x1E ? 4
+                                       : 1;
     if (i + n > s.size()) break;
     cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
-    for (std::size_t k = 1; k < n; ++k) cp = cp << 6 | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    for (std::size_t k = 1; k < n; ++k)
+      cp = cp << 6 | (static_cast<unsigned char>(s[i + k]) & 0x3F);
     out.push_back(cp);
     i += n;
   }
@@ -47,30 +52,36 @@ struct TableReader {
 };
 
 // Coverage table: glyph -> coverage index.
-std::vector<std::pair<std::uint16_t, std::uint16_t>> readCoverage(const TableReader& r, std::size_t at) {
+std::vector<std::pair<std::uint16_t, std::uint16_t>> readCoverage(const TableReader& r,
+                                                                  std::size_t at) {
   std::vector<std::pair<std::uint16_t, std::uint16_t>> out;
   const auto format = r.u16(at);
   if (format == 1) {
     const auto n = r.u16(at + 2);
-    for (std::uint16_t i = 0; i < n && r.has(at + 4 + 2u * i, 2); ++i) out.push_back({r.u16(at + 4 + 2u * i), i});
+    for (std::uint16_t i = 0; i < n && r.has(at + 4 + 2u * i, 2); ++i)
+      out.push_back({r.u16(at + 4 + 2u * i), i});
   } else if (format == 2) {
     const auto n = r.u16(at + 2);
     for (std::uint16_t i = 0; i < n && r.has(at + 4 + 6u * i, 6); ++i) {
       const std::size_t rec = at + 4 + 6u * i;
       const unsigned first = r.u16(rec), last = r.u16(rec + 2), start = r.u16(rec + 4);
       for (unsigned g = first; g <= last && g - first < 65536; ++g)
-        out.push_back({static_cast<std::uint16_t>(g), static_cast<std::uint16_t>(start + g - first)});
+        out.push_back(
+            {static_cast<std::uint16_t>(g), static_cast<std::uint16_t>(start + g - first)});
     }
   }
   return out;
 }
 
-ImVec2 lerp(ImVec2 a, ImVec2 b, float tx, float ty) { return ImVec2(a.x + (b.x - a.x) * tx, a.y + (b.y - a.y) * ty); }
+ImVec2 lerp(ImVec2 a, ImVec2 b, float tx, float ty) {
+  return ImVec2(a.x + (b.x - a.x) * tx, a.y + (b.y - a.y) * ty);
+}
 
 // Component-wise product of two colours (a tint applied to a colour).
 std::uint32_t multiply(std::uint32_t a, std::uint32_t b) {
   std::uint32_t out = 0;
-  for (int sh = 24; sh >= 0; sh -= 8) out |= (((a >> sh) & 0xFF) * ((b >> sh) & 0xFF) + 127) / 255 << sh;
+  for (int sh = 24; sh >= 0; sh -= 8)
+    out |= (((a >> sh) & 0xFF) * ((b >> sh) & 0xFF) + 127) / 255 << sh;
   return out;
 }
 
@@ -103,8 +114,10 @@ bool Icons::init(const std::string& fontPath, std::string& error) {
     return false;
   }
   // The colour font holds one bitmap strike; pick it rather than ask for a pixel size.
-  if (face->num_fixed_sizes > 0) FT_Select_Size(face, 0);
-  else FT_Set_Pixel_Sizes(face, 0, 128);
+  if (face->num_fixed_sizes > 0)
+    FT_Select_Size(face, 0);
+  else
+    FT_Set_Pixel_Sizes(face, 0, 128);
   face_ = face;
   loadLigatures();
   return true;
@@ -179,8 +192,11 @@ unsigned Icons::glyphFor(const std::u32string& seq) const {
           if (it == table.end()) continue;
           for (const auto& l : it->second) {
             if (i + 1 + l.rest.size() > g.size()) continue;
-            if (!std::equal(l.rest.begin(), l.rest.end(), g.begin() + static_cast<std::ptrdiff_t>(i + 1))) continue;
-            g.erase(g.begin() + static_cast<std::ptrdiff_t>(i + 1), g.begin() + static_cast<std::ptrdiff_t>(i + 1 + l.rest.size()));
+            if (!std::equal(l.rest.begin(), l.rest.end(),
+                            g.begin() + static_cast<std::ptrdiff_t>(i + 1)))
+              continue;
+            g.erase(g.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                    g.begin() + static_cast<std::ptrdiff_t>(i + 1 + l.rest.size()));
             g[i] = l.glyph;
             done = true;
             break;
@@ -207,7 +223,8 @@ const Icons::Tex* Icons::texture(std::string_view utf8) {
   if (!glyph) return nullptr;
   auto face = static_cast<FT_Face>(face_);
   if (FT_Load_Glyph(face, glyph, FT_LOAD_COLOR) != 0) return nullptr;
-  if (face->glyph->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0)
+  if (face->glyph->format != FT_GLYPH_FORMAT_BITMAP &&
+      FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0)
     return nullptr;
   const FT_Bitmap& bm = face->glyph->bitmap;
   if (bm.width == 0 || bm.rows == 0) return nullptr;
@@ -220,10 +237,13 @@ const Icons::Tex* Icons::texture(std::string_view utf8) {
       if (bm.pixel_mode == FT_PIXEL_MODE_BGRA) {
         // Premultiplied BGRA to straight RGBA.
         const unsigned b = row[x * 4], g = row[x * 4 + 1], r = row[x * 4 + 2], a = row[x * 4 + 3];
-        auto un = [a](unsigned c) { return static_cast<unsigned char>(a ? std::min(255u, (c * 255 + a / 2) / a) : 0); };
+        auto un = [a](unsigned c) {
+          return static_cast<unsigned char>(a ? std::min(255u, (c * 255 + a / 2) / a) : 0);
+        };
         o[0] = un(r), o[1] = un(g), o[2] = un(b), o[3] = static_cast<unsigned char>(a);
       } else {
-        const unsigned char a = bm.pixel_mode == FT_PIXEL_MODE_GRAY ? row[x] : ((row[x / 8] >> (7 - x % 8)) & 1) * 255;
+        const unsigned char a =
+            bm.pixel_mode == FT_PIXEL_MODE_GRAY ? row[x] : ((row[x / 8] >> (7 - x % 8)) & 1) * 255;
         o[0] = o[1] = o[2] = 255, o[3] = a;
       }
     }
@@ -254,8 +274,8 @@ void Icons::drawGlyph(ImDrawList* dl, std::string_view utf8, ImVec2 p0, ImVec2 p
   float w = bw, h = bw / aspect;
   if (h > bh) h = bh, w = bh * aspect;
   const ImVec2 a(p0.x + (bw - w) * 0.5f, p0.y + (bh - h) * 0.5f);
-  dl->AddImage(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(t->id)), a, ImVec2(a.x + w, a.y + h),
-               ImVec2(0, 0), ImVec2(1, 1), tint);
+  dl->AddImage(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(t->id)), a,
+               ImVec2(a.x + w, a.y + h), ImVec2(0, 0), ImVec2(1, 1), tint);
 }
 
 void Icons::drawIcon(ImDrawList* dl, const Icon& icon, ImVec2 p0, ImVec2 p1, std::uint32_t tint) {
@@ -270,7 +290,8 @@ void Icons::drawIcon(ImDrawList* dl, const Icon& icon, ImVec2 p0, ImVec2 p1, std
     const ImVec2 a(c.x - side * 0.5f, c.y - side * 0.5f), b(c.x + side * 0.5f, c.y + side * 0.5f);
     const float alpha = static_cast<float>(tint & 0xFF) / 255.0f;
     dl->AddRectFilled(a, b, rgba(fade(icon.tint, alpha)), side * 0.22f);
-    dl->AddRect(a, b, rgba(fade(darker(icon.tint, 0.3f), alpha)), side * 0.22f, 0, std::max(1.0f, side * 0.03f));
+    dl->AddRect(a, b, rgba(fade(darker(icon.tint, 0.3f), alpha)), side * 0.22f, 0,
+                std::max(1.0f, side * 0.03f));
     const float in = side * 0.14f;
     drawGlyph(dl, icon.glyph, ImVec2(a.x + in, a.y + in), ImVec2(b.x - in, b.y - in), rgba(tint));
     return;
@@ -293,8 +314,11 @@ void Icons::drawImage(ImDrawList* dl, const pf::ui::Image& img, ImVec2 p0, ImVec
     if (fill <= 0) return;
     dl->PushClipRect(p0, ImVec2(p0.x + (p1.x - p0.x) * fill, p1.y), true);
   }
-  if (icon) drawIcon(dl, *icon, p0, p1, img.color);
-  else drawShape(dl, Shape::Unknown, p0, p1, fade(0x8A90A0FFu, static_cast<float>(img.color & 0xFF) / 255.0f));
+  if (icon)
+    drawIcon(dl, *icon, p0, p1, img.color);
+  else
+    drawShape(dl, Shape::Unknown, p0, p1,
+              fade(0x8A90A0FFu, static_cast<float>(img.color & 0xFF) / 255.0f));
   if (clip) dl->PopClipRect();
 }
 
@@ -326,10 +350,12 @@ void Icons::drawShape(ImDrawList* dl, Shape shape, ImVec2 p0, ImVec2 p1, std::ui
     case Shape::Board: {
       dl->AddRectFilled(square(0.08f, 0.1f), square(0.92f, 0.9f), c, m * 0.04f);
       dl->AddRect(square(0.08f, 0.1f), square(0.92f, 0.9f), dark, m * 0.04f, 0, line);
-      dl->AddRectFilled(square(0.18f, 0.2f), square(0.46f, 0.48f), rgba(0x2A2E38FF), m * 0.02f);  // socket
+      dl->AddRectFilled(square(0.18f, 0.2f), square(0.46f, 0.48f), rgba(0x2A2E38FF),
+                        m * 0.02f);  // socket
       for (int i = 0; i < 4; ++i) {
         const float y = 0.22f + 0.06f * static_cast<float>(i);
-        dl->AddRectFilled(square(0.56f, y), square(0.86f, y + 0.03f), rgba(0xD8DCE4FF));  // memory slots
+        dl->AddRectFilled(square(0.56f, y), square(0.86f, y + 0.03f),
+                          rgba(0xD8DCE4FF));  // memory slots
       }
       dl->AddRectFilled(square(0.18f, 0.6f), square(0.86f, 0.66f), dark);  // card slot
       dl->AddRectFilled(square(0.18f, 0.74f), square(0.66f, 0.79f), dark);
@@ -337,9 +363,9 @@ void Icons::drawShape(ImDrawList* dl, Shape shape, ImVec2 p0, ImVec2 p1, std::ui
       break;
     }
     case Shape::GpuCard: {
-      dl->AddRectFilled(square(0.08f, 0.72f), square(0.86f, 0.8f), rgba(0x2F7A4AFF));       // board edge
-      dl->AddRectFilled(square(0.3f, 0.8f), square(0.7f, 0.86f), rgba(0xE8C23AFF));         // contacts
-      dl->AddRectFilled(square(0.04f, 0.26f), square(0.96f, 0.74f), c, m * 0.06f);           // shroud
+      dl->AddRectFilled(square(0.08f, 0.72f), square(0.86f, 0.8f), rgba(0x2F7A4AFF));  // board edge
+      dl->AddRectFilled(square(0.3f, 0.8f), square(0.7f, 0.86f), rgba(0xE8C23AFF));    // contacts
+      dl->AddRectFilled(square(0.04f, 0.26f), square(0.96f, 0.74f), c, m * 0.06f);     // shroud
       dl->AddRect(square(0.04f, 0.26f), square(0.96f, 0.74f), dark, m * 0.06f, 0, line);
       for (float x : {0.3f, 0.7f}) {
         dl->AddCircleFilled(square(x, 0.5f), m * 0.17f, rgba(0x2A2E38FF), 24);
@@ -373,13 +399,14 @@ void Icons::drawShape(ImDrawList* dl, Shape shape, ImVec2 p0, ImVec2 p1, std::ui
       break;
     }
     case Shape::Desk: {
-      dl->AddRectFilled(P(0.0f, 0.0f), P(1.0f, 0.14f), light, m * 0.03f);   // top
+      dl->AddRectFilled(P(0.0f, 0.0f), P(1.0f, 0.14f), light, m * 0.03f);  // top
       dl->AddRectFilled(P(0.0f, 0.1f), P(1.0f, 0.18f), c);
-      dl->AddRectFilled(P(0.04f, 0.18f), P(0.12f, 1.0f), dark);             // leg
-      dl->AddRectFilled(P(0.62f, 0.18f), P(0.96f, 1.0f), c);                // drawers
+      dl->AddRectFilled(P(0.04f, 0.18f), P(0.12f, 1.0f), dark);  // leg
+      dl->AddRectFilled(P(0.62f, 0.18f), P(0.96f, 1.0f), c);     // drawers
       dl->AddRect(P(0.62f, 0.18f), P(0.96f, 1.0f), dark, 0, 0, line);
       for (float y : {0.45f, 0.72f}) dl->AddLine(P(0.62f, y), P(0.96f, y), dark, line);
-      for (float y : {0.31f, 0.58f, 0.85f}) dl->AddRectFilled(P(0.74f, y - 0.02f), P(0.84f, y + 0.02f), dark, m * 0.01f);
+      for (float y : {0.31f, 0.58f, 0.85f})
+        dl->AddRectFilled(P(0.74f, y - 0.02f), P(0.84f, y + 0.02f), dark, m * 0.01f);
       break;
     }
     case Shape::Wardrobe: {
@@ -387,18 +414,21 @@ void Icons::drawShape(ImDrawList* dl, Shape shape, ImVec2 p0, ImVec2 p1, std::ui
       dl->AddRectFilled(P(0.03f, 0.05f), P(0.97f, 0.95f), c, m * 0.02f);
       dl->AddRect(P(0.03f, 0.05f), P(0.97f, 0.95f), dark, m * 0.02f, 0, line);
       dl->AddLine(P(0.5f, 0.05f), P(0.5f, 0.95f), dark, line * 1.5f);
-      for (float x : {0.1f, 0.57f}) dl->AddRect(P(x, 0.1f), P(x + 0.33f, 0.88f), rgba(darker(tint, 0.2f)), m * 0.02f, 0, line);
-      for (float x : {0.44f, 0.56f}) dl->AddRectFilled(P(x - 0.015f, 0.45f), P(x + 0.015f, 0.55f), rgba(0xE0C080FF), m * 0.01f);
+      for (float x : {0.1f, 0.57f})
+        dl->AddRect(P(x, 0.1f), P(x + 0.33f, 0.88f), rgba(darker(tint, 0.2f)), m * 0.02f, 0, line);
+      for (float x : {0.44f, 0.56f})
+        dl->AddRectFilled(P(x - 0.015f, 0.45f), P(x + 0.015f, 0.55f), rgba(0xE0C080FF), m * 0.01f);
       dl->AddRectFilled(P(0.05f, 0.95f), P(0.12f, 1.0f), dark);
       dl->AddRectFilled(P(0.88f, 0.95f), P(0.95f, 1.0f), dark);
       break;
     }
     case Shape::Window: {
       dl->AddRectFilled(P(0.0f, 0.0f), P(1.0f, 0.94f), rgba(0xF2EEE6FF), m * 0.03f);  // frame
-      dl->AddRectFilledMultiColor(P(0.06f, 0.06f), P(0.94f, 0.86f), rgba(0x6FB6F0FF), rgba(0x6FB6F0FF),
-                                  rgba(0xBFE3F8FF), rgba(0xBFE3F8FF));
+      dl->AddRectFilledMultiColor(P(0.06f, 0.06f), P(0.94f, 0.86f), rgba(0x6FB6F0FF),
+                                  rgba(0x6FB6F0FF), rgba(0xBFE3F8FF), rgba(0xBFE3F8FF));
       // A cloud and the roofs across the street.
-      for (auto [x, y, r] : {std::tuple{0.3f, 0.3f, 0.08f}, {0.4f, 0.26f, 0.1f}, {0.5f, 0.31f, 0.07f}})
+      for (auto [x, y, r] :
+           {std::tuple{0.3f, 0.3f, 0.08f}, {0.4f, 0.26f, 0.1f}, {0.5f, 0.31f, 0.07f}})
         dl->AddCircleFilled(P(x, y), m * r, rgba(0xFFFFFFE0), 20);
       dl->AddRectFilled(P(0.06f, 0.64f), P(0.34f, 0.86f), rgba(0x8A7FA8FF));
       dl->AddRectFilled(P(0.56f, 0.56f), P(0.94f, 0.86f), rgba(0x9A8FB8FF));
@@ -435,7 +465,9 @@ void Icons::drawShape(ImDrawList* dl, Shape shape, ImVec2 p0, ImVec2 p1, std::ui
       ImFont* f = fontFor(m * 0.6f, true);
       const float px = m * 0.6f;
       const ImVec2 ts = f->CalcTextSizeA(px, 1e9f, 0, "?");
-      dl->AddText(f, px, ImVec2(square(0.5f, 0.5f).x - ts.x * 0.5f, square(0.5f, 0.5f).y - ts.y * 0.5f), c, "?");
+      dl->AddText(f, px,
+                  ImVec2(square(0.5f, 0.5f).x - ts.x * 0.5f, square(0.5f, 0.5f).y - ts.y * 0.5f), c,
+                  "?");
       break;
     }
   }

@@ -3,6 +3,8 @@
 // The table in icon_table.cpp says which picture every set and index of the game shows.
 #pragma once
 
+#include <imgui.h>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -10,19 +12,31 @@
 #include <unordered_map>
 #include <vector>
 
-#include <imgui.h>
-
 #include "engine/ui.h"
 
 namespace pfapp {
 
 // Drawn with lines and rectangles, in the icon's tint.
-enum class Shape { None, Chip, Board, GpuCard, Ram, Tower, Desk, Wardrobe, Window, Monitor, Lamp, Pause, Unknown };
+enum class Shape {
+  None,
+  Chip,
+  Board,
+  GpuCard,
+  Ram,
+  Tower,
+  Desk,
+  Wardrobe,
+  Window,
+  Monitor,
+  Lamp,
+  Pause,
+  Unknown
+};
 
 struct Icon {
   const char* glyph = nullptr;  // UTF-8 emoji (sequences allowed); nullptr: draw `shape`
   Shape shape = Shape::None;
-  std::uint32_t tint = 0;       // 0xRRGGBBAA: a shape's colour, or the badge behind an emoji; 0: none
+  std::uint32_t tint = 0;  // 0xRRGGBBAA: a shape's colour, or the badge behind an emoji; 0: none
 };
 
 // ---- the table (icon_table.cpp) ----
@@ -41,9 +55,11 @@ class Icons {
   void shutdown();  // frees the textures (before the GL context goes)
 
   // One emoji fitted into the box (keeping its aspect), multiplied by `tint`.
-  void drawGlyph(ImDrawList* dl, std::string_view utf8, ImVec2 p0, ImVec2 p1, ImU32 tint = IM_COL32_WHITE);
+  void drawGlyph(ImDrawList* dl, std::string_view utf8, ImVec2 p0, ImVec2 p1,
+                 ImU32 tint = IM_COL32_WHITE);
   // A table entry: its badge, then the emoji or the shape. `tint` is 0xRRGGBBAA.
-  void drawIcon(ImDrawList* dl, const Icon& icon, ImVec2 p0, ImVec2 p1, std::uint32_t tint = 0xFFFFFFFF);
+  void drawIcon(ImDrawList* dl, const Icon& icon, ImVec2 p0, ImVec2 p1,
+                std::uint32_t tint = 0xFFFFFFFF);
   // The widget model's picture: set + sprite + tint + fill (a horizontal fill from the left).
   // An image with no set is a plain bar in its tint.
   void drawImage(ImDrawList* dl, const pf::ui::Image& img, ImVec2 p0, ImVec2 p1);
@@ -69,8 +85,8 @@ class Icons {
   const Tex* texture(std::string_view utf8);
   void loadLigatures();
 
-  void* library_ = nullptr;  // FT_Library
-  void* face_ = nullptr;     // FT_Face
+  void* library_ = nullptr;                          // FT_Library
+  void* face_ = nullptr;                             // FT_Face
   std::vector<std::vector<LigatureTable>> lookups_;  // ligature lookups in order, their subtables
   struct KeyHash {
     using is_transparent = void;

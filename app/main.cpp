@@ -26,7 +26,8 @@ namespace {
 
 const char* const kUsage =
     "usage: pixelforge [options]\n"
-    "  --seed N                  seed of the game's random numbers (default: new each run; 1 with --frames)\n"
+    "  --seed N                  seed of the game's random numbers (default: new each run; 1 with "
+    "--frames)\n"
     "  --store FILE              the save store (default: the player's data folder)\n"
     "  --data-dir DIR            the game's data folder\n"
     "  --record FILE             write the session as a pixelforge-sim script\n"
@@ -65,14 +66,16 @@ struct Args {
 long wholeNumber(const std::string& s, const char* what) {
   char* end = nullptr;
   const long v = std::strtol(s.c_str(), &end, 10);
-  if (s.empty() || *end || v < 0) fail(std::string(what) + " takes a whole number, not '" + s + "'");
+  if (s.empty() || *end || v < 0)
+    fail(std::string(what) + " takes a whole number, not '" + s + "'");
   return v;
 }
 
 // "Controller.widget@FRAME": the target and the frame.
 std::pair<std::string, long> atFrame(const std::string& s, const char* option) {
   const auto at = s.rfind('@');
-  if (at == std::string::npos || at == 0) fail(std::string(option) + " takes Controller.widget@FRAME");
+  if (at == std::string::npos || at == 0)
+    fail(std::string(option) + " takes Controller.widget@FRAME");
   return {s.substr(0, at), wholeNumber(s.substr(at + 1), option)};
 }
 
@@ -123,13 +126,18 @@ Args parse(int argc, char** argv) {
       const std::string v = value();
       char* end = nullptr;
       a.fixedDt = std::strtof(v.c_str(), &end);
-      if (v.empty() || *end || !(a.fixedDt > 0) || a.fixedDt > 1) fail("--fixed-dt takes seconds, such as 0.016");
+      if (v.empty() || *end || !(a.fixedDt > 0) || a.fixedDt > 1)
+        fail("--fixed-dt takes seconds, such as 0.016");
     } else {
       fail("unknown option '" + opt + "' (see --help)");
     }
   }
   if (!a.screenshot.empty() && a.frames <= 0) fail("--screenshot needs --frames N");
-  if (!a.seedGiven) a.seed = a.frames > 0 ? 1 : (static_cast<std::uint64_t>(std::random_device{}()) << 32 | std::random_device{}());
+  if (!a.seedGiven)
+    a.seed =
+        a.frames > 0
+            ? 1
+            : (static_cast<std::uint64_t>(std::random_device{}()) << 32 | std::random_device{}());
   if (a.store.empty()) a.store = pf::defaultStorePath();
   return a;
 }
@@ -156,12 +164,17 @@ void scriptedPress(pf::Engine& e, const std::string& target) {
     return;
   }
   switch (e.ops.press(**b)) {
-    case pf::ui::PressResult::Pressed: break;
-    case pf::ui::PressResult::Hidden: std::cerr << "pixelforge: --press " << target << ": ignored: hidden\n"; break;
+    case pf::ui::PressResult::Pressed:
+      break;
+    case pf::ui::PressResult::Hidden:
+      std::cerr << "pixelforge: --press " << target << ": ignored: hidden\n";
+      break;
     case pf::ui::PressResult::NotInteractable:
       std::cerr << "pixelforge: --press " << target << ": ignored: not interactable\n";
       break;
-    case pf::ui::PressResult::Failed: std::cerr << "pixelforge: --press " << target << ": its operation failed\n"; break;
+    case pf::ui::PressResult::Failed:
+      std::cerr << "pixelforge: --press " << target << ": its operation failed\n";
+      break;
   }
 }
 
@@ -174,7 +187,8 @@ void scriptedType(pf::Engine& e, const std::string& target, const std::string& t
   }
   pf::ui::InputField& field = **f;
   if (!field.visible() || !field.interactable) {
-    std::cerr << "pixelforge: --type " << target << ": ignored: " << (field.visible() ? "not interactable" : "hidden") << "\n";
+    std::cerr << "pixelforge: --type " << target
+              << ": ignored: " << (field.visible() ? "not interactable" : "hidden") << "\n";
     return;
   }
   field.text = text;
@@ -216,7 +230,8 @@ int run(const Args& args) {
   {
     std::string error;
     // Scripted runs need no speaker: straight to the silent driver unless one was chosen.
-    if (!audio.open(error, scripted && !std::getenv("SDL_AUDIODRIVER"))) std::cerr << "pixelforge: " << error << " (the game runs silent)\n";
+    if (!audio.open(error, scripted && !std::getenv("SDL_AUDIODRIVER")))
+      std::cerr << "pixelforge: " << error << " (the game runs silent)\n";
   }
 
   session.openMenu();
@@ -245,35 +260,54 @@ int run(const Args& args) {
         if (background) background = false, lifecycle(pf::Lifecycle::Resume);
       };
       switch (ev.type) {
-        case SDL_QUIT: quit = true; break;
-        case SDL_APP_WILLENTERBACKGROUND: toBackground(); break;
-        case SDL_APP_DIDENTERFOREGROUND: toForeground(); break;
+        case SDL_QUIT:
+          quit = true;
+          break;
+        case SDL_APP_WILLENTERBACKGROUND:
+          toBackground();
+          break;
+        case SDL_APP_DIDENTERFOREGROUND:
+          toForeground();
+          break;
         case SDL_WINDOWEVENT:
           switch (ev.window.event) {
-            case SDL_WINDOWEVENT_MINIMIZED: minimized = true, toBackground(); break;
-            case SDL_WINDOWEVENT_FOCUS_LOST: toBackground(); break;
-            case SDL_WINDOWEVENT_RESTORED: minimized = false, toForeground(); break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED: minimized = false, toForeground(); break;
-            default: break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+              minimized = true, toBackground();
+              break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+              toBackground();
+              break;
+            case SDL_WINDOWEVENT_RESTORED:
+              minimized = false, toForeground();
+              break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+              minimized = false, toForeground();
+              break;
+            default:
+              break;
           }
           break;
         case SDL_KEYDOWN:
-          if (!ev.key.repeat && !uiWantsIt && (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK))
+          if (!ev.key.repeat && !uiWantsIt &&
+              (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK))
             back = true;
           break;
-        default: break;
+        default:
+          break;
       }
     }
     if (g_stopRequested) quit = true;
     if (quit) break;
 
     const Uint64 nowTicks = SDL_GetPerformanceCounter();
-    float dt = args.fixedDt > 0 ? args.fixedDt : static_cast<float>(static_cast<double>(nowTicks - last) / ticks);
+    float dt = args.fixedDt > 0 ? args.fixedDt
+                                : static_cast<float>(static_cast<double>(nowTicks - last) / ticks);
     last = nowTicks;
     dt = std::min(dt, 0.25f);
 
     // The back key: the main screen closes its open panel (the start menu has none).
-    if (back && engine.ops.has("MenuManager.BackPanels")) engine.ops.call("MenuManager.BackPanels", {});
+    if (back && engine.ops.has("MenuManager.BackPanels"))
+      engine.ops.call("MenuManager.BackPanels", {});
     for (const auto& p : args.presses)
       if (p.frame == frame) scriptedPress(engine, p.target);
     for (const auto& t : args.types)
@@ -281,8 +315,10 @@ int run(const Args& args) {
 
     window.beginFrame();
     pfapp::beginScreen(engine);
-    if (session.screen() == 0 && session.menu()) pfapp::drawStartMenu(*session.menu());
-    else if (session.screen() == 1 && session.game()) pfapp::drawGame();
+    if (session.screen() == 0 && session.menu())
+      pfapp::drawStartMenu(*session.menu());
+    else if (session.screen() == 1 && session.game())
+      pfapp::drawGame();
     pfapp::endScreen();
 
     if (recorder) recorder->frame(dt);

@@ -27,7 +27,9 @@ RichSize drawRich(ImDrawList* dl, std::string_view text, float x, float y, float
     widest = std::max(widest, line.width);
     if (dl) {
       const float box = boxWidth > 0 ? boxWidth : line.width;
-      const float ox = style.align == 1 ? (box - line.width) * 0.5f : style.align == 2 ? box - line.width : 0;
+      const float ox = style.align == 1   ? (box - line.width) * 0.5f
+                       : style.align == 2 ? box - line.width
+                                          : 0;
       ImFont* lineFont = fontFor(linePx, style.bold);
       const float lineAscent = linePx * lineFont->Ascent / lineFont->FontSize;
       for (const rich::Piece& p : line.pieces) {
@@ -35,12 +37,14 @@ RichSize drawRich(ImDrawList* dl, std::string_view text, float x, float y, float
         ImFont* f = fontFor(px, style.bold);
         const float ascent = px * f->Ascent / f->FontSize;
         // Pieces of different sizes share the line's baseline.
-        const ImVec2 pos(std::floor(x + ox + p.x), std::floor(cy + (lh - linePx) * 0.5f + lineAscent - ascent));
+        const ImVec2 pos(std::floor(x + ox + p.x),
+                         std::floor(cy + (lh - linePx) * 0.5f + lineAscent - ascent));
         std::uint32_t c = p.style.hasColor ? fade(p.style.rgba, baseAlpha) : style.rgba;
         const char* b = p.text.data();
         const char* e = b + p.text.size();
         if (style.shadow)
-          dl->AddText(f, px, ImVec2(pos.x + px * 0.06f, pos.y + px * 0.08f), rgba(fade(0x000000FFu, 0.45f * baseAlpha)), b, e);
+          dl->AddText(f, px, ImVec2(pos.x + px * 0.06f, pos.y + px * 0.08f),
+                      rgba(fade(0x000000FFu, 0.45f * baseAlpha)), b, e);
         dl->AddText(f, px, pos, rgba(c), b, e);
       }
     }

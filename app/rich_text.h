@@ -29,7 +29,7 @@ struct Style {
 };
 
 struct Run {
-  std::string text;        // no newline inside
+  std::string text;  // no newline inside
   Style style;
   bool lineBreak = false;  // a break (text empty); `style` is the style at the break
 };
@@ -73,8 +73,10 @@ inline bool parseSize(std::string_view v, float& out) {
       dot = true;
     } else if (c >= '0' && c <= '9') {
       digits = true;
-      if (dot) frac += static_cast<float>(c - '0') * (scale /= 10);
-      else whole = whole * 10 + static_cast<float>(c - '0');
+      if (dot)
+        frac += static_cast<float>(c - '0') * (scale /= 10);
+      else
+        whole = whole * 10 + static_cast<float>(c - '0');
     } else {
       return false;
     }
@@ -99,8 +101,10 @@ inline std::vector<Run> parse(std::string_view text) {
   auto emit = [&](std::string_view piece) {
     if (piece.empty()) return;
     Style s = current();
-    if (!runs.empty() && !runs.back().lineBreak && runs.back().style == s) runs.back().text += piece;
-    else runs.push_back({std::string(piece), s, false});
+    if (!runs.empty() && !runs.back().lineBreak && runs.back().style == s)
+      runs.back().text += piece;
+    else
+      runs.push_back({std::string(piece), s, false});
   };
   std::size_t i = 0;
   while (i < text.size()) {
@@ -113,7 +117,8 @@ inline std::vector<Run> parse(std::string_view text) {
     if (c == '<') {
       std::size_t close = text.find('>', i + 1);
       std::size_t nextOpen = text.find('<', i + 1);
-      if (close != std::string_view::npos && (nextOpen == std::string_view::npos || close < nextOpen)) {
+      if (close != std::string_view::npos &&
+          (nextOpen == std::string_view::npos || close < nextOpen)) {
         std::string_view tag = text.substr(i + 1, close - i - 1);
         bool known = false;
         if (tag.rfind("color=", 0) == 0) {
@@ -154,7 +159,7 @@ inline std::string plain(std::string_view text) {
 struct Piece {
   std::string text;
   Style style;
-  float x = 0;      // from the line's left edge, in the measure's units
+  float x = 0;  // from the line's left edge, in the measure's units
   float width = 0;
 };
 
@@ -169,13 +174,18 @@ using Measure = std::function<float(std::string_view text, float scale)>;
 
 // Length in bytes of the UTF-8 sequence that starts with `lead`.
 inline std::size_t utf8Length(unsigned char lead) {
-  return lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+  return lead < 0x80           ? 1
+         : (lead >> 5) == 0x6  ? 2
+         : (lead >> 4) == 0xE  ? 3
+         : (lead >> 3) == 0x1E ? 4
+                               : 1;
 }
 
 // Greedy word wrap within `wrapWidth` (0 or less: no wrapping). A word may span runs of
 // different styles ("<color=...>+</color>500" stays together); a word wider than the line is
 // split between characters. Spaces at a wrap point are dropped.
-inline std::vector<Line> layout(const std::vector<Run>& runs, float wrapWidth, const Measure& measure) {
+inline std::vector<Line> layout(const std::vector<Run>& runs, float wrapWidth,
+                                const Measure& measure) {
   std::vector<Line> lines(1);
   struct Frag {
     std::string text;
@@ -229,7 +239,8 @@ inline std::vector<Line> layout(const std::vector<Run>& runs, float wrapWidth, c
       for (const auto& f : word) {
         std::size_t i = 0;
         while (i < f.text.size()) {
-          std::size_t n = std::min(utf8Length(static_cast<unsigned char>(f.text[i])), f.text.size() - i);
+          std::size_t n =
+              std::min(utf8Length(static_cast<unsigned char>(f.text[i])), f.text.size() - i);
           std::string ch = f.text.substr(i, n);
           float cw = measure(ch, f.style.scale);
           if (lineHasText && x + cw > wrapWidth) {
@@ -285,12 +296,12 @@ namespace pfapp {
 
 // Drawing with ImGui (rich_text.cpp). Sizes in pixels; colours 0xRRGGBBAA.
 struct RichStyle {
-  float bodyPx = 16;                 // pixel size of body text (<size=36>)
-  std::uint32_t rgba = 0xFFFFFFFF;   // colour of text without a colour tag
-  int align = 0;                     // 0 left, 1 centre, 2 right (per line)
+  float bodyPx = 16;                // pixel size of body text (<size=36>)
+  std::uint32_t rgba = 0xFFFFFFFF;  // colour of text without a colour tag
+  int align = 0;                    // 0 left, 1 centre, 2 right (per line)
   bool bold = false;
-  bool shadow = false;               // a soft dark shadow under the text
-  float lineSpacing = 1.15f;         // line height as a factor of the line's font size
+  bool shadow = false;        // a soft dark shadow under the text
+  float lineSpacing = 1.15f;  // line height as a factor of the line's font size
 };
 
 struct RichSize {

@@ -19,7 +19,8 @@ Buffer typingLoop(int rate);
 
 struct Track {
   std::string title;
-  std::vector<std::int16_t> samples;  // starts and ends in silence: tracks follow each other cleanly
+  std::vector<std::int16_t>
+      samples;  // starts and ends in silence: tracks follow each other cleanly
 };
 
 // Set 0 is the basic set, set 1 the second set; at least three tracks each, 20 to 40 s long.

@@ -3,9 +3,9 @@
 // into pixels of the current window.
 #pragma once
 
-#include <cstdint>
-
 #include <imgui.h>
+
+#include <cstdint>
 
 namespace pfapp {
 
@@ -42,18 +42,18 @@ inline std::uint32_t fade(std::uint32_t c, float a) {
 std::uint32_t mix(std::uint32_t a, std::uint32_t b, float t);
 
 namespace palette {
-inline constexpr std::uint32_t kInk = 0x1E2233FF;         // dark text on light cards
+inline constexpr std::uint32_t kInk = 0x1E2233FF;  // dark text on light cards
 inline constexpr std::uint32_t kInkSoft = 0x5A6275FF;
-inline constexpr std::uint32_t kPaper = 0xF7F4EEFF;       // cards
+inline constexpr std::uint32_t kPaper = 0xF7F4EEFF;  // cards
 inline constexpr std::uint32_t kWhite = 0xFFFFFFFF;
-inline constexpr std::uint32_t kNight = 0x232845FF;       // screen backgrounds
+inline constexpr std::uint32_t kNight = 0x232845FF;  // screen backgrounds
 inline constexpr std::uint32_t kNightDeep = 0x151931FF;
-inline constexpr std::uint32_t kAccent = 0x2F9E6BFF;      // the main action (green, like income)
+inline constexpr std::uint32_t kAccent = 0x2F9E6BFF;  // the main action (green, like income)
 inline constexpr std::uint32_t kAccentBlue = 0x2F7FC1FF;
 inline constexpr std::uint32_t kWarn = 0xD9822BFF;
 inline constexpr std::uint32_t kDanger = 0xC93131FF;
 inline constexpr std::uint32_t kGrey = 0x8A90A0FF;
-inline constexpr std::uint32_t kBar = 0x2B3154F0;         // top and bottom bars
+inline constexpr std::uint32_t kBar = 0x2B3154F0;  // top and bottom bars
 }  // namespace palette
 
 }  // namespace pfapp

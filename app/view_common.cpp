@@ -29,13 +29,14 @@ void spinner(ImVec2 c, float radius, double time, std::uint32_t color) {
     const float a = static_cast<float>(i) / n * 6.2831853f + static_cast<float>(time) * 5.0f;
     const float lit = static_cast<float>(i) / n;  // a tail that fades behind the head
     const ImVec2 p(c.x + std::cos(a) * radius, c.y + std::sin(a) * radius);
-    dl->AddRectFilled(ImVec2(p.x - radius * 0.14f, p.y - radius * 0.14f), ImVec2(p.x + radius * 0.14f, p.y + radius * 0.14f),
+    dl->AddRectFilled(ImVec2(p.x - radius * 0.14f, p.y - radius * 0.14f),
+                      ImVec2(p.x + radius * 0.14f, p.y + radius * 0.14f),
                       rgba(fade(color, 0.25f + 0.75f * lit)), radius * 0.04f);
   }
 }
 
-float pill(float x, float y, float h, const char* emoji, std::string_view text, std::uint32_t fill, std::uint32_t ink,
-           float textDp) {
+float pill(float x, float y, float h, const char* emoji, std::string_view text, std::uint32_t fill,
+           std::uint32_t ink, float textDp) {
   const TextOpts o{.sizeDp = textDp, .color = ink, .valign = 1, .bold = true, .wrap = false};
   RichStyle st;
   st.bodyPx = dp(textDp);

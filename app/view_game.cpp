@@ -16,7 +16,8 @@ using namespace palette;
 
 // A room object of the icon table, by its index there.
 void roomObject(int index, Rect r) {
-  if (const Icon* icon = iconFor("room", index)) Icons::instance().drawIcon(drawList(), *icon, r.min(), r.max());
+  if (const Icon* icon = iconFor("room", index))
+    Icons::instance().drawIcon(drawList(), *icon, r.min(), r.max());
 }
 
 enum Room { kDesk = 0, kComputer = 1, kMonitor = 2, kWardrobe = 5, kWindow = 6 };
@@ -38,10 +39,11 @@ void flat(Rect r) {
 
   // Wallpaper with soft stripes, a shadow under the ceiling.
   dl->AddRectFilled(r.min(), ImVec2(r.right(), floorY), rgba(0xEADBC4FF));
-  for (float x = scene.x + 10 * u - std::ceil((scene.x - r.x) / (28 * u)) * 28 * u; x < r.right(); x += 28 * u)
+  for (float x = scene.x + 10 * u - std::ceil((scene.x - r.x) / (28 * u)) * 28 * u; x < r.right();
+       x += 28 * u)
     dl->AddRectFilled(ImVec2(x, r.y), ImVec2(x + 9 * u, floorY), rgba(0xE3D1B6FF));
-  dl->AddRectFilledMultiColor(r.min(), ImVec2(r.right(), r.y + dp(60)), rgba(0x00000022), rgba(0x00000022),
-                              rgba(0x00000000), rgba(0x00000000));
+  dl->AddRectFilledMultiColor(r.min(), ImVec2(r.right(), r.y + dp(60)), rgba(0x00000022),
+                              rgba(0x00000022), rgba(0x00000000), rgba(0x00000000));
   // Floor boards, staggered.
   dl->AddRectFilled(ImVec2(r.x, floorY), r.max(), rgba(0xB9875AFF));
   const float board = 22 * u, line = std::max(1.0f, 1.5f * u);
@@ -49,10 +51,12 @@ void flat(Rect r) {
   for (float y = floorY; y < r.bottom(); y += board, ++rowIndex) {
     dl->AddLine(ImVec2(r.x, y), ImVec2(r.right(), y), rgba(0x9C6E45FF), line);
     const float shift = (rowIndex % 2) ? 60 * u : 0;
-    for (float x = scene.x + shift - std::ceil((scene.x - r.x) / (120 * u)) * 120 * u; x < r.right(); x += 120 * u)
+    for (float x = scene.x + shift - std::ceil((scene.x - r.x) / (120 * u)) * 120 * u;
+         x < r.right(); x += 120 * u)
       dl->AddLine(ImVec2(x, y), ImVec2(x, y + board), rgba(0x9C6E45FF), line);
   }
-  dl->AddRectFilled(ImVec2(r.x, floorY - 7 * u), ImVec2(r.right(), floorY + 2 * u), rgba(0x8E6440FF));  // skirting
+  dl->AddRectFilled(ImVec2(r.x, floorY - 7 * u), ImVec2(r.right(), floorY + 2 * u),
+                    rgba(0x8E6440FF));  // skirting
 
   // A rug in front of the desk.
   const ImVec2 rug(scene.x + scene.w * 0.34f, floorY + (scene.bottom() - floorY) * 0.52f);
@@ -62,8 +66,10 @@ void flat(Rect r) {
       const float a = static_cast<float>(i) / 40 * 6.2831853f;
       dl->PathLineTo(ImVec2(rug.x + std::cos(a) * rugW * k, rug.y + std::sin(a) * rugH * k));
     }
-    if (k == 1.0f) dl->PathFillConvex(rgba(0x7A5A8CFF));
-    else dl->PathStroke(rgba(0xC9A8D8A0), ImDrawFlags_Closed, std::max(1.0f, 2 * u));
+    if (k == 1.0f)
+      dl->PathFillConvex(rgba(0x7A5A8CFF));
+    else
+      dl->PathStroke(rgba(0xC9A8D8A0), ImDrawFlags_Closed, std::max(1.0f, 2 * u));
   }
 
   roomObject(kWindow, at(0.1f, 0.08f, 0.36f, 0.29f));
@@ -85,7 +91,9 @@ void topBar(Rect r) {
   Rect in = r.inset(dp(10), dp(8));
   const float pillH = dp(34);
   Rect row1 = in.cutTop(pillH, dp(8));
-  auto value = [](const pf::ui::Text& t) { return t.visible() && !t.text.empty() ? t.text : std::string("—"); };
+  auto value = [](const pf::ui::Text& t) {
+    return t.visible() && !t.text.empty() ? t.text : std::string("—");
+  };
   // Date, money and fans side by side, each in its own pill.
   struct Item {
     const char* emoji;
@@ -100,7 +108,8 @@ void topBar(Rect r) {
     Rect c = cell.inset(dp(8), 0);
     glyph(items[i].emoji, c.cutLeft(pillH * 0.62f, dp(6)).centered(pillH * 0.62f, pillH * 0.62f));
     dl->PushClipRect(c.min(), c.max(), true);
-    label(items[i].text, c, {.sizeDp = 15, .color = kWhite, .valign = 1, .bold = true, .wrap = false});
+    label(items[i].text, c,
+          {.sizeDp = 15, .color = kWhite, .valign = 1, .bold = true, .wrap = false});
     dl->PopClipRect();
   }
   // The player's name, and the pause mark while the game stands still.
@@ -114,10 +123,13 @@ void topBar(Rect r) {
   if (!stats) return;
   Rect face = row2.cutLeft(dp(28), dp(6)).centered(dp(26), dp(26));
   dl->AddCircleFilled(face.center(), face.w * 0.5f, rgba(0x454E8AFF), 24);
-  if (stats->avatarPictures[0].visible()) image(stats->avatarPictures[0], face.inset(dp(2)));
-  else glyph("👤", face.inset(dp(3)));
+  if (stats->avatarPictures[0].visible())
+    image(stats->avatarPictures[0], face.inset(dp(2)));
+  else
+    glyph("👤", face.inset(dp(3)));
   dl->PushClipRect(row2.min(), row2.max(), true);
-  text(stats->nameText, row2, {.sizeDp = 15, .color = 0xDDE2F5FF, .valign = 1, .bold = true, .wrap = false});
+  text(stats->nameText, row2,
+       {.sizeDp = 15, .color = 0xDDE2F5FF, .valign = 1, .bold = true, .wrap = false});
   dl->PopClipRect();
 }
 

@@ -1,9 +1,8 @@
 // The start menu: a phone browser page with the game's start, its settings and notices.
-#include "state/start_menu.h"
-
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "state/start_menu.h"
 #include "views.h"
 
 namespace pfapp {
@@ -36,7 +35,13 @@ void logo(Rect r) {
   dl->AddCircleFilled(pic.center(), icon * 0.62f, rgba(0x3A4380FF), 40);
   glyph("🎮", pic.inset(icon * 0.1f));
   label("PIXELFORGE", area.cutTop(dp(40)),
-        {.sizeDp = 30, .color = kWhite, .align = 1, .valign = 1, .bold = true, .shadow = true, .wrap = false});
+        {.sizeDp = 30,
+         .color = kWhite,
+         .align = 1,
+         .valign = 1,
+         .bold = true,
+         .shadow = true,
+         .wrap = false});
 }
 
 // Avatar, name and studio of the career, as the summary panels show them.
@@ -44,22 +49,27 @@ void summary(const pf::StartMenu& m, int i, Rect r, bool dark) {
   drawList()->AddRectFilled(r.min(), r.max(), rgba(dark ? 0x2E3560FFu : 0xECEEF4FFu), dp(16));
   Rect in = r.inset(dp(12));
   Rect pic = in.cutLeft(in.h, dp(12));
-  drawList()->AddCircleFilled(pic.center(), pic.h * 0.5f, rgba(dark ? 0x454E8AFFu : 0xE3E7F1FFu), 32);
+  drawList()->AddCircleFilled(pic.center(), pic.h * 0.5f, rgba(dark ? 0x454E8AFFu : 0xE3E7F1FFu),
+                              32);
   image(m.avatar[i], pic.inset(pic.h * 0.1f));
   const std::uint32_t ink = dark ? kWhite : kInk;
   Rect nameRow = in.top(in.h * 0.55f);
-  text(m.playerName[i], nameRow, {.sizeDp = 19, .color = ink, .valign = 2, .bold = true, .wrap = false});
+  text(m.playerName[i], nameRow,
+       {.sizeDp = 19, .color = ink, .valign = 2, .bold = true, .wrap = false});
   Rect studioRow{in.x, in.y + in.h * 0.58f, in.w, in.h * 0.42f};
   Rect g = studioRow.cutLeft(dp(18), dp(6));
   glyph("🏢", g.top(dp(18)));
-  text(m.studioName[i], studioRow, {.sizeDp = 14, .color = dark ? 0xC8CEE8FFu : kInkSoft, .wrap = false});
+  text(m.studioName[i], studioRow,
+       {.sizeDp = 14, .color = dark ? 0xC8CEE8FFu : kInkSoft, .wrap = false});
 }
 
-float startHeight(const pf::StartMenu& m) { return (m.continueButton.visible() ? dp(76 + 18) : 0) + dp(64 + 16 + 52 + 14 + 44); }
+float startHeight(const pf::StartMenu& m) {
+  return (m.continueButton.visible() ? dp(76 + 18) : 0) + dp(64 + 16 + 52 + 14 + 44);
+}
 
 float settingsHeight(const pf::StartMenu& m) {
-  return dp(48 + 16) + (m.localSaveCareer.visible() ? dp(172 + 16) : 0) + (m.localSaveNone.visible() ? dp(96 + 16) : 0) +
-         (m.cloudPanel.visible() ? dp(96) : 0);
+  return dp(48 + 16) + (m.localSaveCareer.visible() ? dp(172 + 16) : 0) +
+         (m.localSaveNone.visible() ? dp(96 + 16) : 0) + (m.cloudPanel.visible() ? dp(96) : 0);
 }
 
 void startPanel(pf::StartMenu& m, Rect col) {
@@ -68,7 +78,8 @@ void startPanel(pf::StartMenu& m, Rect col) {
   // The big button: new game or continue, captioned with the status text.
   Rect play = col.cutTop(dp(64), dp(16));
   const std::string caption =
-      "▶  " + (m.statusText.visible() && !m.statusText.text.empty() ? m.statusText.text : std::string());
+      "▶  " +
+      (m.statusText.visible() && !m.statusText.text.empty() ? m.statusText.text : std::string());
   for (const pf::ui::Button* b : {&m.newGameButton, &m.continueButton})
     button(*b, play, {.fill = kAccent, .roundingDp = 18, .textDp = 22, .caption = caption});
 
@@ -78,13 +89,15 @@ void startPanel(pf::StartMenu& m, Rect col) {
 
   Rect links = col.cutTop(dp(44));
   links = links.centered(dp(44) * 2 + dp(16), dp(44));
-  button(m.vkButton, links.cutLeft(dp(44), dp(16)), {.fill = 0x2F7FC1FF, .roundingDp = 22, .glyph = "💬"});
+  button(m.vkButton, links.cutLeft(dp(44), dp(16)),
+         {.fill = 0x2F7FC1FF, .roundingDp = 22, .glyph = "💬"});
   button(m.storeButton, links, {.fill = 0xD9822BFF, .roundingDp = 22, .glyph = "⭐"});
 }
 
 void settingsPanel(pf::StartMenu& m, Rect col) {
   Rect head = col.cutTop(dp(48), dp(16));
-  button(m.backButton, head.cutLeft(dp(48), dp(12)), {.fill = 0x3A4380FF, .textDp = 22, .caption = "←"});
+  button(m.backButton, head.cutLeft(dp(48), dp(12)),
+         {.fill = 0x3A4380FF, .textDp = 22, .caption = "←"});
   glyph("⚙️", head.cutLeft(dp(30), dp(8)).centered(dp(30), dp(30)));
 
   // The local save: the career with its remove button, or an empty slot.
@@ -94,7 +107,8 @@ void settingsPanel(pf::StartMenu& m, Rect col) {
     Rect in = box.inset(dp(12));
     glyph("💾", in.cutTop(dp(26), dp(6)).leftPart(dp(26)));
     summary(m, 1, in.cutTop(dp(70), dp(10)), false);
-    button(m.removeButton, in.rightPart(dp(120)), {.fill = kDanger, .textDp = 15, .glyph = "🗑️"});
+    button(m.removeButton, in.rightPart(dp(120)),
+           {.fill = kDanger, .textDp = 15, .glyph = "🗑️"});
   }
   if (m.localSaveNone.visible()) {
     Rect box = col.cutTop(dp(96), dp(16));
@@ -121,9 +135,11 @@ void confirmRemove(pf::StartMenu& m, Rect s, bool blocked) {
   Rect in = box.inset(dp(18));
   Rect pic = in.cutTop(dp(70), dp(12));
   glyph("🗑️", pic.centered(dp(64), dp(64)));
-  label("?", in.cutTop(dp(36), dp(14)), {.sizeDp = 30, .color = kInk, .align = 1, .valign = 1, .bold = true});
+  label("?", in.cutTop(dp(36), dp(14)),
+        {.sizeDp = 30, .color = kInk, .align = 1, .valign = 1, .bold = true});
   Rect row = in.cutTop(dp(52));
-  button(m.confirmYes, row.column(0, 2, dp(14)), {.fill = kDanger, .textDp = 20, .glyph = "✔️"});
+  button(m.confirmYes, row.column(0, 2, dp(14)),
+         {.fill = kDanger, .textDp = 20, .glyph = "✔️"});
   button(m.confirmNo, row.column(1, 2, dp(14)), {.fill = kGrey, .textDp = 20, .glyph = "✖️"});
 }
 
@@ -138,7 +154,8 @@ void problem(pf::StartMenu& m, Rect s, bool blocked) {
   Rect in = box.inset(dp(18));
   glyph("⚠️", in.cutTop(dp(56), dp(12)).centered(dp(52), dp(52)));
   text(m.problemText, in.cutTop(th, dp(18)), body);
-  button(m.problemClose, in.cutTop(dp(48)).centered(dp(140), dp(48)), {.fill = kAccentBlue, .caption = "OK"});
+  button(m.problemClose, in.cutTop(dp(48)).centered(dp(140), dp(48)),
+         {.fill = kAccentBlue, .caption = "OK"});
 }
 
 // The wait overlay: a spinner while "Load" plays; "LoadGame" also fills a bar until the game
@@ -160,7 +177,8 @@ void waitOverlay(const pf::StartMenu& m, Rect s) {
   if (loadGame) {
     Rect bar = Rect{c.x - dp(110), c.y + dp(56), dp(220), dp(10)};
     drawList()->AddRectFilled(bar.min(), bar.max(), rgba(0xFFFFFF30), bar.h * 0.5f);
-    drawList()->AddRectFilled(bar.min(), ImVec2(bar.x + bar.w * t, bar.bottom()), rgba(kAccent), bar.h * 0.5f);
+    drawList()->AddRectFilled(bar.min(), ImVec2(bar.x + bar.w * t, bar.bottom()), rgba(kAccent),
+                              bar.h * 0.5f);
     glyph("🎮", Rect{c.x - dp(24), c.y - dp(110), dp(48), dp(48)});
   }
 }
@@ -180,7 +198,8 @@ void drawStartMenu(pf::StartMenu& m) {
   addressBar(m, page.cutTop(dp(48)));
   // The version at the very bottom.
   Rect foot = page.cutBottom(dp(34));
-  text(m.versionText, foot, {.sizeDp = 12, .color = 0x9AA3C8FF, .align = 1, .valign = 1, .wrap = false});
+  text(m.versionText, foot,
+       {.sizeDp = 12, .color = 0x9AA3C8FF, .align = 1, .valign = 1, .wrap = false});
 
   const float colW = std::min(page.w - dp(48), dp(360));
   // The logo and the open panel form one group, a little above the middle of the page.

@@ -20,7 +20,8 @@ void drawStartMenu(pf::StartMenu& menu);  // view_start_menu.cpp
 void drawGame();                          // view_game.cpp: the main screen's controllers
 
 // ---- shared decoration (view_common.cpp) ----
-void backdrop(Rect r, std::uint32_t top, std::uint32_t bottom);  // vertical gradient with a pixel pattern
+void backdrop(Rect r, std::uint32_t top,
+              std::uint32_t bottom);  // vertical gradient with a pixel pattern
 void spinner(ImVec2 center, float radius, double time, std::uint32_t color);
 // A small rounded pill with an emoji and a rich text, sized to fit; returns its width.
 float pill(float x, float y, float h, const char* emoji, std::string_view text, std::uint32_t fill,

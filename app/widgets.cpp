@@ -74,9 +74,9 @@ void beginScreen(pf::Engine& e) {
   ImGui::SetNextWindowPos(vp->Pos);
   ImGui::SetNextWindowSize(vp->Size);
   ImGui::Begin("screen", nullptr,
-               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoBackground |
-                   ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoSavedSettings |
-                   ImGuiWindowFlags_NoScrollWithMouse);
+               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                   ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoBringToFrontOnFocus |
+                   ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoScrollWithMouse);
 }
 
 void endScreen() {
@@ -141,8 +141,10 @@ bool button(const pf::ui::Button& b, Rect r, const ButtonOpts& o) {
   const bool live = b.interactable;
   const float alpha = live ? 1.0f : 0.45f;
   std::uint32_t fill = o.fill;
-  if (live && held) fill = mix(fill, 0x000000FFu | (fill & 0xFF), 0.18f);
-  else if (live && hovered) fill = mix(fill, 0xFFFFFF00u | (fill & 0xFF), 0.12f);
+  if (live && held)
+    fill = mix(fill, 0x000000FFu | (fill & 0xFF), 0.18f);
+  else if (live && hovered)
+    fill = mix(fill, 0xFFFFFF00u | (fill & 0xFF), 0.12f);
   if (!live) fill = mix(fill, palette::kGrey, 0.6f);
   ImDrawList* dl = drawList();
   const float rounding = dp(o.roundingDp);
@@ -151,8 +153,9 @@ bool button(const pf::ui::Button& b, Rect r, const ButtonOpts& o) {
   if (o.outline) {
     dl->AddRect(box.min(), box.max(), rgba(fade(fill, alpha)), rounding, 0, std::max(1.0f, dp(2)));
   } else {
-    if (!held) dl->AddRectFilled(ImVec2(box.x, box.y + dp(3)), ImVec2(box.right(), box.bottom() + dp(3)),
-                                 rgba(fade(0x00000055u, alpha)), rounding);
+    if (!held)
+      dl->AddRectFilled(ImVec2(box.x, box.y + dp(3)), ImVec2(box.right(), box.bottom() + dp(3)),
+                        rgba(fade(0x00000055u, alpha)), rounding);
     dl->AddRectFilled(box.min(), box.max(), rgba(fade(fill, alpha)), rounding);
   }
 
@@ -170,7 +173,8 @@ bool button(const pf::ui::Button& b, Rect r, const ButtonOpts& o) {
   float x = box.x + std::max(dp(6), (box.w - total) * 0.5f);
   if (o.glyph) {
     const ImVec2 c = box.center();
-    Icons::instance().drawGlyph(dl, o.glyph, ImVec2(x, c.y - gsize * 0.5f), ImVec2(x + gsize, c.y + gsize * 0.5f),
+    Icons::instance().drawGlyph(dl, o.glyph, ImVec2(x, c.y - gsize * 0.5f),
+                                ImVec2(x + gsize, c.y + gsize * 0.5f),
                                 rgba(fade(0xFFFFFFFFu, alpha)));
     x += gsize + gap;
   }
@@ -192,7 +196,8 @@ void inputField(pf::ui::InputField& f, Rect r, const FieldOpts& o) {
   ImFont* font = fontFor(px);
   ImGui::PushFont(font);
   ImGui::SetWindowFontScale(px / font->FontSize);
-  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(dp(10), std::max(0.0f, (r.h - px) * 0.5f)));
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
+                      ImVec2(dp(10), std::max(0.0f, (r.h - px) * 0.5f)));
   ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, dp(10));
   ImGui::PushStyleColor(ImGuiCol_FrameBg, rgba(0xFFFFFFFF));
   ImGui::PushStyleColor(ImGuiCol_FrameBgHovered, rgba(0xF4F7FFFF));
@@ -205,9 +210,9 @@ void inputField(pf::ui::InputField& f, Rect r, const FieldOpts& o) {
   ImGuiInputTextFlags flags = ImGuiInputTextFlags_CallbackEdit;
   if (!f.interactable || g_blocked) flags |= ImGuiInputTextFlags_ReadOnly;
   int limit = f.charLimit;
-  const bool changed = o.hint.empty()
-                           ? ImGui::InputText("##f", &buf, flags, limitChars, &limit)
-                           : ImGui::InputTextWithHint("##f", std::string(o.hint).c_str(), &buf, flags, limitChars, &limit);
+  const bool changed = o.hint.empty() ? ImGui::InputText("##f", &buf, flags, limitChars, &limit)
+                                      : ImGui::InputTextWithHint("##f", std::string(o.hint).c_str(),
+                                                                 &buf, flags, limitChars, &limit);
   state.editing = ImGui::IsItemActive();
   ImGui::PopStyleColor(5);
   ImGui::PopStyleVar(2);
@@ -238,16 +243,19 @@ void slider(const pf::ui::Slider& s, Rect r, std::uint32_t color) {
   const float x0 = r.x + knobR, x1 = r.right() - knobR;
   float value = s.value;
   if (active && s.interactable && span > 0) {
-    const float t = std::clamp((ImGui::GetIO().MousePos.x - x0) / std::max(1.0f, x1 - x0), 0.0f, 1.0f);
+    const float t =
+        std::clamp((ImGui::GetIO().MousePos.x - x0) / std::max(1.0f, x1 - x0), 0.0f, 1.0f);
     value = s.min + t * span;
   }
   const float t = span > 0 ? std::clamp((value - s.min) / span, 0.0f, 1.0f) : 0.0f;
   const float alpha = s.interactable ? 1.0f : 0.45f;
   ImDrawList* dl = drawList();
   const float cy = r.center().y, th = std::max(2.0f, dp(6));
-  dl->AddRectFilled(ImVec2(x0, cy - th * 0.5f), ImVec2(x1, cy + th * 0.5f), rgba(fade(0xD6DAE3FFu, alpha)), th);
+  dl->AddRectFilled(ImVec2(x0, cy - th * 0.5f), ImVec2(x1, cy + th * 0.5f),
+                    rgba(fade(0xD6DAE3FFu, alpha)), th);
   const float kx = x0 + (x1 - x0) * t;
-  dl->AddRectFilled(ImVec2(x0, cy - th * 0.5f), ImVec2(kx, cy + th * 0.5f), rgba(fade(color, alpha)), th);
+  dl->AddRectFilled(ImVec2(x0, cy - th * 0.5f), ImVec2(kx, cy + th * 0.5f),
+                    rgba(fade(color, alpha)), th);
   dl->AddCircleFilled(ImVec2(kx, cy + dp(1.5f)), knobR, rgba(fade(0x00000040u, alpha)), 24);
   dl->AddCircleFilled(ImVec2(kx, cy), knobR, rgba(fade(0xFFFFFFFFu, alpha)), 24);
   dl->AddCircle(ImVec2(kx, cy), knobR, rgba(fade(color, alpha)), 24, std::max(1.0f, dp(2)));
@@ -274,8 +282,9 @@ void card(Rect r, std::uint32_t fill, float roundingDp, bool shadow) {
   if (shadow) {
     for (int i = 3; i >= 1; --i) {
       const float g = dp(2.0f * static_cast<float>(i));
-      dl->AddRectFilled(ImVec2(r.x - g * 0.5f, r.y + g * 0.6f), ImVec2(r.right() + g * 0.5f, r.bottom() + g * 1.2f),
-                        rgba(0x0000001Au), rd + g);
+      dl->AddRectFilled(ImVec2(r.x - g * 0.5f, r.y + g * 0.6f),
+                        ImVec2(r.right() + g * 0.5f, r.bottom() + g * 1.2f), rgba(0x0000001Au),
+                        rd + g);
     }
   }
   dl->AddRectFilled(r.min(), r.max(), rgba(fill), rd);

@@ -11,11 +11,11 @@
 //   card, blockInput          backgrounds of panels; modal layers over the screen
 #pragma once
 
+#include <imgui.h>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include <imgui.h>
 
 #include "engine/engine.h"
 #include "engine/ui.h"
@@ -68,7 +68,9 @@ struct Rect {
     return {x + (cw + gap) * static_cast<float>(i), y, cw, h};
   }
   // A centred box of the given size.
-  Rect centered(float ww, float hh) const { return {x + (w - ww) * 0.5f, y + (h - hh) * 0.5f, ww, hh}; }
+  Rect centered(float ww, float hh) const {
+    return {x + (w - ww) * 0.5f, y + (h - hh) * 0.5f, ww, hh};
+  }
 };
 
 // ---- the screen layer ----
@@ -83,10 +85,10 @@ bool inputBlocked();
 
 // ---- text ----
 struct TextOpts {
-  float sizeDp = kBodyDp;                  // body size; <size=N> scales from it
-  std::uint32_t color = palette::kWhite;   // text without a colour tag
-  int align = 0;                           // 0 left, 1 centre, 2 right
-  int valign = 0;                          // 0 top, 1 middle, 2 bottom
+  float sizeDp = kBodyDp;                 // body size; <size=N> scales from it
+  std::uint32_t color = palette::kWhite;  // text without a colour tag
+  int align = 0;                          // 0 left, 1 centre, 2 right
+  int valign = 0;                         // 0 top, 1 middle, 2 bottom
   bool bold = false;
   bool shadow = false;
   bool wrap = true;
@@ -104,7 +106,7 @@ struct ButtonOpts {
   const char* glyph = nullptr;    // an emoji before the caption (alone when there is none)
   std::string_view caption = {};  // shown when the button has no label of its own
   bool bold = true;
-  bool outline = false;           // a frame instead of a fill
+  bool outline = false;  // a frame instead of a fill
 };
 // Draws a visible button; true when the player pressed it this frame.
 bool button(const pf::ui::Button& b, Rect r, const ButtonOpts& o = {});

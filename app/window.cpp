@@ -38,7 +38,9 @@ const ImWchar* glyphRanges() {
   if (ranges.empty()) {
     ImFontGlyphRangesBuilder b;
     b.AddRanges(ImGui::GetIO().Fonts->GetGlyphRangesCyrillic());
-    b.AddText("—–…₽№€•·«»„“”‘’←→↑↓▲▼▶◀■□●○★☆♥✓✔✕✖⚙⏸");
+    b.AddText(
+        "—–…₽№€•·«»„“”‘’←→↑↓▲▼▶◀■□●○★☆♥✓✔✕✖⚙"
+        "⏸");
     b.BuildRanges(&ranges);
   }
   return ranges.Data;
@@ -126,7 +128,8 @@ bool Window::open(const Options& opt, std::string& error) {
 }
 
 float Window::scale() const {
-  const float s = std::min(static_cast<float>(width_) / 450.0f, static_cast<float>(height_) / 800.0f);
+  const float s =
+      std::min(static_cast<float>(width_) / 450.0f, static_cast<float>(height_) / 800.0f);
   return std::max(s, 0.5f);
 }
 
@@ -150,7 +153,8 @@ void Window::buildFonts(float s) {
       cfg.SizePixels = px;
       f.regular[i] = io.Fonts->AddFontDefault(&cfg);
     }
-    f.bold[i] = haveBold ? io.Fonts->AddFontFromFileTTF(kFontBold, px, &cfg, glyphRanges()) : f.regular[i];
+    f.bold[i] =
+        haveBold ? io.Fonts->AddFontFromFileTTF(kFontBold, px, &cfg, glyphRanges()) : f.regular[i];
   }
   io.FontDefault = f.regular[1];
   io.Fonts->Build();
@@ -174,7 +178,8 @@ void Window::buildFonts(float s) {
 bool Window::processEvent(const SDL_Event& e) {
   ImGui_ImplSDL2_ProcessEvent(&e);
   const ImGuiIO& io = ImGui::GetIO();
-  if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP || e.type == SDL_TEXTINPUT) return io.WantCaptureKeyboard;
+  if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP || e.type == SDL_TEXTINPUT)
+    return io.WantCaptureKeyboard;
   return false;
 }
 
@@ -212,7 +217,8 @@ bool Window::writePng(const std::string& path) {
   glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
   const std::size_t row = static_cast<std::size_t>(w) * 4;
   for (int y = 0; y < h; ++y)
-    std::copy_n(px.data() + static_cast<std::size_t>(h - 1 - y) * row, row, flipped.data() + static_cast<std::size_t>(y) * row);
+    std::copy_n(px.data() + static_cast<std::size_t>(h - 1 - y) * row, row,
+                flipped.data() + static_cast<std::size_t>(y) * row);
   for (std::size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
   return stbi_write_png(path.c_str(), w, h, 4, flipped.data(), static_cast<int>(row)) != 0;
 }

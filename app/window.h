@@ -34,9 +34,9 @@ class Window {
   // (false when that fails). Then presents it.
   bool endFrame(const std::string& screenshotPath = {});
 
-  int width() const { return width_; }    // drawable size in pixels
+  int width() const { return width_; }  // drawable size in pixels
   int height() const { return height_; }
-  float scale() const;                    // pixels per dp the window's size calls for
+  float scale() const;  // pixels per dp the window's size calls for
   SDL_Window* sdl() { return window_; }
 
  private:

@@ -44,7 +44,8 @@ struct TestGame {
   void closeReadNews() {
     for (auto* p = PushSent::get(); p && p->isNews && !p->_newpaper.empty();) {
       const News& head = p->_newpaper.front();
-      if (head.IdPanel < 0 || head.IdPanel > 3 || head.IdPress != 1 || !p->PressNews[1].visible()) return;
+      if (head.IdPanel < 0 || head.IdPanel > 3 || head.IdPress != 1 || !p->PressNews[1].visible())
+        return;
       p->CloseNews();
     }
   }

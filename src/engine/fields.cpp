@@ -22,7 +22,8 @@ Ref resolve(Ref root, std::string_view path, std::string* reason) {
       std::size_t idx = 0;
       auto num = path.substr(i + 1, close - i - 1);
       auto r = std::from_chars(num.data(), num.data() + num.size(), idx);
-      if (r.ec != std::errc{} || r.ptr != num.data() + num.size()) return fail("bad index '" + std::string(num) + "'");
+      if (r.ec != std::errc{} || r.ptr != num.data() + num.size())
+        return fail("bad index '" + std::string(num) + "'");
       Ref next;
       if (!cur.ops->index(cur.ptr, idx, next)) return fail("no element [" + std::string(num) + "]");
       cur = next;

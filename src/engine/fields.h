@@ -46,7 +46,9 @@ template <class T>
 struct Table;
 
 template <class T>
-concept Record = requires { Table<T>::fields; };
+concept Record = requires {
+  Table<T>::fields;
+};
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -240,8 +242,8 @@ const TypeOps* opsFor() {
                       std::is_same_v<T, Bool>) {
           // scalars keep their kind: a text cannot become a number
           bool kindOk = std::is_same_v<T, bool> || std::is_same_v<T, Bool> ? e.is_bool()
-                        : std::is_same_v<T, std::string> ? e.is_string()
-                                                         : e.is_number();
+                        : std::is_same_v<T, std::string>                   ? e.is_string()
+                                                                           : e.is_number();
           if (!kindOk) return false;
         }
         if (!readValue(e, v)) return false;
@@ -253,8 +255,9 @@ const TypeOps* opsFor() {
           bool found = false;
           std::apply(
               [&](const auto&... f) {
-                ((found || f.name != name ? void()
-                                          : (out = refTo(static_cast<T*>(p)->*(f.ptr)), found = true, void())),
+                ((found || f.name != name
+                      ? void()
+                      : (out = refTo(static_cast<T*>(p)->*(f.ptr)), found = true, void())),
                  ...);
               },
               Table<T>::fields);
@@ -285,8 +288,8 @@ Ref resolve(Ref root, std::string_view path, std::string* reason = nullptr);
 }  // namespace pf::fields
 
 #define PF_FIELD(T, name) ::pf::fields::field(#name, &T::name)
-#define PF_RECORD(T, ...)                                          \
-  template <>                                                      \
-  struct pf::fields::Table<T> {                                    \
-    static constexpr auto fields = std::make_tuple(__VA_ARGS__);   \
+#define PF_RECORD(T, ...)                                        \
+  template <>                                                    \
+  struct pf::fields::Table<T> {                                  \
+    static constexpr auto fields = std::make_tuple(__VA_ARGS__); \
   }

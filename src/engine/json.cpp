@@ -13,7 +13,8 @@ void JsonOut::int64(std::int64_t v) {
 }
 
 void JsonOut::real(float v) {
-  if (!std::isfinite(v)) v = std::isnan(v) ? 0.0f : std::copysign(std::numeric_limits<float>::max(), v);
+  if (!std::isfinite(v))
+    v = std::isnan(v) ? 0.0f : std::copysign(std::numeric_limits<float>::max(), v);
   if (v == 0) v = 0;  // "-0" would read back as the integer 0: write the zero that round-trips
   char tmp[32];
   auto r = std::to_chars(tmp, tmp + sizeof tmp, v);
@@ -21,7 +22,8 @@ void JsonOut::real(float v) {
 }
 
 void JsonOut::real(double v) {
-  if (!std::isfinite(v)) v = std::isnan(v) ? 0.0 : std::copysign(std::numeric_limits<double>::max(), v);
+  if (!std::isfinite(v))
+    v = std::isnan(v) ? 0.0 : std::copysign(std::numeric_limits<double>::max(), v);
   if (v == 0) v = 0;
   char tmp[40];
   auto r = std::to_chars(tmp, tmp + sizeof tmp, v);
@@ -38,13 +40,27 @@ void JsonOut::string(std::string_view s) {
     buf_.append(s.data() + run, i - run);
     run = i + 1;
     switch (c) {
-      case '"': buf_.append("\\\""); break;
-      case '\\': buf_.append("\\\\"); break;
-      case '\n': buf_.append("\\n"); break;
-      case '\r': buf_.append("\\r"); break;
-      case '\t': buf_.append("\\t"); break;
-      case '\b': buf_.append("\\b"); break;
-      case '\f': buf_.append("\\f"); break;
+      case '"':
+        buf_.append("\\\"");
+        break;
+      case '\\':
+        buf_.append("\\\\");
+        break;
+      case '\n':
+        buf_.append("\\n");
+        break;
+      case '\r':
+        buf_.append("\\r");
+        break;
+      case '\t':
+        buf_.append("\\t");
+        break;
+      case '\b':
+        buf_.append("\\b");
+        break;
+      case '\f':
+        buf_.append("\\f");
+        break;
       default:
         buf_.append("\\u00");
         buf_.push_back(hex[c >> 4]);
@@ -85,9 +101,12 @@ bool readInteger(simdjson::dom::element e, I& out) {
   double d;
   if (e.get_double().get(d) == simdjson::SUCCESS) {
     if (std::isnan(d)) return false;
-    if (d <= static_cast<double>(L::min())) out = L::min();
-    else if (d >= static_cast<double>(L::max())) out = L::max();
-    else out = static_cast<I>(d);
+    if (d <= static_cast<double>(L::min()))
+      out = L::min();
+    else if (d >= static_cast<double>(L::max()))
+      out = L::max();
+    else
+      out = static_cast<I>(d);
     return true;
   }
   return false;

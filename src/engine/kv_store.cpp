@@ -12,7 +12,9 @@ struct Stmt {
   sqlite3_stmt* s = nullptr;
   Stmt(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &s, nullptr); }
   ~Stmt() { sqlite3_finalize(s); }
-  void bind(int i, const std::string& v) { sqlite3_bind_text(s, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT); }
+  void bind(int i, const std::string& v) {
+    sqlite3_bind_text(s, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+  }
 };
 }  // namespace
 
@@ -55,7 +57,9 @@ std::optional<std::string> KvStore::get(const std::string& key) const {
 
 bool KvStore::set(const std::string& key, const std::string& value) {
   if (!db_) return false;
-  Stmt q(db_, "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=excluded.value");
+  Stmt q(db_,
+         "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET "
+         "value=excluded.value");
   q.bind(1, key);
   q.bind(2, value);
   return sqlite3_step(q.s) == SQLITE_DONE;
@@ -80,10 +84,14 @@ std::vector<std::string> KvStore::keys() const {
 std::string defaultStorePath() {
   namespace fs = std::filesystem;
   fs::path dir;
-  if (const char* h = std::getenv("PIXELFORGE_HOME"); h && *h) dir = h;
-  else if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) dir = fs::path(x) / "pixelforge";
-  else if (const char* home = std::getenv("HOME"); home && *home) dir = fs::path(home) / ".local/share/pixelforge";
-  else dir = "pixelforge";
+  if (const char* h = std::getenv("PIXELFORGE_HOME"); h && *h)
+    dir = h;
+  else if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x)
+    dir = fs::path(x) / "pixelforge";
+  else if (const char* home = std::getenv("HOME"); home && *home)
+    dir = fs::path(home) / ".local/share/pixelforge";
+  else
+    dir = "pixelforge";
   std::error_code ec;
   fs::create_directories(dir, ec);
   return (dir / "store.sqlite").string();

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <map>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pf {
@@ -41,7 +41,7 @@ class Audio {
   void startTrack(int set, int index) { trackSet = set, track = index, ++trackStarts; }
   void stopTrack() { track = -1; }
   void trackEnded() { track = -1; }
-  bool paused = false;  // the whole game's audio while the game is paused
+  bool paused = false;       // the whole game's audio while the game is paused
   bool typing = false;       // the keyboard-typing loop plays (while the player works)
   bool typingMuted = false;  // ...but is held while a panel covers the screen
 

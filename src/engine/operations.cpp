@@ -63,7 +63,9 @@ CallResult Operations::call(const std::string& name, const std::vector<std::stri
               : params[i] == ArgType::Real ? parseReal(args[i], fv)
               : params[i] == ArgType::Bool ? parseBool(args[i], bv)
                                            : true;
-    if (!ok) return {false, "argument " + std::to_string(i + 1) + " of " + name + " is not valid: '" + args[i] + "'"};
+    if (!ok)
+      return {false, "argument " + std::to_string(i + 1) + " of " + name + " is not valid: '" +
+                         args[i] + "'"};
   }
   if (depth_ == 0 && listener_) listener_(name, args);
   auto fn = it->second.fn;  // the call may replace the registry entry (screen changes)

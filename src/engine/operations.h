@@ -47,7 +47,8 @@ class Operations {
     std::vector<ArgType> params;
     Fn fn;
   };
-  using Listener = std::function<void(const std::string& name, const std::vector<std::string>& args)>;
+  using Listener =
+      std::function<void(const std::string& name, const std::vector<std::string>& args)>;
 
   // Registers `fn` under `name`; argument types come from its signature (int, float, bool,
   // std::string; a std::string last takes the rest of a text line).
@@ -89,10 +90,14 @@ class Operations {
   }
   template <class T>
   static ArgType typeOf() {
-    if constexpr (std::is_same_v<T, int>) return ArgType::Int;
-    else if constexpr (std::is_same_v<T, float>) return ArgType::Real;
-    else if constexpr (std::is_same_v<T, bool>) return ArgType::Bool;
-    else return ArgType::Text;
+    if constexpr (std::is_same_v<T, int>)
+      return ArgType::Int;
+    else if constexpr (std::is_same_v<T, float>)
+      return ArgType::Real;
+    else if constexpr (std::is_same_v<T, bool>)
+      return ArgType::Bool;
+    else
+      return ArgType::Text;
   }
   template <class... A, class F, std::size_t... I>
   void addTyped(const std::string& name, F fn, std::index_sequence<I...>) {

@@ -10,7 +10,7 @@ class Random {
  public:
   explicit Random(std::uint64_t seed = 1) { reseed(seed); }
   void reseed(std::uint64_t seed);
-  int Int(int a, int b);        // uniform whole number in [a, b]; a > b swaps them
+  int Int(int a, int b);         // uniform whole number in [a, b]; a > b swaps them
   float Real(float a, float b);  // uniform real in [a, b]
   std::uint64_t next();          // raw 64 bits (xoshiro256**)
 

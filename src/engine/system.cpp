@@ -45,7 +45,8 @@ void Browser::open(const std::string& url) {
   if (recordOnly_) return;
   const char* argv[] = {"xdg-open", url.c_str(), nullptr};
   pid_t pid;
-  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) == 0) {
+  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) ==
+      0) {
     // Reap it later without blocking the frame: xdg-open returns at once.
     int status;
     waitpid(pid, &status, WNOHANG);

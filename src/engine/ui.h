@@ -35,9 +35,9 @@ struct Text : Widget {
 };
 
 struct Image : Widget {
-  std::string set;       // the picture set the sprite indexes ("avatar", "theme", "news", ...)
-  int sprite = 0;        // picture within the set
-  float fill = 1;        // fill amount 0..1 (bars)
+  std::string set;  // the picture set the sprite indexes ("avatar", "theme", "news", ...)
+  int sprite = 0;   // picture within the set
+  float fill = 1;   // fill amount 0..1 (bars)
   std::uint32_t color = 0xFFFFFFFF;  // RGBA tint
 };
 

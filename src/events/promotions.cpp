@@ -8,9 +8,12 @@ namespace pf {
 
 void PushSent::PushPromotion() {
   const int draw = Engine::instance().rng.Int(0, 3);
-  if (draw == 1 && SV().isStudio) SetSMS("CodeHunter", "Только у нас! Лучшие работники этой матрицы!", "", 0, 5.0f);
-  else if (draw == 2) SetSMS("Litra", "У нас есть много книг с навыками!", "", 0, 5.0f);
-  else if (draw == 3) SetSMS("Litra", "На нашем сайте есть книги с разбором жанра! Они точно помогут!", "", 0, 5.0f);
+  if (draw == 1 && SV().isStudio)
+    SetSMS("CodeHunter", "Только у нас! Лучшие работники этой матрицы!", "", 0, 5.0f);
+  else if (draw == 2)
+    SetSMS("Litra", "У нас есть много книг с навыками!", "", 0, 5.0f);
+  else if (draw == 3)
+    SetSMS("Litra", "На нашем сайте есть книги с разбором жанра! Они точно помогут!", "", 0, 5.0f);
 }
 
 void PushSent::ChangePikabu() {
@@ -19,7 +22,8 @@ void PushSent::ChangePikabu() {
     PikabuTE.text.clear();
     return;
   }
-  PikabuTE.text = jokes[static_cast<std::size_t>(Engine::instance().rng.Int(0, static_cast<int>(jokes.size()) - 1))];
+  PikabuTE.text = jokes[static_cast<std::size_t>(
+      Engine::instance().rng.Int(0, static_cast<int>(jokes.size()) - 1))];
 }
 
 }  // namespace pf

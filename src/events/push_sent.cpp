@@ -36,7 +36,8 @@ PushSent::PushSent() {
   InfoRate.parent = &PanelNews[3];
   Izdat.set = "news";
   ReklamaDie.parent = PolKapitDie.parent = &PressNews[0];
-  for (auto* l : {&ReklamaDieLabel, &PolKapitDieLabel}) (*l)[0].parent = (*l)[1].parent = &PressNews[0];
+  for (auto* l : {&ReklamaDieLabel, &PolKapitDieLabel})
+    (*l)[0].parent = (*l)[1].parent = &PressNews[0];
   closeButton.parent = &PressNews[1];
   reviewButton.parent = reviewClose.parent = &PressNews[2];
   buyYes.parent = buyNo.parent = &PressNews[3];
@@ -56,27 +57,48 @@ PushSent::PushSent() {
   yesNoYes.op = yesNoNo.op = "PushSent.PressYesNo";
   yesNoYes.args = {"true"}, yesNoNo.args = {"false"};
 
-  opsToken_ = OpsScope(e.ops)
-                  .add("PushSent.CloseNews", [this] { CloseNews(); })
-                  .add("PushSent.PressBuy", [this](bool v) { PressBuy(v); })
-                  .add("PushSent.PressYesNo", [this](bool v) { PressYesNo(v); })
-                  .add("AttMoney.GetPrize", [this](int key) { GetPrize(static_cast<std::uint64_t>(key)); })
-                  .done();
+  opsToken_ =
+      OpsScope(e.ops)
+          .add("PushSent.CloseNews", [this] { CloseNews(); })
+          .add("PushSent.PressBuy", [this](bool v) { PressBuy(v); })
+          .add("PushSent.PressYesNo", [this](bool v) { PressYesNo(v); })
+          .add("AttMoney.GetPrize", [this](int key) { GetPrize(static_cast<std::uint64_t>(key)); })
+          .done();
 
-  table_.widget("Fons", Fons).widget("PressPanel", PressPanel)
-      .widget("infoDie", infoDie).widget("ZagalovokNews", ZagalovokNews).widget("InfoNews", InfoNews)
-      .widget("InfoSob", InfoSob).widget("InfoRate", InfoRate).widget("Izdat", Izdat)
-      .widget("ReklamaDie", ReklamaDie).widget("PolKapitDie", PolKapitDie).widget("ReklamaCredit", ReklamaCredit)
-      .widget("closeButton", closeButton).widget("reviewButton", reviewButton).widget("reviewClose", reviewClose)
-      .widget("buyYes", buyYes).widget("buyNo", buyNo).widget("yesNoYes", yesNoYes).widget("yesNoNo", yesNoNo)
-      .widget("creditDecline", creditDecline).widget("PanelInf", PanelInf).widget("PikabuTE", PikabuTE)
-      .field("isNews", isNews).field("StageOn", StageOn);
-  for (int i = 0; i < 4; ++i) table_.widget("PanelNews[" + std::to_string(i) + "]", PanelNews[static_cast<std::size_t>(i)]);
-  for (int i = 0; i < 6; ++i) table_.widget("PressNews[" + std::to_string(i) + "]", PressNews[static_cast<std::size_t>(i)]);
+  table_.widget("Fons", Fons)
+      .widget("PressPanel", PressPanel)
+      .widget("infoDie", infoDie)
+      .widget("ZagalovokNews", ZagalovokNews)
+      .widget("InfoNews", InfoNews)
+      .widget("InfoSob", InfoSob)
+      .widget("InfoRate", InfoRate)
+      .widget("Izdat", Izdat)
+      .widget("ReklamaDie", ReklamaDie)
+      .widget("PolKapitDie", PolKapitDie)
+      .widget("ReklamaCredit", ReklamaCredit)
+      .widget("closeButton", closeButton)
+      .widget("reviewButton", reviewButton)
+      .widget("reviewClose", reviewClose)
+      .widget("buyYes", buyYes)
+      .widget("buyNo", buyNo)
+      .widget("yesNoYes", yesNoYes)
+      .widget("yesNoNo", yesNoNo)
+      .widget("creditDecline", creditDecline)
+      .widget("PanelInf", PanelInf)
+      .widget("PikabuTE", PikabuTE)
+      .field("isNews", isNews)
+      .field("StageOn", StageOn);
+  for (int i = 0; i < 4; ++i)
+    table_.widget("PanelNews[" + std::to_string(i) + "]", PanelNews[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < 6; ++i)
+    table_.widget("PressNews[" + std::to_string(i) + "]", PressNews[static_cast<std::size_t>(i)]);
   for (int i = 0; i < 2; ++i) {
-    table_.widget("ReklamaDieLabel[" + std::to_string(i) + "]", ReklamaDieLabel[static_cast<std::size_t>(i)]);
-    table_.widget("PolKapitDieLabel[" + std::to_string(i) + "]", PolKapitDieLabel[static_cast<std::size_t>(i)]);
-    table_.widget("ReklamaCreditLabel[" + std::to_string(i) + "]", ReklamaCreditLabel[static_cast<std::size_t>(i)]);
+    table_.widget("ReklamaDieLabel[" + std::to_string(i) + "]",
+                  ReklamaDieLabel[static_cast<std::size_t>(i)]);
+    table_.widget("PolKapitDieLabel[" + std::to_string(i) + "]",
+                  PolKapitDieLabel[static_cast<std::size_t>(i)]);
+    table_.widget("ReklamaCreditLabel[" + std::to_string(i) + "]",
+                  ReklamaCreditLabel[static_cast<std::size_t>(i)]);
   }
   table_.computed("_newpaper", [this] { return fields::refTo(_newpaper).json(); });
   // The keys of the SMS items on screen, top first: what AttMoney.GetPrize takes.
@@ -95,8 +117,8 @@ PushSent::~PushSent() {
 
 // ---- news ---------------------------------------------------------------------------------
 
-void PushSent::SetNews(int idPanel, const std::string& Text1, const std::string& Text2, int idFon, int idPress,
-                       float time, int idAct) {
+void PushSent::SetNews(int idPanel, const std::string& Text1, const std::string& Text2, int idFon,
+                       int idPress, float time, int idAct) {
   _newpaper.push_back(News{idPanel, Text2, Text1, idFon, idPress, time, idAct});
   if (!isNews) {
     isNews = true;
@@ -132,16 +154,23 @@ void PushSent::PushNews(int id) {
         InfoRate.text = n.NewsTE;
     }
     if (pressTimer_) e.loop.cancel(pressTimer_);
-    pressTimer_ = e.loop.after(n.Time, [this] {
-      pressTimer_ = 0;
-      PressActive();
-    }, this);
+    pressTimer_ = e.loop.after(
+        n.Time,
+        [this] {
+          pressTimer_ = 0;
+          PressActive();
+        },
+        this);
   } else if (id == 5) {
-    if (hooks.openCard) hooks.openCard(n.IdPress);
-    else CloseNews();  // no card flow in this build: the queue must not stall
+    if (hooks.openCard)
+      hooks.openCard(n.IdPress);
+    else
+      CloseNews();  // no card flow in this build: the queue must not stall
   } else if (id == 4) {
-    if (hooks.startMiniGame) hooks.startMiniGame();
-    else CloseNews();
+    if (hooks.startMiniGame)
+      hooks.startMiniGame();
+    else
+      CloseNews();
   } else {
     CloseNews();  // an unknown kind would block every later news
   }
@@ -152,7 +181,8 @@ void PushSent::PressActive() {
   const int set = _newpaper.front().IdPress;
   PressPanel.active = true;
   for (auto& p : PressNews) p.active = false;
-  if (set >= 0 && set < static_cast<int>(PressNews.size())) PressNews[static_cast<std::size_t>(set)].active = true;
+  if (set >= 0 && set < static_cast<int>(PressNews.size()))
+    PressNews[static_cast<std::size_t>(set)].active = true;
 }
 
 void PushSent::hidePanels() {
@@ -173,8 +203,10 @@ void PushSent::CloseNews() {
 }
 
 void PushSent::ChekNews() {
-  if (!_newpaper.empty()) PushNews(_newpaper.front().IdPanel);
-  else isNews = false;
+  if (!_newpaper.empty())
+    PushNews(_newpaper.front().IdPanel);
+  else
+    isNews = false;
 }
 
 void PushSent::PressBuy(bool value) {
@@ -182,8 +214,10 @@ void PushSent::PressBuy(bool value) {
   const int act = _newpaper.front().Idact;
   Save& sv = SV();
   if (value && act == 0) {
-    if (hooks.buyPlatform) hooks.buyPlatform();
-    else CloseNews();
+    if (hooks.buyPlatform)
+      hooks.buyPlatform();
+    else
+      CloseNews();
   } else if (value && act == 1) {
     if (hooks.acceptStudio) hooks.acceptStudio();
     CloseNews();
@@ -204,7 +238,8 @@ void PushSent::PressYesNo(bool value) {
 
 void PushSent::ChekReklamaDie() {
   for (auto* b : {&PolKapitDie, &ReklamaDie}) b->interactable = true;
-  for (auto* l : {&ReklamaDieLabel, &PolKapitDieLabel}) (*l)[0].active = false, (*l)[1].active = true;
+  for (auto* l : {&ReklamaDieLabel, &PolKapitDieLabel})
+    (*l)[0].active = false, (*l)[1].active = true;
 }
 
 void PushSent::ChekReklamaCredit() {
@@ -214,8 +249,8 @@ void PushSent::ChekReklamaCredit() {
 
 // ---- SMS ----------------------------------------------------------------------------------
 
-void PushSent::SetSMS(const std::string& Name, const std::string& Inf, const std::string& Money, int Id,
-                      float TimeDelay) {
+void PushSent::SetSMS(const std::string& Name, const std::string& Inf, const std::string& Money,
+                      int Id, float TimeDelay) {
   PushSMS(SMS{Name, Inf, Money, Id}, TimeDelay);
 }
 
@@ -244,7 +279,8 @@ void PushSent::PushSMS(const SMS& s, float timeDelay) {
   smsItems.insert(smsItems.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
   // Lifetime: open, wait, close, remove.
   const double life = static_cast<double>(timeDelay);
-  auto id = e.loop.after(life, [this, key] { closeItem(key); }, this);
+  auto id = e.loop.after(
+      life, [this, key] { closeItem(key); }, this);
   for (auto& it : smsItems)
     if (it.key == key) it.routine = id;
 }
@@ -253,7 +289,8 @@ void PushSent::closeItem(std::uint64_t key) {
   for (auto& it : smsItems)
     if (it.key == key) {
       it.closing = true;
-      it.routine = Engine::instance().loop.after(kCloseClip, [this, key] { removeItem(key); }, this);
+      it.routine = Engine::instance().loop.after(
+          kCloseClip, [this, key] { removeItem(key); }, this);
     }
 }
 
@@ -262,7 +299,8 @@ void PushSent::removeItem(std::uint64_t key) {
 }
 
 void PushSent::GetPrize(std::uint64_t key) {
-  auto it = std::find_if(smsItems.begin(), smsItems.end(), [key](const SmsItem& i) { return i.key == key; });
+  auto it = std::find_if(smsItems.begin(), smsItems.end(),
+                         [key](const SmsItem& i) { return i.key == key; });
   if (it == smsItems.end() || it->isPrize) return;
   it->isPrize = true;
   Engine::instance().loop.cancel(it->routine);

@@ -15,7 +15,14 @@
 namespace pf {
 
 // Panel kinds of a news item.
-enum class NewsKind { Energy = 0, Article = 1, Message = 2, Review = 3, MiniGame = 4, CardPack = 5 };
+enum class NewsKind {
+  Energy = 0,
+  Article = 1,
+  Message = 2,
+  Review = 3,
+  MiniGame = 4,
+  CardPack = 5
+};
 
 struct News {
   int IdPanel = 0;        // panel kind 0..5
@@ -28,21 +35,21 @@ struct News {
 };
 
 struct SMS {
-  std::string Name;      // sender
-  std::string infText;   // text
-  std::string MonText;   // amount line, may be empty
-  int id = 0;            // 0 ordinary, 1 bonus pop-up, 2 level-up
+  std::string Name;     // sender
+  std::string infText;  // text
+  std::string MonText;  // amount line, may be empty
+  int id = 0;           // 0 ordinary, 1 bonus pop-up, 2 level-up
 };
 
 // One SMS item on screen, with the lifetime behaviour that removes it.
 struct SmsItem {
-  std::uint64_t key = 0;   // stable id while on screen
+  std::uint64_t key = 0;  // stable id while on screen
   SMS sms;
-  bool isPrize = false;    // the bonus of this pop-up has been taken
-  bool closing = false;    // the closing clip plays
+  bool isPrize = false;  // the bonus of this pop-up has been taken
+  bool closing = false;  // the closing clip plays
   std::uint64_t routine = 0;
-  ui::Text texts[3];       // MonText, infText, Name (kinds 0 and 2)
-  ui::Button prize;        // the bonus pop-up's control
+  ui::Text texts[3];  // MonText, infText, Name (kinds 0 and 2)
+  ui::Button prize;   // the bonus pop-up's control
 };
 
 class PushSent {
@@ -53,8 +60,8 @@ class PushSent {
   static PushSent* get();
 
   // ---- news ----
-  void SetNews(int idPanel, const std::string& Text1, const std::string& Text2, int idFon, int idPress,
-               float time, int idAct);
+  void SetNews(int idPanel, const std::string& Text1, const std::string& Text2, int idFon,
+               int idPress, float time, int idAct);
   void PushNews(int id);
   void PressActive();
   void CloseNews();
@@ -71,46 +78,46 @@ class PushSent {
   void GetPrize(std::uint64_t key);  // the bonus pop-up's control (one prize at most)
 
   // ---- dated events, promotions, jokes (dated_events.cpp, promotions.cpp) ----
-  void ChekTimeEvent();   // today's row of NewsTime: its article and effect
-  void PushPromotion();   // a promotional SMS, or none
-  void ChangePikabu();    // a new joke line
+  void ChekTimeEvent();  // today's row of NewsTime: its article and effect
+  void PushPromotion();  // a promotional SMS, or none
+  void ChangePikabu();   // a new joke line
   static const std::array<const char*, 155> NewsTime;  // event dates "DDMMYY", by row
   static std::string dateKey(int day, int month, int year);
 
   std::vector<News> _newpaper;  // the queue, head first
   bool isNews = false;          // a news panel or queued flow is active
-  bool StageOn = false;         // a development stage's setup screen is open: closing keeps the pause
+  bool StageOn = false;  // a development stage's setup screen is open: closing keeps the pause
   std::vector<SmsItem> smsItems;  // the information column's SMS items, top first
 
   // What other areas do for the choices and flows that pass through the queue.
   struct Hooks {
-    std::function<void()> buyPlatform;        // yes to a licence offer (closes the news itself)
-    std::function<void()> acceptStudio;       // yes to the studio offer: the move
-    std::function<void()> deleteEngine;       // yes to removing an engine licence
-    std::function<void()> startMiniGame;      // kind 4
-    std::function<void(int)> openCard;        // kind 5 with its variant
-    std::function<void()> prize;              // the bonus pop-up pays
-    std::function<void()> viewPlatforms;      // a platform opened: the concept's platform list
-    std::function<void()> viewStore;          // a good went on sale: the device store redraws
+    std::function<void()> buyPlatform;    // yes to a licence offer (closes the news itself)
+    std::function<void()> acceptStudio;   // yes to the studio offer: the move
+    std::function<void()> deleteEngine;   // yes to removing an engine licence
+    std::function<void()> startMiniGame;  // kind 4
+    std::function<void(int)> openCard;    // kind 5 with its variant
+    std::function<void()> prize;          // the bonus pop-up pays
+    std::function<void()> viewPlatforms;  // a platform opened: the concept's platform list
+    std::function<void()> viewStore;      // a good went on sale: the device store redraws
   } hooks;
 
   // ---- screen ----
-  ui::Panel Fons;                     // dimmed background
-  std::array<ui::Panel, 4> PanelNews; // kinds 0..3
+  ui::Panel Fons;                      // dimmed background
+  std::array<ui::Panel, 4> PanelNews;  // kinds 0..3
   ui::Panel PressPanel;
-  std::array<ui::Panel, 6> PressNews; // button sets
+  std::array<ui::Panel, 6> PressNews;  // button sets
   ui::Text infoDie, ZagalovokNews, InfoNews, InfoSob, InfoRate;
-  ui::Image Izdat;                    // the article's picture
+  ui::Image Izdat;                                    // the article's picture
   ui::Button ReklamaDie, PolKapitDie, ReklamaCredit;  // set 0 and set 5 (handlers: energy, debt)
   std::array<ui::Text, 2> ReklamaDieLabel, PolKapitDieLabel, ReklamaCreditLabel;
-  ui::Button closeButton;             // set 1
+  ui::Button closeButton;                // set 1
   ui::Button reviewButton, reviewClose;  // set 2
-  ui::Button buyYes, buyNo;           // set 3
-  ui::Button yesNoYes, yesNoNo;       // set 4
-  ui::Button creditDecline;           // set 5's second choice
-  ui::Panel PanelInf;                 // the information column
+  ui::Button buyYes, buyNo;              // set 3
+  ui::Button yesNoYes, yesNoNo;          // set 4
+  ui::Button creditDecline;              // set 5's second choice
+  ui::Panel PanelInf;                    // the information column
   std::array<const char*, 3> NameSmsChild{"Sms", "Bonus", "Level"};
-  ui::Text PikabuTE;                  // the joke line
+  ui::Text PikabuTE;  // the joke line
 
   static constexpr float kCloseClip = 0.35f;  // "AttMoneyClose"
   static constexpr float kOpenClip = 0.35f;   // "AttMoneyOpen"

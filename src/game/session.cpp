@@ -43,8 +43,10 @@ void Session::openGame() {
 void Session::frame(float dt) {
   engine_.loop.step(dt);
   int request = engine_.takeScreenRequest();
-  if (request == 0) openMenu();
-  else if (request == 1) openGame();
+  if (request == 0)
+    openMenu();
+  else if (request == 1)
+    openGame();
 }
 
 void Session::lifecycle(Lifecycle) {

@@ -14,14 +14,16 @@ bool validAvatar(int id) { return id >= 0 && id < PlayerStats::kAvatarCount; }
 void PlayerStats::VieweSpritePalyer() {
   const int id = SV().avatarId;
   for (auto& pic : avatarPictures) pic.sprite = id;
-  for (int i = 0; i < kAvatarCount; ++i) playerFigures[static_cast<std::size_t>(i)].active = i == id;
+  for (int i = 0; i < kAvatarCount; ++i)
+    playerFigures[static_cast<std::size_t>(i)].active = i == id;
   idAvatar = id;
 }
 
 void PlayerStats::AnimPlayer() {
   const int id = SV().avatarId;
   const int pick = Engine::instance().rng.Int(1, 3);
-  if (validAvatar(id)) figureAnimators[static_cast<std::size_t>(id)].trigger("Anim" + std::to_string(pick));
+  if (validAvatar(id))
+    figureAnimators[static_cast<std::size_t>(id)].trigger("Anim" + std::to_string(pick));
 }
 
 void PlayerStats::OpenChangeAvatar(bool value) {

@@ -13,12 +13,14 @@ namespace pf {
 namespace {
 void catSms(const std::string& text, const std::string& colour, std::int64_t amount) {
   if (auto* p = PushSent::get())
-    p->SetSMS("Кот", text, "<color=" + colour + ">+" + std::to_string(amount) + "</color>", 0, 5.0f);
+    p->SetSMS("Кот", text, "<color=" + colour + ">+" + std::to_string(amount) + "</color>", 0,
+              5.0f);
 }
 
 // A share of a balance, truncated toward zero; doubles keep large balances exact enough.
 std::int64_t shareOf(Securelong balance, float factor) {
-  return static_cast<std::int64_t>(std::trunc(static_cast<double>(balance.value()) * static_cast<double>(factor)));
+  return static_cast<std::int64_t>(
+      std::trunc(static_cast<double>(balance.value()) * static_cast<double>(factor)));
 }
 }  // namespace
 

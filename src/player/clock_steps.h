@@ -22,34 +22,34 @@ struct ClockSteps {
   Step playerStart;        // live balances, displays, room, cat, waiting cards
 
   // ---- every running frame ----
-  Step contractFrame;      // work panel during a contract
-  Step developmentFrame;   // work panel during a stage
-  Step miniGameOffer;      // post the mini-game offer
-  Step stageEnd;           // the stage's time ran out
-  Step phaseCheck;         // move the stage's phase on
-  Step salesFrame;         // released games sell
+  Step contractFrame;     // work panel during a contract
+  Step developmentFrame;  // work panel during a stage
+  Step miniGameOffer;     // post the mini-game offer
+  Step stageEnd;          // the stage's time ran out
+  Step phaseCheck;        // move the stage's phase on
+  Step salesFrame;        // released games sell
 
   // ---- every in-game second ----
-  Step firstBallsStep;     // the first-balls countdown moved
+  Step firstBallsStep;  // the first-balls countdown moved
 
   // ---- every in-game day ----
-  Step energyDisplay;      // energy display and the zero-energy check
+  Step energyDisplay;  // energy display and the zero-energy check
   Step achievementsRefresh;
-  Step freelanceDaily;     // offers count down and renew
+  Step freelanceDaily;  // offers count down and renew
   Step drawPlatformShares;
   Step postPromotion;
   Step trendDisplay;
   std::function<void(const std::string&)> postStudioOffer;  // the offer's text
-  Step restDayCharge;      // one day of rest expenses
+  Step restDayCharge;                                       // one day of rest expenses
   Step bankDemand;
   Step utilityBill;
-  Step cardCountdown;      // the pack's countdown display
+  Step cardCountdown;  // the pack's countdown display
   Step cardArrives;
   std::function<bool()> videoReady;  // the advertising service has a video
   Step catPrize;
-  Step studioDaily;        // studio energy and the workers' day
-  Step studioPayDay;       // salaries and rent
-  Step dayWriteBack;       // the record back to the store
+  Step studioDaily;   // studio energy and the workers' day
+  Step studioPayDay;  // salaries and rent
+  Step dayWriteBack;  // the record back to the store
 
   std::function<long long()> liveMoney;  // the live money balance, for the studio offer
 };

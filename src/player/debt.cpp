@@ -21,12 +21,14 @@ void PlayerStats::Credit() {
   } else if (sv.delayCredit == -1) {
     sv.delayCredit = 45;
     if (auto* p = PushSent::get())
-      p->SetSMS("Банк", "У вас есть полтора месяца на выход из минуса, иначе будут последствия!", "", 0, 5.0f);
+      p->SetSMS("Банк", "У вас есть полтора месяца на выход из минуса, иначе будут последствия!",
+                "", 0, 5.0f);
   }
 }
 
 void PlayerStats::CreditDemand() {
-  if (auto* p = PushSent::get()) p->SetNews(static_cast<int>(NewsKind::Message), "", kBankDemandText, 0, 5, 2.0f, 0);
+  if (auto* p = PushSent::get())
+    p->SetNews(static_cast<int>(NewsKind::Message), "", kBankDemandText, 0, 5, 2.0f, 0);
 }
 
 void PlayerStats::ReklamaCredit() {

@@ -1,4 +1,5 @@
-// Energy: its displays, the zero-energy crisis with its two ways out, the paid rest and the rest week.
+// Energy: its displays, the zero-energy crisis with its two ways out, the paid rest and the rest
+// week.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -15,7 +16,8 @@ namespace {
 // The zero-energy panel is the one showing: its choices act on it and on nothing else.
 bool zeroEnergyPanelOpen() {
   auto* p = PushSent::get();
-  return p && p->isNews && !p->_newpaper.empty() && p->_newpaper.front().IdPanel == static_cast<int>(NewsKind::Energy);
+  return p && p->isNews && !p->_newpaper.empty() &&
+         p->_newpaper.front().IdPanel == static_cast<int>(NewsKind::Energy);
 }
 
 void bankSms(const std::string& text, std::int64_t amount) {
@@ -41,7 +43,8 @@ void PlayerStats::UpdateEnergi() {
   if (hooks.energyPenalty) hooks.energyPenalty();
   if (sv.energi == 0.0f) {
     if (auto* p = PushSent::get())
-      p->SetNews(static_cast<int>(NewsKind::Energy), "", "<size=18>" + sv.namePlayer + kZeroEnergyText, 0, 0, 2.0f, 0);
+      p->SetNews(static_cast<int>(NewsKind::Energy), "",
+                 "<size=18>" + sv.namePlayer + kZeroEnergyText, 0, 0, 2.0f, 0);
     ToolBox::PauseAllGame(true);
   }
 }
@@ -81,7 +84,8 @@ void PlayerStats::MinusReloadHealth() {
   auto& rng = Engine::instance().rng;
   std::int64_t expense = 0;
   if (SV().isStudio) {
-    const double share = static_cast<double>(Data.Money.value()) * static_cast<double>(rng.Real(0.01f, 0.25f));
+    const double share =
+        static_cast<double>(Data.Money.value()) * static_cast<double>(rng.Real(0.01f, 0.25f));
     // In debt a share of the balance would be negative and the "expense" would pay the player.
     expense = std::max<std::int64_t>(0, static_cast<std::int64_t>(std::trunc(share)));
   } else {

@@ -33,16 +33,24 @@ void PlayerStats::addPlayerPanels() {
                   .add("PlayerStats.ReklamaChangeAvatar", [this] { ReklamaChangeAvatar(); })
                   .done();
 
-  table_.widget("energyText", energyText).widget("energyBar", energyBar).widget("energyArrow", energyArrow)
-      .widget("restButton", restButton).widget("restIndicator", restIndicator)
-      .widget("changeAvatarPanel", changeAvatarPanel).widget("confirmAvatar", confirmAvatar)
-      .field("CatBool", CatBool).field("idAvatar", idAvatar).field("energyArrowLeft", energyArrowLeft);
+  table_.widget("energyText", energyText)
+      .widget("energyBar", energyBar)
+      .widget("energyArrow", energyArrow)
+      .widget("restButton", restButton)
+      .widget("restIndicator", restIndicator)
+      .widget("changeAvatarPanel", changeAvatarPanel)
+      .widget("confirmAvatar", confirmAvatar)
+      .field("CatBool", CatBool)
+      .field("idAvatar", idAvatar)
+      .field("energyArrowLeft", energyArrowLeft);
   for (std::size_t i = 0; i < avatarPictures.size(); ++i)
     table_.widget("avatarPictures[" + std::to_string(i) + "]", avatarPictures[i]);
   for (std::size_t i = 0; i < playerFigures.size(); ++i) {
     const std::string n = "[" + std::to_string(i) + "]";
-    table_.widget("playerFigures" + n, playerFigures[i]).widget("figureAnimators" + n, figureAnimators[i])
-        .widget("avatarHighlights" + n, avatarHighlights[i]).widget("avatarChoices" + n, avatarChoices[i]);
+    table_.widget("playerFigures" + n, playerFigures[i])
+        .widget("figureAnimators" + n, figureAnimators[i])
+        .widget("avatarHighlights" + n, avatarHighlights[i])
+        .widget("avatarChoices" + n, avatarChoices[i]);
   }
 }
 

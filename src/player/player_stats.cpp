@@ -23,8 +23,10 @@ std::array<int, 50> makeGrants() {
   std::array<int, 50> t{};
   for (int level = 1; level <= 50; ++level) {
     int op = 60;
-    if (level == 7 || level == 13 || level == 19 || level == 25) op = 135;
-    else if ((level >= 2 && level <= 6) || (level >= 14 && level <= 18)) op = 30;
+    if (level == 7 || level == 13 || level == 19 || level == 25)
+      op = 135;
+    else if ((level >= 2 && level <= 6) || (level >= 14 && level <= 18))
+      op = 30;
     t[static_cast<std::size_t>(level - 1)] = op;
   }
   return t;
@@ -47,9 +49,13 @@ PlayerStats* PlayerStats::get() { return g_stats; }
 PlayerStats::PlayerStats() {
   g_stats = this;
   lvlBar.fill = 0;
-  table_.widget("moneyText", moneyText).widget("fansText", fansText).widget("nameText", nameText)
-      .widget("lvlText", lvlText).widget("lvlBar", lvlBar)
-      .field("ps.TexnolForce", ps.TexnolForce).field("ps.DisainForce", ps.DisainForce);
+  table_.widget("moneyText", moneyText)
+      .widget("fansText", fansText)
+      .widget("nameText", nameText)
+      .widget("lvlText", lvlText)
+      .widget("lvlBar", lvlBar)
+      .field("ps.TexnolForce", ps.TexnolForce)
+      .field("ps.DisainForce", ps.DisainForce);
   table_.computed("Data.Money", [this] { return std::to_string(Data.Money.value()); });
   table_.computed("Data.Fans", [this] { return std::to_string(Data.Fans.value()); });
   addPlayerPanels();
@@ -65,7 +71,8 @@ void PlayerStats::ChangeMoney(bool Minus, Securelong amount) {
   Data.Money = Minus ? Data.Money - amount : Data.Money + amount;
   if (!Minus) {
     sv.statsPlayer.allMoney = (Securelong(sv.statsPlayer.allMoney) + amount).value();
-    SocialManager::instance().ReportLeaderboardScore(sv.statsPlayer.allMoney, LeaderBoardType::Money);
+    SocialManager::instance().ReportLeaderboardScore(sv.statsPlayer.allMoney,
+                                                     LeaderBoardType::Money);
   }
   if (Data.Money.value() < 0) SocialManager::instance().SetAchievment(16, 1, false);
   UpdateStatsPlayer();
@@ -96,7 +103,8 @@ void PlayerStats::UpdateLVL() {
   run(hooks.skillsRefresh);
   const Save& sv = SV();
   lvlText.text = std::to_string(sv.LVL);
-  lvlBar.fill = sv.LVL < 50 ? static_cast<float>(sv.LVLscore) / static_cast<float>(LVLscore[static_cast<std::size_t>(sv.LVL)])
+  lvlBar.fill = sv.LVL < 50 ? static_cast<float>(sv.LVLscore) /
+                                  static_cast<float>(LVLscore[static_cast<std::size_t>(sv.LVL)])
                             : 1.0f;
 }
 
@@ -110,7 +118,8 @@ void PlayerStats::LvlCheck() {
     const int grant = LVLOP[static_cast<std::size_t>(sv.LVL - 1)];
     sv.op += grant;
     if (auto* p = PushSent::get())
-      p->SetSMS("Твой уровень повышен!", std::to_string(sv.LVL), "Тебе добавлено OP: " + std::to_string(grant), 2, 5.0f);
+      p->SetSMS("Твой уровень повышен!", std::to_string(sv.LVL),
+                "Тебе добавлено OP: " + std::to_string(grant), 2, 5.0f);
     run(hooks.roomForLevel);
     levelled = true;
   }

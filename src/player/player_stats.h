@@ -47,10 +47,10 @@ class PlayerStats {
 
   // ---- work force and the player's ball scheduler (production/work_force.cpp) ----
   Parametrs ps;
-  void bindWork();      // the fixed-step work force and the per-frame scheduler; production calls it
-  void WorkForce();     // ps from energy, skills and computer
-  void UpdateBalls();   // the scheduler: one running frame of the player's work
-  void MinusBag();      // one timed bug-removal attempt of the debugging phase
+  void bindWork();     // the fixed-step work force and the per-frame scheduler; production calls it
+  void WorkForce();    // ps from energy, skills and computer
+  void UpdateBalls();  // the scheduler: one running frame of the player's work
+  void MinusBag();     // one timed bug-removal attempt of the debugging phase
   // Running time of the next attempts (not stored: 0 after every start, so the first attempt
   // happens in the first running frame).
   double frillanceDeltaTexnol = 0, frillanceDeltaDisain = 0;
@@ -70,18 +70,21 @@ class PlayerStats {
   void Rewiev();             // full recovery, the panel closes
   void MinusReloadHealth();  // one day of rest-week expenses
   static constexpr const char* kZeroEnergyText =
-      "!</size>\nТвоя энергия на нуле.\n\n<color=#1A7EA7>Многие уходят на месяц</color>, познать смысл "
+      "!</size>\nТвоя энергия на нуле.\n\n<color=#1A7EA7>Многие уходят на месяц</color>, познать "
+      "смысл "
       "жизни, понять кто он в этом мире, потратить много денег...\nДругие отдыхаю одну ночь и идут "
       "дальше!\nИз каких ты?";
 
   // ---- debt (debt.cpp) ----
-  void Credit();          // the debt check after every balance change
-  void CreditDemand();    // the bank wants its money back (every day the countdown stands at 0)
-  void ReklamaCredit();   // the demand panel's accept
-  void RewievCredit();    // the rescue: the balance becomes exactly 1500
+  void Credit();         // the debt check after every balance change
+  void CreditDemand();   // the bank wants its money back (every day the countdown stands at 0)
+  void ReklamaCredit();  // the demand panel's accept
+  void RewievCredit();   // the rescue: the balance becomes exactly 1500
   static constexpr const char* kBankDemandText =
-      "У нас проблемы. Банк требует <color=#1A7EA7>свои деньги обратно</color>. Почему ты не наладил "
-      "дела?\nЛадно. Они предложили <color=#1A7EA7>решение</color>, <color=#1A7EA7>это погасит твой "
+      "У нас проблемы. Банк требует <color=#1A7EA7>свои деньги обратно</color>. Почему ты не "
+      "наладил "
+      "дела?\nЛадно. Они предложили <color=#1A7EA7>решение</color>, <color=#1A7EA7>это погасит "
+      "твой "
       "долг</color>.";
 
   // ---- the cat's prizes (cat_prize.cpp) ----
@@ -108,9 +111,9 @@ class PlayerStats {
   void ViewGameStats();    // the histories tab: one row per filed game, by size
   void ViewCareerChart();  // tab 3: rating and income of every game released and still known
   ui::Text KolGame, AvageRate, AvageMoney, MaxMoneyGame, AllMoney, AllMoneyFrill, MaxDowln;
-  ui::Panel Parent;        // the histories area
+  ui::Panel Parent;                                                            // the histories area
   std::array<HistoryRow, 10> PoolObjectIndi, PoolObjectMedium, PoolObjectAAA;  // rows by size
-  std::array<int, 3> Sizesprite{0, 1, 2};  // "size" pictures for sizes 1, 2, 3
+  std::array<int, 3> Sizesprite{0, 1, 2};     // "size" pictures for sizes 1, 2, 3
   std::vector<CareerChartEntry> CareerChart;  // tab 3's series, history first, then games on sale
 
   // What other areas do when the balances or the level change.
@@ -118,29 +121,29 @@ class PlayerStats {
     std::function<void()> debtCheck;      // a negative balance starts the debt countdown
     std::function<void()> skillsRefresh;  // the knowledge panel's skill view
     std::function<void()> roomForLevel;   // the room follows the level
-    std::function<void()> startExtras;    // player start: avatar, energy, computer, room, cat, cards
-    std::function<void()> energyPenalty;  // the knowledge panel's low-energy label
-    std::function<bool()> rewardedVideoReady;  // a rewarded video can be shown now
+    std::function<void()> startExtras;  // player start: avatar, energy, computer, room, cat, cards
+    std::function<void()> energyPenalty;         // the knowledge panel's low-energy label
+    std::function<bool()> rewardedVideoReady;    // a rewarded video can be shown now
     std::function<void(int)> showRewardedVideo;  // show one for this reward number
   } hooks;
 
   // ---- screen ----
   ui::Text moneyText, fansText, nameText, lvlText;
-  ui::Image lvlBar;  // fill = progress toward the next level
-  ui::Text energyText;            // energy, whole number
-  ui::Image energyBar;            // fill = energy / 100
-  ui::Text energyArrow;           // "<" draining, ">" recovering, empty when full
-  bool energyArrowLeft = false;   // the arrow's alignment: left while it drains
-  ui::Button restButton;          // ReklamaHealth, enabled at energy <= 50
-  ui::Image restIndicator;        // shown while the rest button is enabled
-  std::array<ui::Image, 2> avatarPictures;                      // main screen and statistics
-  std::array<ui::Image, kAvatarCount> playerFigures;            // only the current one shows
+  ui::Image lvlBar;                         // fill = progress toward the next level
+  ui::Text energyText;                      // energy, whole number
+  ui::Image energyBar;                      // fill = energy / 100
+  ui::Text energyArrow;                     // "<" draining, ">" recovering, empty when full
+  bool energyArrowLeft = false;             // the arrow's alignment: left while it drains
+  ui::Button restButton;                    // ReklamaHealth, enabled at energy <= 50
+  ui::Image restIndicator;                  // shown while the rest button is enabled
+  std::array<ui::Image, 2> avatarPictures;  // main screen and statistics
+  std::array<ui::Image, kAvatarCount> playerFigures;  // only the current one shows
   std::array<ui::Animator, kAvatarCount> figureAnimators;
   ui::Panel changeAvatarPanel;
-  std::array<ui::Image, kAvatarCount> avatarHighlights;         // one per avatar
-  std::array<ui::Button, kAvatarCount> avatarChoices;           // SelectAvatar(i)
-  std::uint32_t highlightColor[2] = {0xFFFFFFFF, 0x30B454FF};   // not chosen, chosen
-  ui::Button confirmAvatar;                                     // ReklamaChangeAvatar
+  std::array<ui::Image, kAvatarCount> avatarHighlights;        // one per avatar
+  std::array<ui::Button, kAvatarCount> avatarChoices;          // SelectAvatar(i)
+  std::uint32_t highlightColor[2] = {0xFFFFFFFF, 0x30B454FF};  // not chosen, chosen
+  ui::Button confirmAvatar;                                    // ReklamaChangeAvatar
 
  private:
   void addPlayerPanels();  // the energy, debt and avatar operations and widgets

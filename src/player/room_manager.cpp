@@ -29,23 +29,40 @@ RoomManager* RoomManager::get() { return g_room; }
 RoomManager::RoomManager() {
   g_room = this;
   // Three rooms: a small flat, a bigger one, a loft. Positions are fractions of the room view.
-  Rooms[0] = RoomPos{{0.30f, 0.62f}, {0.82f, 0.55f}, {{0.55f, 0.80f}, {0.15f, 0.85f}, {0.70f, 0.70f}}, false};
-  Rooms[1] = RoomPos{{0.25f, 0.60f}, {0.85f, 0.52f}, {{0.50f, 0.82f}, {0.10f, 0.80f}, {0.65f, 0.72f}, {0.40f, 0.90f}}, true};
-  Rooms[2] = RoomPos{{0.35f, 0.58f}, {0.88f, 0.50f}, {{0.60f, 0.84f}, {0.12f, 0.78f}, {0.75f, 0.68f}, {0.45f, 0.92f}, {0.25f, 0.70f}}, true};
+  Rooms[0] = RoomPos{
+      {0.30f, 0.62f}, {0.82f, 0.55f}, {{0.55f, 0.80f}, {0.15f, 0.85f}, {0.70f, 0.70f}}, false};
+  Rooms[1] = RoomPos{{0.25f, 0.60f},
+                     {0.85f, 0.52f},
+                     {{0.50f, 0.82f}, {0.10f, 0.80f}, {0.65f, 0.72f}, {0.40f, 0.90f}},
+                     true};
+  Rooms[2] =
+      RoomPos{{0.35f, 0.58f},
+              {0.88f, 0.50f},
+              {{0.60f, 0.84f}, {0.12f, 0.78f}, {0.75f, 0.68f}, {0.45f, 0.92f}, {0.25f, 0.70f}},
+              true};
   computerImage.set = "case";
   roomImage.set = "room_view";
-  for (std::size_t i = 0; i < monitors.size(); ++i) monitors[i].set = "monitor", monitors[i].sprite = static_cast<int>(i);
+  for (std::size_t i = 0; i < monitors.size(); ++i)
+    monitors[i].set = "monitor", monitors[i].sprite = static_cast<int>(i);
   phoneImage.set = "phone";
   consoleImage.set = "console";
   cat.set = "room", cat.sprite = 7, cat.active = false;
   windowImage.set = "room", windowImage.sprite = 6;
-  table_.widget("komputerText", komputerText).widget("computerImage", computerImage)
-      .widget("caseAnimator", caseAnimator).widget("roomImage", roomImage)
-      .widget("phoneImage", phoneImage).widget("consoleImage", consoleImage).widget("cat", cat)
+  table_.widget("komputerText", komputerText)
+      .widget("computerImage", computerImage)
+      .widget("caseAnimator", caseAnimator)
+      .widget("roomImage", roomImage)
+      .widget("phoneImage", phoneImage)
+      .widget("consoleImage", consoleImage)
+      .widget("cat", cat)
       .widget("windowImage", windowImage)
-      .field("forceKomp", forceKomp).field("graficaKomp", graficaKomp).field("speedKomp", speedKomp)
-      .field("RoomId", RoomId).field("catPlace", catPlace);
-  for (std::size_t i = 0; i < monitors.size(); ++i) table_.widget("monitors[" + std::to_string(i) + "]", monitors[i]);
+      .field("forceKomp", forceKomp)
+      .field("graficaKomp", graficaKomp)
+      .field("speedKomp", speedKomp)
+      .field("RoomId", RoomId)
+      .field("catPlace", catPlace);
+  for (std::size_t i = 0; i < monitors.size(); ++i)
+    table_.widget("monitors[" + std::to_string(i) + "]", monitors[i]);
   catalogToken_ = Engine::instance().catalog.add("RoomManager", &table_);
 }
 
@@ -56,16 +73,18 @@ RoomManager::~RoomManager() {
 void RoomManager::UpdateKompHar() {
   const auto& r = SV().roomSetting;
   forceKomp = at(CPUPower, r.cpu) + at(MotherPower, r.motherbBoard) + at(GPUPower, r.gpu);
-  graficaKomp = at(CPUGraf, r.cpu) + at(MotherGraf, r.motherbBoard) + at(GPUGraf, r.gpu) + at(MonitorGraf, r.monitor);
-  speedKomp = at(CPUSpeed, r.cpu) + at(MotherSpeed, r.motherbBoard) + at(GPUSpeed, r.gpu) + at(OperaSpeed, r.operativka);
+  graficaKomp = at(CPUGraf, r.cpu) + at(MotherGraf, r.motherbBoard) + at(GPUGraf, r.gpu) +
+                at(MonitorGraf, r.monitor);
+  speedKomp = at(CPUSpeed, r.cpu) + at(MotherSpeed, r.motherbBoard) + at(GPUSpeed, r.gpu) +
+              at(OperaSpeed, r.operativka);
   UpdatePlayerStatsKomp();
 }
 
 void RoomManager::UpdatePlayerStatsKomp() {
   const Lang& l = L();
-  komputerText.text = "<color=#E05E5E>" + l.power + ": " + std::to_string(forceKomp) + "</color>\n" + l.graphic +
-                      ": " + std::to_string(graficaKomp) + "<color=#6EA5FF>\n" + l.speed + ": " +
-                      std::to_string(speedKomp) + "</color>";
+  komputerText.text = "<color=#E05E5E>" + l.power + ": " + std::to_string(forceKomp) +
+                      "</color>\n" + l.graphic + ": " + std::to_string(graficaKomp) +
+                      "<color=#6EA5FF>\n" + l.speed + ": " + std::to_string(speedKomp) + "</color>";
   computerImage.sprite = SV().roomSetting.corpus;
 }
 
@@ -78,7 +97,8 @@ void RoomManager::RoomsUpdate() {
   const auto& r = SV().roomSetting;
   ChekRoomId();
   caseAnimator.trigger(std::to_string(r.corpus));
-  for (std::size_t i = 0; i < monitors.size(); ++i) monitors[i].active = static_cast<int>(i) == r.monitor;
+  for (std::size_t i = 0; i < monitors.size(); ++i)
+    monitors[i].active = static_cast<int>(i) == r.monitor;
   phoneImage.sprite = r.phone;
   consoleImage.sprite = r.console;
 }
@@ -93,7 +113,8 @@ void RoomManager::ChekRoomId() {
 void RoomManager::SetPosRoom(int id) {
   if (id < 0 || id > 2) return;
   windowImage.active = Rooms[static_cast<std::size_t>(id)].Window;
-  if (catPlace >= static_cast<int>(Rooms[static_cast<std::size_t>(id)].CatsPos.size())) catPlace = 0;
+  if (catPlace >= static_cast<int>(Rooms[static_cast<std::size_t>(id)].CatsPos.size()))
+    catPlace = 0;
 }
 
 void RoomManager::ActiveCat() { cat.active = true; }
@@ -107,8 +128,8 @@ void RoomManager::KomunalMOney() {
   const auto& r = SV().roomSetting;
   const float price = COMUNAL + Engine::instance().rng.Real(-0.5f, 0.6f);
   const int watts = at(CPUVat, r.cpu) + at(GrafVat, r.gpu) + at(MotherVat, r.motherbBoard) +
-                    at(MonitorVat, r.monitor) + at(OperaVat, r.operativka) + at(ConsoleVat, r.console) +
-                    at(PhoneVat, r.phone);
+                    at(MonitorVat, r.monitor) + at(OperaVat, r.operativka) +
+                    at(ConsoleVat, r.console) + at(PhoneVat, r.phone);
   const auto bill = static_cast<std::int64_t>(static_cast<float>(watts) * price);
   if (auto* ps = PlayerStats::get()) ps->ChangeMoney(true, bill);
   char priceText[32];

@@ -16,9 +16,9 @@ struct Vec2 {
 
 // Layout of one room, in fractions of the room view (0..1).
 struct RoomPos {
-  Vec2 Computer;               // the computer desk
-  Vec2 Shkaf;                  // the wardrobe
-  std::vector<Vec2> CatsPos;   // places the cat may sit at
+  Vec2 Computer;              // the computer desk
+  Vec2 Shkaf;                 // the wardrobe
+  std::vector<Vec2> CatsPos;  // places the cat may sit at
   bool Window = false;
 };
 
@@ -44,12 +44,13 @@ class RoomManager {
   void ChangePosCat();
   void KomunalMOney();  // the utility bill
   int RoomId = 0;
-  int catPlace = 0;     // index into the room's CatsPos
+  int catPlace = 0;  // index into the room's CatsPos
 
   // ---- tables ----
   static constexpr std::array<int, 11> CPUPower{60, 75, 80, 90, 100, 120, 155, 180, 190, 210, 460};
   static constexpr std::array<int, 11> CPUGraf{10, 25, 35, 40, 50, 60, 95, 100, 124, 166, 200};
-  static constexpr std::array<int, 11> CPUSpeed{50, 70, 170, 250, 280, 300, 350, 380, 430, 460, 500};
+  static constexpr std::array<int, 11> CPUSpeed{50,  70,  170, 250, 280, 300,
+                                                350, 380, 430, 460, 500};
   static constexpr std::array<int, 9> GPUPower{30, 75, 55, 60, 65, 70, 90, 120, 250};
   static constexpr std::array<int, 9> GPUGraf{55, 100, 140, 220, 310, 400, 480, 530, 600};
   static constexpr std::array<int, 9> GPUSpeed{30, 50, 90, 80, 110, 150, 190, 240, 300};
@@ -64,19 +65,20 @@ class RoomManager {
   static constexpr std::array<int, 4> MonitorVat{50, 65, 80, 100};
   static constexpr std::array<int, 4> OperaVat{12, 12, 12, 10};
   static constexpr std::array<int, 8> ConsoleVat{220, 280, 350, 400, 220, 280, 550, 700};
-  static constexpr std::array<int, 22> PhoneVat{0,   220, 200, 220, 240, 240, 200, 240, 240, 243, 220,
-                                                200, 220, 240, 240, 200, 240, 240, 243, 200, 210, 220};
+  static constexpr std::array<int, 22> PhoneVat{0,   220, 200, 220, 240, 240, 200, 240,
+                                                240, 243, 220, 200, 220, 240, 240, 200,
+                                                240, 240, 243, 200, 210, 220};
   static constexpr float COMUNAL = 2.8f;
   std::array<RoomPos, 3> Rooms;
 
   // ---- screen ----
-  ui::Text komputerText;         // the characteristics
-  ui::Image computerImage;       // the case picture ("case" set)
-  ui::Animator caseAnimator;     // trigger = the case number
-  ui::Image roomImage;           // the room picture ("room" set: 0..2)
+  ui::Text komputerText;              // the characteristics
+  ui::Image computerImage;            // the case picture ("case" set)
+  ui::Animator caseAnimator;          // trigger = the case number
+  ui::Image roomImage;                // the room picture ("room" set: 0..2)
   std::array<ui::Image, 4> monitors;  // one shown: the equipped monitor
   ui::Image phoneImage, consoleImage;
-  ui::Image cat;                 // shown once the cat lives here
+  ui::Image cat;  // shown once the cat lives here
   ui::Image windowImage;
 
  private:

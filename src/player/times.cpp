@@ -169,8 +169,10 @@ void Times::DayUpdate() {
     sv.delayReloadHealth = -1;
   }
   // 10. debt
-  if (sv.delayCredit > 0) sv.delayCredit -= 1;
-  else if (sv.delayCredit == 0) run(steps.bankDemand);
+  if (sv.delayCredit > 0)
+    sv.delayCredit -= 1;
+  else if (sv.delayCredit == 0)
+    run(steps.bankDemand);
   // 11. utilities
   if (sv.delayComunal < 1) {
     run(steps.utilityBill);
@@ -187,8 +189,10 @@ void Times::DayUpdate() {
     sv.CardCreat.delayTime = -1;
   }
   // 13. cat prize
-  if (sv.delayPriz > 0) sv.delayPriz -= 1;
-  else if (sv.year > 7 && steps.videoReady && steps.videoReady()) run(steps.catPrize);
+  if (sv.delayPriz > 0)
+    sv.delayPriz -= 1;
+  else if (sv.year > 7 && steps.videoReady && steps.videoReady())
+    run(steps.catPrize);
   // 14. jokes
   if (sv.delayFun < 1) {
     sv.delayFun = 7;
@@ -212,19 +216,21 @@ void Times::DayUpdate() {
 
 void Times::StartRoutine() {
   Save& sv = SV();
-  g_times = this;                   // 1
+  g_times = this;                               // 1
   if (!sv.tutors[0]) run(steps.startTutorial);  // 2: no career yet, the start tutorial opens
   run(steps.mainScreenSetup);
-  if (!sv.tutors[0]) return;        // 3: the clock waits for the tutorial to end
-  sv.Aibolit_save();                // 4
-  TimeStringUpdate();               // 5
-  if (sv.isFreelance) run(steps.resumeContract);  // 6
-  else if (sv.isGameCreate) run(steps.resumeDevelopment);
-  if (sv.isGameRelize) run(steps.resumeSales);    // 7
-  run(steps.datedEvents);           // 8
-  run(steps.drawJoke);              // 9
-  run(steps.playerStart);           // 10
-  ToolBox::GameActive = true;       // 11
+  if (!sv.tutors[0]) return;  // 3: the clock waits for the tutorial to end
+  sv.Aibolit_save();          // 4
+  TimeStringUpdate();         // 5
+  if (sv.isFreelance)
+    run(steps.resumeContract);  // 6
+  else if (sv.isGameCreate)
+    run(steps.resumeDevelopment);
+  if (sv.isGameRelize) run(steps.resumeSales);  // 7
+  run(steps.datedEvents);                       // 8
+  run(steps.drawJoke);                          // 9
+  run(steps.playerStart);                       // 10
+  ToolBox::GameActive = true;                   // 11
 }
 
 }  // namespace pf

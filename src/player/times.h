@@ -20,11 +20,11 @@ class Times {
   static Times* get();
 
   // ---- the clock ----
-  void frame(float dt);      // one engine frame
+  void frame(float dt);  // one engine frame
   void MiliSecUpdate(float dt);
   void SecondUpdate();
   void DayUpdate();
-  void TimeFormat();          // month and year roll-over, then the date texts
+  void TimeFormat();  // month and year roll-over, then the date texts
   void TimeStringUpdate();
   static std::string dateText(int day, int month, int year);  // "20/12/06"
 

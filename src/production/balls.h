@@ -11,12 +11,14 @@
 namespace pf {
 
 struct Balls {
-  std::string clip;     // the default clip: "TexnolBall", "DisainBall" or "BagBall"
-  ui::Animator anim;    // its trigger restarts the clip; `triggers` counts the plays
-  ui::Text text;        // the value written on the ball ("+1", "+2", "-1")
+  std::string clip;   // the default clip: "TexnolBall", "DisainBall" or "BagBall"
+  ui::Animator anim;  // its trigger restarts the clip; `triggers` counts the plays
+  ui::Text text;      // the value written on the ball ("+1", "+2", "-1")
 
   void PlayAnim() { anim.trigger(clip); }
-  float GetAnimLength(const std::string& name) const { return Engine::instance().clips.length(name); }
+  float GetAnimLength(const std::string& name) const {
+    return Engine::instance().clips.length(name);
+  }
   void SetText(std::string s) { text.text = std::move(s); }
 };
 

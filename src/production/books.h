@@ -9,9 +9,11 @@ namespace pf::books {
 // Book `id` is fully studied.
 inline bool studied(int id) {
   const Save& sv = SV();
-  if (id < 0 || id >= static_cast<int>(kLitraFullValue.size()) || id >= static_cast<int>(sv.unlockSkillLitra.size()))
+  if (id < 0 || id >= static_cast<int>(kLitraFullValue.size()) ||
+      id >= static_cast<int>(sv.unlockSkillLitra.size()))
     return false;
-  return sv.unlockSkillLitra[static_cast<std::size_t>(id)] == kLitraFullValue[static_cast<std::size_t>(id)];
+  return sv.unlockSkillLitra[static_cast<std::size_t>(id)] ==
+         kLitraFullValue[static_cast<std::size_t>(id)];
 }
 
 // Points put into book `id`.

@@ -54,7 +54,8 @@ ConceptGame::ConceptGame() {
                   static_cast<ui::Widget*>(&nextButton)})
     w->parent = &PanelsConcept[0];
   for (auto& t : EngiensFuncTE) t.parent = &PanelsConcept[0];
-  ZhanarImg.set = "genre", TematicImg.set = "theme", PlatformImg.set = "platform", EngiensImg.set = "engine";
+  ZhanarImg.set = "genre", TematicImg.set = "theme", PlatformImg.set = "platform",
+  EngiensImg.set = "engine";
   nextButton.op = "ConceptGame.ChangeParametrPanel1", nextButton.args = {"true"};
   backButton.parent = startButton.parent = &GameParametr[1];
   backButton.op = "ConceptGame.ChangeParametrPanel1", backButton.args = {"false"};
@@ -69,14 +70,17 @@ ConceptGame::ConceptGame() {
     GameYearB[s].op = "ConceptGame.PresYears", GameYearB[s].args = {std::to_string(i + 1)};
     GameSizeImg[s].set = "size", GameSizeImg[s].sprite = i;
     GameYearImg[s].set = "year", GameYearImg[s].sprite = i;
-    table_.widget("GameSizeB" + idx(i), GameSizeB[s]).widget("GameSizeImg" + idx(i), GameSizeImg[s])
-        .widget("GameYearB" + idx(i), GameYearB[s]).widget("GameYearImg" + idx(i), GameYearImg[s]);
+    table_.widget("GameSizeB" + idx(i), GameSizeB[s])
+        .widget("GameSizeImg" + idx(i), GameSizeImg[s])
+        .widget("GameYearB" + idx(i), GameYearB[s])
+        .widget("GameYearImg" + idx(i), GameYearImg[s]);
   }
   for (int k = 0; k < 5; ++k) {
     auto& b = pageButtons[static_cast<std::size_t>(k)];
     b.parent = &PanelsConcept[0];
     b.op = "ConceptGame.OpenPanelSetting", b.args = {std::to_string(k)};
-    table_.widget("PanelsConcept" + idx(k), PanelsConcept[static_cast<std::size_t>(k)]).widget("pageButtons" + idx(k), b);
+    table_.widget("PanelsConcept" + idx(k), PanelsConcept[static_cast<std::size_t>(k)])
+        .widget("pageButtons" + idx(k), b);
   }
   for (int g = 0; g < kGenres; ++g) {
     auto& b = zhanarButtons[static_cast<std::size_t>(g)];
@@ -91,71 +95,104 @@ ConceptGame::ConceptGame() {
     o.icon.set = "theme", o.icon.sprite = t + 1;
     o.button.op = "ConceptGame.PresTematic", o.button.args = {std::to_string(t)};
     o.order = t;
-    table_.widget("TematicksTransformArray" + idx(t), o.obj).widget("TematicksTransformArray" + idx(t) + ".button", o.button);
+    table_.widget("TematicksTransformArray" + idx(t), o.obj)
+        .widget("TematicksTransformArray" + idx(t) + ".button", o.button);
   }
   // Screen creation: one block per platform and per engine slot.
   for (int p = 0; p < kPlatforms; ++p) {
     auto& b = PoolBlockPlatform[static_cast<std::size_t>(p)];
     b.block.parent = &PanelsConcept[3];
-    for (auto* w : {static_cast<ui::Widget*>(&b.name), static_cast<ui::Widget*>(&b.cost), static_cast<ui::Widget*>(&b.share),
-                    static_cast<ui::Widget*>(&b.license), static_cast<ui::Widget*>(&b.picture), static_cast<ui::Widget*>(&b.button)})
+    for (auto* w : {static_cast<ui::Widget*>(&b.name), static_cast<ui::Widget*>(&b.cost),
+                    static_cast<ui::Widget*>(&b.share), static_cast<ui::Widget*>(&b.license),
+                    static_cast<ui::Widget*>(&b.picture), static_cast<ui::Widget*>(&b.button)})
       w->parent = &b.block;
     b.picture.set = "platform", b.picture.sprite = p + 1;
     b.button.op = "ConceptGame.PresPlatforms", b.button.args = {std::to_string(p)};
     const std::string n = "PoolBlockPlatform" + idx(p);
-    table_.widget(n, b.block).widget(n + ".name", b.name).widget(n + ".cost", b.cost).widget(n + ".share", b.share)
-        .widget(n + ".license", b.license).widget(n + ".button", b.button);
+    table_.widget(n, b.block)
+        .widget(n + ".name", b.name)
+        .widget(n + ".cost", b.cost)
+        .widget(n + ".share", b.share)
+        .widget(n + ".license", b.license)
+        .widget(n + ".button", b.button);
   }
   for (int i = 0; i < kEngines; ++i) {
     auto& b = PoolBlockEngien[static_cast<std::size_t>(i)];
     b.block.parent = &PanelsConcept[4];
-    for (auto* w : {static_cast<ui::Widget*>(&b.name), static_cast<ui::Widget*>(&b.lvl), static_cast<ui::Widget*>(&b.disain),
-                    static_cast<ui::Widget*>(&b.texnol), static_cast<ui::Widget*>(&b.sound), static_cast<ui::Widget*>(&b.picture),
+    for (auto* w : {static_cast<ui::Widget*>(&b.name), static_cast<ui::Widget*>(&b.lvl),
+                    static_cast<ui::Widget*>(&b.disain), static_cast<ui::Widget*>(&b.texnol),
+                    static_cast<ui::Widget*>(&b.sound), static_cast<ui::Widget*>(&b.picture),
                     static_cast<ui::Widget*>(&b.button)})
       w->parent = &b.block;
     b.picture.set = "engine";
     b.button.op = "ConceptGame.PressEngien", b.button.args = {std::to_string(i)};
     const std::string n = "PoolBlockEngien" + idx(i);
-    table_.widget(n, b.block).widget(n + ".name", b.name).widget(n + ".lvl", b.lvl).widget(n + ".button", b.button);
+    table_.widget(n, b.block)
+        .widget(n + ".name", b.name)
+        .widget(n + ".lvl", b.lvl)
+        .widget(n + ".button", b.button);
   }
-  table_.widget("ParentGB", ParentGB).widget("ConceptGamePanel", ConceptGamePanel)
-      .widget("GameParametr[0]", GameParametr[0]).widget("GameParametr[1]", GameParametr[1])
-      .widget("TitelConcept", TitelConcept).widget("Fon", Fon).widget("GameNameTE", GameNameTE)
-      .widget("MoneyMinus", MoneyMinus).widget("ZhanrTE", ZhanrTE).widget("TematicTE", TematicTE)
-      .widget("PlatformsTE", PlatformsTE).widget("ZhanarImg", ZhanarImg).widget("TematicImg", TematicImg)
-      .widget("PlatformImg", PlatformImg).widget("EngiensTE", EngiensTE).widget("EngiensImg", EngiensImg)
-      .widget("LVLEngiens", LVLEngiens).widget("EngiensFuncTE[0]", EngiensFuncTE[0])
-      .widget("EngiensFuncTE[1]", EngiensFuncTE[1]).widget("EngiensFuncTE[2]", EngiensFuncTE[2])
-      .widget("nextButton", nextButton).widget("backButton", backButton).widget("startButton", startButton)
+  table_.widget("ParentGB", ParentGB)
+      .widget("ConceptGamePanel", ConceptGamePanel)
+      .widget("GameParametr[0]", GameParametr[0])
+      .widget("GameParametr[1]", GameParametr[1])
+      .widget("TitelConcept", TitelConcept)
+      .widget("Fon", Fon)
+      .widget("GameNameTE", GameNameTE)
+      .widget("MoneyMinus", MoneyMinus)
+      .widget("ZhanrTE", ZhanrTE)
+      .widget("TematicTE", TematicTE)
+      .widget("PlatformsTE", PlatformsTE)
+      .widget("ZhanarImg", ZhanarImg)
+      .widget("TematicImg", TematicImg)
+      .widget("PlatformImg", PlatformImg)
+      .widget("EngiensTE", EngiensTE)
+      .widget("EngiensImg", EngiensImg)
+      .widget("LVLEngiens", LVLEngiens)
+      .widget("EngiensFuncTE[0]", EngiensFuncTE[0])
+      .widget("EngiensFuncTE[1]", EngiensFuncTE[1])
+      .widget("EngiensFuncTE[2]", EngiensFuncTE[2])
+      .widget("nextButton", nextButton)
+      .widget("backButton", backButton)
+      .widget("startButton", startButton)
       .widget("closeButton", closeButton)
-      .field("conceptWork.idGamesize", conceptWork.idGamesize).field("conceptWork.nameGame", conceptWork.nameGame)
-      .field("conceptWork.yearGame", conceptWork.yearGame).field("conceptWork.idShanr", conceptWork.idShanr)
-      .field("conceptWork.idTematic", conceptWork.idTematic).field("conceptWork.idPlatform", conceptWork.idPlatform)
-      .field("conceptWork.minusMoney", conceptWork.minusMoney).field("conceptWork.engien", conceptWork.engien)
-      .field("ClosePanelConcept", ClosePanelConcept).field("CoatsBuyPlatform", CoatsBuyPlatform);
-  opsToken_ = OpsScope(e.ops)
-                  .add("ConceptGame.OpenConceptPanel", [this](bool v) { OpenConceptPanel(v); })
-                  .add("ConceptGame.PresNameGame", [this](std::string n) { PresNameGame(n); })
-                  .add("ConceptGame.PressGameSize", [this](int id) { PressGameSize(id); })
-                  .add("ConceptGame.PresZhanar", [this](int id) { PresZhanar(id); })
-                  .add("ConceptGame.PresTematic", [this](int id) { PresTematic(id); })
-                  .add("ConceptGame.PresPlatforms", [this](int id) { PresPlatforms(id); })
-                  .add("ConceptGame.PressEngien", [this](int id) { PressEngien(id); })
-                  .add("ConceptGame.PresYears", [this](int y) { PresYears(y); })
-                  .add("ConceptGame.OpenPanelSetting", [this](int k) { OpenPanelSetting(k); })
-                  .add("ConceptGame.ChangeParametrPanel1", [this](bool v) { ChangeParametrPanel1(v); })
-                  .add("ConceptGame.StartCreatGames", [this] { StartCreatGames(); })
-                  .add("ConceptGame.BuyPlatform", [this] { BuyPlatform(); })
-                  .done();
+      .field("conceptWork.idGamesize", conceptWork.idGamesize)
+      .field("conceptWork.nameGame", conceptWork.nameGame)
+      .field("conceptWork.yearGame", conceptWork.yearGame)
+      .field("conceptWork.idShanr", conceptWork.idShanr)
+      .field("conceptWork.idTematic", conceptWork.idTematic)
+      .field("conceptWork.idPlatform", conceptWork.idPlatform)
+      .field("conceptWork.minusMoney", conceptWork.minusMoney)
+      .field("conceptWork.engien", conceptWork.engien)
+      .field("ClosePanelConcept", ClosePanelConcept)
+      .field("CoatsBuyPlatform", CoatsBuyPlatform);
+  opsToken_ =
+      OpsScope(e.ops)
+          .add("ConceptGame.OpenConceptPanel", [this](bool v) { OpenConceptPanel(v); })
+          .add("ConceptGame.PresNameGame", [this](std::string n) { PresNameGame(n); })
+          .add("ConceptGame.PressGameSize", [this](int id) { PressGameSize(id); })
+          .add("ConceptGame.PresZhanar", [this](int id) { PresZhanar(id); })
+          .add("ConceptGame.PresTematic", [this](int id) { PresTematic(id); })
+          .add("ConceptGame.PresPlatforms", [this](int id) { PresPlatforms(id); })
+          .add("ConceptGame.PressEngien", [this](int id) { PressEngien(id); })
+          .add("ConceptGame.PresYears", [this](int y) { PresYears(y); })
+          .add("ConceptGame.OpenPanelSetting", [this](int k) { OpenPanelSetting(k); })
+          .add("ConceptGame.ChangeParametrPanel1", [this](bool v) { ChangeParametrPanel1(v); })
+          .add("ConceptGame.StartCreatGames", [this] { StartCreatGames(); })
+          .add("ConceptGame.BuyPlatform", [this] { BuyPlatform(); })
+          .done();
   catalogToken_ = e.catalog.add("ConceptGame", &table_);
   const Lang& l = L();
   for (int p = 0; p < kPlatforms; ++p) {
     auto& b = PoolBlockPlatform[static_cast<std::size_t>(p)];
     b.name.text = textAt(l.NamePlatforms, p);
-    b.cost.text = l.coast + ": <color=#30B454>" + std::to_string(SendPlatformMinus[static_cast<std::size_t>(p)]) + "</color>";
+    b.cost.text = l.coast + ": <color=#30B454>" +
+                  std::to_string(SendPlatformMinus[static_cast<std::size_t>(p)]) + "</color>";
   }
-  for (int g = 0; g < kGenres; ++g) zhanarButtons[static_cast<std::size_t>(g)].label = textAt(l.GameZhanar, g);
-  for (int t = 0; t < kThemes; ++t) TematicksTransformArray[static_cast<std::size_t>(t)].name.text = textAt(l.NameTematic, t);
+  for (int g = 0; g < kGenres; ++g)
+    zhanarButtons[static_cast<std::size_t>(g)].label = textAt(l.GameZhanar, g);
+  for (int t = 0; t < kThemes; ++t)
+    TematicksTransformArray[static_cast<std::size_t>(t)].name.text = textAt(l.NameTematic, t);
 }
 
 ConceptGame::~ConceptGame() {
@@ -174,14 +211,17 @@ std::string ConceptGame::levelText(float lvl) {
   std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(lvl));
   std::string s = buf;
   if (s.size() >= 2 && s.compare(s.size() - 2, 2, ".0") == 0) s.resize(s.size() - 2);
-  if (s.rfind("0.", 0) == 0) s.erase(0, 1);
-  else if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
+  if (s.rfind("0.", 0) == 0)
+    s.erase(0, 1);
+  else if (s.rfind("-0.", 0) == 0)
+    s.erase(1, 1);
   if (s == "0" || s == "-0") s.clear();
   return s;
 }
 
 int ConceptGame::functionCount(const Bools& f) {
-  return static_cast<int>(std::count_if(f.begin(), f.end(), [](Bool b) { return static_cast<bool>(b); }));
+  return static_cast<int>(
+      std::count_if(f.begin(), f.end(), [](Bool b) { return static_cast<bool>(b); }));
 }
 
 // ---- the panel -----------------------------------------------------------------------------
@@ -223,9 +263,12 @@ void ConceptGame::OpenPanelSetting(int k) {
   ClosePanelConcept = k;
   PanelsConcept[static_cast<std::size_t>(k)].active = true;
   TitelConcept.text = textAt(L().TitelConcept, k);
-  if (k == 2) ViewTematikcs();
-  else if (k == 3) ViewPlatforms();
-  else if (k == 4) ViewEngien();
+  if (k == 2)
+    ViewTematikcs();
+  else if (k == 3)
+    ViewPlatforms();
+  else if (k == 4)
+    ViewEngien();
 }
 
 void ConceptGame::UpdateMoney() { MoneyMinus.text = std::to_string(conceptWork.minusMoney); }
@@ -250,7 +293,8 @@ void ConceptGame::ViewSize() {
 
 void ConceptGame::PressGameSize(int id) {
   if (id < 1 || id > 3) return;
-  for (int i = 0; i < 3; ++i) GameSizeImg[static_cast<std::size_t>(i)].color = i + 1 == id ? kHighlight : kDimmed;
+  for (int i = 0; i < 3; ++i)
+    GameSizeImg[static_cast<std::size_t>(i)].color = i + 1 == id ? kHighlight : kDimmed;
   conceptWork.idGamesize = id;
 }
 
@@ -277,13 +321,16 @@ void ConceptGame::ViewTematikcs() {
     if (t < 0 || t >= kThemes) continue;
     auto& o = TematicksTransformArray[static_cast<std::size_t>(t)];
     o.order = k;
-    o.obj.active = k < static_cast<int>(sv.UnlockTematick.size()) && sv.UnlockTematick[static_cast<std::size_t>(k)] == 25;
+    o.obj.active = k < static_cast<int>(sv.UnlockTematick.size()) &&
+                   sv.UnlockTematick[static_cast<std::size_t>(k)] == 25;
   }
 }
 
 void ConceptGame::PressEngien(int id) {
   const Save& sv = SV();
-  if (id < 0 || id >= static_cast<int>(sv.Engien.size()) || !sv.Engien[static_cast<std::size_t>(id)].isTrue) return;
+  if (id < 0 || id >= static_cast<int>(sv.Engien.size()) ||
+      !sv.Engien[static_cast<std::size_t>(id)].isTrue)
+    return;
   const EngienParametr& eng = sv.Engien[static_cast<std::size_t>(id)];
   conceptWork.engien = id;
   EngiensTE.text = eng.name;
@@ -299,7 +346,8 @@ void ConceptGame::ViewEngien() {
   const Save& sv = SV();
   for (int i = 0; i < kEngines; ++i) {
     auto& b = PoolBlockEngien[static_cast<std::size_t>(i)];
-    const bool has = i < static_cast<int>(sv.Engien.size()) && sv.Engien[static_cast<std::size_t>(i)].isTrue;
+    const bool has =
+        i < static_cast<int>(sv.Engien.size()) && sv.Engien[static_cast<std::size_t>(i)].isTrue;
     b.block.active = has;
     if (!has) continue;
     const EngienParametr& eng = sv.Engien[static_cast<std::size_t>(i)];
@@ -314,7 +362,8 @@ void ConceptGame::ViewEngien() {
 
 void ConceptGame::PresYears(int years) {
   if (years < 1 || years > 3) return;
-  for (int i = 0; i < 3; ++i) GameYearImg[static_cast<std::size_t>(i)].color = i + 1 == years ? kHighlight : kDimmed;
+  for (int i = 0; i < 3; ++i)
+    GameYearImg[static_cast<std::size_t>(i)].color = i + 1 == years ? kHighlight : kDimmed;
   conceptWork.yearGame = years;
 }
 
@@ -327,8 +376,8 @@ void ConceptGame::ViewYear() {
 
 bool ConceptGame::conceptComplete() const {
   const auto chosen = [](int v, int count) { return v >= 0 && v < count; };
-  return !conceptWork.nameGame.empty() && chosen(conceptWork.idPlatform, kPlatforms) && chosen(conceptWork.idShanr, kGenres) &&
-         chosen(conceptWork.idTematic, kThemes);
+  return !conceptWork.nameGame.empty() && chosen(conceptWork.idPlatform, kPlatforms) &&
+         chosen(conceptWork.idShanr, kGenres) && chosen(conceptWork.idTematic, kThemes);
 }
 
 void ConceptGame::ChangeParametrPanel1(bool vaule) {
@@ -361,8 +410,9 @@ void ConceptGame::StartCreatGames() {
   if (auto* f = Frilance::get()) f->ViewFrilance();
   const int cost = std::abs(sv.GameConcept.minusMoney);
   PlayerStats::instance().ChangeMoney(true, cost);
-  PushSent::instance().SetSMS("Банк", "Отчисление с карты:",
-                              "<color=#C93131>-" + std::to_string(sv.GameConcept.minusMoney) + "</color>", 0, 5.0f);
+  PushSent::instance().SetSMS(
+      "Банк", "Отчисление с карты:",
+      "<color=#C93131>-" + std::to_string(sv.GameConcept.minusMoney) + "</color>", 0, 5.0f);
   if (auto* mi = MiniIndi::get()) mi->FirstBalls();
 }
 

@@ -26,9 +26,10 @@ class ConceptGame {
   void OpenConceptPanel(bool state);  // opens (pauses the game) or closes (resumes)
   void ParentActive(bool state);      // the panel root; the stage screens use it as backdrop
   void ConceptActive(bool state);     // the concept page
-  void OpenPanelSetting(int k);       // sub-page k: 0 overview, 1 genres, 2 themes, 3 platforms, 4 engines
-  void FonsRandom();                  // a random backdrop
-  Concept conceptWork;                   // the game being conceived
+  void OpenPanelSetting(
+      int k);           // sub-page k: 0 overview, 1 genres, 2 themes, 3 platforms, 4 engines
+  void FonsRandom();    // a random backdrop
+  Concept conceptWork;  // the game being conceived
 
   // ---- choices ----
   void PresNameGame(const std::string& Name);
@@ -53,10 +54,10 @@ class ConceptGame {
   // ---- platforms ----
   void BuyPlatform();         // the licence of the open offer
   void UpdateProcPlatform();  // new market shares
-  static constexpr std::array<int, kPlatforms> SendPlatformMinus{1000, 10000, 10000, 25000, 20000, 3110,
-                                                                 3000, 3000,  3100,  2500,  3000};
-  static constexpr std::array<int, kPlatforms - 1> SendPlatform{40000, 25000, 75000, 50000, 5000,
-                                                                10000, 10000, 12000, 3200,  13000};  // platform p at p - 1
+  static constexpr std::array<int, kPlatforms> SendPlatformMinus{
+      1000, 10000, 10000, 25000, 20000, 3110, 3000, 3000, 3100, 2500, 3000};
+  static constexpr std::array<int, kPlatforms - 1> SendPlatform{
+      40000, 25000, 75000, 50000, 5000, 10000, 10000, 12000, 3200, 13000};  // platform p at p - 1
   int CoatsBuyPlatform = 0;  // the platform whose licence offer is open
 
   // ---- names ----
@@ -66,45 +67,45 @@ class ConceptGame {
 
   // ---- screen ----
   ui::Panel ParentGB, ConceptGamePanel;
-  std::array<ui::Panel, 2> GameParametr;     // 0 main settings, 1 year choice
-  std::array<ui::Panel, 5> PanelsConcept;    // the sub-pages
-  int ClosePanelConcept = 0;                 // the open sub-page
+  std::array<ui::Panel, 2> GameParametr;   // 0 main settings, 1 year choice
+  std::array<ui::Panel, 5> PanelsConcept;  // the sub-pages
+  int ClosePanelConcept = 0;               // the open sub-page
   ui::Text TitelConcept;
-  ui::Image Fon;                             // "concept_backdrop" set
-  static constexpr int kSpritesFon = 6;      // backdrops in SpritesFon
+  ui::Image Fon;                         // "concept_backdrop" set
+  static constexpr int kSpritesFon = 6;  // backdrops in SpritesFon
   ui::InputField GameNameTE;
   ui::Text MoneyMinus;
   std::array<ui::Button, 3> GameSizeB, GameYearB;
   std::array<ui::Image, 3> GameSizeImg, GameYearImg;  // colour: highlighted or dimmed
   ui::Text ZhanrTE, TematicTE, PlatformsTE;
-  ui::Image ZhanarImg, TematicImg, PlatformImg;  // "genre", "theme", "platform" sets; 0 = nothing
+  ui::Image ZhanarImg, TematicImg, PlatformImg;   // "genre", "theme", "platform" sets; 0 = nothing
   std::array<ui::Button, kGenres> zhanarButtons;  // the genre page: PresZhanar(i)
   struct ThemeObject {
-    ui::Panel obj;        // shown once researched
-    ui::Image icon;       // "theme" sprite t + 1
+    ui::Panel obj;   // shown once researched
+    ui::Image icon;  // "theme" sprite t + 1
     ui::Text name;
-    ui::Button button;    // PresTematic(t)
-    int order = 0;        // place among the page's children (research order)
+    ui::Button button;  // PresTematic(t)
+    int order = 0;      // place among the page's children (research order)
   };
   std::array<ThemeObject, kThemes> TematicksTransformArray;  // by theme id
   struct PlatformBlock {
     ui::Panel block;
     ui::Text name, cost, share, license;
-    ui::Image picture;    // "platform" sprite p + 1
-    ui::Button button;    // PresPlatforms(p)
+    ui::Image picture;  // "platform" sprite p + 1
+    ui::Button button;  // PresPlatforms(p)
   };
   std::array<PlatformBlock, kPlatforms> PoolBlockPlatform;
   struct EngineBlock {
     ui::Panel block;
     ui::Text name, lvl, disain, texnol, sound;
-    ui::Image picture;    // "engine" sprite idIcon
-    ui::Button button;    // PressEngien(e)
+    ui::Image picture;  // "engine" sprite idIcon
+    ui::Button button;  // PressEngien(e)
   };
   std::array<EngineBlock, kEngines> PoolBlockEngien;
   ui::Text EngiensTE, LVLEngiens;
   ui::Image EngiensImg;
-  std::array<ui::Text, 3> EngiensFuncTE;     // researched design, technology, sound functions
-  std::array<ui::Button, 5> pageButtons;     // OpenPanelSetting(k)
+  std::array<ui::Text, 3> EngiensFuncTE;  // researched design, technology, sound functions
+  std::array<ui::Button, 5> pageButtons;  // OpenPanelSetting(k)
   ui::Button nextButton, backButton, startButton, closeButton;
   static constexpr std::uint32_t kHighlight = 0xFFFFFFFF, kDimmed = 0x7F7F7FFF;
 

@@ -34,12 +34,13 @@ void ConceptGame::PresPlatforms(int idPlatforms) {
   }
   if (p < 1) return;
   CoatsBuyPlatform = p;
-  PushSent::instance().SetNews(2, "",
-                               "<size=18>" + sv.namePlayer + "!</size>\nЯ связался с создателями " + GetNamePlatforms(p) +
-                                   ", они требуют покупку лицензии для создания игр на их платформе\n\nСтоимость: "
-                                   "<color=#30B454>" +
-                                   std::to_string(SendPlatform[static_cast<std::size_t>(p - 1)]) + "</color>",
-                               0, 3, 0, 0);
+  PushSent::instance().SetNews(
+      2, "",
+      "<size=18>" + sv.namePlayer + "!</size>\nЯ связался с создателями " + GetNamePlatforms(p) +
+          ", они требуют покупку лицензии для создания игр на их платформе\n\nСтоимость: "
+          "<color=#30B454>" +
+          std::to_string(SendPlatform[static_cast<std::size_t>(p - 1)]) + "</color>",
+      0, 3, 0, 0);
 }
 
 void ConceptGame::BuyPlatform() {
@@ -58,7 +59,9 @@ void ConceptGame::BuyPlatform() {
   }
   sv.unlocPlatformsLicensie[static_cast<std::size_t>(p)] = true;
   stats.ChangeMoney(true, price);
-  push.SetSMS("Банк", "Отчисление с карты:", "<color=#C93131>-" + std::to_string(price) + "</color>", 0, 5.0f);
+  push.SetSMS("Банк",
+              "Отчисление с карты:", "<color=#C93131>-" + std::to_string(price) + "</color>", 0,
+              5.0f);
   push.CloseNews();
   if (auto* m = MenuManager::get()) m->SendSound();
   ViewPlatforms();
@@ -71,17 +74,21 @@ void ConceptGame::ViewPlatforms() {
     auto& b = PoolBlockPlatform[static_cast<std::size_t>(p)];
     b.block.active = held(sv.unlocPlatformsTime, p);
     if (!b.block.active) continue;
-    const int share = p < static_cast<int>(sv.platformProc.size()) ? sv.platformProc[static_cast<std::size_t>(p)] : 0;
+    const int share = p < static_cast<int>(sv.platformProc.size())
+                          ? sv.platformProc[static_cast<std::size_t>(p)]
+                          : 0;
     b.share.text = l.dolyMarket + ": <color=#0C9CDB>" + std::to_string(share) + "</color>";
-    b.license.text = l.license + ": " +
-                     (held(sv.unlocPlatformsLicensie, p) ? "<color=#30B454>" + l.available + "</color>"
-                                                         : "<color=#C93131FF>" + l.notAvailable + "</color>");
+    b.license.text =
+        l.license + ": " +
+        (held(sv.unlocPlatformsLicensie, p) ? "<color=#30B454>" + l.available + "</color>"
+                                            : "<color=#C93131FF>" + l.notAvailable + "</color>");
   }
 }
 
 void ConceptGame::UpdateProcPlatform() {
   Save& sv = SV();
-  if (sv.platformProc.size() < static_cast<std::size_t>(kPlatforms)) sv.platformProc.resize(kPlatforms);
+  if (sv.platformProc.size() < static_cast<std::size_t>(kPlatforms))
+    sv.platformProc.resize(kPlatforms);
   auto& rng = Engine::instance().rng;
   int a, b;
   if (sv.year > 14) {

@@ -40,11 +40,13 @@ Frilance* Frilance::get() { return g_frilance; }
 Frilance::Frilance() {
   g_frilance = this;
   auto& e = Engine::instance();
-  const ui::Panel* jobs = MenuManager::get() ? &MenuManager::get()->barPanels[MenuManager::Jobs] : nullptr;
+  const ui::Panel* jobs =
+      MenuManager::get() ? &MenuManager::get()->barPanels[MenuManager::Jobs] : nullptr;
   for (int i = 0; i < kSlots; ++i) {
     const auto s = static_cast<std::size_t>(i);
     workFrilance[s].parent = delayFrilance[s].parent = jobs;
-    for (auto* t : {&IzdatelTE[s], &WorkInf1TE[s], &WorkInf2TE[s], &SrokTE[s], &SharTexnolTE[s], &SharDisianTE[s], &MoneyTE[s]})
+    for (auto* t : {&IzdatelTE[s], &WorkInf1TE[s], &WorkInf2TE[s], &SrokTE[s], &SharTexnolTE[s],
+                    &SharDisianTE[s], &MoneyTE[s]})
       t->parent = &workFrilance[s];
     JobSelectButton[s].parent = WaitButton[s].parent = &workFrilance[s];
     delayWork[s].parent = &delayFrilance[s];
@@ -52,14 +54,21 @@ Frilance::Frilance() {
     JobSelectButton[s].args = {std::to_string(i)};
     WaitButton[s].set = "job_button";
     const std::string n = "[" + std::to_string(i) + "]";
-    table_.widget("workFrilance" + n, workFrilance[s]).widget("delayFrilance" + n, delayFrilance[s])
-        .widget("IzdatelTE" + n, IzdatelTE[s]).widget("WorkInf1TE" + n, WorkInf1TE[s])
-        .widget("WorkInf2TE" + n, WorkInf2TE[s]).widget("SrokTE" + n, SrokTE[s])
-        .widget("SharTexnolTE" + n, SharTexnolTE[s]).widget("SharDisianTE" + n, SharDisianTE[s])
-        .widget("MoneyTE" + n, MoneyTE[s]).widget("delayWork" + n, delayWork[s])
-        .widget("JobSelectButton" + n, JobSelectButton[s]).widget("WaitButton" + n, WaitButton[s]);
+    table_.widget("workFrilance" + n, workFrilance[s])
+        .widget("delayFrilance" + n, delayFrilance[s])
+        .widget("IzdatelTE" + n, IzdatelTE[s])
+        .widget("WorkInf1TE" + n, WorkInf1TE[s])
+        .widget("WorkInf2TE" + n, WorkInf2TE[s])
+        .widget("SrokTE" + n, SrokTE[s])
+        .widget("SharTexnolTE" + n, SharTexnolTE[s])
+        .widget("SharDisianTE" + n, SharDisianTE[s])
+        .widget("MoneyTE" + n, MoneyTE[s])
+        .widget("delayWork" + n, delayWork[s])
+        .widget("JobSelectButton" + n, JobSelectButton[s])
+        .widget("WaitButton" + n, WaitButton[s]);
   }
-  opsToken_ = OpsScope(e.ops).add("Frilance.SelectFrilance", [this](int n) { SelectFrilance(n); }).done();
+  opsToken_ =
+      OpsScope(e.ops).add("Frilance.SelectFrilance", [this](int n) { SelectFrilance(n); }).done();
   catalogToken_ = e.catalog.add("Frilance", &table_);
   checkToken_ = e.loop.onFrame(FrameSlot::FreelanceCheck, [this](const Frame&) {
     if (ToolBox::GameActive && !ToolBox::pauseBool && SV().isFreelance) EndFrilance();
@@ -85,7 +94,8 @@ void Frilance::CreatFrilance(int id) {
   w.reloadTime = static_cast<int>(1.5 * days);
 
   auto& stats = PlayerStats::instance();
-  if (stats.ps.TexnolForce <= 0 || stats.ps.DisainForce <= 0) stats.WorkForce();  // before the first fixed step
+  if (stats.ps.TexnolForce <= 0 || stats.ps.DisainForce <= 0)
+    stats.WorkForce();  // before the first fixed step
   int texnol = expectedBalls(stats.ps.TexnolForce, w.timeWork);
   int disain = expectedBalls(stats.ps.DisainForce, w.timeWork);
   if (sv.isStudio) {
@@ -108,11 +118,15 @@ void Frilance::UpdateFrilance() {
   const bool jobsOpen = MenuManager::get() && MenuManager::get()->JobsB;
   for (int i = 0; i < kSlots && i < static_cast<int>(sv.frilanceWork.size()); ++i) {
     FrilanceWork& w = sv.frilanceWork[static_cast<std::size_t>(i)];
-    if (w.delayWork > 0) w.delayWork -= 1;
-    else if (w.ready) CreatFrilance(i);
+    if (w.delayWork > 0)
+      w.delayWork -= 1;
+    else if (w.ready)
+      CreatFrilance(i);
     if (jobsOpen || w.ready) continue;  // offers do not vanish while the player reads them
-    if (w.reloadTime > 0) w.reloadTime -= 1;
-    else if (w.reloadTime == 0) CreatFrilance(i);
+    if (w.reloadTime > 0)
+      w.reloadTime -= 1;
+    else if (w.reloadTime == 0)
+      CreatFrilance(i);
   }
   ViewFrilance();
 }
@@ -127,7 +141,8 @@ void Frilance::ViewFrilance() {
     if (w.ready) {
       workFrilance[s].active = false;
       delayFrilance[s].active = true;
-      delayWork[s].text = "Новое задание через:\n<color=#A90018>" + std::to_string(w.delayWork + 1) + " д.</color>";
+      delayWork[s].text =
+          "Новое задание через:\n<color=#A90018>" + std::to_string(w.delayWork + 1) + " д.</color>";
       continue;
     }
     workFrilance[s].active = true;
@@ -138,7 +153,8 @@ void Frilance::ViewFrilance() {
     const Texts& lines = hasJob ? l.JobsFrilance[static_cast<std::size_t>(w.idWork)].string2 : none;
     WorkInf1TE[s].text = textAt(lines, 0);
     WorkInf2TE[s].text = textAt(lines, 1);
-    SrokTE[s].text = "Срок: <color=#A90018>" + std::to_string(static_cast<int>(w.timeWork / 5.0f)) + " д.</color>";
+    SrokTE[s].text = "Срок: <color=#A90018>" + std::to_string(static_cast<int>(w.timeWork / 5.0f)) +
+                     " д.</color>";
     SharTexnolTE[s].text = std::to_string(w.texnolShar);
     SharDisianTE[s].text = std::to_string(w.disainShar);
     MoneyTE[s].text = std::to_string(w.moneyWork);
@@ -181,9 +197,11 @@ void Frilance::EndFrilance() {
     sv.statsPlayer.moneyFrillance += price;
     EndFrillanceNULL();
   } else if (c.timeWork < 0) {
-    const std::int64_t penalty = static_cast<std::int64_t>(c.moneyWork) * kPenaltyPercent / 100;  // truncated
+    const std::int64_t penalty =
+        static_cast<std::int64_t>(c.moneyWork) * kPenaltyPercent / 100;  // truncated
     stats.ChangeMoney(true, penalty);
-    PushSent::instance().SetSMS("CodeHunter", "Вы не вошли в срок работы. Прошу выплатить неустойку!",
+    PushSent::instance().SetSMS("CodeHunter",
+                                "Вы не вошли в срок работы. Прошу выплатить неустойку!",
                                 "<color=#C93131>-" + std::to_string(penalty) + "</color>", 0, 5.0f);
     EndFrillanceNULL();
   }

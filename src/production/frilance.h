@@ -33,11 +33,12 @@ class Frilance {
   // ---- jobs panel, one entry per slot ----
   std::array<ui::Panel, kSlots> workFrilance;   // the offer card
   std::array<ui::Panel, kSlots> delayFrilance;  // the waiting card
-  std::array<ui::Text, kSlots> IzdatelTE, WorkInf1TE, WorkInf2TE, SrokTE, SharTexnolTE, SharDisianTE, MoneyTE;
-  std::array<ui::Text, kSlots> delayWork;        // the waiting card's text
+  std::array<ui::Text, kSlots> IzdatelTE, WorkInf1TE, WorkInf2TE, SrokTE, SharTexnolTE,
+      SharDisianTE, MoneyTE;
+  std::array<ui::Text, kSlots> delayWork;          // the waiting card's text
   std::array<ui::Button, kSlots> JobSelectButton;  // SelectFrilance(slot)
-  std::array<ui::Image, kSlots> WaitButton;      // the take button's picture
-  std::array<int, 2> ChangerSprite{0, 1};        // free, busy
+  std::array<ui::Image, kSlots> WaitButton;        // the take button's picture
+  std::array<int, 2> ChangerSprite{0, 1};          // free, busy
 
  private:
   Inspector table_;

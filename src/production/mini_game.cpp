@@ -17,14 +17,18 @@ namespace pf {
 namespace {
 MiniGame* g_mini = nullptr;
 
-int blockLines(const stringMiniGame& b) { return static_cast<int>(std::min(b.Text.size(), b.Word.size())); }
+int blockLines(const stringMiniGame& b) {
+  return static_cast<int>(std::min(b.Text.size(), b.Word.size()));
+}
 
 // "#0.#"
 std::string seconds(float v) {
   const double r = std::round(std::max(0.0f, v) * 10.0) / 10.0;
   char buf[32];
-  if (r == std::floor(r)) std::snprintf(buf, sizeof buf, "%d", static_cast<int>(r));
-  else std::snprintf(buf, sizeof buf, "%.1f", r);
+  if (r == std::floor(r))
+    std::snprintf(buf, sizeof buf, "%d", static_cast<int>(r));
+  else
+    std::snprintf(buf, sizeof buf, "%.1f", r);
   return buf;
 }
 }  // namespace
@@ -45,13 +49,26 @@ MiniGame::MiniGame() {
     PressButtons[s].parent = PressTE[s].parent = PressImg[s].parent = &MiniGames[0];
     PressButtons[s].op = "MiniGame.Mini_1_PressText", PressButtons[s].args = {std::to_string(i)};
     const std::string n = "[" + std::to_string(i) + "]";
-    table_.widget("PressTE" + n, PressTE[s]).widget("PressButtons" + n, PressButtons[s]).widget("PressImg" + n, PressImg[s]);
+    table_.widget("PressTE" + n, PressTE[s])
+        .widget("PressButtons" + n, PressButtons[s])
+        .widget("PressImg" + n, PressImg[s]);
   }
-  table_.widget("MiniGamePanel", MiniGamePanel).widget("MiniGames[0]", MiniGames[0]).widget("Console", Console)
-      .widget("ConsoleTE", ConsoleTE).widget("TimeTE", TimeTE)
-      .field("gamemini", gamemini).field("col", col).field("idBloc", idBloc).field("idText", idText)
-      .field("idBttn", idBttn).field("time", time).field("timeEnd", timeEnd).field("timebool", timebool);
-  opsToken_ = OpsScope(e.ops).add("MiniGame.Mini_1_PressText", [this](int id) { Mini_1_PressText(id); }).done();
+  table_.widget("MiniGamePanel", MiniGamePanel)
+      .widget("MiniGames[0]", MiniGames[0])
+      .widget("Console", Console)
+      .widget("ConsoleTE", ConsoleTE)
+      .widget("TimeTE", TimeTE)
+      .field("gamemini", gamemini)
+      .field("col", col)
+      .field("idBloc", idBloc)
+      .field("idText", idText)
+      .field("idBttn", idBttn)
+      .field("time", time)
+      .field("timeEnd", timeEnd)
+      .field("timebool", timebool);
+  opsToken_ = OpsScope(e.ops)
+                  .add("MiniGame.Mini_1_PressText", [this](int id) { Mini_1_PressText(id); })
+                  .done();
   catalogToken_ = e.catalog.add("MiniGame", &table_);
   frameToken_ = e.loop.onFrame(FrameSlot::Screen, [this](const Frame& f) { frame(f.dt); });
 }
@@ -62,7 +79,9 @@ MiniGame::~MiniGame() {
 
 int MiniGame::lines() const {
   const auto& blocks = L().MiniGame_1;
-  return idBloc >= 0 && idBloc < static_cast<int>(blocks.size()) ? blockLines(blocks[static_cast<std::size_t>(idBloc)]) : 0;
+  return idBloc >= 0 && idBloc < static_cast<int>(blocks.size())
+             ? blockLines(blocks[static_cast<std::size_t>(idBloc)])
+             : 0;
 }
 
 void MiniGame::pickBlock() {
@@ -78,12 +97,14 @@ void MiniGame::dealWords() {
   auto& rng = Engine::instance().rng;
   idBttn = rng.Int(0, kButtons - 1);
   for (int i = 0; i < kButtons; ++i) {
-    PressTE[static_cast<std::size_t>(i)].text = Haos[static_cast<std::size_t>(rng.Int(0, static_cast<int>(Haos.size()) - 1))];
+    PressTE[static_cast<std::size_t>(i)].text =
+        Haos[static_cast<std::size_t>(rng.Int(0, static_cast<int>(Haos.size()) - 1))];
     PressImg[static_cast<std::size_t>(i)].color = RedGray[1];
   }
   const auto& blocks = L().MiniGame_1;
   if (lines() == 0) return;
-  const std::string& word = blocks[static_cast<std::size_t>(idBloc)].Word[static_cast<std::size_t>(idText)];
+  const std::string& word =
+      blocks[static_cast<std::size_t>(idBloc)].Word[static_cast<std::size_t>(idText)];
   ConsoleTE.text = word;
   PressTE[static_cast<std::size_t>(idBttn)].text = word;
 }
@@ -158,10 +179,12 @@ void MiniGame::ChekFinishMini_1() {
   if (col <= 0) {
     if (sv.isFreelance) {
       if (m) m->PlusTexnol(true, true), m->PlusDisain(true, true);
-      push.SetSMS("Добрый хакер", "Я случайно.", "<color=#FFC300>-2</color>  <color=#2AC4EC>-2</color>", 0, 5.0f);
+      push.SetSMS("Добрый хакер", "Я случайно.",
+                  "<color=#FFC300>-2</color>  <color=#2AC4EC>-2</color>", 0, 5.0f);
     } else if (sv.isGameCreate) {
       if (m) m->MinusBag();
-      push.SetSMS("Добрый хакер", "Ого, прикольная задумка!", "<color=#EC0005>-1 баг</color>", 0, 5.0f);
+      push.SetSMS("Добрый хакер", "Ого, прикольная задумка!", "<color=#EC0005>-1 баг</color>", 0,
+                  5.0f);
     }
     Close_minigame();
   } else if (timebool) {
@@ -172,14 +195,17 @@ void MiniGame::ChekFinishMini_1() {
       const int addD = std::max(c.disainShar, 0) / 10;
       c.texnolShar += addT;
       c.disainShar += addD;
-      if (m) m->SharPanelTexnol.text = std::to_string(std::max(c.texnolShar, 0)),
-             m->SharPanelDisain.text = std::to_string(std::max(c.disainShar, 0));
+      if (m)
+        m->SharPanelTexnol.text = std::to_string(std::max(c.texnolShar, 0)),
+        m->SharPanelDisain.text = std::to_string(std::max(c.disainShar, 0));
       push.SetSMS(textAt(L().IzdatelFrilance, c.izdatel), "Нам не понравилось, сделайте так.",
-                  "<color=#FFC300>+" + std::to_string(addT) + "</color>  <color=#2AC4EC>+" + std::to_string(addD) + "</color>",
+                  "<color=#FFC300>+" + std::to_string(addT) + "</color>  <color=#2AC4EC>+" +
+                      std::to_string(addD) + "</color>",
                   0, 5.0f);
     } else if (sv.isGameCreate) {
       if (m) m->PlusBag();
-      push.SetSMS("Злой хакер", "Хахахаа, вот вам бесконечный цикл!", "<color=#EC0005>+1 баг</color>", 0, 5.0f);
+      push.SetSMS("Злой хакер", "Хахахаа, вот вам бесконечный цикл!",
+                  "<color=#EC0005>+1 баг</color>", 0, 5.0f);
     }
     Close_minigame();
   }

@@ -22,11 +22,11 @@ class MiniGame {
   static constexpr int kButtons = 6;  // word buttons on the console
 
   // ---- the game ----
-  void Start_minigame(int id);     // kind 0, started by the news queue; pauses the game
-  void frame(float dt);            // the line timer; runs although the game is paused
-  void Mini_1_PressText(int id);   // word button id
-  void Mini_1_UpdateTEXT();        // the line is written: the next one, or the next block
-  void ChekFinishMini_1();         // a win or a timeout, with its outcome
+  void Start_minigame(int id);    // kind 0, started by the news queue; pauses the game
+  void frame(float dt);           // the line timer; runs although the game is paused
+  void Mini_1_PressText(int id);  // word button id
+  void Mini_1_UpdateTEXT();       // the line is written: the next one, or the next block
+  void ChekFinishMini_1();        // a win or a timeout, with its outcome
   void Close_minigame();
 
   // ---- state (not stored) ----
@@ -39,23 +39,24 @@ class MiniGame {
   float timeEnd = 5;      // seconds allowed for it
   bool timebool = false;  // the timer ran out
   static constexpr std::array<const char*, 33> Haos = {
-      "string", "abc",   "games",  "System", "to",    "switch", "usb",   "user",   "wilduser", "ADD", "{",
-      "."     , "close", "pub",    "select", "remove", "up",    "down",  "tiktak", "Mikki",    "Virage", "Moscow",
-      "delet" , "reload", "piter", "but",    "buy",   "/",      "|",     "&",      "1",        "10101", "123"};
+      "string", "abc",   "games",  "System", "to",    "switch", "usb",    "user", "wilduser",
+      "ADD",    "{",     ".",      "close",  "pub",   "select", "remove", "up",   "down",
+      "tiktak", "Mikki", "Virage", "Moscow", "delet", "reload", "piter",  "but",  "buy",
+      "/",      "|",     "&",      "1",      "10101", "123"};
 
   // ---- screen ----
   ui::Panel MiniGamePanel;
   std::array<ui::Panel, 1> MiniGames;  // one page per kind
   ui::Text Console, ConsoleTE, TimeTE;
   std::array<ui::Text, kButtons> PressTE;
-  std::array<ui::Button, kButtons> PressButtons;  // Mini_1_PressText(i)
-  std::array<ui::Image, kButtons> PressImg;       // tinted with RedGray
+  std::array<ui::Button, kButtons> PressButtons;                         // Mini_1_PressText(i)
+  std::array<ui::Image, kButtons> PressImg;                              // tinted with RedGray
   static constexpr std::uint32_t RedGray[2] = {0xC93131FF, 0xFFFFFFFF};  // wrong press, normal
 
  private:
-  int lines() const;      // lines of the current block
+  int lines() const;  // lines of the current block
   void pickBlock();
-  void dealWords();       // a new right button, decoys everywhere, the key word on the right one
+  void dealWords();  // a new right button, decoys everywhere, the key word on the right one
   Inspector table_;
   CatalogToken catalogToken_;
   OpsToken opsToken_;

@@ -27,7 +27,8 @@ class MiniIndi {
   void CreatFirstBalls();  // each game second of a countdown
   void EndCreat();         // the debugging phase
   void StartGameCreatOnStart();  // resumes the development at game start
-  void CloseSharPanel(bool state = false);  // the release hides the work panel and the stage screens
+  void CloseSharPanel(
+      bool state = false);  // the release hides the work panel and the stage screens
   static constexpr const char* kEasterEggs[3] = {"Pixelforge", "Pixelforge 2", "Hollow Orbit 3"};
 
   // ---- setup screens ----
@@ -45,24 +46,25 @@ class MiniIndi {
   void ViewWorkerStage();
   void SelectFunctionStage(int id);
   void ViewFunctionStage();
-  bool ChekFunc() const;   // the concept's engine has a researched function of this stage's kind
-  void StageClose();       // pays for the stage and starts it
+  bool ChekFunc() const;  // the concept's engine has a researched function of this stage's kind
+  void StageClose();      // pays for the stage and starts it
 
   // ---- the running stage ----
   void ChekTimeStage();  // moves the phase on when its time is over
   void EndStage();
 
   // ---- state of the screen (not stored) ----
-  int moneyStage = 0;                                   // the stage's cost with the chosen functions
+  int moneyStage = 0;  // the stage's cost with the chosen functions
   float ProcValue1 = 100, ProcValue2 = 100, ProcValue3 = 100;  // slider values, kept between stages
   float PointAll = 300, Proc1 = 0, Proc2 = 0, Proc3 = 0;       // their sum and shares in percent
-  std::vector<bool> FuncArray;                          // functions chosen for this stage
-  int idPanel = 0;                                      // the phase whose worker is being chosen
-  std::array<int, 8> localEnergiStage{};                // planned energy per worker (never reset)
+  std::vector<bool> FuncArray;                                 // functions chosen for this stage
+  int idPanel = 0;                        // the phase whose worker is being chosen
+  std::array<int, 8> localEnergiStage{};  // planned energy per worker (never reset)
   // Phases whose energy cost is measured on technology (else design), by stage.
-  static constexpr bool ColTrueCH[3][3] = {{true, false, false}, {false, true, true}, {false, true, false}};
-  static constexpr int kStageCost[3] = {440, 340, 420};         // at home; ten times that in the studio
-  static constexpr float kStageSeconds = 15;                    // three game days
+  static constexpr bool ColTrueCH[3][3] = {
+      {true, false, false}, {false, true, true}, {false, true, false}};
+  static constexpr int kStageCost[3] = {440, 340, 420};  // at home; ten times that in the studio
+  static constexpr float kStageSeconds = 15;             // three game days
   static constexpr float kSliderMin = 1, kSliderMax = 100;
   static constexpr int kMaxFunctionButtons = 13;
   int workerCost(int worker, int phase) const;          // energy a phase costs a worker
@@ -79,9 +81,9 @@ class MiniIndi {
   std::array<ui::Panel, 3> StagePanel;  // 0 sliders, 1 functions, 2 workers
   ui::Text InfStage, MoneyTEStage;
   std::array<ui::Text, 3> ParametrTE, ParametrTE_3, Pluss_TE;
-  std::array<ui::Slider, 3> sliders;    // Polzunok1..3
-  ui::Image Procimg1, Procimg2;         // the stacked share bar
-  ui::Button nextButton;                // NextPage
+  std::array<ui::Slider, 3> sliders;  // Polzunok1..3
+  ui::Image Procimg1, Procimg2;       // the stacked share bar
+  ui::Button nextButton;              // NextPage
   struct WorkerEntry {
     ui::Panel entry;
     ui::Text name, energy, disain, texnol;
@@ -89,7 +91,7 @@ class MiniIndi {
     ui::Button button;  // SelectWorker(w)
   };
   std::array<WorkerEntry, 8> Worker;
-  ui::Image PanelWorker;                 // takes the shown phase's colour
+  ui::Image PanelWorker;  // takes the shown phase's colour
   static constexpr std::uint32_t PanelWorkerCol[3] = {0xE05E5EFF, 0x6EA5FFFF, 0x30B454FF};
   std::array<ui::Button, 3> phaseButtons;  // ViewPanelWorkerStage(j)
   struct FunctionButton {
@@ -98,8 +100,8 @@ class MiniIndi {
   };
   std::vector<FunctionButton> PoolFunction;  // made on first use
   ui::Panel ParentFunction;
-  static constexpr int isSelect[2] = {0, 1};   // not selected, selected
-  ui::Panel EndCreatPanel;               // shown during the debugging phase
+  static constexpr int isSelect[2] = {0, 1};  // not selected, selected
+  ui::Panel EndCreatPanel;                    // shown during the debugging phase
 
  private:
   void openStage(int stage);

@@ -23,7 +23,9 @@ MiniIndi* g_indi = nullptr;
 bool sameLetters(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
   return true;
 }
 
@@ -44,7 +46,8 @@ MiniIndi::MiniIndi() {
   InfStage.parent = MoneyTEStage.parent = nextButton.parent = &StageParent;
   Procimg1.parent = Procimg2.parent = &StagePanel[0];
   nextButton.op = "MiniIndi.NextPage";
-  static const char* sliderOps[3] = {"MiniIndi.Polzunok1", "MiniIndi.Polzunok2", "MiniIndi.Polzunok3"};
+  static const char* sliderOps[3] = {"MiniIndi.Polzunok1", "MiniIndi.Polzunok2",
+                                     "MiniIndi.Polzunok3"};
   for (int i = 0; i < 3; ++i) {
     const auto s = static_cast<std::size_t>(i);
     ParametrTE[s].parent = ParametrTE_3[s].parent = Pluss_TE[s].parent = &StagePanel[0];
@@ -53,10 +56,14 @@ MiniIndi::MiniIndi() {
     sl.min = kSliderMin, sl.max = kSliderMax, sl.value = 100;
     sl.op = sliderOps[i];
     phaseButtons[s].parent = &StagePanel[2];
-    phaseButtons[s].op = "MiniIndi.ViewPanelWorkerStage", phaseButtons[s].args = {std::to_string(i)};
-    table_.widget("ParametrTE" + idx(i), ParametrTE[s]).widget("ParametrTE_3" + idx(i), ParametrTE_3[s])
-        .widget("Pluss_TE" + idx(i), Pluss_TE[s]).widget("sliders" + idx(i), sl)
-        .widget("phaseButtons" + idx(i), phaseButtons[s]).widget("StagePanel" + idx(i), StagePanel[s]);
+    phaseButtons[s].op = "MiniIndi.ViewPanelWorkerStage",
+    phaseButtons[s].args = {std::to_string(i)};
+    table_.widget("ParametrTE" + idx(i), ParametrTE[s])
+        .widget("ParametrTE_3" + idx(i), ParametrTE_3[s])
+        .widget("Pluss_TE" + idx(i), Pluss_TE[s])
+        .widget("sliders" + idx(i), sl)
+        .widget("phaseButtons" + idx(i), phaseButtons[s])
+        .widget("StagePanel" + idx(i), StagePanel[s]);
   }
   PanelWorker.parent = &StagePanel[2];
   for (int w = 0; w < 8; ++w) {
@@ -67,19 +74,33 @@ MiniIndi::MiniIndi() {
     x.button.parent = &x.entry;
     x.button.op = "MiniIndi.SelectWorker", x.button.args = {std::to_string(w)};
     const std::string n = "Worker" + idx(w);
-    table_.widget(n, x.entry).widget(n + ".name", x.name).widget(n + ".energy", x.energy)
-        .widget(n + ".mark", x.mark).widget(n + ".button", x.button);
+    table_.widget(n, x.entry)
+        .widget(n + ".name", x.name)
+        .widget(n + ".energy", x.energy)
+        .widget(n + ".mark", x.mark)
+        .widget(n + ".button", x.button);
   }
   ParentFunction.parent = &StagePanel[1];
   ParentFunction.active = true;
   PoolFunction.reserve(kMaxFunctionButtons);  // the inspection table points into it
   EndCreatPanel.active = false;
-  table_.widget("StageParent", StageParent).widget("InfStage", InfStage).widget("MoneyTEStage", MoneyTEStage)
-      .widget("Procimg1", Procimg1).widget("Procimg2", Procimg2).widget("nextButton", nextButton)
-      .widget("PanelWorker", PanelWorker).widget("EndCreatPanel", EndCreatPanel)
-      .field("moneyStage", moneyStage).field("ProcValue1", ProcValue1).field("ProcValue2", ProcValue2)
-      .field("ProcValue3", ProcValue3).field("PointAll", PointAll).field("Proc1", Proc1).field("Proc2", Proc2)
-      .field("Proc3", Proc3).field("idPanel", idPanel);
+  table_.widget("StageParent", StageParent)
+      .widget("InfStage", InfStage)
+      .widget("MoneyTEStage", MoneyTEStage)
+      .widget("Procimg1", Procimg1)
+      .widget("Procimg2", Procimg2)
+      .widget("nextButton", nextButton)
+      .widget("PanelWorker", PanelWorker)
+      .widget("EndCreatPanel", EndCreatPanel)
+      .field("moneyStage", moneyStage)
+      .field("ProcValue1", ProcValue1)
+      .field("ProcValue2", ProcValue2)
+      .field("ProcValue3", ProcValue3)
+      .field("PointAll", PointAll)
+      .field("Proc1", Proc1)
+      .field("Proc2", Proc2)
+      .field("Proc3", Proc3)
+      .field("idPanel", idPanel);
   table_.computed("FuncArray", [this] {
     std::vector<Bool> v(FuncArray.begin(), FuncArray.end());
     return fields::refTo(v).json();
@@ -98,16 +119,17 @@ MiniIndi::MiniIndi() {
     for (const auto& row : SV().CreatGame.StageIdWorker) v.insert(v.end(), row.begin(), row.end());
     return fields::refTo(v).json();
   });
-  opsToken_ = OpsScope(e.ops)
-                  .add("MiniIndi.Polzunok1", [this](float v) { Polzunok1(v); })
-                  .add("MiniIndi.Polzunok2", [this](float v) { Polzunok2(v); })
-                  .add("MiniIndi.Polzunok3", [this](float v) { Polzunok3(v); })
-                  .add("MiniIndi.NextPage", [this] { NextPage(); })
-                  .add("MiniIndi.ViewPanelWorkerStage", [this](int id) { ViewPanelWorkerStage(id); })
-                  .add("MiniIndi.SelectWorker", [this](int id) { SelectWorker(id); })
-                  .add("MiniIndi.SelectFunctionStage", [this](int id) { SelectFunctionStage(id); })
-                  .add("MiniIndi.StageClose", [this] { StageClose(); })
-                  .done();
+  opsToken_ =
+      OpsScope(e.ops)
+          .add("MiniIndi.Polzunok1", [this](float v) { Polzunok1(v); })
+          .add("MiniIndi.Polzunok2", [this](float v) { Polzunok2(v); })
+          .add("MiniIndi.Polzunok3", [this](float v) { Polzunok3(v); })
+          .add("MiniIndi.NextPage", [this] { NextPage(); })
+          .add("MiniIndi.ViewPanelWorkerStage", [this](int id) { ViewPanelWorkerStage(id); })
+          .add("MiniIndi.SelectWorker", [this](int id) { SelectWorker(id); })
+          .add("MiniIndi.SelectFunctionStage", [this](int id) { SelectFunctionStage(id); })
+          .add("MiniIndi.StageClose", [this] { StageClose(); })
+          .done();
   catalogToken_ = e.catalog.add("MiniIndi", &table_);
 }
 
@@ -123,9 +145,12 @@ void MiniIndi::FirstBalls() {
   sv.CreatGame.DelayTime = 4;
   const Concept& c = sv.GameConcept;
   auto& social = SocialManager::instance();
-  if (c.idShanr == 3 && c.idTematic == 10 && sameLetters(c.nameGame, kEasterEggs[0])) social.SetAchievment(17, 1, false);
-  if (c.idShanr == 3 && c.idTematic == 10 && sameLetters(c.nameGame, kEasterEggs[1])) social.SetAchievment(18, 1, false);
-  if (c.idShanr == 0 && c.idTematic == 40 && sameLetters(c.nameGame, kEasterEggs[2])) social.SetAchievment(19, 1, false);
+  if (c.idShanr == 3 && c.idTematic == 10 && sameLetters(c.nameGame, kEasterEggs[0]))
+    social.SetAchievment(17, 1, false);
+  if (c.idShanr == 3 && c.idTematic == 10 && sameLetters(c.nameGame, kEasterEggs[1]))
+    social.SetAchievment(18, 1, false);
+  if (c.idShanr == 0 && c.idTematic == 40 && sameLetters(c.nameGame, kEasterEggs[2]))
+    social.SetAchievment(19, 1, false);
 }
 
 void MiniIndi::CreatFirstBalls() {
@@ -137,9 +162,12 @@ void MiniIndi::CreatFirstBalls() {
   auto* m = MenuManager::get();
   if (m && (cg.DelayTime == 3 || cg.DelayTime == 2)) {
     const int r = Engine::instance().rng.Int(0, 999);
-    if (r <= 400) m->PlusTexnol(false, false);
-    else if (r <= 800) m->PlusDisain(false, false);
-    else if (r <= 900) m->PlusBag();
+    if (r <= 400)
+      m->PlusTexnol(false, false);
+    else if (r <= 800)
+      m->PlusDisain(false, false);
+    else if (r <= 900)
+      m->PlusBag();
   }
   if (cg.DelayTime == 0) {
     if (auto* ps = PlayerStats::get()) ps->Stage = false;
@@ -154,7 +182,8 @@ void MiniIndi::ChekTimeStage() {
   auto& cg = SV().CreatGame;
   if (cg.Stage < 1 || cg.Stage > 3) return;
   const int phase = std::clamp(static_cast<int>(cg.StageTimeInt), 0, 2);
-  if (cg.StageTime[static_cast<std::size_t>(cg.Stage - 1)][static_cast<std::size_t>(phase)] <= 0 && cg.StageTimeInt < 2)
+  if (cg.StageTime[static_cast<std::size_t>(cg.Stage - 1)][static_cast<std::size_t>(phase)] <= 0 &&
+      cg.StageTimeInt < 2)
     cg.StageTimeInt += 1;
 }
 

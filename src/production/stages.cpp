@@ -25,7 +25,9 @@ int genre() { return std::clamp(SV().GameConcept.idShanr, 0, 5); }
 const Texts& stageLabels(int stage) {
   static const Texts none;
   const auto& st = L().GameStage;
-  return stage >= 0 && stage < static_cast<int>(st.size()) ? st[static_cast<std::size_t>(stage)].string3 : none;
+  return stage >= 0 && stage < static_cast<int>(st.size())
+             ? st[static_cast<std::size_t>(stage)].string3
+             : none;
 }
 
 const std::vector<stringShop>& functionTexts(int stage) {
@@ -43,7 +45,8 @@ void MiniIndi::Stage3() { openStage(3); }
 void MiniIndi::openStage(int stage) {
   const Save& sv = SV();
   PushSent::instance().StageOn = true;
-  InfStage.text = sv.GameConcept.nameGame + "\n" + ConceptGame::GetNameShanr(sv.GameConcept.idShanr) + "/" +
+  InfStage.text = sv.GameConcept.nameGame + "\n" +
+                  ConceptGame::GetNameShanr(sv.GameConcept.idShanr) + "/" +
                   ConceptGame::GetNameTematika(sv.GameConcept.idTematic);
   ToolBox::PauseAllGame(true);
   if (auto* m = MenuManager::get()) m->KlavaMute(true);
@@ -103,8 +106,10 @@ void MiniIndi::ChekSkillZnanie() {
   } else if (v >= 200 && v <= 299) {
     int hints = 0;
     for (int i = 0; i < 3 && hints < 2; ++i) {
-      if (c[i] == 0.05f) Pluss_TE[static_cast<std::size_t>(i)].text = "+", ++hints;
-      else if (c[i] == 0.15f) Pluss_TE[static_cast<std::size_t>(i)].text = "++", ++hints;
+      if (c[i] == 0.05f)
+        Pluss_TE[static_cast<std::size_t>(i)].text = "+", ++hints;
+      else if (c[i] == 0.15f)
+        Pluss_TE[static_cast<std::size_t>(i)].text = "++", ++hints;
     }
   } else if (v >= 300 && v <= 399) {
     for (int i = 0; i < 3; ++i)
@@ -161,7 +166,8 @@ int MiniIndi::workerCost(int worker, int phase) const {
   if (worker < 0 || worker >= static_cast<int>(list.size())) return 0;
   const WorkerParametr& w = list[static_cast<std::size_t>(worker)];
   const float both = static_cast<float>(w.Disain + w.Texnol);
-  const float main = static_cast<float>(ColTrueCH[stageIndex()][std::clamp(phase, 0, 2)] ? w.Texnol : w.Disain);
+  const float main =
+      static_cast<float>(ColTrueCH[stageIndex()][std::clamp(phase, 0, 2)] ? w.Texnol : w.Disain);
   const float ratio = both > 0 ? main / both : 0.0f;
   return static_cast<int>((1.0f - ratio) * 45.0f);
 }
@@ -178,9 +184,12 @@ void MiniIndi::SelectWorker(int id) {
   if (!StagePanel[2].visible() || id < 0 || id >= 8 || id >= static_cast<int>(list.size()) ||
       !list[static_cast<std::size_t>(id)].inPlace)
     return;
-  int& chosen = SV().CreatGame.StageIdWorker[static_cast<std::size_t>(stageIndex())][static_cast<std::size_t>(idPanel)];
+  int& chosen =
+      SV().CreatGame
+          .StageIdWorker[static_cast<std::size_t>(stageIndex())][static_cast<std::size_t>(idPanel)];
   if (chosen == id) return;
-  if (chosen >= 0 && chosen < 8) localEnergiStage[static_cast<std::size_t>(chosen)] -= workerCost(chosen, idPanel);
+  if (chosen >= 0 && chosen < 8)
+    localEnergiStage[static_cast<std::size_t>(chosen)] -= workerCost(chosen, idPanel);
   chosen = id;
   localEnergiStage[static_cast<std::size_t>(id)] += workerCost(id, idPanel);
   ViewWorkerStage();
@@ -190,10 +199,13 @@ void MiniIndi::ViewWorkerStage() {
   const Save& sv = SV();
   const Lang& l = L();
   const auto& list = sv.Studio.ListWorker;
-  const int chosen = sv.CreatGame.StageIdWorker[static_cast<std::size_t>(stageIndex())][static_cast<std::size_t>(idPanel)];
+  const int chosen =
+      sv.CreatGame
+          .StageIdWorker[static_cast<std::size_t>(stageIndex())][static_cast<std::size_t>(idPanel)];
   for (int w = 0; w < 8; ++w) {
     auto& x = Worker[static_cast<std::size_t>(w)];
-    const bool here = w < static_cast<int>(list.size()) && list[static_cast<std::size_t>(w)].inPlace;
+    const bool here =
+        w < static_cast<int>(list.size()) && list[static_cast<std::size_t>(w)].inPlace;
     x.entry.active = here;
     if (!here) continue;
     const WorkerParametr& p = list[static_cast<std::size_t>(w)];
@@ -206,7 +218,9 @@ void MiniIndi::ViewWorkerStage() {
                              : 0) +
                         localEnergiStage[static_cast<std::size_t>(w)];
     x.energy.text = std::to_string(planned) + "%";
-    x.bar.fill = p.Texnol + p.Disain > 0 ? static_cast<float>(p.Texnol) / static_cast<float>(p.Texnol + p.Disain) : 0.0f;
+    x.bar.fill = p.Texnol + p.Disain > 0
+                     ? static_cast<float>(p.Texnol) / static_cast<float>(p.Texnol + p.Disain)
+                     : 0.0f;
     x.disain.text = std::to_string(p.Disain);
     x.texnol.text = std::to_string(p.Texnol);
   }
@@ -216,9 +230,12 @@ void MiniIndi::ViewWorkerStage() {
 
 const std::vector<FuncBloc>* MiniIndi::stageFunctions() const {
   switch (stageIndex()) {
-    case 0: return &ZnaniaScript::grafFunc;
-    case 1: return &ZnaniaScript::soundFunc;
-    default: return &ZnaniaScript::texnolFunc;
+    case 0:
+      return &ZnaniaScript::grafFunc;
+    case 1:
+      return &ZnaniaScript::soundFunc;
+    default:
+      return &ZnaniaScript::texnolFunc;
   }
 }
 
@@ -228,9 +245,12 @@ const Bools* MiniIndi::engineFunctions() const {
   if (e < 0 || e >= static_cast<int>(sv.Engien.size())) return nullptr;
   const EngienParametr& eng = sv.Engien[static_cast<std::size_t>(e)];
   switch (stageIndex()) {
-    case 0: return &eng.FunctionDisain;
-    case 1: return &eng.FunctionSound;
-    default: return &eng.FunctionTexnol;
+    case 0:
+      return &eng.FunctionDisain;
+    case 1:
+      return &eng.FunctionSound;
+    default:
+      return &eng.FunctionTexnol;
   }
 }
 
@@ -247,7 +267,9 @@ void MiniIndi::ViewFunctionStage() {
   for (auto& b : PoolFunction) b.button.active = false;
   const Bools* owned = engineFunctions();
   const auto& list = *stageFunctions();
-  const std::size_t n = owned ? std::min({owned->size(), list.size(), static_cast<std::size_t>(kMaxFunctionButtons)}) : 0;
+  const std::size_t n =
+      owned ? std::min({owned->size(), list.size(), static_cast<std::size_t>(kMaxFunctionButtons)})
+            : 0;
   FuncArray.assign(n, false);
   const auto& texts = functionTexts(stageIndex());
   for (std::size_t i = 0; i < n; ++i) {
@@ -265,13 +287,15 @@ void MiniIndi::ViewFunctionStage() {
     }
     auto& b = PoolFunction[i];
     b.button.active = true;
-    b.button.label = itemAt(texts, static_cast<int>(i)).name + "(<color=#30B454FF>" + std::to_string(list[i].coastMoney) + "</color>)";
+    b.button.label = itemAt(texts, static_cast<int>(i)).name + "(<color=#30B454FF>" +
+                     std::to_string(list[i].coastMoney) + "</color>)";
     b.sprite.sprite = isSelect[0];
   }
 }
 
 void MiniIndi::SelectFunctionStage(int id) {
-  if (id < 0 || id >= static_cast<int>(FuncArray.size()) || id >= static_cast<int>(PoolFunction.size()) ||
+  if (id < 0 || id >= static_cast<int>(FuncArray.size()) ||
+      id >= static_cast<int>(PoolFunction.size()) ||
       !PoolFunction[static_cast<std::size_t>(id)].button.visible())
     return;
   const auto i = static_cast<std::size_t>(id);
@@ -302,18 +326,22 @@ void MiniIndi::StageClose() {
       if (FuncArray[i]) cg.TexnicalLVL += list[i].texLVL, a += list[i].timePlus;
   }
   if (sv.GameConcept.idGamesize == 3)
-    for (std::size_t w = 0; w < 8 && w < cg.WorkerEnergiStage.size(); ++w) cg.WorkerEnergiStage[w] += localEnergiStage[w];
+    for (std::size_t w = 0; w < 8 && w < cg.WorkerEnergiStage.size(); ++w)
+      cg.WorkerEnergiStage[w] += localEnergiStage[w];
   cg.MGDelay = e.rng.Real(1, a - 1);
   const int column = ToolBox::dominantSlider(Proc1, Proc2, Proc3);
   const int stage = cg.Stage - 1;
   cg.Koef += ToolBox::GameKoefPolzun[genre()][stage][column];
   PlayerStats::instance().ChangeMoney(true, std::abs(moneyStage));
   sv.GameConcept.minusMoney += moneyStage;
-  PushSent::instance().SetSMS("Банк", "Отчисление с карты:", "<color=#C93131>-" + std::to_string(moneyStage) + "</color>", 0, 5.0f);
+  PushSent::instance().SetSMS(
+      "Банк", "Отчисление с карты:", "<color=#C93131>-" + std::to_string(moneyStage) + "</color>",
+      0, 5.0f);
   cg.TimeStage = cg.TimeStageAll = a;
   const float proc[3] = {Proc1, Proc2, Proc3};
   for (int j = 0; j < 3; ++j)
-    cg.StageTime[static_cast<std::size_t>(stage)][static_cast<std::size_t>(j)] = std::clamp(a * proc[j] / 100.0f, 0.1f, 100.0f);
+    cg.StageTime[static_cast<std::size_t>(stage)][static_cast<std::size_t>(j)] =
+        std::clamp(a * proc[j] / 100.0f, 0.1f, 100.0f);
   cg.StageTimeInt = 0;
   if (auto* c = ConceptGame::get()) c->ParentActive(false);
   if (auto* ps = PlayerStats::get()) ps->Stage = true;

@@ -49,22 +49,32 @@ void MenuManager::bindWorkBalls() {
       table_.widget(n, b->text).widget(n + ".anim", b->anim);
     }
   }
-  for (ui::Widget* w : {static_cast<ui::Widget*>(&NameWork), static_cast<ui::Widget*>(&InfWork),
-                        static_cast<ui::Widget*>(&StatBarTime), static_cast<ui::Widget*>(&ScoreBarTE),
-                        static_cast<ui::Widget*>(&SharPanelTexnol), static_cast<ui::Widget*>(&SharPanelDisain)})
+  for (ui::Widget* w :
+       {static_cast<ui::Widget*>(&NameWork), static_cast<ui::Widget*>(&InfWork),
+        static_cast<ui::Widget*>(&StatBarTime), static_cast<ui::Widget*>(&ScoreBarTE),
+        static_cast<ui::Widget*>(&SharPanelTexnol), static_cast<ui::Widget*>(&SharPanelDisain)})
     w->parent = &root;
   BagGB.parent = &root;
   BagGB.active = true;
   SharPanelBag.parent = &BagGB;
   StatBarTime.fill = 0;
   PanelStatsSharAnim.bools["Work"] = false;
-  table_.widget("Parent", Parent).widget("NameWork", NameWork).widget("InfWork", InfWork)
-      .widget("StatBarTime", StatBarTime).widget("ScoreBarTE", ScoreBarTE)
-      .widget("SharPanelTexnol", SharPanelTexnol).widget("SharPanelDisain", SharPanelDisain)
-      .widget("SharPanelBag", SharPanelBag).widget("BagGB", BagGB)
-      .widget("PanelStatsSharAnim", PanelStatsSharAnim).widget("TexnolBallStats", TexnolBallStats)
-      .widget("DisainBallStats", DisainBallStats).widget("BagBallStats", BagBallStats)
-      .field("NumT", NumT).field("NumD", NumD).field("NumB", NumB);
+  table_.widget("Parent", Parent)
+      .widget("NameWork", NameWork)
+      .widget("InfWork", InfWork)
+      .widget("StatBarTime", StatBarTime)
+      .widget("ScoreBarTE", ScoreBarTE)
+      .widget("SharPanelTexnol", SharPanelTexnol)
+      .widget("SharPanelDisain", SharPanelDisain)
+      .widget("SharPanelBag", SharPanelBag)
+      .widget("BagGB", BagGB)
+      .widget("PanelStatsSharAnim", PanelStatsSharAnim)
+      .widget("TexnolBallStats", TexnolBallStats)
+      .widget("DisainBallStats", DisainBallStats)
+      .widget("BagBallStats", BagBallStats)
+      .field("NumT", NumT)
+      .field("NumD", NumD)
+      .field("NumB", NumB);
 }
 
 // ---- the work panel ------------------------------------------------------------------------
@@ -102,7 +112,9 @@ void MenuManager::StartCreat() {
 
 void MenuManager::UpdateParametrPanelShar(bool isFrillance) {
   const Save& sv = SV();
-  auto share = [](float part, float whole) { return whole > 0 ? std::clamp(part / whole, 0.0f, 1.0f) : 0.0f; };
+  auto share = [](float part, float whole) {
+    return whole > 0 ? std::clamp(part / whole, 0.0f, 1.0f) : 0.0f;
+  };
   if (isFrillance) {
     StatBarTime.fill = share(sv.selectFrilanceWork.timeWork, sv.selectFrilanceWork.allTimeWork);
     return;
@@ -113,7 +125,9 @@ void MenuManager::UpdateParametrPanelShar(bool isFrillance) {
   if (cg.Stage >= 1 && cg.Stage <= 3) {
     const auto& stages = l.GameStage;
     const auto at = static_cast<std::size_t>(cg.Stage - 1);
-    ScoreBarTE.text = at < stages.size() ? textAt(stages[at].string3, static_cast<int>(cg.StageTimeInt)) : std::string();
+    ScoreBarTE.text = at < stages.size()
+                          ? textAt(stages[at].string3, static_cast<int>(cg.StageTimeInt))
+                          : std::string();
   } else if (cg.Stage == 4) {
     ScoreBarTE.text = l.Debug;
   } else {
@@ -205,28 +219,37 @@ void MenuManager::MinusBag() {
 // ---- delayed refreshes: the counter changes when the ball's animation ends --------------------
 
 void MenuManager::PlusTexnoTE(bool isFrillance, float delay) {
-  Engine::instance().loop.after(delay, [this, isFrillance] {
-    TexnolBallStats.trigger("Ball");
-    const Save& sv = SV();
-    SharPanelTexnol.text = isFrillance ? clampedCount(sv.selectFrilanceWork.texnolShar)
-                                       : std::to_string(sv.CreatGame.TexnolBall);
-  }, &ballRoutines_);
+  Engine::instance().loop.after(
+      delay,
+      [this, isFrillance] {
+        TexnolBallStats.trigger("Ball");
+        const Save& sv = SV();
+        SharPanelTexnol.text = isFrillance ? clampedCount(sv.selectFrilanceWork.texnolShar)
+                                           : std::to_string(sv.CreatGame.TexnolBall);
+      },
+      &ballRoutines_);
 }
 
 void MenuManager::PlusDisainTE(bool isFrillance, float delay) {
-  Engine::instance().loop.after(delay, [this, isFrillance] {
-    DisainBallStats.trigger("Ball");
-    const Save& sv = SV();
-    SharPanelDisain.text = isFrillance ? clampedCount(sv.selectFrilanceWork.disainShar)
-                                       : std::to_string(sv.CreatGame.DisainBall);
-  }, &ballRoutines_);
+  Engine::instance().loop.after(
+      delay,
+      [this, isFrillance] {
+        DisainBallStats.trigger("Ball");
+        const Save& sv = SV();
+        SharPanelDisain.text = isFrillance ? clampedCount(sv.selectFrilanceWork.disainShar)
+                                           : std::to_string(sv.CreatGame.DisainBall);
+      },
+      &ballRoutines_);
 }
 
 void MenuManager::BagTE(float delay) {
-  Engine::instance().loop.after(delay, [this] {
-    BagBallStats.trigger("Ball");
-    SharPanelBag.text = std::to_string(SV().CreatGame.BagBall);
-  }, &ballRoutines_);
+  Engine::instance().loop.after(
+      delay,
+      [this] {
+        BagBallStats.trigger("Ball");
+        SharPanelBag.text = std::to_string(SV().CreatGame.BagBall);
+      },
+      &ballRoutines_);
 }
 
 }  // namespace pf

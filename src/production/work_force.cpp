@@ -15,9 +15,7 @@ namespace pf {
 namespace {
 
 // Above this raw skill a ball counts double; drawn anew for every ball.
-int doubleThreshold() {
-  return Engine::instance().rng.Int(10, SV().isStudio ? 1099 : 399);
-}
+int doubleThreshold() { return Engine::instance().rng.Int(10, SV().isStudio ? 1099 : 399); }
 
 int technologyShare() {
   const auto& cg = SV().CreatGame;
@@ -38,8 +36,10 @@ void PlayerStats::WorkForce() {
   const Save& sv = SV();
   const float e = sv.energi;
   float skill = 1, speed = 1;  // energy 0 or less counts in full, like 25 and above
-  if (e > 0 && e <= 15) skill = 0.25f, speed = 0.5f;
-  else if (e > 15 && e < 25) skill = 0.5f, speed = 0.75f;
+  if (e > 0 && e <= 15)
+    skill = 0.25f, speed = 0.5f;
+  else if (e > 15 && e < 25)
+    skill = 0.5f, speed = 0.75f;
   const float computer = RoomManager::get() ? RoomManager::get()->computerTerm() : 0.0f;
   const float p = sv.speedPlayer * speed * 0.5859375f / 1000.0f;
   ps.TexnolForce = 2.0f - (sv.texnolPlayer * skill * 0.3515625f / 1000.0f + p + computer);
@@ -59,12 +59,14 @@ void PlayerStats::UpdateBalls() {
     if (sv.selectFrilanceWork.texnolShar > 0 && now >= frillanceDeltaTexnol) {
       deltaUpdate = ps.TexnolForce + e.rng.Real(-0.1f, 0.11f);
       frillanceDeltaTexnol = now + deltaUpdate;
-      if (e.rng.Real(0, 2) > 0.5f) menu->PlusTexnol(true, sv.texnolPlayer > static_cast<float>(doubleThreshold()));
+      if (e.rng.Real(0, 2) > 0.5f)
+        menu->PlusTexnol(true, sv.texnolPlayer > static_cast<float>(doubleThreshold()));
     }
     if (sv.selectFrilanceWork.disainShar > 0 && now >= frillanceDeltaDisain) {
       deltaUpdate = ps.DisainForce + e.rng.Real(-0.1f, 0.11f);
       frillanceDeltaDisain = now + deltaUpdate;
-      if (e.rng.Real(0, 2) > 0.5f) menu->PlusDisain(true, sv.disainPlayer > static_cast<float>(doubleThreshold()));
+      if (e.rng.Real(0, 2) > 0.5f)
+        menu->PlusDisain(true, sv.disainPlayer > static_cast<float>(doubleThreshold()));
     }
     return;
   }

@@ -25,14 +25,20 @@ std::string number(float v) {
 
 float* skill(Save& sv, int n) {
   switch (n) {
-    case 0: return &sv.disainPlayer;
-    case 1: return &sv.texnolPlayer;
-    case 2: return &sv.speedPlayer;
-    default: return nullptr;
+    case 0:
+      return &sv.disainPlayer;
+    case 1:
+      return &sv.texnolPlayer;
+    case 2:
+      return &sv.speedPlayer;
+    default:
+      return nullptr;
   }
 }
 
-bool owns(const Bools& f, int i) { return i >= 0 && i < static_cast<int>(f.size()) && f[static_cast<std::size_t>(i)]; }
+bool owns(const Bools& f, int i) {
+  return i >= 0 && i < static_cast<int>(f.size()) && f[static_cast<std::size_t>(i)];
+}
 }  // namespace
 
 // The cheapest function of each list is within reach in the first in-game year, the dearest only
@@ -75,8 +81,10 @@ ZnaniaScript::ZnaniaScript() {
   const ui::Panel* tab[3] = {nullptr, nullptr, nullptr};
   const ui::Panel* engTab[3] = {nullptr, nullptr, nullptr};
   if (m)
-    for (std::size_t i = 0; i < 3; ++i) tab[i] = &m->VkladkaZnania[i], engTab[i] = &m->VkladkaZnaniaEng[i];
-  for (auto* t : {&LVLSkill, &ScoreLVLSkill, &Disain, &Texnol, &Speed, &Shtrav, &Op}) t->parent = tab[0];
+    for (std::size_t i = 0; i < 3; ++i)
+      tab[i] = &m->VkladkaZnania[i], engTab[i] = &m->VkladkaZnaniaEng[i];
+  for (auto* t : {&LVLSkill, &ScoreLVLSkill, &Disain, &Texnol, &Speed, &Shtrav, &Op})
+    t->parent = tab[0];
   ScoreImg.parent = tab[0];
   ScoreImg.fill = 0;
   for (int i = 0; i < 3; ++i) {
@@ -85,8 +93,10 @@ ZnaniaScript::ZnaniaScript() {
     UpSkill[s].parent = HarTE[s].parent = HarBut[s].parent = tab[0];
     UpSkill[s].active = false;
     HarBut[s].op = "ZnaniaScript.UpdateHaraPlayer", HarBut[s].args = {std::to_string(i)};
-    table_.widget("Sience" + idx(i), Sience[s]).widget("UpSkill" + idx(i), UpSkill[s])
-        .widget("HarTE" + idx(i), HarTE[s]).widget("HarBut" + idx(i), HarBut[s]);
+    table_.widget("Sience" + idx(i), Sience[s])
+        .widget("UpSkill" + idx(i), UpSkill[s])
+        .widget("HarTE" + idx(i), HarTE[s])
+        .widget("HarBut" + idx(i), HarBut[s]);
   }
   auto bindRows = [&](auto& rows, const char* name, const char* op, const ui::Panel* parent) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -95,7 +105,9 @@ ZnaniaScript::ZnaniaScript() {
       r.button.parent = parent;
       r.button.op = op, r.button.args = {std::to_string(i)};
       const std::string n = std::string(name) + idx(static_cast<int>(i));
-      table_.widget(n + ".name", r.name).widget(n + ".cost", r.cost).widget(n + ".label", r.label)
+      table_.widget(n + ".name", r.name)
+          .widget(n + ".cost", r.cost)
+          .widget(n + ".label", r.label)
           .widget(n + ".button", r.button);
     }
   };
@@ -109,15 +121,26 @@ ZnaniaScript::ZnaniaScript() {
     o.BTematics.op = "ZnaniaScript.UpdateTematic", o.BTematics.args = {std::to_string(t)};
     o.order = t;
     const std::string n = "TematicksTransformArray" + idx(t);
-    table_.widget(n, o.obj).widget(n + ".BTematics", o.BTematics).widget(n + ".Open", o.Open)
-        .widget(n + ".Close", o.Close).widget(n + ".ScoreTemat", o.ScoreTemat);
+    table_.widget(n, o.obj)
+        .widget(n + ".BTematics", o.BTematics)
+        .widget(n + ".Open", o.Open)
+        .widget(n + ".Close", o.Close)
+        .widget(n + ".ScoreTemat", o.ScoreTemat);
   }
-  table_.widget("LVLSkill", LVLSkill).widget("ScoreLVLSkill", ScoreLVLSkill).widget("ScoreImg", ScoreImg)
-      .widget("Disain", Disain).widget("Texnol", Texnol).widget("Speed", Speed).widget("Shtrav", Shtrav)
-      .widget("Op", Op).field("close", close);
+  table_.widget("LVLSkill", LVLSkill)
+      .widget("ScoreLVLSkill", ScoreLVLSkill)
+      .widget("ScoreImg", ScoreImg)
+      .widget("Disain", Disain)
+      .widget("Texnol", Texnol)
+      .widget("Speed", Speed)
+      .widget("Shtrav", Shtrav)
+      .widget("Op", Op)
+      .field("close", close);
   table_.computed("themeOrder", [this] {
     std::vector<int> order(42);
-    for (int t = 0; t < 42; ++t) order[static_cast<std::size_t>(TematicksTransformArray[static_cast<std::size_t>(t)].order)] = t;
+    for (int t = 0; t < 42; ++t)
+      order[static_cast<std::size_t>(TematicksTransformArray[static_cast<std::size_t>(t)].order)] =
+          t;
     return fields::refTo(order).json();
   });
   opsToken_ = OpsScope(e.ops)
@@ -139,15 +162,21 @@ ZnaniaScript::~ZnaniaScript() {
 void ZnaniaScript::OpenPanel() { AttensionSkill(); }
 
 void ZnaniaScript::showTab(int k) {
-  if (k == 0) ViewSkill();
-  else if (k == 2) ViewTexnolBase();
-  else ViewTematikcs();
+  if (k == 0)
+    ViewSkill();
+  else if (k == 2)
+    ViewTexnolBase();
+  else
+    ViewTematikcs();
 }
 
 void ZnaniaScript::showEngTab(int k) {
-  if (k == 2) ViewSoundBase();
-  else if (k == 1) ViewGrafBase();
-  else ViewTexnolBase();
+  if (k == 2)
+    ViewSoundBase();
+  else if (k == 1)
+    ViewGrafBase();
+  else
+    ViewTexnolBase();
 }
 
 void ZnaniaScript::UpdateSience() {
@@ -174,7 +203,8 @@ void ZnaniaScript::UpdateHaraPlayer(int Number) {
 
 void ZnaniaScript::AttensionSkill() {
   Save& sv = SV();
-  for (int i = 0; i < 3; ++i) UpSkill[static_cast<std::size_t>(i)].active = sv.op >= 1 && *skill(sv, i) != skillCap();
+  for (int i = 0; i < 3; ++i)
+    UpSkill[static_cast<std::size_t>(i)].active = sv.op >= 1 && *skill(sv, i) != skillCap();
 }
 
 void ZnaniaScript::ViewSkill() {
@@ -192,8 +222,10 @@ void ZnaniaScript::ViewSkill() {
   }
   const float e = sv.energi;
   float k = 1, ks = 1;
-  if (e > 0 && e <= 15) k = 0.25f, ks = 0.5f;
-  else if (e > 15 && e < 25) k = 0.5f, ks = 0.75f;
+  if (e > 0 && e <= 15)
+    k = 0.25f, ks = 0.5f;
+  else if (e > 15 && e < 25)
+    k = 0.5f, ks = 0.75f;
   auto show = [](float v, float factor) {
     return factor < 1 ? "<color=#FF7171>" + number(v * factor) + "</color>" : number(v);
   };
@@ -205,9 +237,12 @@ void ZnaniaScript::ViewSkill() {
 
 void ZnaniaScript::UpdateShtrav() {
   const float e = SV().energi;
-  if (e > 0 && e <= 15) Shtrav.text = "Штраф энергии:\n-50%";
-  else if (e > 15 && e < 25) Shtrav.text = "Штраф энергии:\n-25%";
-  else return;
+  if (e > 0 && e <= 15)
+    Shtrav.text = "Штраф энергии:\n-50%";
+  else if (e > 15 && e < 25)
+    Shtrav.text = "Штраф энергии:\n-25%";
+  else
+    return;
   ViewSkill();
 }
 
@@ -218,7 +253,8 @@ bool ZnaniaScript::GetBaseGraf(int id) const { return owns(SV().Engien[0].Functi
 bool ZnaniaScript::GetBaseSound(int id) const { return owns(SV().Engien[0].FunctionSound, id); }
 
 template <std::size_t N>
-void ZnaniaScript::viewFunctions(std::array<FunctionRow, N>& rows, const std::vector<FuncBloc>& list, const Bools& owned,
+void ZnaniaScript::viewFunctions(std::array<FunctionRow, N>& rows,
+                                 const std::vector<FuncBloc>& list, const Bools& owned,
                                  const std::vector<stringShop>& texts) {
   const std::string& explore = L().Explore;
   for (std::size_t i = 0; i < N && i < list.size(); ++i) {
@@ -238,13 +274,20 @@ void ZnaniaScript::viewFunctions(std::array<FunctionRow, N>& rows, const std::ve
   UpdateSience();
 }
 
-void ZnaniaScript::ViewTexnolBase() { viewFunctions(texnolRows, texnolFunc, SV().Engien[0].FunctionTexnol, L().funcTexnol); }
-void ZnaniaScript::ViewGrafBase() { viewFunctions(grafRows, grafFunc, SV().Engien[0].FunctionDisain, L().funcDisain); }
-void ZnaniaScript::ViewSoundBase() { viewFunctions(soundRows, soundFunc, SV().Engien[0].FunctionSound, L().funcSound); }
+void ZnaniaScript::ViewTexnolBase() {
+  viewFunctions(texnolRows, texnolFunc, SV().Engien[0].FunctionTexnol, L().funcTexnol);
+}
+void ZnaniaScript::ViewGrafBase() {
+  viewFunctions(grafRows, grafFunc, SV().Engien[0].FunctionDisain, L().funcDisain);
+}
+void ZnaniaScript::ViewSoundBase() {
+  viewFunctions(soundRows, soundFunc, SV().Engien[0].FunctionSound, L().funcSound);
+}
 
 bool ZnaniaScript::unlock(Bools& owned, const std::vector<FuncBloc>& list, int id) {
   Save& sv = SV();
-  if (id < 0 || id >= static_cast<int>(list.size()) || id >= static_cast<int>(owned.size())) return false;
+  if (id < 0 || id >= static_cast<int>(list.size()) || id >= static_cast<int>(owned.size()))
+    return false;
   const int cost = list[static_cast<std::size_t>(id)].coastSience;
   if (sv.sience < cost || owned[static_cast<std::size_t>(id)]) return false;
   owned[static_cast<std::size_t>(id)] = true;
@@ -278,7 +321,8 @@ bool ZnaniaScript::GetTematikcs(int id) const {
 void ZnaniaScript::ViewTematikcs() {
   const Save& sv = SV();
   close = 3;
-  const int n = std::min({42, static_cast<int>(sv.sortTematiks.size()), static_cast<int>(sv.UnlockTematick.size())});
+  const int n = std::min(
+      {42, static_cast<int>(sv.sortTematiks.size()), static_cast<int>(sv.UnlockTematick.size())});
   for (int k = 0; k < n; ++k) {
     const int t = sv.sortTematiks[static_cast<std::size_t>(k)];
     if (t < 0 || t >= 42) continue;
@@ -320,7 +364,8 @@ void ZnaniaScript::UpdateTematic(int Number) {
   sv.UnlockTematick[k] += 1;
   sv.sience -= 1;
   if (auto* m = MenuManager::get()) m->UpParametrSound();
-  TematicksTransformArray[static_cast<std::size_t>(Number)].ScoreTemat.text = std::to_string(sv.UnlockTematick[k]) + "/25";
+  TematicksTransformArray[static_cast<std::size_t>(Number)].ScoreTemat.text =
+      std::to_string(sv.UnlockTematick[k]) + "/25";
   sv.LVLscore += 1;
   ViewTematikcs();
   PlayerStats::instance().UpdateLVL();

@@ -41,8 +41,8 @@ class ZnaniaScript {
   void UpdateHaraPlayer(int Number);  // one skill point into 0 design, 1 technology, 2 speed
   void AttensionSkill();
   void ViewSkill();
-  void UpdateShtrav();  // the energy penalty note
-  void UpdateSience();  // every research-points text
+  void UpdateShtrav();     // the energy penalty note
+  void UpdateSience();     // every research-points text
   float skillCap() const;  // 300, or 1000 with the studio open
   static constexpr float kCap = 300, kStudioCap = 1000;
 
@@ -60,21 +60,21 @@ class ZnaniaScript {
   // ---- themes ----
   bool GetTematikcs(int id) const;  // research position id is researched
   void ViewTematikcs();
-  void UpdateTematic(int Number);   // one research step on theme id Number
-  int close = 0;                    // themes that may still be offered in this redraw
+  void UpdateTematic(int Number);  // one research step on theme id Number
+  int close = 0;                   // themes that may still be offered in this redraw
 
   // ---- the panel ----
-  void OpenPanel();  // the bar panel opened: attention marks, tab 0
+  void OpenPanel();        // the bar panel opened: attention marks, tab 0
   void showTab(int k);     // the tab's redraw: 0 skills, 1 themes, 2 engine functions
   void showEngTab(int k);  // 0 technology, 1 design, 2 sound
 
   // ---- screen ----
   ui::Text LVLSkill, ScoreLVLSkill, Disain, Texnol, Speed, Shtrav, Op;
-  ui::Image ScoreImg;                 // the level bar
-  std::array<ui::Text, 3> Sience;     // one per tab
-  std::array<ui::Image, 3> UpSkill;   // attention marks: design, technology, speed
-  std::array<ui::Text, 3> HarTE;      // skill values
-  std::array<ui::Button, 3> HarBut;   // UpdateHaraPlayer(i)
+  ui::Image ScoreImg;                // the level bar
+  std::array<ui::Text, 3> Sience;    // one per tab
+  std::array<ui::Image, 3> UpSkill;  // attention marks: design, technology, speed
+  std::array<ui::Text, 3> HarTE;     // skill values
+  std::array<ui::Button, 3> HarBut;  // UpdateHaraPlayer(i)
   struct FunctionRow {
     ui::Text name, inf, cost, label;
     ui::Button button;  // research
@@ -84,17 +84,17 @@ class ZnaniaScript {
   std::array<FunctionRow, 4> soundRows;
   struct ThemeObject {
     ui::Panel obj;
-    ui::Button BTematics;  // UpdateTematic(t)
-    ui::Image Open, Close; // researched and locked marks
-    ui::Text ScoreTemat;   // "p/25"
-    int order = 0;         // place among the tab's children (research order)
+    ui::Button BTematics;   // UpdateTematic(t)
+    ui::Image Open, Close;  // researched and locked marks
+    ui::Text ScoreTemat;    // "p/25"
+    int order = 0;          // place among the tab's children (research order)
   };
   std::array<ThemeObject, 42> TematicksTransformArray;  // by theme id
 
  private:
   template <std::size_t N>
-  void viewFunctions(std::array<FunctionRow, N>& rows, const std::vector<FuncBloc>& list, const Bools& owned,
-                     const std::vector<stringShop>& texts);
+  void viewFunctions(std::array<FunctionRow, N>& rows, const std::vector<FuncBloc>& list,
+                     const Bools& owned, const std::vector<stringShop>& texts);
   bool unlock(Bools& owned, const std::vector<FuncBloc>& list, int id);
   Inspector table_;
   CatalogToken catalogToken_;

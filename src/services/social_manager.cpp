@@ -20,11 +20,12 @@ SocialManager& SocialManager::instance() {
 void SocialManager::destroy() { g_social.reset(); }
 
 SocialManager::SocialManager() {
-  const std::int64_t targets[21] = {30000, 100000, 250000, 500000, 1000000, 5000000, 1, 5, 3, 1, 1000000,
-                                    100, 1000, 50000, 10000000, 58000000, 1, 1, 1, 1, 1};
+  const std::int64_t targets[21] = {30000,    100000,   250000, 500000,  1000000, 5000000, 1,
+                                    5,        3,        1,      1000000, 100,     1000,    50000,
+                                    10000000, 58000000, 1,      1,       1,       1,       1};
   for (int i = 0; i < 21; ++i)
-    ArrayAchievement[static_cast<std::size_t>(i)] = {i == 0 ? "achievement" : "achievement_" + std::to_string(i + 1),
-                                                     targets[i]};
+    ArrayAchievement[static_cast<std::size_t>(i)] = {
+        i == 0 ? "achievement" : "achievement_" + std::to_string(i + 1), targets[i]};
 }
 
 void SocialManager::SetAchievment(int id, std::int64_t value, bool plus) {
@@ -48,7 +49,8 @@ void SocialManager::CheckAchievement() {
     if (!a.Comleted && a.Vaule >= ArrayAchievement[i].steps) {
       a.Comleted = true;
       HandPriseFromAchievement(static_cast<int>(i));
-      if (auto* p = PushSent::get()) p->SetSMS("Leader.TOP", "У вас открыто новое достижение!", "", 0, 5.0f);
+      if (auto* p = PushSent::get())
+        p->SetSMS("Leader.TOP", "У вас открыто новое достижение!", "", 0, 5.0f);
     }
     // Unlocking on the platform needs a signed-in player; there is no platform here.
   }
@@ -70,7 +72,8 @@ void SocialManager::HandPriseFromAchievement(int id) {
 
 void SocialManager::ReportLeaderboardScore(std::int64_t score, LeaderBoardType type) {
   if (!signedIn_) return;
-  Engine::instance().log.line("Leaderboard " + std::to_string(static_cast<int>(type)) + ": " + std::to_string(score));
+  Engine::instance().log.line("Leaderboard " + std::to_string(static_cast<int>(type)) + ": " +
+                              std::to_string(score));
 }
 
 }  // namespace pf

@@ -11,8 +11,8 @@
 namespace pf {
 
 struct AchievementData {
-  std::string id;        // identifier at the game services
-  std::int64_t steps;    // progress that completes it
+  std::string id;      // identifier at the game services
+  std::int64_t steps;  // progress that completes it
 };
 
 enum class LeaderBoardType { Default = 0, Money = 1, Fans = 2 };

@@ -14,7 +14,7 @@ struct stringShop {
 };
 
 struct stringNews {
-  int id = 0;  // news picture
+  int id = 0;         // news picture
   std::string Text1;  // headline
   std::string Text2;  // body
 };

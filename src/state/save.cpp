@@ -2,7 +2,8 @@
 
 namespace pf {
 
-const std::array<int, 12> kLitraFullValue = {50, 150, 221, 120, 368, 389, 300, 300, 300, 300, 300, 300};
+const std::array<int, 12> kLitraFullValue = {50,  150, 221, 120, 368, 389,
+                                             300, 300, 300, 300, 300, 300};
 
 FrilanceWork FrilanceWork::fromOffer(const FrilanceWork& s) {
   FrilanceWork w;
@@ -16,8 +17,8 @@ FrilanceWork FrilanceWork::fromOffer(const FrilanceWork& s) {
   return w;
 }
 
-EngienParametr::EngienParametr(int idIcon_, std::string name_, Bools texnol, Bools disain, Bools sound,
-                               int coast_, float lvl_)
+EngienParametr::EngienParametr(int idIcon_, std::string name_, Bools texnol, Bools disain,
+                               Bools sound, int coast_, float lvl_)
     : name(std::move(name_)),
       idIcon(idIcon_),
       coast(coast_),
@@ -33,8 +34,8 @@ EngienParametr EngienParametr::base() {
   return EngienParametr(0, "Forge Basic", Bools(6), Bools(5), Bools(4), 1000, 10);
 }
 
-Concept::Concept(int idGamesize_, std::string nameGame_, int yearGame_, int idShanr_, int idTematic_,
-                 int idPlatform_, int minusMoney_, int engien_)
+Concept::Concept(int idGamesize_, std::string nameGame_, int yearGame_, int idShanr_,
+                 int idTematic_, int idPlatform_, int minusMoney_, int engien_)
     : idGamesize(idGamesize_),
       nameGame(std::move(nameGame_)),
       yearGame(yearGame_),

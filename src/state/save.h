@@ -17,17 +17,17 @@ namespace pf {
 // ---- leaf records ---------------------------------------------------------------------------
 
 struct FrilanceWork {
-  int izdatel = 0;       // client, index into the language's client names
-  int idWork = 0;        // kind of job, index into the job texts
-  int texnolShar = 0;    // technology points still required
-  int disainShar = 0;    // design points still required
-  int moneyWork = 0;     // pay
-  float timeWork = 0;    // time left, real seconds
-  float allTimeWork = 0; // full time of the contract
-  int MGDelay = 0;       // points still to earn before the mini-game is offered
-  bool ready = false;    // taken; the slot waits for a new offer
-  int delayWork = 0;     // days until a taken slot receives a new offer
-  int reloadTime = 0;    // days until an untaken offer is replaced
+  int izdatel = 0;        // client, index into the language's client names
+  int idWork = 0;         // kind of job, index into the job texts
+  int texnolShar = 0;     // technology points still required
+  int disainShar = 0;     // design points still required
+  int moneyWork = 0;      // pay
+  float timeWork = 0;     // time left, real seconds
+  float allTimeWork = 0;  // full time of the contract
+  int MGDelay = 0;        // points still to earn before the mini-game is offered
+  bool ready = false;     // taken; the slot waits for a new offer
+  int delayWork = 0;      // days until a taken slot receives a new offer
+  int reloadTime = 0;     // days until an untaken offer is replaced
 
   FrilanceWork() = default;
   // A contract copied from an offer: the offer's terms, with fresh counters.
@@ -47,24 +47,24 @@ struct RoomSetting {
 };
 
 struct AchievementParametr {
-  bool Comleted = false;    // reported complete
-  std::int64_t Vaule = 0;   // progress value
+  bool Comleted = false;   // reported complete
+  std::int64_t Vaule = 0;  // progress value
 };
 
 struct WorkerParametr {
   bool inPlace = false;  // a worker occupies this place
   int FirstName = 0;
   int LastName = 0;
-  int Inf = 0;           // worker description
-  bool isMan = false;    // selects the male name lists and pictures
+  int Inf = 0;         // worker description
+  bool isMan = false;  // selects the male name lists and pictures
   int AvatarID = 0;
-  int Class = 0;         // card class
-  int Money = 0;         // salary per salary bill
+  int Class = 0;  // card class
+  int Money = 0;  // salary per salary bill
   int SpecialistID = 0;
   int health = 0;
   int energi = 0;
-  int maxEnergi = 0;     // 0 is repaired to 100 in a studio
-  int delayStopWork = 0; // rest days left after running out of energy
+  int maxEnergi = 0;      // 0 is repaired to 100 in a studio
+  int delayStopWork = 0;  // rest days left after running out of energy
   int Disain = 0;
   int Texnol = 0;
   int Speed = 0;
@@ -84,7 +84,7 @@ struct StudioParametr {
 struct EngienParametr {
   std::string name;
   int idIcon = 0;
-  int coast = 0;  // licence cost
+  int coast = 0;        // licence cost
   bool isTrue = false;  // the slot holds an engine
   Bools FunctionTexnol = Bools(20);
   Bools FunctionDisain = Bools(20);
@@ -94,7 +94,7 @@ struct EngienParametr {
   EngienParametr() = default;
   EngienParametr(int idIcon, std::string name, Bools texnol, Bools disain, Bools sound, int coast,
                  float lvl);
-  void Default();  // empties the slot
+  void Default();                // empties the slot
   static EngienParametr base();  // the engine every career starts with
 };
 
@@ -159,14 +159,14 @@ struct RelizGame {
   int minusMoney = 0;
   float hype = 0;
   int Maxhype = 0;
-  Bools Adboost = Bools(4);              // campaign of each kind running
+  Bools Adboost = Bools(4);  // campaign of each kind running
   std::vector<float> TimeAdboost = std::vector<float>(4);
   std::vector<float> TimeDelayAdboost = std::vector<float>(4);
   std::vector<float> KoefAdBoost = std::vector<float>(4);  // price multiplier per kind
   Bools CooldownTime = Bools(4);
   std::string infGame;
   float rate = 0;
-  int colRate = 0;  // nothing reads it
+  int colRate = 0;       // nothing reads it
   bool isPluss = false;  // hype drifts up (true) or down today
   std::vector<float> DowlnWeek = std::vector<float>(12);
   float DowlnMax = 0;
@@ -205,12 +205,12 @@ struct Save {
   float energi = 0;
   int LVL = 0;
   int LVLscore = 0;
-  int sience = 0;  // research points
-  int op = 0;      // skill points
+  int sience = 0;          // research points
+  int op = 0;              // skill points
   std::int64_t money = 0;  // balance as of the last store; the live balance is the player's
   std::int64_t fans = 0;
-  bool musicDIS = false;  // music off
-  int whatMus = 0;        // music set 0 or 1
+  bool musicDIS = false;    // music off
+  int whatMus = 0;          // music set 0 or 1
   Bools tutors = Bools(3);  // start (a career exists), development, studio tutorials finished
   bool isFreelance = false;
   bool isGameCreate = false;

@@ -107,7 +107,7 @@ void Save::Aibolit_save() {
     unlockSkillLitra[i] = std::min(unlockSkillLitra[i], kLitraFullValue[i]);
   // 4: CreatGame is a value here and can never be absent.
   if (Engien.empty()) Engien.resize(1);
-  if (Engien[0].lvl == 0) Engien[0] = EngienParametr::base();  // 5
+  if (Engien[0].lvl == 0) Engien[0] = EngienParametr::base();         // 5
   if (unlockSkillLitra.size() <= 11) unlockSkillLitra.resize(12, 0);  // 6
   guardIndices(*this);
 }

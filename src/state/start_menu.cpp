@@ -26,7 +26,8 @@ StartMenu::StartMenu() {
   if (e.clips.length("LoadGame") == 0) e.clips.set("LoadGame", 1.5f);
 
   startPanel.active = true;
-  for (auto* b : {&newGameButton, &continueButton, &settingsButton, &langButton, &vkButton, &storeButton})
+  for (auto* b :
+       {&newGameButton, &continueButton, &settingsButton, &langButton, &vkButton, &storeButton})
     b->parent = &startPanel;
   for (auto* b : {&backButton, &removeButton}) b->parent = &settingsPanel;
   confirmYes.parent = confirmNo.parent = &confirmPanel;
@@ -57,23 +58,39 @@ StartMenu::StartMenu() {
                   .add("StartMenu.CloseProblem", [this] { problemNotice.active = false; })
                   .done();
 
-  table_.widget("waitOverlay", waitOverlay).widget("waitAnim", waitAnim)
-      .widget("startPanel", startPanel).widget("settingsPanel", settingsPanel)
-      .widget("localSaveCareer", localSaveCareer).widget("localSaveNone", localSaveNone)
-      .widget("confirmPanel", confirmPanel).widget("cloudPanel", cloudPanel)
-      .widget("updateNotice", updateNotice).widget("problemNotice", problemNotice)
-      .widget("problemText", problemText).widget("problemClose", problemClose)
-      .widget("newGameButton", newGameButton).widget("continueButton", continueButton)
-      .widget("settingsButton", settingsButton).widget("backButton", backButton)
-      .widget("langButton", langButton).widget("removeButton", removeButton)
-      .widget("confirmYes", confirmYes).widget("confirmNo", confirmNo)
-      .widget("vkButton", vkButton).widget("storeButton", storeButton)
-      .widget("statusText", statusText).widget("versionText", versionText)
+  table_.widget("waitOverlay", waitOverlay)
+      .widget("waitAnim", waitAnim)
+      .widget("startPanel", startPanel)
+      .widget("settingsPanel", settingsPanel)
+      .widget("localSaveCareer", localSaveCareer)
+      .widget("localSaveNone", localSaveNone)
+      .widget("confirmPanel", confirmPanel)
+      .widget("cloudPanel", cloudPanel)
+      .widget("updateNotice", updateNotice)
+      .widget("problemNotice", problemNotice)
+      .widget("problemText", problemText)
+      .widget("problemClose", problemClose)
+      .widget("newGameButton", newGameButton)
+      .widget("continueButton", continueButton)
+      .widget("settingsButton", settingsButton)
+      .widget("backButton", backButton)
+      .widget("langButton", langButton)
+      .widget("removeButton", removeButton)
+      .widget("confirmYes", confirmYes)
+      .widget("confirmNo", confirmNo)
+      .widget("vkButton", vkButton)
+      .widget("storeButton", storeButton)
+      .widget("statusText", statusText)
+      .widget("versionText", versionText)
       .widget("addressText", addressText)
-      .widget("playerName[0]", playerName[0]).widget("playerName[1]", playerName[1])
-      .widget("studioName[0]", studioName[0]).widget("studioName[1]", studioName[1])
-      .widget("avatar[0]", avatar[0]).widget("avatar[1]", avatar[1])
-      .field("verLocal", verLocal).field("langIndex", langIndex);
+      .widget("playerName[0]", playerName[0])
+      .widget("playerName[1]", playerName[1])
+      .widget("studioName[0]", studioName[0])
+      .widget("studioName[1]", studioName[1])
+      .widget("avatar[0]", avatar[0])
+      .widget("avatar[1]", avatar[1])
+      .field("verLocal", verLocal)
+      .field("langIndex", langIndex);
   table_.computed("langArray", [this] { return fields::refTo(langArray).json(); });
   catalogToken_ = e.catalog.add("StartMenu", &table_);
 }
@@ -148,14 +165,16 @@ void StartMenu::IsUpdate(bool value) { updateNotice.active = value; }
 
 void StartMenu::UrlTranslate(const std::string& url) {
   auto& b = Engine::instance().browser;
-  if (url == "Vk") b.open(kSocialPage);
-  else if (url == "Google") b.open(kStorePage);
+  if (url == "Vk")
+    b.open(kSocialPage);
+  else if (url == "Google")
+    b.open(kStorePage);
 }
 
 void StartMenu::StartGames() {
   WaitDisable("LoadGame");
-  Engine::instance().loop.after(Engine::instance().clips.length("LoadGame"),
-                                [] { Engine::instance().loadScreen(1); }, this);
+  Engine::instance().loop.after(
+      Engine::instance().clips.length("LoadGame"), [] { Engine::instance().loadScreen(1); }, this);
 }
 
 void StartMenu::Setting(bool state) {
@@ -196,9 +215,12 @@ void StartMenu::WaitDisable(const std::string& anim) {
   auto& e = Engine::instance();
   waitOverlay.active = true;
   waitAnim.trigger(anim);
-  e.loop.after(e.clips.length(anim), [this, anim] {
-    if (anim == "Load") waitOverlay.active = false;
-  }, this);
+  e.loop.after(
+      e.clips.length(anim),
+      [this, anim] {
+        if (anim == "Load") waitOverlay.active = false;
+      },
+      this);
 }
 
 }  // namespace pf

@@ -32,21 +32,21 @@ class StartMenu {
   void HandleRemoteUpdate();
 
   // ---- state ----
-  Save CloudSave;                 // held for the cloud-save flow
-  std::string verLocal;           // the application's version text
+  Save CloudSave;        // held for the cloud-save flow
+  std::string verLocal;  // the application's version text
   std::vector<std::string> langArray{"ru_RU", "en_US"};
   std::vector<std::string> nameLang{"Русский", "English (<color=#D10000>Alpha</color>)"};
-  int langIndex = 1;              // position of the current language, counted from 1
+  int langIndex = 1;  // position of the current language, counted from 1
 
   // ---- screen ----
-  ui::Panel waitOverlay;          // covers the menu while an animation plays
-  ui::Animator waitAnim;          // "Load" / "LoadGame"
+  ui::Panel waitOverlay;  // covers the menu while an animation plays
+  ui::Animator waitAnim;  // "Load" / "LoadGame"
   ui::Panel startPanel, settingsPanel;
   ui::Panel localSaveCareer, localSaveNone;  // settings: with and without a career
-  ui::Panel confirmPanel;         // "remove the save?"
-  ui::Panel cloudPanel;           // the cloud slot's panel
+  ui::Panel confirmPanel;                    // "remove the save?"
+  ui::Panel cloudPanel;                      // the cloud slot's panel
   ui::Panel updateNotice;
-  ui::Panel problemNotice;        // a language file or the save could not be read
+  ui::Panel problemNotice;  // a language file or the save could not be read
   ui::Text problemText;
   ui::Button newGameButton, continueButton, settingsButton, backButton, langButton;
   ui::Button removeButton, confirmYes, confirmNo, vkButton, storeButton, problemClose;

@@ -25,7 +25,8 @@ const std::array<std::array<const char*, 7>, 2> ToolBox::shopAddresses = {{
 
 void ToolBox::PauseAllGame(bool value) {
   pauseBool = value;
-  if (Engine::exists()) Engine::instance().log.line(std::string("State game: ") + (value ? "Pause" : "Live"));
+  if (Engine::exists())
+    Engine::instance().log.line(std::string("State game: ") + (value ? "Pause" : "Live"));
   PauseDisplay::show(value);
 }
 

@@ -8,9 +8,10 @@ namespace pf {
 
 struct ToolBox {
   // ---- clock flags (not stored) ----
-  static inline bool GameActive = false;        // the career finished its start; the clock runs
-  static inline bool pauseBool = false;         // the game is paused
-  static inline float SecondTimeDelay = 5.0f;   // in-game seconds per day; real seconds per sales day
+  static inline bool GameActive = false;  // the career finished its start; the clock runs
+  static inline bool pauseBool = false;   // the game is paused
+  static inline float SecondTimeDelay =
+      5.0f;  // in-game seconds per day; real seconds per sales day
 
   // The one pause switch: sets pauseBool, logs the state and tells the main screen.
   static void PauseAllGame(bool value);

@@ -3,10 +3,10 @@
 #include <cassert>
 
 #include "engine/engine.h"
+#include "player/player_stats.h"
 #include "state/pause_display.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
-#include "player/player_stats.h"
 #include "ui/sounds.h"
 #include "ui/tutors.h"
 
@@ -26,24 +26,33 @@ MenuManager::MenuManager() {
   g_menu = this;
   root.active = true;
   pauseIndicator.active = false;
-  for (ui::Widget* w : {static_cast<ui::Widget*>(&pauseIndicator), static_cast<ui::Widget*>(&studioNameText),
-                        static_cast<ui::Widget*>(&studioButton), static_cast<ui::Widget*>(&musicSwitch)})
+  for (ui::Widget* w :
+       {static_cast<ui::Widget*>(&pauseIndicator), static_cast<ui::Widget*>(&studioNameText),
+        static_cast<ui::Widget*>(&studioButton), static_cast<ui::Widget*>(&musicSwitch)})
     w->parent = &root;
   PauseDisplay::listener = [this](bool paused) { ShowPause(paused); };
-  static const char* ops[kBarCount] = {"MenuManager.JobsPanel", "MenuManager.ZnaniePanel", "MenuManager.ShopPanel",
-                                       "MenuManager.AchivmentPanel", "MenuManager.CreatPanel", "MenuManager.StudioPanel"};
-  static const char* names[kBarCount] = {"jobsButton", "znanieButton", "shopButton", "achivmentButton", "creatButton", "studioBarButton"};
-  static const char* panels[kBarCount] = {"jobsPanel", "znaniePanel", "shopPanel", "achivmentPanel", "creatPanel", "studioPanel"};
+  static const char* ops[kBarCount] = {"MenuManager.JobsPanel",  "MenuManager.ZnaniePanel",
+                                       "MenuManager.ShopPanel",  "MenuManager.AchivmentPanel",
+                                       "MenuManager.CreatPanel", "MenuManager.StudioPanel"};
+  static const char* names[kBarCount] = {"jobsButton",      "znanieButton", "shopButton",
+                                         "achivmentButton", "creatButton",  "studioBarButton"};
+  static const char* panels[kBarCount] = {"jobsPanel",      "znaniePanel", "shopPanel",
+                                          "achivmentPanel", "creatPanel",  "studioPanel"};
   for (int i = 0; i < kBarCount; ++i) {
     barButtons[static_cast<std::size_t>(i)].op = ops[i];
     barButtons[static_cast<std::size_t>(i)].parent = &root;
     barPanels[static_cast<std::size_t>(i)].parent = &root;
     barAnimator.bools[kBarParam[i]] = false;
-    table_.widget(names[i], barButtons[static_cast<std::size_t>(i)]).widget(panels[i], barPanels[static_cast<std::size_t>(i)]);
+    table_.widget(names[i], barButtons[static_cast<std::size_t>(i)])
+        .widget(panels[i], barPanels[static_cast<std::size_t>(i)]);
   }
   table_.widget("barAnimator", barAnimator)
-      .field("JobsB", JobsB).field("ZnanieB", ZnanieB).field("ShopB", ShopB)
-      .field("AchivmentB", AchivmentB).field("CreatB", CreatB).field("StudioB", StudioB);
+      .field("JobsB", JobsB)
+      .field("ZnanieB", ZnanieB)
+      .field("ShopB", ShopB)
+      .field("AchivmentB", AchivmentB)
+      .field("CreatB", CreatB)
+      .field("StudioB", StudioB);
   opsToken_ = OpsScope(Engine::instance().ops)
                   .add(ops[0], [this] { JobsPanel(); })
                   .add(ops[1], [this] { ZnaniePanel(); })
@@ -52,9 +61,12 @@ MenuManager::MenuManager() {
                   .add(ops[4], [this] { CreatPanel(); })
                   .add(ops[5], [this] { StudioPanel(); })
                   .done();
-  table_.widget("root", root).widget("pauseIndicator", pauseIndicator)
-      .widget("studioNameText", studioNameText).widget("studioButton", studioButton)
-      .widget("musicSwitch", musicSwitch).field("musicOn", musicOn);
+  table_.widget("root", root)
+      .widget("pauseIndicator", pauseIndicator)
+      .widget("studioNameText", studioNameText)
+      .widget("studioButton", studioButton)
+      .widget("musicSwitch", musicSwitch)
+      .field("musicOn", musicOn);
   bindShell();
   catalogToken_ = Engine::instance().catalog.add("MenuManager", &table_);
 }
@@ -121,7 +133,8 @@ void MenuManager::togglePanel(int bar) {
   if (!opening && bar == Shop) Engine::instance().audio.play(sound::kClose);  // the browser shuts
   if (opening && bar == Znanie) SelectVkladkaZnania(0);
   if (opening && bar == Studio) SelectVkladkaStudio(0);
-  if (opening && hooks.onOpen[static_cast<std::size_t>(bar)]) hooks.onOpen[static_cast<std::size_t>(bar)]();
+  if (opening && hooks.onOpen[static_cast<std::size_t>(bar)])
+    hooks.onOpen[static_cast<std::size_t>(bar)]();
 }
 
 void MenuManager::closePanels() {

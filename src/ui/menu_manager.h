@@ -10,8 +10,8 @@
 #include "engine/frame_loop.h"
 #include "engine/inspect.h"
 #include "engine/operations.h"
-#include "engine/random.h"
 #include "engine/pool.h"
+#include "engine/random.h"
 #include "engine/ui.h"
 #include "production/balls.h"
 
@@ -39,42 +39,44 @@ class MenuManager {
   void StudioPanel() { togglePanel(Studio); }
   void togglePanel(int bar);  // opens `bar` (closing any other) or closes it when it is open
   void closePanels();         // every bar panel shut
-  bool JobsB = false, ZnanieB = false, ShopB = false, AchivmentB = false, CreatB = false, StudioB = false;
+  bool JobsB = false, ZnanieB = false, ShopB = false, AchivmentB = false, CreatB = false,
+       StudioB = false;
   bool& flag(int bar);
-  static constexpr const char* kBarParam[kBarCount] = {"Jobs", "Znanie", "Shop", "Achivment", "Creat", "Studio"};
+  static constexpr const char* kBarParam[kBarCount] = {"Jobs",      "Znanie", "Shop",
+                                                       "Achivment", "Creat",  "Studio"};
   // What each area does when its panel opens (after the flags are set), and the development
   // button's choices: the concept when nothing runs, the end-of-development panel at stage 4.
   struct Hooks {
     std::array<std::function<void()>, kBarCount> onOpen;
-    std::function<void()> openConcept;       // neither a contract nor a development runs
+    std::function<void()> openConcept;  // neither a contract nor a development runs
     // Tabs: what each shows belongs to its area.
-    std::function<void()> showSkills, showThemes;      // knowledge tabs 0 and 1
-    std::function<void(int)> showFunctions;            // 0 technology, 1 graphics, 2 sound
-    std::function<void()> showStudio, showEngines;     // studio tabs 0 and 1
-    std::function<void()> closeEngineBuilding;         // studio tab 1 shuts the building sub-panel
+    std::function<void()> showSkills, showThemes;   // knowledge tabs 0 and 1
+    std::function<void(int)> showFunctions;         // 0 technology, 1 graphics, 2 sound
+    std::function<void()> showStudio, showEngines;  // studio tabs 0 and 1
+    std::function<void()> closeEngineBuilding;      // studio tab 1 shuts the building sub-panel
     // The flat/studio switch: the studio view refresh, and the panels that follow the view
     // (statistics and information animators, "Studio" = the studio view).
     std::function<void()> refreshStudio;
     std::function<void(bool)> viewChanged;
     // New career and studio opening.
-    std::function<void()> firstOffers;                 // the first freelance offers
-    std::function<void()> platformShares;              // the platforms' market shares
-    std::function<void()> studioCardPack;              // one card pack of kind 0
+    std::function<void()> firstOffers;     // the first freelance offers
+    std::function<void()> platformShares;  // the platforms' market shares
+    std::function<void()> studioCardPack;  // one card pack of kind 0
   } hooks;
-  ui::Animator barAnimator;                  // one bool per panel: the open one is true
+  ui::Animator barAnimator;  // one bool per panel: the open one is true
   std::array<ui::Panel, kBarCount> barPanels;
   std::array<ui::Button, kBarCount> barButtons;
 
   // ---- the shop's browser (shop/browser.cpp) ----
-  void bindShopBrowser();          // the browser's operations and widgets; the shop area calls it
-  void SelectVkladka(int k);       // tab k: its page, the address bar, the tab's action
-  void CloseVkladkiShop();         // the back control
-  void SelectVkladkaAvito(int k);  // hardware: 0 the category list, 1..6 a category
-  void SelectVkladkaIvidel(int k); // device store: 0 the index page, 1 consoles, 2 phones
-  void UpdateTrend();              // the home page's three trend themes
-  int CloseVkladka = 0;            // open tab (not stored)
-  int CloseVkladkaAvito = 0;       // open hardware category
-  int CloseVkladkaIvidel = 0;      // open store page
+  void bindShopBrowser();           // the browser's operations and widgets; the shop area calls it
+  void SelectVkladka(int k);        // tab k: its page, the address bar, the tab's action
+  void CloseVkladkiShop();          // the back control
+  void SelectVkladkaAvito(int k);   // hardware: 0 the category list, 1..6 a category
+  void SelectVkladkaIvidel(int k);  // device store: 0 the index page, 1 consoles, 2 phones
+  void UpdateTrend();               // the home page's three trend themes
+  int CloseVkladka = 0;             // open tab (not stored)
+  int CloseVkladkaAvito = 0;        // open hardware category
+  int CloseVkladkaIvidel = 0;       // open store page
   std::array<ui::Panel, 7> ShopVkladki;        // one page per tab; there is no tab 5
   std::array<ui::Panel, 2> ShopVkladkiAvito;   // category list, goods page
   std::array<ui::Panel, 2> ShopVkladkiIvidel;  // index page, goods page
@@ -88,49 +90,51 @@ class MenuManager {
   std::function<void()> onCardsTab;            // tab 6 opens: the hiring-card agency's first page
 
   // ---- work balls and the work panel (production/work_balls.cpp) ----
-  void bindWorkBalls();  // fills the ball pools, names the work panel's widgets; production calls it
-  void StartWork();      // the work panel for the running contract
-  void StartCreat();     // the work panel for the game in development
-  void UpdateParametrPanelShar(bool isFrillance);  // progress bar and its label
+  void
+  bindWorkBalls();    // fills the ball pools, names the work panel's widgets; production calls it
+  void StartWork();   // the work panel for the running contract
+  void StartCreat();  // the work panel for the game in development
+  void UpdateParametrPanelShar(bool isFrillance);    // progress bar and its label
   void PlusTexnol(bool isFrillance, bool isDouble);  // one technology ball worth 1 (2 when double)
   void PlusDisain(bool isFrillance, bool isDouble);  // one design ball
-  void PlusBag();   // one bug ball into the game
-  void MinusBag();  // one bug out of the game
+  void PlusBag();                                    // one bug ball into the game
+  void MinusBag();                                   // one bug out of the game
   void PlusTexnoTE(bool isFrillance, float delay);   // counter refreshes when the ball lands
   void PlusDisainTE(bool isFrillance, float delay);
   void BagTE(float delay);
-  void Animators(bool state);  // the work panel's "Work" bool
+  void Animators(bool state);           // the work panel's "Work" bool
   static constexpr int kBallSlots = 6;  // balls of one kind in flight at once
-  std::vector<Balls*> SharikPoolTexnol, SharikPoolDisain, SharikPoolBag;  // the slots, in cycle order
+  std::vector<Balls*> SharikPoolTexnol, SharikPoolDisain,
+      SharikPoolBag;                 // the slots, in cycle order
   int NumT = 0, NumD = 0, NumB = 0;  // the slot the next ball of each kind uses
   ui::Panel Parent;                  // where the balls rise, over the player's figure
   ui::Text NameWork, InfWork;        // the job's title and subtitle
   ui::Image StatBarTime;             // progress bar (fill)
   ui::Text ScoreBarTE;               // the bar's label
-  ui::Text SharPanelTexnol, SharPanelDisain, SharPanelBag;  // the three counters
-  ui::Panel BagGB;                   // the bug counter's group
-  ui::Animator PanelStatsSharAnim;   // bool "Work" slides the panel in
+  ui::Text SharPanelTexnol, SharPanelDisain, SharPanelBag;      // the three counters
+  ui::Panel BagGB;                                              // the bug counter's group
+  ui::Animator PanelStatsSharAnim;                              // bool "Work" slides the panel in
   ui::Animator TexnolBallStats, DisainBallStats, BagBallStats;  // trigger "Ball" on each refresh
   // The studio view's mirror of a ball: kind 0 technology, 1 design, 2 bug; slot; text. Set by
   // the studio while the player's own figure there shows balls.
   std::function<void(int kind, int slot, const std::string& text)> studioMirrorBall;
 
   // ---- back key, pause, development button (ui/back_and_pause.cpp) ----
-  void BackPanels();         // closes the open bar panel, then the cat moves; the back key
-  void PauseGameManual();    // the pause button: toggles the one pause switch
-  void UpdateVisualPause();  // paused / running indicators follow ToolBox::pauseBool
+  void BackPanels();            // closes the open bar panel, then the cat moves; the back key
+  void PauseGameManual();       // the pause button: toggles the one pause switch
+  void UpdateVisualPause();     // paused / running indicators follow ToolBox::pauseBool
   void ShowPause(bool paused);  // the pause switch's listener
-  void ChekButtonCreat();    // the lock over the development button
-  bool pauseGameMenu = false;  // the last manual pause state
+  void ChekButtonCreat();       // the lock over the development button
+  bool pauseGameMenu = false;   // the last manual pause state
   ui::Image pauseIndicatorRun;  // shown while the game runs (pauseIndicator: while paused)
   ui::Button pauseButton;       // PauseGameManual
   ui::Button backButton;        // BackPanels (the window's back control; Escape calls the same)
   ui::Image creatLock;          // over the development button
 
   // ---- tabs of the knowledge and studio panels (ui/panel_tabs.cpp) ----
-  void SelectVkladkaZnania(int k);         // 0 skills, 1 themes, 2 engine functions
-  void SelectInVrkladkaZnaniaEng(int k);   // engine functions: 0 technology, 1 graphics, 2 sound
-  void SelectVkladkaStudio(int k);         // 0 the studio, 1 engines
+  void SelectVkladkaZnania(int k);        // 0 skills, 1 themes, 2 engine functions
+  void SelectInVrkladkaZnaniaEng(int k);  // engine functions: 0 technology, 1 graphics, 2 sound
+  void SelectVkladkaStudio(int k);        // 0 the studio, 1 engines
   int CloseVkladkaZnania = 0, CloseVkladkaZnaniaEng = 0, CloseVkladkaStudio = 0;  // open tabs
   std::array<ui::Panel, 3> VkladkaZnania, VkladkaZnaniaEng;
   std::array<ui::Panel, 2> VkladkaStudio;
@@ -141,51 +145,52 @@ class MenuManager {
   static constexpr std::uint32_t kTabColor[2] = {0x9AA3ADFF, 0xFFFFFFFF};  // inactive, active
 
   // ---- flat and studio views (ui/place_switch.cpp) ----
-  void ChangePlace();       // the flat/studio button
-  void ChekButtonStudio();  // one of the three parameter panels, studio level and names
+  void ChangePlace();         // the flat/studio button
+  void ChekButtonStudio();    // one of the three parameter panels, studio level and names
   void ChangePanelDisable();  // the transition overlay's animation ended
   void viewButtons();         // screens and view buttons follow isStudio
-  bool isStudio = false;    // the studio view is shown (not stored; every start shows the flat)
+  bool isStudio = false;      // the studio view is shown (not stored; every start shows the flat)
   ui::Panel flatScreen, studioScreen;
   std::array<ui::Button, 4> studioButtons;  // studio, studio panel, studio background, card shop
   std::array<ui::Button, 3> znanieButtons;  // the flat view's knowledge buttons
   std::array<ui::Panel, 3> paramPanels;     // no studio / flat view / studio view
   ui::Text studioLvlText;
-  std::vector<ui::Text*> studioNameTexts;   // every studio-name text (studioNameText first)
-  ui::Panel changePanel;                    // the transition overlay
-  ui::Animator changePanelAnimator;         // trigger "ChangePanel"
+  std::vector<ui::Text*> studioNameTexts;  // every studio-name text (studioNameText first)
+  ui::Panel changePanel;                   // the transition overlay
+  ui::Animator changePanelAnimator;        // trigger "ChangePanel"
   static constexpr const char* kStudioNotice =
       "Тебе нужно иметь на счету <color=#30B454>325000 зеленых</color> и я свяжусь с тобой для "
       "дальнейших действий.";
 
   // ---- music and radio (ui/music.cpp) ----
-  void musicFrame();              // every frame: no track playing and music on -> one starts
-  void RadioSwitch();             // the radio control: music off / on
-  void SwitchRadio(bool value);   // "Disable" of every radio animator
-  void MusicvTutors();            // the basic set's first track
+  void musicFrame();             // every frame: no track playing and music on -> one starts
+  void RadioSwitch();            // the radio control: music off / on
+  void SwitchRadio(bool value);  // "Disable" of every radio animator
+  void MusicvTutors();           // the basic set's first track
   std::array<ui::Animator, 2> radioAnimators;  // main screen and settings
-  ui::Button radioButton;         // RadioSwitch
+  ui::Button radioButton;                      // RadioSwitch
 
   // ---- links (ui/place_switch.cpp) ----
   void VkGroup();         // the maker's social-network page
   void OpenGooglePlay();  // the store page, and the message panel that asked closes
 
   // ---- tutorials (ui/tutors.cpp) ----
-  void SpawnTutors();            // a fresh copy of the tutorial template under ParentTutors
-  void StartTutorial(int id);    // SpawnTutors, then Tutors::StartTutors(id): 0 start, 1 creation, 2 studio
-  void retireTutors();           // the copy ends: unregistered now, freed after this frame
-  ui::Panel ParentTutors;        // where the copy lives
+  void SpawnTutors();  // a fresh copy of the tutorial template under ParentTutors
+  void StartTutorial(
+      int id);          // SpawnTutors, then Tutors::StartTutors(id): 0 start, 1 creation, 2 studio
+  void retireTutors();  // the copy ends: unregistered now, freed after this frame
+  ui::Panel ParentTutors;  // where the copy lives
 
   // ---- statistics panel (market/stats_panel.cpp) ----
-  void bindStatsPanel();             // the panel's operations and widgets; the market area calls it
-  void StatsPanelOpen(int State);    // 1 opens (the game pauses, flat and studio hide), 0 closes
-  void SelectVkladkaStats(int k);    // tab k: 0 totals, 1 histories, 2 settings, 3 career chart
-  ui::Panel StatsPanel;              // the panel's canvas
-  std::array<ui::Panel, 4> StatsVkladki;  // the tabs' contents
-  std::array<ui::Image, 4> StatsShapki;   // the tabs' headers ("stats_tab" set: SpriteStats)
-  std::array<int, 2> SpriteStats{0, 1};   // header sprites: not selected, selected
-  int CloseVkladkaStats = 0;         // the tab shown last
-  bool TempStudio = false, TempRoom = false;  // the studio and flat screens were on at opening
+  void bindStatsPanel();           // the panel's operations and widgets; the market area calls it
+  void StatsPanelOpen(int State);  // 1 opens (the game pauses, flat and studio hide), 0 closes
+  void SelectVkladkaStats(int k);  // tab k: 0 totals, 1 histories, 2 settings, 3 career chart
+  ui::Panel StatsPanel;            // the panel's canvas
+  std::array<ui::Panel, 4> StatsVkladki;         // the tabs' contents
+  std::array<ui::Image, 4> StatsShapki;          // the tabs' headers ("stats_tab" set: SpriteStats)
+  std::array<int, 2> SpriteStats{0, 1};          // header sprites: not selected, selected
+  int CloseVkladkaStats = 0;                     // the tab shown last
+  bool TempStudio = false, TempRoom = false;     // the studio and flat screens were on at opening
   ui::Button statsOpenButton, statsCloseButton;  // StatsPanelOpen(1) / (0)
   std::array<ui::Button, 4> statsTabButtons;     // SelectVkladkaStats(k)
 
@@ -194,11 +199,11 @@ class MenuManager {
   void MusicvStartReliz();  // bell: a development ends
   void SendSound();         // a purchase
   void LVLUpSound();
-  void ChatTutorsSound();   // every SMS
-  void MusicvBalls();       // a work ball
+  void ChatTutorsSound();  // every SMS
+  void MusicvBalls();      // a work ball
   void UpSkillSound();
-  void UpParametrSound();   // research, a book
-  void OpenPachka();        // a hiring card
+  void UpParametrSound();  // research, a book
+  void OpenPachka();       // a hiring card
   void NewsSound();
   void KlavaMute(bool State);  // pause (true) or resume the keyboard-typing sound
 
@@ -214,16 +219,16 @@ class MenuManager {
   Inspector table_;
   CatalogToken catalogToken_;
   OpsToken opsToken_;
-  void bindShell();                   // back, pause, tabs, place, music, tutorials
+  void bindShell();  // back, pause, tabs, place, music, tutorials
   OpsToken shellOpsToken_;
   HandlerToken musicToken_;
-  Random musicRng_;                   // tracks are drawn apart from the game's sequence
+  Random musicRng_;  // tracks are drawn apart from the game's sequence
   std::unique_ptr<Tutors> tutorCopy_;
   std::vector<std::unique_ptr<Tutors>> retiredTutors_;
-  Pool<Balls> ballPools_[3];  // storage of the three ball pools (production/work_balls.cpp)
+  Pool<Balls> ballPools_[3];   // storage of the three ball pools (production/work_balls.cpp)
   RoutineOwner ballRoutines_;  // the pending counter refreshes
-  OpsToken shopOpsToken_;  // the browser's operations (shop/browser.cpp)
-  OpsToken statsOpsToken_;  // the statistics panel's operations (market/stats_panel.cpp)
+  OpsToken shopOpsToken_;      // the browser's operations (shop/browser.cpp)
+  OpsToken statsOpsToken_;     // the statistics panel's operations (market/stats_panel.cpp)
 };
 
 }  // namespace pf

@@ -1,10 +1,10 @@
 // The window's rich text: tags to styled runs, and runs to wrapped lines.
+#include "../../app/rich_text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "../../app/rich_text.h"
 
 namespace pfapp::rich {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 constexpr std::uint32_t kDefault = 0;
 
 struct Expect {
-  std::string text;           // "\n" for a line break
+  std::string text;               // "\n" for a line break
   std::uint32_t rgba = kDefault;  // kDefault: no colour tag
   float scale = 1;
 };
@@ -42,8 +42,9 @@ TEST(RichText, ParsesTagsIntoStyledRuns) {
   expectRuns("Привет, мир", {{"Привет, мир"}});
   expectRuns("<color=#30B454>+500</color> зеленых", {{"+500", 0x30B454FF}, {" зеленых"}});
   // Nesting: the inner colour ends, the size goes on until its own end.
-  expectRuns("<size=60>Big <color=#C93131>red</color> big</size> small",
-             {{"Big ", kDefault, big}, {"red", 0xC93131FF, big}, {" big", kDefault, big}, {" small"}});
+  expectRuns(
+      "<size=60>Big <color=#C93131>red</color> big</size> small",
+      {{"Big ", kDefault, big}, {"red", 0xC93131FF, big}, {" big", kDefault, big}, {" small"}});
   expectRuns("<color=#112233>a<color=#445566>b</color>c</color>d",
              {{"a", 0x112233FF}, {"b", 0x445566FF}, {"c", 0x112233FF}, {"d"}});
   expectRuns("a\nb\r\nc", {{"a"}, {"\n"}, {"b"}, {"\n"}, {"c"}});
@@ -52,8 +53,8 @@ TEST(RichText, ParsesTagsIntoStyledRuns) {
 }
 
 TEST(RichText, ShowsWhatIsNotOurTagAsText) {
-  for (const char* s : {"<b>bold</b>", "x</color>", "<color=red>x</color>", "a < b > c", "<size=abc>y",
-                        "<size=>z", "<color=#12345>w", "100 <3"}) {
+  for (const char* s : {"<b>bold</b>", "x</color>", "<color=red>x</color>", "a < b > c",
+                        "<size=abc>y", "<size=>z", "<color=#12345>w", "100 <3"}) {
     SCOPED_TRACE(s);
     const auto runs = parse(s);
     ASSERT_EQ(runs.size(), 1u);
@@ -87,12 +88,12 @@ TEST(RichText, WrapsWordsWithinTheWidth) {
     std::vector<std::string> lines;
   } cases[] = {
       {"aaa bbb ccc", 7, {"aaa bbb", "ccc"}},
-      {"aaa bbb ccc", 0, {"aaa bbb ccc"}},                  // no wrapping
-      {"abcdefgh", 3, {"abc", "def", "gh"}},                 // a word longer than the line
-      {"привет мир", 4, {"прив", "ет", "мир"}},              // split between characters, not bytes
+      {"aaa bbb ccc", 0, {"aaa bbb ccc"}},                    // no wrapping
+      {"abcdefgh", 3, {"abc", "def", "gh"}},                  // a word longer than the line
+      {"привет мир", 4, {"прив", "ет", "мир"}},               // split between characters, not bytes
       {"xx <color=#FF0000>+</color>500", 5, {"xx", "+500"}},  // one word across two styles
       {"a\n\nb", 10, {"a", "", "b"}},
-      {"one   two", 4, {"one", "two"}},                      // spaces at the break are dropped
+      {"one   two", 4, {"one", "two"}},  // spaces at the break are dropped
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input);

@@ -1,6 +1,7 @@
+#include "engine/engine.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/engine.h"
 #include "engine/pool.h"
 
 namespace pf {
@@ -31,7 +32,8 @@ TEST(FrameLoop, OrderFixedStepsAndRoutines) {
   auto t1 = loop.onFrame(FrameSlot::Screen, [&](const Frame&) { seen.push_back("screen"); });
   auto t2 = loop.onFrame(FrameSlot::Clock, [&](const Frame&) { seen.push_back("clock"); });
   int fixed = 0;
-  auto t3 = loop.onFixed(FixedSlot::WorkForce, [&](const Frame&) { ++fixed, seen.push_back("fixed"); });
+  auto t3 =
+      loop.onFixed(FixedSlot::WorkForce, [&](const Frame&) { ++fixed, seen.push_back("fixed"); });
   loop.after(0.05, [&] { seen.push_back("routine"); });
   loop.step(0.03f);
   EXPECT_EQ(seen, (std::vector<std::string>{"fixed", "clock", "screen"}));
@@ -61,7 +63,8 @@ TEST(FrameLoop, HandlersMayRemoveThemselvesAndOwnersCancelRoutines) {
   loop.step(0.1f);
   EXPECT_EQ(calls, 1);
   int owner = 0, ran = 0;
-  loop.after(0.1, [&] { ++ran; }, &owner);
+  loop.after(
+      0.1, [&] { ++ran; }, &owner);
   loop.after(0.1, [&] { ++ran; });
   loop.cancelOwner(&owner);
   loop.step(0.2f);
@@ -81,7 +84,8 @@ TEST(Operations, TypedArgumentsAndPresses) {
   EXPECT_FALSE(ops.call("A.Missing", {}).ok);
 
   std::vector<std::string> heard;
-  ops.setListener([&](const std::string& n, const std::vector<std::string>&) { heard.push_back(n); });
+  ops.setListener(
+      [&](const std::string& n, const std::vector<std::string>&) { heard.push_back(n); });
   ui::Panel panel;
   ui::Button b;
   b.op = "A.Set", b.args = {"9", "z"}, b.parent = &panel;

@@ -16,7 +16,8 @@ namespace {
 using test::TestGame;
 
 // A career whose game screen opens on the given date, as a saved game loads.
-void loadOn(TestGame& g, int day, int month, int year, const std::function<void(Save&)>& more = {}) {
+void loadOn(TestGame& g, int day, int month, int year,
+            const std::function<void(Save&)>& more = {}) {
   Save& s = g.sv();
   s = Save();
   s.Default();
@@ -34,8 +35,10 @@ TEST(DatedEvents, EveryRowHasItsOwnValidDate) {
   for (const char* k : PushSent::NewsTime) {
     const std::string key = k;
     ASSERT_EQ(key.size(), 6u) << key;
-    const int day = std::stoi(key.substr(0, 2)), month = std::stoi(key.substr(2, 2)), year = std::stoi(key.substr(4, 2));
-    EXPECT_TRUE(month >= 1 && month <= 12 && day >= 1 && day <= 31 && year >= 7 && year <= 17) << key;
+    const int day = std::stoi(key.substr(0, 2)), month = std::stoi(key.substr(2, 2)),
+              year = std::stoi(key.substr(4, 2));
+    EXPECT_TRUE(month >= 1 && month <= 12 && day >= 1 && day <= 31 && year >= 7 && year <= 17)
+        << key;
     EXPECT_TRUE(keys.insert(key).second) << "two rows share " << key;
   }
   EXPECT_STREQ(PushSent::NewsTime[26], "130708");
@@ -93,17 +96,21 @@ TEST(DatedEvents, EachReleaseRowSetsItsGoods) {
     std::vector<int> consoles, platforms, phones;
     bool reset;
   } cases[] = {
-      {29, 6, 7, {}, {}, {1}, false},       {11, 7, 8, {}, {}, {2}, false},     {24, 6, 10, {}, {}, {4, 5}, false},
-      {28, 11, 13, {4}, {7}, {}, true},     {26, 9, 14, {5}, {8}, {}, false},   {10, 11, 16, {6}, {9}, {}, true},
+      {29, 6, 7, {}, {}, {1}, false},       {11, 7, 8, {}, {}, {2}, false},
+      {24, 6, 10, {}, {}, {4, 5}, false},   {28, 11, 13, {4}, {7}, {}, true},
+      {26, 9, 14, {5}, {8}, {}, false},     {10, 11, 16, {6}, {9}, {}, true},
       {12, 9, 17, {}, {}, {20, 21}, false}, {7, 11, 17, {7}, {10}, {}, true},
   };
   for (const auto& c : cases) {
     TestGame g;
     loadOn(g, c.day, c.month, c.year, [](Save& s) { s.delayProcPlatform = 30; });
     const Save& s = g.sv();
-    for (int k : c.consoles) EXPECT_TRUE(s.unlockConsoleTime[static_cast<std::size_t>(k)]) << c.day << "." << c.month;
-    for (int k : c.platforms) EXPECT_TRUE(s.unlocPlatformsTime[static_cast<std::size_t>(k)]) << c.day << "." << c.month;
-    for (int k : c.phones) EXPECT_TRUE(s.unlockPhoneTime[static_cast<std::size_t>(k)]) << c.day << "." << c.month;
+    for (int k : c.consoles)
+      EXPECT_TRUE(s.unlockConsoleTime[static_cast<std::size_t>(k)]) << c.day << "." << c.month;
+    for (int k : c.platforms)
+      EXPECT_TRUE(s.unlocPlatformsTime[static_cast<std::size_t>(k)]) << c.day << "." << c.month;
+    for (int k : c.phones)
+      EXPECT_TRUE(s.unlockPhoneTime[static_cast<std::size_t>(k)]) << c.day << "." << c.month;
     EXPECT_EQ(s.delayProcPlatform, c.reset ? 0 : 30) << c.day << "." << c.month;
   }
 }
@@ -126,8 +133,10 @@ TEST(DatedEvents, LoadingOnAReleaseDateRunsTheDayAgainWithoutUndoingAnything) {
 TEST(DatedEvents, TheCatArrivesOnNewYearsEve2007AndAgainWhenThatDayIsLoaded) {
   for (bool loaded : {false, true}) {
     TestGame g;
-    if (loaded) loadOn(g, 31, 12, 7);
-    else loadOn(g, 30, 12, 7), g.days(1);
+    if (loaded)
+      loadOn(g, 31, 12, 7);
+    else
+      loadOn(g, 30, 12, 7), g.days(1);
     auto& push = PushSent::instance();
     ASSERT_EQ(push._newpaper.size(), 2u) << loaded;
     EXPECT_EQ(push._newpaper[0].IdPanel, 1);  // the paper first
@@ -177,7 +186,8 @@ TEST(Promotions, StudioAgencyOnlyWithAStudioAndBooksAlways) {
       EXPECT_EQ(s.MonText, "");
       ++seen[s.Name + "/" + s.infText];
     }
-    EXPECT_EQ(seen.count("CodeHunter/Только у нас! Лучшие работники этой матрицы!"), studio ? 1u : 0u);
+    EXPECT_EQ(seen.count("CodeHunter/Только у нас! Лучшие работники этой матрицы!"),
+              studio ? 1u : 0u);
     EXPECT_GT(seen["Litra/У нас есть много книг с навыками!"], 60);
     EXPECT_GT(seen["Litra/На нашем сайте есть книги с разбором жанра! Они точно помогут!"], 60);
     EXPECT_GT(none, studio ? 60 : 160);

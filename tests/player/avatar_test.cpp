@@ -17,7 +17,8 @@ TEST(Avatar, CurrentAvatarShowsEverywhereAndItsFigureReacts) {
   g.sv().avatarId = 3;
   ps.VieweSpritePalyer();
   for (const auto& pic : ps.avatarPictures) EXPECT_EQ(pic.sprite, 3);
-  for (int i = 0; i < PlayerStats::kAvatarCount; ++i) EXPECT_EQ(ps.playerFigures[static_cast<std::size_t>(i)].active, i == 3);
+  for (int i = 0; i < PlayerStats::kAvatarCount; ++i)
+    EXPECT_EQ(ps.playerFigures[static_cast<std::size_t>(i)].active, i == 3);
   EXPECT_EQ(ps.idAvatar, 3);
   std::set<std::string> triggers;
   for (int i = 0; i < 60; ++i) {
@@ -37,7 +38,8 @@ TEST(Avatar, ChangePanelHighlightsTheChoiceAndConfirmWaitsForAVideo) {
   EXPECT_EQ(g.engine.ops.press(ps.avatarChoices[2]), ui::PressResult::Pressed);
   EXPECT_EQ(ps.idAvatar, 2);
   for (int i = 0; i < PlayerStats::kAvatarCount; ++i)
-    EXPECT_EQ(ps.avatarHighlights[static_cast<std::size_t>(i)].color, ps.highlightColor[i == 2 ? 1 : 0]);
+    EXPECT_EQ(ps.avatarHighlights[static_cast<std::size_t>(i)].color,
+              ps.highlightColor[i == 2 ? 1 : 0]);
   // No advertising service: no video can be shown, so the change cannot be confirmed.
   EXPECT_EQ(g.engine.ops.press(ps.confirmAvatar), ui::PressResult::NotInteractable);
   EXPECT_TRUE(g.engine.ops.call("PlayerStats.ReklamaChangeAvatar", {}).ok);

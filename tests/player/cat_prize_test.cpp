@@ -50,15 +50,19 @@ TEST(CatPrize, PopUpPaysOnceClosesAtOnceAndAllowsTheNextAnnouncement) {
   ps.ChekPriz();  // still outstanding: nothing new
   ASSERT_EQ(push.smsItems.size(), 2u);
   const auto key = popupKey(push);
-  const auto before = std::make_tuple(ps.Data.Money.value(), ps.Data.Fans.value(), g.sv().op, g.sv().sience);
+  const auto before =
+      std::make_tuple(ps.Data.Money.value(), ps.Data.Fans.value(), g.sv().op, g.sv().sience);
   ASSERT_TRUE(g.engine.ops.call("AttMoney.GetPrize", {std::to_string(key)}).ok);
   ASSERT_TRUE(g.engine.ops.call("AttMoney.GetPrize", {std::to_string(key)}).ok);
-  const auto after = std::make_tuple(ps.Data.Money.value(), ps.Data.Fans.value(), g.sv().op, g.sv().sience);
-  int changed = (std::get<0>(before) != std::get<0>(after)) + (std::get<1>(before) != std::get<1>(after)) +
-                (std::get<2>(before) != std::get<2>(after)) + (std::get<3>(before) != std::get<3>(after));
+  const auto after =
+      std::make_tuple(ps.Data.Money.value(), ps.Data.Fans.value(), g.sv().op, g.sv().sience);
+  int changed =
+      (std::get<0>(before) != std::get<0>(after)) + (std::get<1>(before) != std::get<1>(after)) +
+      (std::get<2>(before) != std::get<2>(after)) + (std::get<3>(before) != std::get<3>(after));
   EXPECT_EQ(changed, 1);
   int catPrizeSms = 0;
-  for (const auto& it : push.smsItems) catPrizeSms += it.sms.Name == "Кот" && !it.sms.MonText.empty();
+  for (const auto& it : push.smsItems)
+    catPrizeSms += it.sms.Name == "Кот" && !it.sms.MonText.empty();
   EXPECT_EQ(catPrizeSms, 1);
   EXPECT_FALSE(ps.CatBool);
   EXPECT_EQ(g.sv().delayPriz, 20);

@@ -25,7 +25,8 @@ TEST(Energy, RestButtonFollowsHalfEnergyAndPaysForAMeal) {
     float energy;
     bool enabled;
     float after;  // energy after a press (unchanged when refused)
-  } cases[] = {{60, false, 60}, {50.5f, false, 50.5f}, {50, true, 100}, {40, true, 100}, {10, true, 85}, {0.4f, true, 75.4f}};
+  } cases[] = {{60, false, 60}, {50.5f, false, 50.5f}, {50, true, 100},
+               {40, true, 100}, {10, true, 85},        {0.4f, true, 75.4f}};
   for (const auto& c : cases) {
     TestGame g;
     auto& ps = careerWith(g, c.energy, 1000);

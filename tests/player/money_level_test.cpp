@@ -78,7 +78,10 @@ TEST(Level, SeveralLevelUpsInOneCall) {
     for (const auto& s : g.engine.audio.takePending()) levelUpSounds += s == "levelup";
     EXPECT_EQ(levelUpSounds, c.grants.empty() ? 0 : 1) << c.lvl;
     EXPECT_FLOAT_EQ(PlayerStats::instance().lvlBar.fill,
-                    c.lvlAfter == 50 ? 1.0f : float(c.scoreAfter) / float(PlayerStats::LVLscore[static_cast<std::size_t>(c.lvlAfter)]));
+                    c.lvlAfter == 50
+                        ? 1.0f
+                        : float(c.scoreAfter) /
+                              float(PlayerStats::LVLscore[static_cast<std::size_t>(c.lvlAfter)]));
   }
 }
 

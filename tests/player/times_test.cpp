@@ -1,8 +1,9 @@
+#include "player/times.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/fields.h"
 #include "player/player_stats.h"
-#include "player/times.h"
 #include "state/toolbox.h"
 #include "test_game.h"
 
@@ -62,8 +63,9 @@ TEST(Clock, DailyEnergy) {
     bool freelance, develop;
     float from, to;
   };
-  for (const Case& c : {Case{true, false, 2, 0}, Case{true, true, 50, 46}, Case{false, true, 50, 47},
-                        Case{false, false, 99, 100}, Case{false, false, 50, 53}}) {
+  for (const Case& c :
+       {Case{true, false, 2, 0}, Case{true, true, 50, 46}, Case{false, true, 50, 47},
+        Case{false, false, 99, 100}, Case{false, false, 50, 53}}) {
     TestGame g;
     g.newCareer();
     g.sv().isFreelance = c.freelance;
@@ -101,8 +103,9 @@ TEST(Clock, DailyStepsRunInOrder) {
   g.sv().delayComunal = 0;
   g.sv().delayFun = 0;
   g.days(1);
-  EXPECT_EQ(order, (std::vector<std::string>{"energy", "events", "achievements", "freelance", "shares",
-                                             "promotion", "trends", "utilities", "joke"}));
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"energy", "events", "achievements", "freelance", "shares",
+                                      "promotion", "trends", "utilities", "joke"}));
   EXPECT_GE(g.sv().delayProcPlatform, 36);
   EXPECT_LE(g.sv().delayProcPlatform, 61);
   EXPECT_GE(g.sv().delayPromotion, 14);

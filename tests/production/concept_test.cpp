@@ -5,8 +5,8 @@
 #include "events/push_sent.h"
 #include "player/player_stats.h"
 #include "production/concept_game.h"
-#include "state/toolbox.h"
 #include "state/lang_manager.h"
+#include "state/toolbox.h"
 #include "test_game.h"
 #include "ui/menu_manager.h"
 
@@ -15,7 +15,9 @@ namespace {
 
 using test::TestGame;
 
-void studyBook(Save& sv, int id) { sv.unlockSkillLitra[static_cast<std::size_t>(id)] = kLitraFullValue[static_cast<std::size_t>(id)]; }
+void studyBook(Save& sv, int id) {
+  sv.unlockSkillLitra[static_cast<std::size_t>(id)] = kLitraFullValue[static_cast<std::size_t>(id)];
+}
 
 // A concept ready to start: name, genre, theme (researched position 0) and the first platform.
 void fillConcept(Save& sv, ConceptGame& c) {
@@ -73,8 +75,10 @@ TEST(Concept, LicenceOfferAndPurchase) {
   const News& n = push._newpaper.front();
   EXPECT_EQ(n.IdPanel, 2);
   EXPECT_EQ(n.IdPress, 3);
-  EXPECT_EQ(n.NewsTE, "<size=18>Ира!</size>\nЯ связался с создателями " + ConceptGame::GetNamePlatforms(2) +
-                          ", они требуют покупку лицензии для создания игр на их платформе\n\nСтоимость: <color=#30B454>25000</color>");
+  EXPECT_EQ(n.NewsTE, "<size=18>Ира!</size>\nЯ связался с создателями " +
+                          ConceptGame::GetNamePlatforms(2) +
+                          ", они требуют покупку лицензии для создания игр на их "
+                          "платформе\n\nСтоимость: <color=#30B454>25000</color>");
   stats.Data.Money = 24999;
   push.PressBuy(true);
   EXPECT_EQ(Engine::instance().audio.last(), "attention");
@@ -103,8 +107,9 @@ TEST(Concept, SizesFollowTheStudiedBooks) {
     bool book0, book5;
     bool indie, medium, aaa;
   };
-  for (const Case& k : {Case{false, false, false, false, false}, Case{true, false, true, true, false},
-                        Case{false, true, true, false, true}, Case{true, true, true, true, true}}) {
+  for (const Case& k :
+       {Case{false, false, false, false, false}, Case{true, false, true, true, false},
+        Case{false, true, true, false, true}, Case{true, true, true, true, true}}) {
     TestGame g;
     g.newCareer();
     if (k.book0) studyBook(g.sv(), 0);
@@ -179,7 +184,8 @@ TEST(Concept, StartingChargesThePlatformAndStartsDevelopment) {
   EXPECT_EQ(sv.CreatGame.DelayTime, 4);
   EXPECT_EQ(PushSent::instance().smsItems.front().sms.MonText, "<color=#C93131>-1000</color>");
   EXPECT_EQ(MenuManager::instance().NameWork.text, "Тестовая игра");
-  EXPECT_EQ(MenuManager::instance().InfWork.text, ConceptGame::GetNameShanr(2) + "/" + ConceptGame::GetNameTematika(sv.sortTematiks[0]));
+  EXPECT_EQ(MenuManager::instance().InfWork.text,
+            ConceptGame::GetNameShanr(2) + "/" + ConceptGame::GetNameTematika(sv.sortTematiks[0]));
   c.StartCreatGames();  // a second start while developing is refused
   EXPECT_EQ(PlayerStats::instance().Data.Money.value(), -500);
 }
@@ -192,7 +198,8 @@ TEST(Concept, ThemePageShowsResearchedThemesInResearchOrder) {
   auto& c = ConceptGame::instance();
   c.OpenPanelSetting(2);
   for (int k = 0; k < 42; ++k) {
-    const auto& o = c.TematicksTransformArray[static_cast<std::size_t>(sv.sortTematiks[static_cast<std::size_t>(k)])];
+    const auto& o = c.TematicksTransformArray[static_cast<std::size_t>(
+        sv.sortTematiks[static_cast<std::size_t>(k)])];
     EXPECT_EQ(o.order, k);
     EXPECT_EQ(o.obj.active, k <= 2 || k == 5) << k;
   }
@@ -204,7 +211,8 @@ TEST(Concept, MarketShares) {
     std::vector<int> onMarket;  // platforms 3..10 on the market
     int aLow, aHigh, bLow, bHigh;
   };
-  for (const Case& k : {Case{7, {}, 35, 45, 25, 35}, Case{9, {3, 5, 9}, 35, 45, 25, 35}, Case{15, {4}, 25, 45, 20, 34}}) {
+  for (const Case& k : {Case{7, {}, 35, 45, 25, 35}, Case{9, {3, 5, 9}, 35, 45, 25, 35},
+                        Case{15, {4}, 25, 45, 20, 34}}) {
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
       TestGame g(seed);
       g.newCareer();
@@ -224,14 +232,16 @@ TEST(Concept, MarketShares) {
       EXPECT_LE(s[1], static_cast<int>(0.5f * static_cast<float>(rest)));
       for (int p = 3; p < 11; ++p) {
         const bool on = std::find(k.onMarket.begin(), k.onMarket.end(), p) != k.onMarket.end();
-        EXPECT_EQ(s[static_cast<std::size_t>(p)], on ? b / static_cast<int>(k.onMarket.size()) : 77);
+        EXPECT_EQ(s[static_cast<std::size_t>(p)],
+                  on ? b / static_cast<int>(k.onMarket.size()) : 77);
       }
     }
   }
 }
 
 TEST(Concept, LevelText) {
-  for (auto [v, t] : std::vector<std::pair<float, std::string>>{{10, "10"}, {10.5f, "10.5"}, {0.5f, ".5"}, {0, ""}, {12.34f, "12.3"}})
+  for (auto [v, t] : std::vector<std::pair<float, std::string>>{
+           {10, "10"}, {10.5f, "10.5"}, {0.5f, ".5"}, {0, ""}, {12.34f, "12.3"}})
     EXPECT_EQ(ConceptGame::levelText(v), t) << v;
 }
 

@@ -1,8 +1,9 @@
+#include "production/frilance.h"
+
 #include <gtest/gtest.h>
 
 #include "events/push_sent.h"
 #include "player/player_stats.h"
-#include "production/frilance.h"
 #include "state/toolbox.h"
 #include "test_game.h"
 #include "ui/menu_manager.h"
@@ -67,7 +68,9 @@ TEST(Freelance, TakingAnOfferStartsTheContract) {
   EXPECT_FALSE(f.JobSelectButton[0].interactable);
   EXPECT_EQ(f.WaitButton[0].sprite, f.ChangerSprite[1]);
   EXPECT_TRUE(f.delayFrilance[2].active);
-  EXPECT_EQ(f.delayWork[2].text, "Новое задание через:\n<color=#A90018>" + std::to_string(sv.frilanceWork[2].delayWork + 1) + " д.</color>");
+  EXPECT_EQ(f.delayWork[2].text, "Новое задание через:\n<color=#A90018>" +
+                                     std::to_string(sv.frilanceWork[2].delayWork + 1) +
+                                     " д.</color>");
 
   // While it runs nothing else can be taken, not even through the registry.
   sv.frilanceWork[3] = offer(1, 1, 100, 10);
@@ -98,8 +101,9 @@ TEST(Freelance, CompletionCheck) {
     std::int64_t change;  // money after - before
     bool ends;
   };
-  for (const Case& c : {Case{0, 0, 0, 1001, true}, Case{3, -1, 0, 1001, true}, Case{-0.01f, 0, 0, -350, true},
-                        Case{-0.01f, 4, 2, -350, true}, Case{3, 1, 0, 0, false}}) {
+  for (const Case& c :
+       {Case{0, 0, 0, 1001, true}, Case{3, -1, 0, 1001, true}, Case{-0.01f, 0, 0, -350, true},
+        Case{-0.01f, 4, 2, -350, true}, Case{3, 1, 0, 0, false}}) {
     TestGame g;
     g.newCareer();
     auto& sv = g.sv();
@@ -165,9 +169,13 @@ TEST(Freelance, OffersDoNotExpireWhileTheJobsPanelIsOpen) {
   f.UpdateFrilance();
   EXPECT_NE(sv.frilanceWork[0].reloadTime, 0);  // replaced now
   for (int day = 0; day < 3; ++day) f.UpdateFrilance();
-  EXPECT_FALSE(sv.frilanceWork[1].ready);  // waited its days, then a new offer that counts down at once
-  EXPECT_EQ(sv.frilanceWork[1].reloadTime, static_cast<int>(sv.frilanceWork[1].timeWork / 5) * 3 / 2 - 2);
-  EXPECT_EQ(f.SrokTE[0].text, "Срок: <color=#A90018>" + std::to_string(static_cast<int>(sv.frilanceWork[0].timeWork / 5)) + " д.</color>");
+  EXPECT_FALSE(
+      sv.frilanceWork[1].ready);  // waited its days, then a new offer that counts down at once
+  EXPECT_EQ(sv.frilanceWork[1].reloadTime,
+            static_cast<int>(sv.frilanceWork[1].timeWork / 5) * 3 / 2 - 2);
+  EXPECT_EQ(f.SrokTE[0].text,
+            "Срок: <color=#A90018>" +
+                std::to_string(static_cast<int>(sv.frilanceWork[0].timeWork / 5)) + " д.</color>");
 }
 
 }  // namespace

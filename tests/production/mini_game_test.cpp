@@ -1,7 +1,8 @@
+#include "production/mini_game.h"
+
 #include <gtest/gtest.h>
 
 #include "events/push_sent.h"
-#include "production/mini_game.h"
 #include "state/lang_manager.h"
 #include "state/toolbox.h"
 #include "test_game.h"
@@ -23,7 +24,9 @@ MiniGame& start(int block, int blocks) {
   return m;
 }
 
-int lineCount(int block) { return static_cast<int>(L().MiniGame_1[static_cast<std::size_t>(block)].Text.size()); }
+int lineCount(int block) {
+  return static_cast<int>(L().MiniGame_1[static_cast<std::size_t>(block)].Text.size());
+}
 
 // Writes the rest of the current block with right presses.
 void finishBlock(MiniGame& m) {
@@ -117,8 +120,8 @@ TEST(MiniGame, TimeoutOnAContractAddsATenthOfWhatIsLeft) {
     const auto& sms = PushSent::instance().smsItems.front().sms;
     EXPECT_EQ(sms.Name, textAt(L().IzdatelFrilance, 4));
     EXPECT_EQ(sms.infText, "Нам не понравилось, сделайте так.");
-    EXPECT_EQ(sms.MonText, "<color=#FFC300>+" + std::to_string(c.addT) + "</color>  <color=#2AC4EC>+" +
-                               std::to_string(c.addD) + "</color>");
+    EXPECT_EQ(sms.MonText, "<color=#FFC300>+" + std::to_string(c.addT) +
+                               "</color>  <color=#2AC4EC>+" + std::to_string(c.addD) + "</color>");
   }
 }
 
@@ -137,7 +140,8 @@ TEST(MiniGame, OutcomesInDevelopment) {
   start(0, 1);
   g.frames(1.0f, 7);
   EXPECT_EQ(sv.CreatGame.BagBall, 1);
-  EXPECT_EQ(PushSent::instance().smsItems.front().sms.infText, "Хахахаа, вот вам бесконечный цикл!");
+  EXPECT_EQ(PushSent::instance().smsItems.front().sms.infText,
+            "Хахахаа, вот вам бесконечный цикл!");
   EXPECT_FALSE(ToolBox::pauseBool);
 }
 

@@ -5,8 +5,8 @@
 #include "production/concept_game.h"
 #include "production/mini_indi.h"
 #include "production/znania.h"
-#include "state/toolbox.h"
 #include "state/lang_manager.h"
+#include "state/toolbox.h"
 #include "test_game.h"
 #include "ui/menu_manager.h"
 
@@ -44,7 +44,8 @@ TEST(Stages, FirstBallsThenTheFirstSetupScreen) {
   EXPECT_FALSE(PlayerStats::instance().Stage);
   EXPECT_EQ(indi.moneyStage, 440);
   EXPECT_LE(sv.CreatGame.TexnolBall + sv.CreatGame.DisainBall + sv.CreatGame.BagBall, 2);
-  EXPECT_EQ(indi.InfStage.text, "Игра\n" + ConceptGame::GetNameShanr(0) + "/" + ConceptGame::GetNameTematika(sv.sortTematiks[1]));
+  EXPECT_EQ(indi.InfStage.text, "Игра\n" + ConceptGame::GetNameShanr(0) + "/" +
+                                    ConceptGame::GetNameTematika(sv.sortTematiks[1]));
   EXPECT_TRUE(ConceptGame::instance().ParentGB.active);
   EXPECT_EQ(indi.ParametrTE[1].text, textAt(L().GameStage[0].string3, 1));
 }
@@ -54,7 +55,8 @@ TEST(Stages, DominantSliderSetsTheCoefficient) {
     float s1, s2, s3;
     int column;
   };
-  for (const Case& k : {Case{30, 20, 50, 0}, Case{20, 30, 30, 1}, Case{20, 30, 50, 2}, Case{40, 40, 40, 1}}) {
+  for (const Case& k :
+       {Case{30, 20, 50, 0}, Case{20, 30, 30, 1}, Case{20, 30, 50, 2}, Case{40, 40, 40, 1}}) {
     TestGame g;
     developTo1(g, 3);
     auto& indi = MiniIndi::instance();
@@ -62,7 +64,8 @@ TEST(Stages, DominantSliderSetsTheCoefficient) {
     indi.Polzunok2(k.s2);
     indi.Polzunok3(k.s3);
     indi.NextPage();
-    EXPECT_FLOAT_EQ(g.sv().CreatGame.Koef, ToolBox::GameKoefPolzun[3][0][k.column]) << k.s1 << k.s2 << k.s3;
+    EXPECT_FLOAT_EQ(g.sv().CreatGame.Koef, ToolBox::GameKoefPolzun[3][0][k.column])
+        << k.s1 << k.s2 << k.s3;
   }
 }
 
@@ -91,7 +94,7 @@ TEST(Stages, StartingAStageChargesAndSplitsItsTime) {
   EXPECT_TRUE(cg.MGDelay >= 1 && cg.MGDelay <= 14);
   EXPECT_EQ(cg.StageTimeInt, 0);
   sv.CreatGame.MGDelay = -1;  // no mini-game pausing the stage here
-  g.frames(0.5f, 16);  // 8 s: past the first phase
+  g.frames(0.5f, 16);         // 8 s: past the first phase
   EXPECT_EQ(cg.StageTimeInt, 1);
 }
 
@@ -126,7 +129,8 @@ TEST(Stages, FunctionsAreOptionalAndDeselectedOnesCostNothing) {
   EXPECT_FALSE(indi.PoolFunction[0].button.active);
   ASSERT_TRUE(indi.PoolFunction[3].button.active);
   EXPECT_EQ(indi.PoolFunction[3].button.label,
-            itemAt(L().funcDisain, 3).name + "(<color=#30B454FF>" + std::to_string(ZnaniaScript::grafFunc[3].coastMoney) + "</color>)");
+            itemAt(L().funcDisain, 3).name + "(<color=#30B454FF>" +
+                std::to_string(ZnaniaScript::grafFunc[3].coastMoney) + "</color>)");
   indi.SelectFunctionStage(0);  // not researched: no button
   indi.SelectFunctionStage(1);
   EXPECT_EQ(indi.moneyStage, 440 + ZnaniaScript::grafFunc[1].coastMoney);
@@ -143,8 +147,8 @@ TEST(Stages, GenreBookHints) {
     int points;
     std::array<const char*, 3> hints;  // genre 1, stage 1 is -0.1, 0.05, 0.15
   };
-  for (const Case& k : {Case{50, {"", "", ""}}, Case{150, {"", "+", ""}}, Case{250, {"", "+", "++"}},
-                        Case{300, {"-", "+", "++"}}}) {
+  for (const Case& k : {Case{50, {"", "", ""}}, Case{150, {"", "+", ""}},
+                        Case{250, {"", "+", "++"}}, Case{300, {"-", "+", "++"}}}) {
     TestGame g;
     g.newCareer();
     g.sv().unlockSkillLitra[7] = k.points;
@@ -152,7 +156,10 @@ TEST(Stages, GenreBookHints) {
     g.sv().CreatGame.Stage = 1;
     auto& indi = MiniIndi::instance();
     indi.ChekSkillZnanie();
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(indi.Pluss_TE[static_cast<std::size_t>(i)].text, k.hints[static_cast<std::size_t>(i)]) << k.points;
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(indi.Pluss_TE[static_cast<std::size_t>(i)].text,
+                k.hints[static_cast<std::size_t>(i)])
+          << k.points;
   }
 }
 

@@ -33,8 +33,12 @@ TEST(WorkForce, EnergyTiersAtTheirEdges) {
     stats.WorkForce();
     const float computer = RoomManager::instance().computerTerm();
     const float speed = 800 * c.speed * 0.5859375f / 1000;
-    EXPECT_FLOAT_EQ(stats.ps.TexnolForce, 2 - (400 * c.skill * 0.3515625f / 1000 + speed + computer)) << c.energy;
-    EXPECT_FLOAT_EQ(stats.ps.DisainForce, 2 - (200 * c.skill * 0.3515625f / 1000 + speed + computer)) << c.energy;
+    EXPECT_FLOAT_EQ(stats.ps.TexnolForce,
+                    2 - (400 * c.skill * 0.3515625f / 1000 + speed + computer))
+        << c.energy;
+    EXPECT_FLOAT_EQ(stats.ps.DisainForce,
+                    2 - (200 * c.skill * 0.3515625f / 1000 + speed + computer))
+        << c.energy;
   }
 }
 
@@ -45,7 +49,8 @@ TEST(WorkForce, RunsOnTheFixedStepEvenWhilePaused) {
   g.sv().texnolPlayer = 1000;
   g.frames(0.05f);
   const float computer = RoomManager::instance().computerTerm();
-  EXPECT_FLOAT_EQ(PlayerStats::instance().ps.TexnolForce, 2 - (0.3515625f + 10 * 0.5859375f / 1000 + computer));
+  EXPECT_FLOAT_EQ(PlayerStats::instance().ps.TexnolForce,
+                  2 - (0.3515625f + 10 * 0.5859375f / 1000 + computer));
 }
 
 TEST(WorkBalls, ExperienceAndResearchFollowTheLevel) {
@@ -60,8 +65,10 @@ TEST(WorkBalls, ExperienceAndResearchFollowTheLevel) {
     sv.LVL = c.level;
     for (int i = 0; i < 40; ++i) {
       sv.LVLscore = 0, sv.sience = 0;
-      if (i % 2) menu.PlusTexnol(false, false);
-      else menu.PlusDisain(false, false);
+      if (i % 2)
+        menu.PlusTexnol(false, false);
+      else
+        menu.PlusDisain(false, false);
       EXPECT_EQ(sv.sience, c.factor);
       EXPECT_EQ(sv.LVLscore % c.factor, 0);
       EXPECT_GE(sv.LVLscore, 5 * c.factor);

@@ -1,6 +1,7 @@
+#include "production/znania.h"
+
 #include <gtest/gtest.h>
 
-#include "production/znania.h"
 #include "test_game.h"
 #include "ui/menu_manager.h"
 
@@ -45,9 +46,10 @@ TEST(Knowledge, SkillsTabShowsTheEnergyPenalty) {
     float energy;
     std::string disain, speed, note;
   };
-  for (const Case& c : {Case{15, "<color=#FF7171>2.5</color>", "<color=#FF7171>5</color>", "Штраф энергии:\n-50%"},
-                        Case{20, "<color=#FF7171>5</color>", "<color=#FF7171>7.5</color>", "Штраф энергии:\n-25%"},
-                        Case{25, "10", "10", ""}}) {
+  for (const Case& c :
+       {Case{15, "<color=#FF7171>2.5</color>", "<color=#FF7171>5</color>", "Штраф энергии:\n-50%"},
+        Case{20, "<color=#FF7171>5</color>", "<color=#FF7171>7.5</color>", "Штраф энергии:\n-25%"},
+        Case{25, "10", "10", ""}}) {
     TestGame g;
     g.newCareer();
     g.sv().energi = c.energy;
@@ -67,7 +69,8 @@ TEST(Knowledge, FirstThemesTabOffersTheNextThreePositions) {
   auto& z = ZnaniaScript::instance();
   z.ViewTematikcs();
   for (int k = 0; k < 42; ++k) {
-    const auto& o = z.TematicksTransformArray[static_cast<std::size_t>(sv.sortTematiks[static_cast<std::size_t>(k)])];
+    const auto& o = z.TematicksTransformArray[static_cast<std::size_t>(
+        sv.sortTematiks[static_cast<std::size_t>(k)])];
     EXPECT_EQ(o.order, k);
     EXPECT_EQ(o.obj.active, k <= 5) << k;
     if (k <= 2) {
@@ -89,7 +92,8 @@ TEST(Knowledge, ResearchingAThemeStepByStep) {
   const int theme = sv.sortTematiks[4];
   sv.sience = 25;
   sv.LVLscore = 0;
-  for (int i = 0; i < 25; ++i) Engine::instance().ops.call("ZnaniaScript.UpdateTematic", {std::to_string(theme)});
+  for (int i = 0; i < 25; ++i)
+    Engine::instance().ops.call("ZnaniaScript.UpdateTematic", {std::to_string(theme)});
   EXPECT_EQ(sv.UnlockTematick[4], 25);
   EXPECT_EQ(sv.sience, 0);
   EXPECT_EQ(sv.LVLscore, 25);
@@ -100,7 +104,8 @@ TEST(Knowledge, ResearchingAThemeStepByStep) {
   EXPECT_EQ(sv.sience, 5);
   // Positions 3, 5, 6 and 7 are now eligible; only the first three of them are offered.
   auto at = [&](int k) -> const ZnaniaScript::ThemeObject& {
-    return z.TematicksTransformArray[static_cast<std::size_t>(sv.sortTematiks[static_cast<std::size_t>(k)])];
+    return z.TematicksTransformArray[static_cast<std::size_t>(
+        sv.sortTematiks[static_cast<std::size_t>(k)])];
   };
   z.ViewTematikcs();
   EXPECT_TRUE(at(3).obj.active && at(5).obj.active && at(6).obj.active);
@@ -140,7 +145,8 @@ TEST(Knowledge, FunctionListsMatchTheBaseEngineAndRiseInCost) {
   EXPECT_EQ(ZnaniaScript::texnolFunc.size(), base.FunctionTexnol.size());
   EXPECT_EQ(ZnaniaScript::grafFunc.size(), base.FunctionDisain.size());
   EXPECT_EQ(ZnaniaScript::soundFunc.size(), base.FunctionSound.size());
-  for (const auto* list : {&ZnaniaScript::texnolFunc, &ZnaniaScript::grafFunc, &ZnaniaScript::soundFunc})
+  for (const auto* list :
+       {&ZnaniaScript::texnolFunc, &ZnaniaScript::grafFunc, &ZnaniaScript::soundFunc})
     for (std::size_t i = 1; i < list->size(); ++i) {
       EXPECT_GT((*list)[i].coastSience, (*list)[i - 1].coastSience);
       EXPECT_GT((*list)[i].timePlus, 0);

@@ -1,10 +1,11 @@
+#include "runner.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "game/session.h"
 #include "recorder.h"
-#include "runner.h"
 #include "state/player_saves.h"
 #include "state/start_menu.h"
 
@@ -35,11 +36,14 @@ TEST(Runner, ErrorsNameTheLineAndStop) {
   for (const Case& c : {
            Case{"menu\nbogus\nmenu\n", "error: 2: unknown command 'bogus'"},
            Case{"get save.nothing\n", "error: 1: get save.nothing: no field 'nothing'"},
-           Case{"get save.frilanceWork[9].moneyWork\n", "error: 1: get save.frilanceWork[9].moneyWork: no element [9]"},
+           Case{"get save.frilanceWork[9].moneyWork\n",
+                "error: 1: get save.frilanceWork[9].moneyWork: no element [9]"},
            Case{"call Nobody.Nothing\n", "error: 1: unknown operation 'Nobody.Nothing'"},
-           Case{"menu\ncall StartMenu.Setting maybe\n", "error: 2: argument 1 of StartMenu.Setting is not valid: 'maybe'"},
+           Case{"menu\ncall StartMenu.Setting maybe\n",
+                "error: 2: argument 1 of StartMenu.Setting is not valid: 'maybe'"},
            Case{"menu\npress StartMenu.nothing\n", "error: 2: unknown widget 'StartMenu.nothing'"},
-           Case{"menu\npress StartMenu.statusText\n", "error: 2: 'StartMenu.statusText' is not a button"},
+           Case{"menu\npress StartMenu.statusText\n",
+                "error: 2: 'StartMenu.statusText' is not a button"},
            Case{"set save.LVL \"x\"\n", "error: 1: set save.LVL: the value does not fit the field"},
            Case{"set save.LVL {\n", "error: 1: set save.LVL: the value is not JSON"},
            Case{"frame -1\n", "error: 1: frame needs DT, a number of seconds >= 0"},
@@ -85,7 +89,8 @@ TEST(Runner, PlayOpensTheGameScreenAndLiveBalancesAreSettable) {
   auto r = runScript(
       "set save.tutors [true,false,false]\n"
       "set save.versionSave 1\nset save.energi 50\n"
-      "set save.day 20\nset save.mouth 12\nset save.year 6\nset save.timeOnSec 1\nset save.delayComunal 5\n"
+      "set save.day 20\nset save.mouth 12\nset save.year 6\nset save.timeOnSec 1\nset "
+      "save.delayComunal 5\n"
       "play\n"
       "set live.money 9007199254740993\n"
       "get live.money\n"
@@ -97,7 +102,8 @@ TEST(Runner, PlayOpensTheGameScreenAndLiveBalancesAreSettable) {
   EXPECT_EQ(r.out, "9007199254740993\n\"9007199254740993\"\n\"21/12/06\"\n9007199254740993\n");
 }
 
-// A session driven as the window drives it, recorded, then replayed by the runner to the same record.
+// A session driven as the window drives it, recorded, then replayed by the runner to the same
+// record.
 TEST(Recorder, ReplayReachesTheSameRecord) {
   std::ostringstream script;
   std::string recorded;

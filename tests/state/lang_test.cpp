@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "state/lang_manager.h"
 #include "state/start_menu.h"
-#include <unistd.h>
 #include "test_game.h"
 
 namespace pf {
@@ -24,7 +24,8 @@ struct DataDir {
 };
 
 TEST(Lang, FirstStartChoosesFromTheDevice) {
-  for (auto [sys, code] : {std::pair{"be", "ru_RU"}, {"ru", "ru_RU"}, {"uk", "ru_RU"}, {"de", "en_US"}}) {
+  for (auto [sys, code] :
+       {std::pair{"be", "ru_RU"}, {"ru", "ru_RU"}, {"uk", "ru_RU"}, {"de", "en_US"}}) {
     test::TestGame g;
     g.engine.system.overrideLanguage(sys);
     LangManager::instance();
@@ -41,7 +42,8 @@ TEST(Lang, FirstStartChoosesFromTheDevice) {
 
 TEST(Lang, FileReplacesArraysAndLeavesAbsentKeys) {
   DataDir d;
-  d.write("ru_RU", R"({"Next":"Дальше","GameZhanar":["a","b"],"JobsFrilance":[{"string2":["x"]}]})");
+  d.write("ru_RU",
+          R"({"Next":"Дальше","GameZhanar":["a","b"],"JobsFrilance":[{"string2":["x"]}]})");
   test::TestGame g(1, d.root.string());
   g.engine.store.set("Language", "ru_RU");
   const Lang& l = LangManager::instance().lng;

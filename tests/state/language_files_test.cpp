@@ -32,10 +32,17 @@ TEST_P(LanguageFile, EveryIndexedListIsComplete) {
     const std::vector<stringShop>& list;
     std::size_t size;
   };
-  for (const Shop& s : {Shop{"CPU", l.CPU, 11}, {"MotherBoard", l.MotherBoard, 5}, {"GPU", l.GPU, 9},
-                        {"Operativka", l.Operativka, 4}, {"Corpus", l.Corpus, 7}, {"Monitor", l.Monitor, 4},
-                        {"Console", l.Console, 8}, {"Phone", l.Phone, 22}, {"Litra", l.Litra, 12},
-                        {"funcTexnol", l.funcTexnol, 6}, {"funcDisain", l.funcDisain, 5},
+  for (const Shop& s : {Shop{"CPU", l.CPU, 11},
+                        {"MotherBoard", l.MotherBoard, 5},
+                        {"GPU", l.GPU, 9},
+                        {"Operativka", l.Operativka, 4},
+                        {"Corpus", l.Corpus, 7},
+                        {"Monitor", l.Monitor, 4},
+                        {"Console", l.Console, 8},
+                        {"Phone", l.Phone, 22},
+                        {"Litra", l.Litra, 12},
+                        {"funcTexnol", l.funcTexnol, 6},
+                        {"funcDisain", l.funcDisain, 5},
                         {"funcSound", l.funcSound, 4}}) {
     EXPECT_EQ(s.list.size(), s.size) << s.key;
     EXPECT_TRUE(shop(s.list)) << s.key << " has an empty name or description";
@@ -45,12 +52,19 @@ TEST_P(LanguageFile, EveryIndexedListIsComplete) {
     const Texts& list;
     std::size_t min;
   };
-  for (const List& t : {List{"GameZhanar", l.GameZhanar, 6}, {"NameTematic", l.NameTematic, 42},
-                        {"NamePlatforms", l.NamePlatforms, 11}, {"IzdatelFrilance", l.IzdatelFrilance, 15},
-                        {"TitelConcept", l.TitelConcept, 4}, {"FirstNameG", l.FirstNameG, 20},
-                        {"LastNameG", l.LastNameG, 20}, {"FirstNameM", l.FirstNameM, 20},
-                        {"LastNameM", l.LastNameM, 20}, {"InfWorker", l.InfWorker, 30}, {"Funs", l.Funs, 40},
-                        {"StartTutorStage", l.StartTutorStage, 1}, {"StudioTutorStage", l.StudioTutorStage, 1},
+  for (const List& t : {List{"GameZhanar", l.GameZhanar, 6},
+                        {"NameTematic", l.NameTematic, 42},
+                        {"NamePlatforms", l.NamePlatforms, 11},
+                        {"IzdatelFrilance", l.IzdatelFrilance, 15},
+                        {"TitelConcept", l.TitelConcept, 4},
+                        {"FirstNameG", l.FirstNameG, 20},
+                        {"LastNameG", l.LastNameG, 20},
+                        {"FirstNameM", l.FirstNameM, 20},
+                        {"LastNameM", l.LastNameM, 20},
+                        {"InfWorker", l.InfWorker, 30},
+                        {"Funs", l.Funs, 40},
+                        {"StartTutorStage", l.StartTutorStage, 1},
+                        {"StudioTutorStage", l.StudioTutorStage, 1},
                         {"CreatTutorStage", l.CreatTutorStage, 1}}) {
     EXPECT_GE(t.list.size(), t.min) << t.key;
     EXPECT_TRUE(texts(t.list)) << t.key << " has an empty entry";
@@ -80,10 +94,12 @@ TEST_P(LanguageFile, EveryIndexedListIsComplete) {
     EXPECT_EQ(block.Word.size(), block.Text.size()) << "block " << b;
     EXPECT_TRUE(texts(block.Word) && texts(block.Text)) << "block " << b;
   }
-  for (const std::string* s : {&l.Next, &l.NewGame, &l.contract, &l.time, &l.speed, &l.power, &l.graphic,
-                               &l.cpuTE, &l.motherBoardTE, &l.gpuTE, &l.operaTE, &l.corpusTE, &l.moniTE,
-                               &l.Debug, &l.coast, &l.dolyMarket, &l.license, &l.available, &l.notAvailable,
-                               &l.concept_, &l.Select, &l.Buy, &l.Selected, &l.Explore, &l.Studied})
+  for (const std::string* s :
+       {&l.Next,       &l.NewGame,  &l.contract,  &l.time,          &l.speed,
+        &l.power,      &l.graphic,  &l.cpuTE,     &l.motherBoardTE, &l.gpuTE,
+        &l.operaTE,    &l.corpusTE, &l.moniTE,    &l.Debug,         &l.coast,
+        &l.dolyMarket, &l.license,  &l.available, &l.notAvailable,  &l.concept_,
+        &l.Select,     &l.Buy,      &l.Selected,  &l.Explore,       &l.Studied})
     EXPECT_FALSE(s->empty());
 }
 

@@ -32,11 +32,16 @@ TEST(SaveJson, StoredFormIsCompactAndInDeclarationOrder) {
   s.namePlayer = "Аня \"Q\"\n";
   const std::string json = fields::toJson(s);
   EXPECT_EQ(json.find_first_of(" \t\n"), json.find(' '));  // only inside the name's text
-  EXPECT_EQ(json.rfind("{\"versionSave\":1,\"namePlayer\":\"Аня \\\"Q\\\"\\n\",\"avatarId\":0,\"energi\":100,", 0), 0u);
+  EXPECT_EQ(
+      json.rfind(
+          "{\"versionSave\":1,\"namePlayer\":\"Аня \\\"Q\\\"\\n\",\"avatarId\":0,\"energi\":100,",
+          0),
+      0u);
   // Top-level keys in order, the grids of the development not written.
-  const char* order[] = {"\"statsPlayer\":", "\"songDT\":", "\"sortTematiks\":", "\"roomSetting\":",
-                         "\"unlockAchivment\":", "\"Studio\":", "\"CardList\":[]", "\"platformProc\":",
-                         "\"GameConcept\":", "\"CreatGame\":", "\"gameReliz\":[]}"};
+  const char* order[] = {
+      "\"statsPlayer\":",     "\"songDT\":",    "\"sortTematiks\":", "\"roomSetting\":",
+      "\"unlockAchivment\":", "\"Studio\":",    "\"CardList\":[]",   "\"platformProc\":",
+      "\"GameConcept\":",     "\"CreatGame\":", "\"gameReliz\":[]}"};
   std::size_t at = 0;
   for (const char* key : order) {
     auto found = json.find(key, at);
@@ -142,7 +147,8 @@ TEST(SaveRecords, ConstructorsAndClear) {
   EXPECT_EQ(c.nameGame, "");
 
   FrilanceWork offer;
-  offer.moneyWork = 500, offer.timeWork = 40, offer.MGDelay = 7, offer.ready = true, offer.reloadTime = 3;
+  offer.moneyWork = 500, offer.timeWork = 40, offer.MGDelay = 7, offer.ready = true,
+  offer.reloadTime = 3;
   auto job = FrilanceWork::fromOffer(offer);
   EXPECT_EQ(job.moneyWork, 500);
   EXPECT_EQ(job.timeWork, 40);

@@ -31,11 +31,12 @@ TEST(SaveRepair, WorkersAreLeftAloneWithoutStudio) {
 }
 
 TEST(SaveRepair, ShortArraysAndWildIndicesAreBroughtIntoRange) {
-  Save s = load(R"({"tutors":[true],"unlockCPU":[],"Engien":[],"frilanceWork":[],"platformProc":[1],)"
-                R"("roomSetting":{"cpu":99,"gpu":-5,"phone":40,"console":8,"monitor":4},)"
-                R"("mouth":13,"day":0,"Studio":{"Number":7,"Stage":9},)"
-                R"("GameConcept":{"idShanr":9,"idTematic":50,"idPlatform":-1,"engien":12,"idGamesize":5},)"
-                R"("gameReliz":[{"idPlatform":44,"DowlnWeek":[1],"KoefAdBoost":[]}],"CreatGame":{"Stage":8}})");
+  Save s = load(
+      R"({"tutors":[true],"unlockCPU":[],"Engien":[],"frilanceWork":[],"platformProc":[1],)"
+      R"("roomSetting":{"cpu":99,"gpu":-5,"phone":40,"console":8,"monitor":4},)"
+      R"("mouth":13,"day":0,"Studio":{"Number":7,"Stage":9},)"
+      R"("GameConcept":{"idShanr":9,"idTematic":50,"idPlatform":-1,"engien":12,"idGamesize":5},)"
+      R"("gameReliz":[{"idPlatform":44,"DowlnWeek":[1],"KoefAdBoost":[]}],"CreatGame":{"Stage":8}})");
   EXPECT_TRUE(s.tutors[0]);
   EXPECT_EQ(s.tutors.size(), 3u);
   EXPECT_EQ(s.unlockCPU.size(), 11u);

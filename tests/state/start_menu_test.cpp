@@ -1,3 +1,5 @@
+#include "state/start_menu.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +9,6 @@
 #include "player/times.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
-#include "state/start_menu.h"
 #include "state/toolbox.h"
 #include "test_game.h"
 
@@ -139,9 +140,10 @@ TEST(SaveStore, UnreadableRecordIsKeptAndReplaced) {
 
 TEST(SaveStore, ForeignRecordLoadsAndPlays) {
   TestGame g;
-  g.engine.store.set("SavesGame",
-                     R"({"versionSave":1,"tutors":[true],"energi":50,"day":31,"mouth":12,"year":6,"timeOnSec":1,)"
-                     R"("roomSetting":{"cpu":77},"TrendId":[],"frilanceWork":[],"unlockSkillLitra":[]})");
+  g.engine.store.set(
+      "SavesGame",
+      R"({"versionSave":1,"tutors":[true],"energi":50,"day":31,"mouth":12,"year":6,"timeOnSec":1,)"
+      R"("roomSetting":{"cpu":77},"TrendId":[],"frilanceWork":[],"unlockSkillLitra":[]})");
   g.session.openGame();
   EXPECT_TRUE(ToolBox::GameActive);
   g.days(2);

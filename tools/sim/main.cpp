@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
     } else if (a == "--store") {
       opt.store = value("--store");
     } else if (a == "--help" || a == "-h") {
-      std::cout << "usage: pixelforge-sim [--seed N] [--data-dir DIR] [--store FILE|:memory:] [SCRIPT]\n";
+      std::cout
+          << "usage: pixelforge-sim [--seed N] [--data-dir DIR] [--store FILE|:memory:] [SCRIPT]\n";
       return 0;
     } else if (script.empty()) {
       script = a;

@@ -18,15 +18,19 @@ std::string oneLine(std::string s) {
 }
 }  // namespace
 
-Recorder::Recorder(Engine& engine, std::ostream& out, std::uint64_t seed) : engine_(engine), out_(out) {
+Recorder::Recorder(Engine& engine, std::ostream& out, std::uint64_t seed)
+    : engine_(engine), out_(out) {
   out_ << "# a session recorded by pixelforge --record; replay with pixelforge-sim\n";
   out_ << "seed " << seed << "\n";
   for (const char* key : {"SavesGame", "Language"}) {
     auto v = engine_.store.get(key);
-    if (v) out_ << "store set " << key << " " << oneLine(*v) << "\n";
-    else out_ << "store del " << key << "\n";
+    if (v)
+      out_ << "store set " << key << " " << oneLine(*v) << "\n";
+    else
+      out_ << "store del " << key << "\n";
   }
-  engine_.ops.setListener([this](const std::string& n, const std::vector<std::string>& a) { call(n, a); });
+  engine_.ops.setListener(
+      [this](const std::string& n, const std::vector<std::string>& a) { call(n, a); });
 }
 
 Recorder::~Recorder() {
@@ -47,7 +51,11 @@ void Recorder::frame(float dt) {
 
 void Recorder::lifecycle(Lifecycle e) {
   flushFrames();
-  out_ << "lifecycle " << (e == Lifecycle::Pause ? "pause" : e == Lifecycle::Resume ? "resume" : "quit") << "\n";
+  out_ << "lifecycle "
+       << (e == Lifecycle::Pause    ? "pause"
+           : e == Lifecycle::Resume ? "resume"
+                                    : "quit")
+       << "\n";
 }
 
 void Recorder::call(const std::string& name, const std::vector<std::string>& args) {

@@ -19,9 +19,9 @@ class Recorder {
   Recorder(Engine& engine, std::ostream& out, std::uint64_t seed);
   ~Recorder();
 
-  void menu();                 // the start menu was opened
-  void frame(float dt);        // one engine frame of dt seconds
-  void lifecycle(Lifecycle e); // an application event
+  void menu();                  // the start menu was opened
+  void frame(float dt);         // one engine frame of dt seconds
+  void lifecycle(Lifecycle e);  // an application event
   void flush();
 
  private:

@@ -89,8 +89,10 @@ std::string Runner::line(const std::string& raw) {
   if (auto hash = text.find('#'); hash != std::string::npos) {
     // '#' starts a comment, except inside the free text of store set, call, set and newgame
     auto [cmd, _] = split(text);
-    if (cmd != "store" && cmd != "call" && cmd != "newgame" && cmd != "set") text = text.substr(0, hash);
-    else if (trim(text).rfind('#', 0) == 0) text.clear();
+    if (cmd != "store" && cmd != "call" && cmd != "newgame" && cmd != "set")
+      text = text.substr(0, hash);
+    else if (trim(text).rfind('#', 0) == 0)
+      text.clear();
   }
   text = trim(text);
   if (text.empty()) return {};
@@ -107,8 +109,10 @@ std::string Runner::line(const std::string& raw) {
     auto [dtText, countText] = split(rest);
     double count = 1;
     float dt = 0;
-    if (!Operations::parseReal(dtText, dt) || dt < 0) return "frame needs DT, a number of seconds >= 0";
-    if (!countText.empty() && (!parseNumber(countText, count) || count < 0 || count != std::floor(count)))
+    if (!Operations::parseReal(dtText, dt) || dt < 0)
+      return "frame needs DT, a number of seconds >= 0";
+    if (!countText.empty() &&
+        (!parseNumber(countText, count) || count < 0 || count != std::floor(count)))
       return "frame COUNT must be a whole number >= 0";
     return doFrames(dt, static_cast<long>(count));
   }
@@ -116,7 +120,8 @@ std::string Runner::line(const std::string& raw) {
     auto [secText, dtText] = split(rest);
     double seconds, dt = 1.0 / 60.0;
     if (!parseNumber(secText, seconds) || seconds < 0) return "run needs SECONDS, a number >= 0";
-    if (!dtText.empty() && (!parseNumber(dtText, dt) || dt <= 0)) return "run DT must be a number > 0";
+    if (!dtText.empty() && (!parseNumber(dtText, dt) || dt <= 0))
+      return "run DT must be a number > 0";
     const double until = engine_->loop.now() + seconds - 1e-9;
     while (engine_->loop.now() < until) {
       session_->frame(static_cast<float>(dt));
@@ -127,9 +132,12 @@ std::string Runner::line(const std::string& raw) {
   if (cmd == "call") return doCall(rest);
   if (cmd == "press") return doPress(rest);
   if (cmd == "autoclose") {
-    if (rest == "on") autoclose_ = true;
-    else if (rest == "off") autoclose_ = false;
-    else return "autoclose takes on or off";
+    if (rest == "on")
+      autoclose_ = true;
+    else if (rest == "off")
+      autoclose_ = false;
+    else
+      return "autoclose takes on or off";
     return {};
   }
   if (cmd == "get") return doGet(rest);
@@ -141,10 +149,14 @@ std::string Runner::line(const std::string& raw) {
     return {};
   }
   if (cmd == "lifecycle") {
-    if (rest == "pause") session_->lifecycle(Lifecycle::Pause);
-    else if (rest == "resume") session_->lifecycle(Lifecycle::Resume);
-    else if (rest == "quit") session_->lifecycle(Lifecycle::Quit);
-    else return "lifecycle takes pause, resume or quit";
+    if (rest == "pause")
+      session_->lifecycle(Lifecycle::Pause);
+    else if (rest == "resume")
+      session_->lifecycle(Lifecycle::Resume);
+    else if (rest == "quit")
+      session_->lifecycle(Lifecycle::Quit);
+    else
+      return "lifecycle takes pause, resume or quit";
     return {};
   }
   if (cmd == "seed") {  // added for recorded sessions: the generator's seed, from here on
@@ -209,7 +221,8 @@ void Runner::afterFrame() {
     auto* p = PushSent::get();
     if (!p || !p->isNews || p->_newpaper.empty()) return;
     const News& head = p->_newpaper.front();
-    if (head.IdPanel < 0 || head.IdPanel > 3 || head.IdPress != 1 || !p->PressNews[1].visible()) return;
+    if (head.IdPanel < 0 || head.IdPanel > 3 || head.IdPress != 1 || !p->PressNews[1].visible())
+      return;
     p->CloseNews();
   }
 }
@@ -246,27 +259,33 @@ std::string Runner::doNewgame(const std::string& rest) {
   const std::string name = trim(args.substr(0, cut));
   const std::string avatarText = args.substr(cut + 1);
   int avatar = 0;
-  if (!Operations::parseInt(avatarText, avatar)) return "newgame: AVATAR must be a whole number, got '" + avatarText + "'";
+  if (!Operations::parseInt(avatarText, avatar))
+    return "newgame: AVATAR must be a whole number, got '" + avatarText + "'";
   if (session_->screen() != 1) return "newgame: the game screen is not open";
   auto& cat = engine_->catalog;
   const auto* root = cat.widget("Tutors.TutorArray[0]");
-  if (!root || !std::get<ui::Panel*>(*root)->visible()) return "newgame: no start tutorial is showing";
+  if (!root || !std::get<ui::Panel*>(*root)->visible())
+    return "newgame: no start tutorial is showing";
 
   // As a player: the avatar, next, the name, then next until the tutorial has gone.
   auto press = [&](const std::string& widget) -> std::string {
     const auto* w = cat.widget(widget);
     auto* b = w ? std::get_if<ui::Button*>(w) : nullptr;
     if (!b) return "newgame: no widget " + widget;
-    if (engine_->ops.press(**b) != ui::PressResult::Pressed) return "newgame: " + widget + " cannot be pressed";
+    if (engine_->ops.press(**b) != ui::PressResult::Pressed)
+      return "newgame: " + widget + " cannot be pressed";
     return {};
   };
-  if (!cat.widget("Tutors.avatar[" + std::to_string(avatar) + "]")) return "newgame: there is no avatar " + avatarText;
+  if (!cat.widget("Tutors.avatar[" + std::to_string(avatar) + "]"))
+    return "newgame: there is no avatar " + avatarText;
   if (auto why = press("Tutors.avatar[" + std::to_string(avatar) + "]"); !why.empty()) return why;
   if (auto why = press("Tutors.NextPage_Start"); !why.empty()) return why;
   const auto* fw = cat.widget("Tutors.nameField");
   auto* field = fw ? std::get_if<ui::InputField*>(fw) : nullptr;
-  if (!field || !(*field)->visible() || !(*field)->interactable) return "newgame: the name field is not showing";
-  if (auto r = engine_->ops.call((*field)->op, {typed(name, (*field)->charLimit)}); !r.ok) return r.error;
+  if (!field || !(*field)->visible() || !(*field)->interactable)
+    return "newgame: the name field is not showing";
+  if (auto r = engine_->ops.call((*field)->op, {typed(name, (*field)->charLimit)}); !r.ok)
+    return r.error;
   for (int guard = 0; cat.find("Tutors"); ++guard) {
     if (guard == 200) return "newgame: the start tutorial does not end";
     if (auto why = press("Tutors.NextPage_Start"); !why.empty()) return why;
@@ -375,7 +394,8 @@ std::string Runner::doSet(const std::string& rest) {
     auto* ps = PlayerStats::get();
     if (!ps) return "the game screen is not open";
     double v;
-    if (!parseNumber(value, v) || v != std::floor(v)) return "set " + path + " needs a whole number";
+    if (!parseNumber(value, v) || v != std::floor(v))
+      return "set " + path + " needs a whole number";
     std::int64_t n = 0;
     std::istringstream in(value);
     in >> n;
@@ -390,7 +410,8 @@ std::string Runner::doSet(const std::string& rest) {
   if (!ref) return "set " + path + ": " + why;
   auto doc = parseJson(value);
   if (!doc.ok) return "set " + path + ": the value is not JSON (" + doc.error + ")";
-  if (!ref.ops->assign(doc.root, ref.ptr)) return "set " + path + ": the value does not fit the field";
+  if (!ref.ops->assign(doc.root, ref.ptr))
+    return "set " + path + ": the value does not fit the field";
   return {};
 }
 
