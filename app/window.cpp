@@ -38,9 +38,13 @@ const ImWchar* glyphRanges() {
   if (ranges.empty()) {
     ImFontGlyphRangesBuilder b;
     b.AddRanges(ImGui::GetIO().Fonts->GetGlyphRangesCyrillic());
+    // clang-format off
     b.AddText(
-        "—–…₽№€•·«»„“”‘’←→↑↓▲▼▶◀■□●○★☆♥✓✔✕✖⚙"
-        "⏸");
+        "—–…₽№€•·«»"
+        "„“”‘’←→↑↓▲"
+        "▼▶◀■□●○★☆♥"
+        "✓✔✕✖⚙⏸");
+    // clang-format on
     b.BuildRanges(&ranges);
   }
   return ranges.Data;
