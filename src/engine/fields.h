@@ -99,8 +99,11 @@ void writeJson(JsonOut& o, const T& v) {
 
 template <class T>
 std::string toJson(const T& v) {
+  static thread_local std::size_t lastSize = 0;  // records of a kind keep their size
   JsonOut o;
+  o.reserve(lastSize + lastSize / 8 + 256);
   writeJson(o, v);
+  lastSize = o.str().size();
   return o.take();
 }
 

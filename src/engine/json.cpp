@@ -1,8 +1,10 @@
 #include "engine/json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace pf {
 
@@ -71,11 +73,33 @@ void JsonOut::string(std::string_view s) {
   buf_.push_back('"');
 }
 
+namespace {
+// A parser keeps its buffers between documents; reusing one spares allocating and touching
+// them anew for every record read.
+thread_local std::vector<std::unique_ptr<simdjson::dom::parser>> t_spareParsers;
+}  // namespace
+
+void ParserReturn::operator()(simdjson::dom::parser* p) const {
+  if (t_spareParsers.size() < 4)
+    t_spareParsers.emplace_back(p);
+  else
+    delete p;
+}
+
 JsonDoc parseJson(std::string_view text) {
   JsonDoc doc;
-  doc.parser = std::make_unique<simdjson::dom::parser>();
-  simdjson::padded_string padded(text);
-  auto err = doc.parser->parse(padded).get(doc.root);
+  if (!t_spareParsers.empty()) {
+    doc.parser.reset(t_spareParsers.back().release());
+    t_spareParsers.pop_back();
+  } else {
+    doc.parser.reset(new simdjson::dom::parser());
+  }
+  // The text is copied once into this thread's padded buffer, which is kept for the next read.
+  static thread_local std::vector<char> padded;
+  if (padded.size() < text.size() + simdjson::SIMDJSON_PADDING)
+    padded.resize(text.size() + simdjson::SIMDJSON_PADDING);
+  std::copy(text.begin(), text.end(), padded.begin());
+  auto err = doc.parser->parse(padded.data(), text.size(), false).get(doc.root);
   if (err) {
     doc.error = simdjson::error_message(err);
     return doc;

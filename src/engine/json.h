@@ -23,10 +23,13 @@ class JsonOut {
   void real(float v);  // non-finite values are written as the nearest finite value, never as text
   void real(double v);
   void string(std::string_view s);
+  // Field names need no escaping: they are our own identifiers.
   void key(std::string_view k) {
-    string(k);
-    buf_.push_back(':');
+    buf_.push_back('"');
+    buf_.append(k);
+    buf_.append("\":", 2);
   }
+  void reserve(std::size_t n) { buf_.reserve(n); }
   const std::string& str() const { return buf_; }
   std::string take() { return std::move(buf_); }
 
@@ -35,8 +38,12 @@ class JsonOut {
 };
 
 // A parsed JSON document. Keeps the parser alive as long as the root element is used.
+struct ParserReturn {
+  void operator()(simdjson::dom::parser* p) const;  // back to the thread's spare parsers
+};
+
 struct JsonDoc {
-  std::unique_ptr<simdjson::dom::parser> parser;
+  std::unique_ptr<simdjson::dom::parser, ParserReturn> parser;
   simdjson::dom::element root;
   bool ok = false;
   std::string error;
