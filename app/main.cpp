@@ -118,10 +118,10 @@ Args parse(int argc, char** argv) {
       auto [target, frame] = atFrame(value(), "--press");
       a.presses.push_back({target, frame});
     } else if (opt == "--type") {
-      auto [spec, frame] = atFrame(value(), "--type");
-      const auto eq = spec.find('=');
+      auto [typed, frame] = atFrame(value(), "--type");
+      const auto eq = typed.find('=');
       if (eq == std::string::npos || eq == 0) fail("--type takes Controller.widget=TEXT@FRAME");
-      a.types.push_back({spec.substr(0, eq), spec.substr(eq + 1), frame});
+      a.types.push_back({typed.substr(0, eq), typed.substr(eq + 1), frame});
     } else if (opt == "--fixed-dt") {
       const std::string v = value();
       char* end = nullptr;
