@@ -158,6 +158,8 @@ void drawGame() {
   flat(page);
   topBar(top);
   panelBar(bottom);
+  drawNews();
+  drawTutorial();
 }
 
 }  // namespace pfapp

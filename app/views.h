@@ -18,6 +18,8 @@ namespace pfapp {
 
 void drawStartMenu(pf::StartMenu& menu);  // view_start_menu.cpp
 void drawGame();                          // view_game.cpp: the main screen's controllers
+void drawTutorial();  // view_tutorial.cpp: the running tutorial, over the screen
+void drawNews();      // view_news.cpp: the open news card, over the screen
 
 // ---- shared decoration (view_common.cpp) ----
 void backdrop(Rect r, std::uint32_t top,
