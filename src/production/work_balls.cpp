@@ -138,53 +138,44 @@ void MenuManager::UpdateParametrPanelShar(bool isFrillance) {
 // ---- ball operations -----------------------------------------------------------------------
 
 void MenuManager::PlusTexnol(bool isFrillance, bool isDouble) {
-  auto& e = Engine::instance();
-  Save& sv = SV();
-  const int f = levelFactor();
-  sv.LVLscore += e.rng.Int(5, 14) * f;
-  sv.sience += f;
-  if (auto* ps = PlayerStats::get()) ps->UpdateLVL();
-  if (SharikPoolTexnol.empty()) return;
-  Balls& ball = *SharikPoolTexnol[static_cast<std::size_t>(NumT)];
-  const int n = isDouble ? 2 : 1;
-  ball.PlayAnim();
-  ball.SetText("+" + std::to_string(n));
-  if (studioMirrorBall) studioMirrorBall(0, NumT, ball.text.text);
-  if (isFrillance) {
-    sv.selectFrilanceWork.texnolShar -= n;
-    sv.selectFrilanceWork.MGDelay -= 1;
-    if (sv.selectFrilanceWork.MGDelay == 0) PushSent::instance().SetNews(4, "", "", 0, 0, 2, 0);
-  } else {
-    sv.CreatGame.TexnolBall += n;
-  }
-  PlusTexnoTE(isFrillance, ball.GetAnimLength(kClip[0]));
-  MusicvBalls();
-  advance(NumT, SharikPoolTexnol.size());
+  plusWorkBall(0, isFrillance, isDouble);
 }
 
 void MenuManager::PlusDisain(bool isFrillance, bool isDouble) {
+  plusWorkBall(1, isFrillance, isDouble);
+}
+
+// A technology (kind 0) or design (kind 1) ball: experience and research points, then the ball
+// itself, the points it adds to the contract or the game, and the delayed counter refresh.
+void MenuManager::plusWorkBall(int kind, bool isFrillance, bool isDouble) {
   auto& e = Engine::instance();
   Save& sv = SV();
   const int f = levelFactor();
   sv.LVLscore += e.rng.Int(5, 14) * f;
   sv.sience += f;
   if (auto* ps = PlayerStats::get()) ps->UpdateLVL();
-  if (SharikPoolDisain.empty()) return;
-  Balls& ball = *SharikPoolDisain[static_cast<std::size_t>(NumD)];
+  auto& pool = kind == 0 ? SharikPoolTexnol : SharikPoolDisain;
+  int& slot = kind == 0 ? NumT : NumD;
+  if (pool.empty()) return;
+  Balls& ball = *pool[static_cast<std::size_t>(slot)];
   const int n = isDouble ? 2 : 1;
   ball.PlayAnim();
   ball.SetText("+" + std::to_string(n));
-  if (studioMirrorBall) studioMirrorBall(1, NumD, ball.text.text);
+  if (studioMirrorBall) studioMirrorBall(kind, slot, ball.text.text);
   if (isFrillance) {
-    sv.selectFrilanceWork.disainShar -= n;
+    (kind == 0 ? sv.selectFrilanceWork.texnolShar : sv.selectFrilanceWork.disainShar) -= n;
     sv.selectFrilanceWork.MGDelay -= 1;  // a double ball is still one ball
     if (sv.selectFrilanceWork.MGDelay == 0) PushSent::instance().SetNews(4, "", "", 0, 0, 2, 0);
   } else {
-    sv.CreatGame.DisainBall += n;
+    (kind == 0 ? sv.CreatGame.TexnolBall : sv.CreatGame.DisainBall) += n;
   }
-  PlusDisainTE(isFrillance, ball.GetAnimLength(kClip[1]));
+  const float delay = ball.GetAnimLength(kClip[kind]);
+  if (kind == 0)
+    PlusTexnoTE(isFrillance, delay);
+  else
+    PlusDisainTE(isFrillance, delay);
   MusicvBalls();
-  advance(NumD, SharikPoolDisain.size());
+  advance(slot, pool.size());
 }
 
 void MenuManager::PlusBag() {

@@ -97,9 +97,11 @@ class MenuManager {
   void UpdateParametrPanelShar(bool isFrillance);    // progress bar and its label
   void PlusTexnol(bool isFrillance, bool isDouble);  // one technology ball worth 1 (2 when double)
   void PlusDisain(bool isFrillance, bool isDouble);  // one design ball
-  void PlusBag();                                    // one bug ball into the game
-  void MinusBag();                                   // one bug out of the game
-  void PlusTexnoTE(bool isFrillance, float delay);   // counter refreshes when the ball lands
+  void plusWorkBall(int kind, bool isFrillance,
+                    bool isDouble);                 // both of the above: 0 technology, 1 design
+  void PlusBag();                                   // one bug ball into the game
+  void MinusBag();                                  // one bug out of the game
+  void PlusTexnoTE(bool isFrillance, float delay);  // counter refreshes when the ball lands
   void PlusDisainTE(bool isFrillance, float delay);
   void BagTE(float delay);
   void Animators(bool state);           // the work panel's "Work" bool
