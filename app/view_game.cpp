@@ -147,17 +147,47 @@ void panelBar(Rect r) {
   }
 }
 
+GameLayout g_layout;
+
 }  // namespace
 
+const GameLayout& gameLayout() { return g_layout; }
+
 void drawGame() {
-  const Rect s = screenRect();
-  backdrop(s, 0x1B1F38FF, kNightDeep);
-  Rect page = s;
-  Rect top = page.cutTop(dp(90));
-  Rect bottom = page.cutBottom(std::max(dp(84), page.h * 0.12f));
-  flat(page);
-  topBar(top);
-  panelBar(bottom);
+  GameLayout& L = g_layout;
+  L.screen = screenRect();
+  backdrop(L.screen, 0x1B1F38FF, kNightDeep);
+  Rect page = L.screen;
+  L.top = page.cutTop(dp(90));
+  L.bar = page.cutBottom(std::max(dp(84), page.h * 0.12f));
+  L.middle = page;
+  Rect mid = page.inset(dp(8), dp(8));
+  L.work = mid.cutBottom(dp(86), dp(8));
+  L.column = mid.leftPart(std::min(mid.w * 0.46f, dp(210)));
+  L.figure = Rect{L.middle.x + L.middle.w * 0.3f, L.middle.y + L.middle.h * 0.42f,
+                  L.middle.w * 0.2f, L.middle.h * 0.2f};
+
+  flat(L.middle);
+  drawWorkBalls(L.figure);
+  drawWorkPanel(L.work);
+  const float sales = drawSalesPanels(L.column);
+  Rect sms = L.column;
+  sms.cutTop(sales);
+  drawSms(sms);
+  topBar(L.top);
+  panelBar(L.bar);
+
+  drawJobsPanel(L.middle);
+  drawKnowledgePanel(L.middle);
+  drawShopPanel(L.middle);
+  drawAchievementsPanel(L.middle);
+  drawReleasePanel(L.middle);
+
+  drawConcept();
+  drawStageSetup();
+  drawMiniGame();
+  drawStatsPanel();
+  drawPlayerPanels();
   drawNews();
   drawTutorial();
 }

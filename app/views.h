@@ -21,6 +21,37 @@ void drawGame();                          // view_game.cpp: the main screen's co
 void drawTutorial();  // view_tutorial.cpp: the running tutorial, over the screen
 void drawNews();      // view_news.cpp: the open news card, over the screen
 
+// ---- the main screen, layer by layer (drawGame calls them in this order) ----
+// Where things sit this frame; drawGame fills it before the layers draw.
+struct GameLayout {
+  Rect screen;  // the whole window
+  Rect top;     // the top bar
+  Rect bar;     // the panel-button bar along the bottom
+  Rect middle;  // between the two bars: the flat, and the sheet of an open bar panel
+  Rect figure;  // the player at the desk; work balls rise from here
+  Rect column;  // the information column along the left edge (sales panels, then SMS)
+  Rect work;    // the work panel's strip at the foot of the middle
+};
+const GameLayout& gameLayout();
+
+// In the middle, over the flat:
+void drawWorkBalls(Rect figure);     // view_work.cpp: the balls in flight
+void drawWorkPanel(Rect strip);      // view_work.cpp: job title, progress bar, counters
+float drawSalesPanels(Rect column);  // view_sales.cpp: the games on sale; returns height used
+void drawSms(Rect column);           // view_sms.cpp: the SMS items under the sales panels
+// The open bar panel, as a sheet over the middle (each draws only while its panel is open):
+void drawJobsPanel(Rect sheet);          // view_jobs.cpp
+void drawKnowledgePanel(Rect sheet);     // view_knowledge.cpp
+void drawShopPanel(Rect sheet);          // view_shop.cpp
+void drawAchievementsPanel(Rect sheet);  // view_achievements.cpp
+void drawReleasePanel(Rect sheet);       // view_release.cpp: the end-of-development panel
+// Full-screen panels over everything but the news and the tutorial:
+void drawConcept();       // view_concept.cpp: the game concept
+void drawStageSetup();    // view_stages.cpp: a development stage's setup screen
+void drawMiniGame();      // view_mini_game.cpp: the debugging mini-game
+void drawStatsPanel();    // view_stats.cpp: the statistics panel
+void drawPlayerPanels();  // view_player.cpp: zero energy, rest, avatar change, settings, bonus
+
 // ---- shared decoration (view_common.cpp) ----
 void backdrop(Rect r, std::uint32_t top,
               std::uint32_t bottom);  // vertical gradient with a pixel pattern

@@ -274,6 +274,23 @@ void glyph(std::string_view emoji, Rect r, std::uint32_t tint) {
   Icons::instance().drawGlyph(drawList(), emoji, r.min(), r.max(), rgba(tint));
 }
 
+// ---- scrolling ----
+
+float beginScroll(const char* id, Rect r, float contentH) {
+  ImGui::SetCursorScreenPos(r.min());
+  ImGui::BeginChild(id, ImVec2(r.w, r.h), false,
+                    ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollbar);
+  // A drag on the content scrolls it too, as on a touch screen.
+  if (!g_blocked && ImGui::IsWindowHovered() && ImGui::IsMouseDragging(ImGuiMouseButton_Left))
+    ImGui::SetScrollY(ImGui::GetScrollY() - ImGui::GetIO().MouseDelta.y);
+  const float top = r.y - ImGui::GetScrollY();
+  ImGui::SetCursorScreenPos(ImVec2(r.x, top));
+  ImGui::Dummy(ImVec2(1, std::max(contentH, 1.0f)));
+  return top;
+}
+
+void endScroll() { ImGui::EndChild(); }
+
 // ---- backgrounds ----
 
 void card(Rect r, std::uint32_t fill, float roundingDp, bool shadow) {

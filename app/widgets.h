@@ -122,6 +122,12 @@ void slider(const pf::ui::Slider& s, Rect r, std::uint32_t color = palette::kAcc
 void image(const pf::ui::Image& img, Rect r);
 void glyph(std::string_view emoji, Rect r, std::uint32_t tint = palette::kWhite);
 
+// ---- scrolling ----
+// A region that scrolls with the wheel (or a drag) when its content is taller than it: draw the
+// content between the two calls, laid out from the returned top y (r.y less the scroll).
+float beginScroll(const char* id, Rect r, float contentH);
+void endScroll();
+
 // ---- backgrounds ----
 void card(Rect r, std::uint32_t fill = palette::kPaper, float roundingDp = 16, bool shadow = true);
 // The whole screen, under a modal card (the screen blocks input below it with blockInput).

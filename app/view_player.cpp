@@ -1,0 +1,8 @@
+// The player's own panels: zero energy, rest, avatar change, settings, bonus pop-up.
+#include "views.h"
+
+namespace pfapp {
+
+void drawPlayerPanels() {}
+
+}  // namespace pfapp
