@@ -1,10 +1,10 @@
 // Which picture each set and index of the game shows. Sprite numbers are indices into a set,
 // counted from 0; an index past the end draws a placeholder.
+#include "icon_table.h"
+
 #include <array>
 #include <string_view>
 #include <vector>
-
-#include "icons.h"
 
 namespace pfapp {
 
@@ -57,24 +57,42 @@ const std::vector<Set>& table() {
                  {E("👨‍💻"), E("👩‍💻"), E("🧑‍💻"), E("👨🏽‍💻"),
                   E("👩🏻‍💻"), E("🧑🏿‍💻"), E("🧔"), E("👱‍♀️"),
                   E("👨‍🦰"), E("👩🏾‍🦱"), E("🧑‍🎨"), E("👩‍🚀")}});
+    // Genres, themes and platforms show sprite i + 1 for item i; sprite 0 is "not chosen yet".
     s.push_back(
-        {"genre", {E("💥"), E("🗺️"), E("⚔️"), E("🏗️"), E("♟️"), E("🧩")}});
-    s.push_back({"theme", {E("🚀"),       E("🏰"),       E("🧟"),    E("🏴‍☠️"),
-                           E("⚽"),       E("🏎️"), E("🤖"),    E("🧙"),
-                           E("🕵️"), E("👻"),       E("🎮"),       E("🦖"),
-                           E("🐉"),       E("🪖"),    E("🏙️"), E("🏝️"),
-                           E("🏥"),       E("🍳"),       E("🎸"),       E("🚓"),
-                           E("🏫"),       E("💘"),       E("🐾"),       E("🌊"),
-                           E("🥷"),    E("🤠"),    E("🧛"),    E("🏛️"),
-                           E("🎪"),       E("✈️"),  E("🚂"),       E("🧪"),
-                           E("🕹️"), E("🏕️"), E("🦸"),    E("🃏"),
-                           E("💼"),       E("☢️"),  E("🧚"),    E("⛏️"),
-                           E("👽"),       E("🌾")}});
-    // 0 the computer, 1-2 the phone platforms, 3-10 the consoles.
-    s.push_back({"platform",
-                 {E("💻", kBadges[0]), E("📱", kBadges[1]), E("📱", kBadges[2]), E("🎮", kBadges[3]),
-                  E("🎮", kBadges[4]), E("🎮", kBadges[5]), E("🎮", kBadges[6]), E("🎮", kBadges[7]),
-                  E("🎮", kBadges[8]), E("🕹️", kBadges[9]), E("👾", kBadges[10])}});
+        {"genre",
+         {E("❔"), E("💥"), E("🗺️"), E("⚔️"), E("🏗️"), E("♟️"), E("🧩")}});
+    // In the order of the language files' theme names: war, fantasy, business, ... dinosaurs.
+    s.push_back({"theme", {E("❔"),       E("🪖"),    E("🧙"),
+                           E("💼"),       E("🏰"),       E("🥋"),
+                           E("🎖️"), E("🥷"),    E("🍳"),
+                           E("🧚"),    E("🏫"),       E("🕹️"),
+                           E("🚀"),       E("🌾"),       E("⚽"),
+                           E("🚓"),       E("🐾"),       E("🧛"),
+                           E("🔮"),       E("😱"),       E("🧟"),
+                           E("🏥"),       E("🐉"),       E("🏛️"),
+                           E("🏎️"), E("☢️"),  E("🏴‍☠️"),
+                           E("🦸"),    E("🕵️"), E("🏙️"),
+                           E("🌃"),       E("🗳️"), E("🏨"),
+                           E("🏯"),       E("🪓"),    E("🤖"),
+                           E("👹"),       E("🚂"),       E("🤠"),
+                           E("🗿"),       E("🪄"),    E("👽"),
+                           E("🦖")}});
+    // 1 the computer, 2-3 the phone platforms, 4-11 the consoles.
+    s.push_back(
+        {"platform",
+         {E("❔"), E("💻", kBadges[0]), E("📱", kBadges[1]), E("📱", kBadges[2]), E("🎮", kBadges[3]),
+          E("🎮", kBadges[4]), E("🎮", kBadges[5]), E("🎮", kBadges[6]), E("🎮", kBadges[7]),
+          E("🎮", kBadges[8]), E("🕹️", kBadges[9]), E("👾", kBadges[10])}});
+    // Game sizes (indie, medium, AAA) and the concept's three year choices.
+    s.push_back({"size", {E("🌱"), E("🌿"), E("🌳")}});
+    s.push_back({"year", {E("1️⃣"), E("2️⃣"), E("3️⃣")}});
+    // A function of a development stage: 0 not taken, 1 taken.
+    s.push_back({"select", {E("⬜"), E("✅")}});
+    // Achievements, in index order: game revenue, career money, releases, ratings, downloads,
+    // fans, debt, the four surprises.
+    s.push_back({"achievement", {E("💰"), E("💸"),    E("🏆"), E("💵"), E("🤑"), E("🏦"), E("🎉"),
+                                 E("📚"), E("🤝"), E("🌟"), E("📥"), E("🙂"), E("👥"), E("📣"),
+                                 E("⭐"), E("👑"),    E("📉"), E("📻"), E("🎁"),    E("🔮"), E("🏢")}});
     s.push_back({"cpu", graded(Shape::Chip, 11)});
     s.push_back({"motherboard", graded(Shape::Board, 5)});
     s.push_back({"gpu", graded(Shape::GpuCard, 9)});
@@ -86,42 +104,20 @@ const std::vector<Set>& table() {
     s.push_back({"book",
                  {E("📕"), E("📗"), E("📘"), E("📙"), E("📓"), E("📔"), E("📒"), E("📚"), E("📖"), E("📜"),
                   E("📑"), E("🗒️")}});
-    // 0-15 men, 16-31 women.
-    s.push_back({"worker",
-                 {E("👨"),
-                  E("👨🏻"),
-                  E("👨🏽"),
-                  E("👨🏿"),
-                  E("🧔"),
-                  E("🧔🏻"),
-                  E("🧔🏾"),
-                  E("👱‍♂️"),
-                  E("👱🏼‍♂️"),
-                  E("👨‍🦰"),
-                  E("👨🏻‍🦰"),
-                  E("👨‍🦱"),
-                  E("👨🏾‍🦱"),
-                  E("👨‍🦳"),
-                  E("👨‍🦲"),
-                  E("👴"),
-                  E("👩"),
-                  E("👩🏻"),
-                  E("👩🏽"),
-                  E("👩🏿"),
-                  E("👱‍♀️"),
-                  E("👱🏼‍♀️"),
-                  E("👩‍🦰"),
-                  E("👩🏻‍🦰"),
-                  E("👩‍🦱"),
-                  E("👩🏾‍🦱"),
-                  E("👩‍🦳"),
-                  E("👩🏼‍🦳"),
-                  E("👩‍🦲"),
-                  E("👵"),
-                  E("👧"),
-                  E("👩🏽‍🦰")}});
-    s.push_back(
-        {"engine", {E("⚙️"), E("🔧"), E("🛠️"), E("🧩"), E("🚀"), E("⚡"), E("🔥"), E("💎")}});
+    // Studio staff faces: AvatarID 0-15 of the men's and of the women's set.
+    s.push_back({"worker_m",
+                 {E("👨"), E("👨🏻"), E("👨🏽"), E("👨🏿"), E("🧔"), E("🧔🏻"),
+                  E("🧔🏾"), E("👱‍♂️"), E("👱🏼‍♂️"), E("👨‍🦰"),
+                  E("👨🏻‍🦰"), E("👨‍🦱"), E("👨🏾‍🦱"), E("👨‍🦳"),
+                  E("👨‍🦲"), E("👴")}});
+    s.push_back({"worker_g",
+                 {E("👩"), E("👩🏻"), E("👩🏽"), E("👩🏿"), E("👱‍♀️"),
+                  E("👱🏼‍♀️"), E("👩‍🦰"), E("👩🏻‍🦰"), E("👩‍🦱"),
+                  E("👩🏾‍🦱"), E("👩‍🦳"), E("👩🏼‍🦳"), E("👩‍🦲"),
+                  E("👵"), E("👧"), E("👩🏽‍🦰")}});
+    s.push_back({"engine",
+                 {E("⚙️"), E("🔧"), E("🛠️"), E("🧩"), E("🚀"), E("⚡"), E("🔥"), E("💎"),
+                  E("🧲"), E("🛰️")}});
     // 0 industry, 1 console launch, 2 phone launch, 3 computer platform, 4 money and market,
     // 5 award, 6 expo, 7 scandal, 8 studio, 9 cat and home, 10 technology, 11 reviews.
     s.push_back({"news",
@@ -133,6 +129,43 @@ const std::vector<Set>& table() {
                  {S(Shape::Desk, 0xB07A4AFF), S(Shape::Tower, 0x5A6275FF), E("🖥️"), E("📱"),
                   E("🎮"), S(Shape::Wardrobe, 0x9A6A3EFF), S(Shape::Window, 0xE6DED2FF), E("🐈"),
                   E("🛏️"), E("🪴"), S(Shape::Lamp, 0xF0C860FF)}});
+    // Freelance clients, in the order of the language files' client names.
+    s.push_back(
+        {"client",
+         {E("🦌", kBadges[19]), E("🥐", kBadges[7]), E("🔧", kBadges[12]), E("💇", kBadges[10]),
+          E("👾", kBadges[8]), E("🏋️", kBadges[5]), E("⚓", kBadges[0]), E("☕", kBadges[17]),
+          E("🏫", kBadges[1]), E("🐕", kBadges[11]), E("🦎", kBadges[4]), E("🎨", kBadges[16]),
+          E("👴", kBadges[18]), E("🧳", kBadges[9]), E("☁️", kBadges[20])}});
+    // The take button of a job offer: 0 free, 1 busy.
+    s.push_back({"job_button", {E("🤝"), E("🔒")}});
+    // A sales panel's picture; its store badge: 0 the phone store, 1 the other shops.
+    s.push_back({"sales", {E("🛒")}});
+    s.push_back({"store_badge", {E("📱"), E("🏷️")}});
+    // The four campaign kinds (social post, press, television, expo) and a locked slot.
+    s.push_back({"campaign", {E("📢"), E("📰"), E("📺"), E("🎪"), E("🔒")}});
+    // The player's figure in the flat, one per avatar, as the avatar pictures show them.
+    s.push_back({"figure",
+                 {E("👨‍💻"), E("👩‍💻"), E("🧑‍💻"), E("👨🏽‍💻"),
+                  E("👩🏻‍💻"), E("🧑🏿‍💻")}});
+    // The flat by the player's level: a first flat, a bigger one, a loft in town.
+    s.push_back({"room_view", {E("🏠"), E("🏡"), E("🌆")}});
+    // The finger that points at what a tutorial page talks about.
+    s.push_back({"tutorMark", {E("👆")}});
+    // Settings: the music (0 on, 1 off) and the two music sets (0 not chosen, 1 chosen).
+    s.push_back({"radio", {E("📻"), E("🔇")}});
+    s.push_back({"musicSet", {E("⬜"), E("🎵")}});
+    // Statistics tab headers: 0 not shown, 1 shown.
+    s.push_back({"stats_tab", {S(Shape::Plate, 0x6A7385FF), S(Shape::Plate, 0x3E8FC8FF)}});
+    // A history row's captions: technology, design, bugs, the game, genre and theme, rating,
+    // downloads, money, rank.
+    s.push_back(
+        {"history_row",
+         {E("🔧"), E("🎨"), E("🐞"), E("🎮"), E("🏷️"), E("⭐"), E("📥"), E("💰"), E("🏅")}});
+    // The concept panel's backgrounds: night blue, plum, forest, ocean, ember, slate.
+    s.push_back({"concept_backdrop",
+                 {S(Shape::Backdrop, 0x2B3470FF), S(Shape::Backdrop, 0x4A2D66FF),
+                  S(Shape::Backdrop, 0x1F5548FF), S(Shape::Backdrop, 0x1E4C74FF),
+                  S(Shape::Backdrop, 0x6A3A2AFF), S(Shape::Backdrop, 0x3A4252FF)}});
     return s;
   }();
   return sets;

@@ -1,10 +1,35 @@
 #include <cmath>
 
+#include "events/push_sent.h"
 #include "icons.h"
+#include "player/player_stats.h"
+#include "production/concept_game.h"
+#include "production/mini_game.h"
+#include "production/mini_indi.h"
 #include "rich_text.h"
+#include "ui/menu_manager.h"
+#include "ui/tutors.h"
 #include "views.h"
 
 namespace pfapp {
+
+bool messageOnTop() {
+  if (const auto* p = pf::PushSent::get(); p && p->Fons.visible()) return true;
+  if (const auto* t = pf::Tutors::get())
+    for (const auto& root : t->TutorArray)
+      if (root.visible()) return true;
+  return false;
+}
+
+bool mainScreenCovered() {
+  if (messageOnTop()) return true;
+  if (const auto* s = pf::PlayerStats::get(); s && s->changeAvatarPanel.visible()) return true;
+  if (const auto* m = pf::MenuManager::get(); m && m->StatsPanel.visible()) return true;
+  if (const auto* c = pf::ConceptGame::get(); c && c->ConceptGamePanel.visible()) return true;
+  if (const auto* i = pf::MiniIndi::get(); i && i->StageParent.visible()) return true;
+  if (const auto* g = pf::MiniGame::get(); g && g->MiniGamePanel.visible()) return true;
+  return false;
+}
 
 void backdrop(Rect r, std::uint32_t top, std::uint32_t bottom) {
   ImDrawList* dl = drawList();

@@ -1,12 +1,17 @@
-// The game screen: the top bar, the flat in the middle and the bar of panel buttons below.
+// The game screen: the top bar, the flat in the middle with the information column and the work
+// panel over it, the bar of panel buttons below; then the sheets, panels and cards over them.
 #include <algorithm>
 #include <cmath>
 
+#include "events/push_sent.h"
 #include "icons.h"
 #include "player/player_stats.h"
-#include "player/times.h"
+#include "production/concept_game.h"
+#include "production/mini_game.h"
+#include "production/mini_indi.h"
 #include "ui/menu_manager.h"
-#include "views.h"
+#include "ui/tutors.h"
+#include "view_shell.h"
 
 namespace pfapp {
 
@@ -14,137 +19,102 @@ namespace {
 
 using namespace palette;
 
-// A room object of the icon table, by its index there.
-void roomObject(int index, Rect r) {
-  if (const Icon* icon = iconFor("room", index))
-    Icons::instance().drawIcon(drawList(), *icon, r.min(), r.max());
+// The six panel buttons in bar order, then the flat/studio switch; the seventh slot is the back
+// control while a panel is open.
+constexpr const char* kBarGlyphs[pf::MenuManager::kBarCount] = {"💼", "📚", "🛒", "🏆", "🎮", "🏢"};
+constexpr std::uint32_t kBarFills[pf::MenuManager::kBarCount] = {
+    0x3E6FB0FF, 0x6A4EC8FF, 0x2E8E6AFF, 0xC8902EFF, 0xC8503EFF, 0x2F8FA8FF};
+
+bool anyPanelOpen(const pf::MenuManager& m) {
+  for (const auto& [name, open] : m.barAnimator.bools)
+    if (open) return true;
+  return false;
 }
 
-enum Room { kDesk = 0, kComputer = 1, kMonitor = 2, kWardrobe = 5, kWindow = 6 };
-
-// The flat: wall and floor, the window, the wardrobe, the desk with the computer. The furniture
-// is placed in a scene of fixed proportions fitted into the middle of the screen; the wall and
-// the floor stretch to the edges.
-void flat(Rect r) {
-  ImDrawList* dl = drawList();
-  dl->PushClipRect(r.min(), r.max(), true);
-  constexpr float kAspect = 450.0f / 560.0f, kFloor = 0.7f;
-  const float sw = std::min(r.w, r.h * kAspect), sh = sw / kAspect;
-  const Rect scene{r.x + (r.w - sw) * 0.5f, r.bottom() - sh, sw, sh};
-  auto at = [&](float x, float y, float w, float h) {
-    return Rect{scene.x + x * scene.w, scene.y + y * scene.h, w * scene.w, h * scene.h};
-  };
-  const float floorY = scene.y + scene.h * kFloor;
-  const float u = scene.w / 450.0f;  // scene pixels per dp at the phone size
-
-  // Wallpaper with soft stripes, a shadow under the ceiling.
-  dl->AddRectFilled(r.min(), ImVec2(r.right(), floorY), rgba(0xEADBC4FF));
-  for (float x = scene.x + 10 * u - std::ceil((scene.x - r.x) / (28 * u)) * 28 * u; x < r.right();
-       x += 28 * u)
-    dl->AddRectFilled(ImVec2(x, r.y), ImVec2(x + 9 * u, floorY), rgba(0xE3D1B6FF));
-  dl->AddRectFilledMultiColor(r.min(), ImVec2(r.right(), r.y + dp(60)), rgba(0x00000022),
-                              rgba(0x00000022), rgba(0x00000000), rgba(0x00000000));
-  // Floor boards, staggered.
-  dl->AddRectFilled(ImVec2(r.x, floorY), r.max(), rgba(0xB9875AFF));
-  const float board = 22 * u, line = std::max(1.0f, 1.5f * u);
-  int rowIndex = 0;
-  for (float y = floorY; y < r.bottom(); y += board, ++rowIndex) {
-    dl->AddLine(ImVec2(r.x, y), ImVec2(r.right(), y), rgba(0x9C6E45FF), line);
-    const float shift = (rowIndex % 2) ? 60 * u : 0;
-    for (float x = scene.x + shift - std::ceil((scene.x - r.x) / (120 * u)) * 120 * u;
-         x < r.right(); x += 120 * u)
-      dl->AddLine(ImVec2(x, y), ImVec2(x, y + board), rgba(0x9C6E45FF), line);
-  }
-  dl->AddRectFilled(ImVec2(r.x, floorY - 7 * u), ImVec2(r.right(), floorY + 2 * u),
-                    rgba(0x8E6440FF));  // skirting
-
-  // A rug in front of the desk.
-  const ImVec2 rug(scene.x + scene.w * 0.34f, floorY + (scene.bottom() - floorY) * 0.52f);
-  const float rugW = scene.w * 0.24f, rugH = (scene.bottom() - floorY) * 0.2f;
-  for (float k : {1.0f, 0.8f}) {
-    for (int i = 0; i < 40; ++i) {
-      const float a = static_cast<float>(i) / 40 * 6.2831853f;
-      dl->PathLineTo(ImVec2(rug.x + std::cos(a) * rugW * k, rug.y + std::sin(a) * rugH * k));
-    }
-    if (k == 1.0f)
-      dl->PathFillConvex(rgba(0x7A5A8CFF));
-    else
-      dl->PathStroke(rgba(0xC9A8D8A0), ImDrawFlags_Closed, std::max(1.0f, 2 * u));
-  }
-
-  roomObject(kWindow, at(0.1f, 0.08f, 0.36f, 0.29f));
-  roomObject(kWardrobe, at(0.66f, 0.2f, 0.28f, 0.52f));
-  const Rect desk = at(0.08f, 0.53f, 0.5f, 0.2f);
-  roomObject(kDesk, desk);
-  roomObject(kMonitor, at(0.13f, 0.4f, 0.2f, 0.16f));
-  const float towerH = desk.h * 0.8f;
-  roomObject(kComputer, Rect{desk.right() + 6 * u, desk.bottom() - towerH, towerH * 0.62f, towerH});
-  dl->PopClipRect();
-}
-
-void topBar(Rect r) {
-  const pf::Times* times = pf::Times::get();
-  const pf::PlayerStats* stats = pf::PlayerStats::get();
-  const pf::MenuManager* menu = pf::MenuManager::get();
-  ImDrawList* dl = drawList();
-  dl->AddRectFilled(r.min(), r.max(), rgba(kBar), dp(18), ImDrawFlags_RoundCornersBottom);
-  Rect in = r.inset(dp(10), dp(8));
-  const float pillH = dp(34);
-  Rect row1 = in.cutTop(pillH, dp(8));
-  auto value = [](const pf::ui::Text& t) {
-    return t.visible() && !t.text.empty() ? t.text : std::string("—");
-  };
-  // Date, money and fans side by side, each in its own pill.
-  struct Item {
-    const char* emoji;
-    std::string text;
-    std::uint32_t fill;
-  } items[] = {{"📅", times ? value(times->dateText_) : "—", 0x3A4380FF},
-               {"💵", stats ? value(stats->moneyText) : "—", 0x2E6B50FF},
-               {"❤️", stats ? value(stats->fansText) : "—", 0x6B2E4EFF}};
-  for (int i = 0; i < 3; ++i) {
-    Rect cell = row1.column(i, 3, dp(8));
-    dl->AddRectFilled(cell.min(), cell.max(), rgba(items[i].fill), pillH * 0.5f);
-    Rect c = cell.inset(dp(8), 0);
-    glyph(items[i].emoji, c.cutLeft(pillH * 0.62f, dp(6)).centered(pillH * 0.62f, pillH * 0.62f));
-    dl->PushClipRect(c.min(), c.max(), true);
-    label(items[i].text, c,
-          {.sizeDp = 15, .color = kWhite, .valign = 1, .bold = true, .wrap = false});
-    dl->PopClipRect();
-  }
-  // The player's name, and the pause mark while the game stands still.
-  Rect row2 = in.cutTop(dp(28));
-  if (menu && menu->pauseIndicator.visible()) {
-    Rect p = row2.cutRight(dp(48), dp(8));
-    dl->AddRectFilled(p.min(), p.max(), rgba(kWarn), p.h * 0.5f);
-    Rect mark = p.centered(p.h * 0.7f, p.h * 0.7f);
-    Icons::drawShape(dl, Shape::Pause, mark.min(), mark.max(), menu->pauseIndicator.color);
-  }
-  if (!stats) return;
-  Rect face = row2.cutLeft(dp(28), dp(6)).centered(dp(26), dp(26));
-  dl->AddCircleFilled(face.center(), face.w * 0.5f, rgba(0x454E8AFF), 24);
-  if (stats->avatarPictures[0].visible())
-    image(stats->avatarPictures[0], face.inset(dp(2)));
-  else
-    glyph("👤", face.inset(dp(3)));
-  dl->PushClipRect(row2.min(), row2.max(), true);
-  text(stats->nameText, row2,
-       {.sizeDp = 15, .color = 0xDDE2F5FF, .valign = 1, .bold = true, .wrap = false});
-  dl->PopClipRect();
-}
-
-// Where the six panel buttons and the flat/studio switch will sit.
 void panelBar(Rect r) {
   ImDrawList* dl = drawList();
   dl->AddRectFilled(r.min(), r.max(), rgba(kBar), dp(18), ImDrawFlags_RoundCornersTop);
-  Rect in = r.inset(dp(10), dp(12));
-  const float slot = std::min(in.h, (in.w - dp(8) * 5) / 6);
-  Rect row = in.centered(slot * 6 + dp(8) * 5, slot);
-  for (int i = 0; i < 6; ++i) {
-    Rect c = row.column(i, 6, dp(8));
-    dl->AddRectFilled(c.min(), c.max(), rgba(0xFFFFFF10), dp(12));
-    dl->AddRect(c.min(), c.max(), rgba(0xFFFFFF24), dp(12), 0, std::max(1.0f, dp(1.5f)));
+  const pf::MenuManager* menu = pf::MenuManager::get();
+  if (!menu) return;
+  Rect in = r.inset(dp(8), dp(10));
+  constexpr int kSlots = pf::MenuManager::kBarCount + 1;
+  const float gap = dp(6);
+  const float slot = std::min(in.h, (in.w - gap * (kSlots - 1)) / kSlots);
+  const Rect row = in.centered(slot * kSlots + gap * (kSlots - 1), slot);
+  for (int i = 0; i < pf::MenuManager::kBarCount; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    const Rect c = row.column(i, kSlots, gap);
+    const auto open = menu->barAnimator.bools.find(pf::MenuManager::kBarParam[i]);
+    const bool lit = open != menu->barAnimator.bools.end() && open->second;
+    if (lit) {  // the open panel's button stands up out of the bar
+      dl->AddRectFilled(ImVec2(c.x - dp(3), c.y - dp(3)),
+                        ImVec2(c.right() + dp(3), c.bottom() + dp(3)), rgba(0xFFFFFFE0), dp(14));
+    }
+    button(menu->barButtons[k], lit ? c.offset(0, -dp(2)) : c,
+           ButtonOpts{lit ? kBarFills[i] : mix(kBarFills[i], kNight, 0.45f),
+                      kWhite,
+                      12,
+                      15,
+                      kBarGlyphs[i],
+                      {}});
+    if (i == pf::MenuManager::Creat && menu->creatLock.visible()) {
+      const Rect lock{c.right() - c.w * 0.42f, c.y - c.w * 0.08f, c.w * 0.46f, c.w * 0.46f};
+      dl->AddCircleFilled(lock.center(), lock.w * 0.55f, rgba(kNightDeep), 20);
+      glyph("🔒", lock.inset(lock.w * 0.12f));
+    }
   }
+  const Rect last = row.column(kSlots - 1, kSlots, gap);
+  if (anyPanelOpen(*menu) && menu->backButton.visible())
+    button(menu->backButton, last, ButtonOpts{0x5A6275FF, kWhite, 12, 22, nullptr, "✕"});
+  else
+    button(menu->studioButton, last,
+           ButtonOpts{0x4C5A9AFF, kWhite, 12, 15, menu->isStudio ? "🏠" : "🏙️", {}});
+}
+
+// The joke line along the top of the middle.
+float jokeLine(Rect middle) {
+  const pf::PushSent* push = pf::PushSent::get();
+  if (!push || !push->PikabuTE.visible() || push->PikabuTE.text.empty()) return 0;
+  const TextOpts o{.sizeDp = 12, .color = 0xF2F4FAFF};
+  const Rect strip = middle.inset(dp(8), 0).top(0);
+  const float h = std::min(textHeight(push->PikabuTE.text, strip.w - dp(40), o), dp(32)) + dp(10);
+  const Rect box{strip.x, middle.y + dp(6), strip.w, h};
+  drawList()->AddRectFilled(box.min(), box.max(), rgba(0x151931A8), dp(10));
+  Rect in = box.inset(dp(8), dp(5));
+  glyph("💬", in.cutLeft(dp(18), dp(6)).centered(dp(16), dp(16)));
+  drawList()->PushClipRect(in.min(), in.max(), true);
+  text(push->PikabuTE, in, o);
+  drawList()->PopClipRect();
+  return box.bottom() - middle.y + dp(6);
+}
+
+// The flat/studio switch's overlay: it darkens and clears again over the clip's length.
+void changeOverlay(Rect middle) {
+  const pf::MenuManager* menu = pf::MenuManager::get();
+  static double shownAt = -1;
+  if (!menu || !menu->changePanel.visible()) {
+    shownAt = -1;
+    return;
+  }
+  if (shownAt < 0) shownAt = uiTime();
+  const float t = static_cast<float>(uiTime() - shownAt);
+  const float a = std::clamp(1.0f - std::fabs(t - 0.5f) * 2.0f, 0.0f, 1.0f);
+  drawList()->AddRectFilled(middle.min(), middle.max(), rgba(fade(kNightDeep, a)));
+}
+
+// A card or a full-screen panel lies over the main screen: its layers only show, so that a press
+// on the card never reaches a button under it.
+
+// While the clock stands, the room says so: a pause mark over the middle.
+void pausedMark(Rect middle) {
+  const pf::MenuManager* menu = pf::MenuManager::get();
+  if (!menu || !menu->pauseIndicator.visible()) return;
+  ImDrawList* dl = drawList();
+  dl->AddRectFilled(middle.min(), middle.max(), rgba(0x15193140));
+  const Rect mark = middle.centered(dp(84), dp(84));
+  dl->AddCircleFilled(mark.center(), mark.w * 0.5f, rgba(0x151931B0), 40);
+  Icons::drawShape(dl, Shape::Pause, mark.inset(dp(22)).min(), mark.inset(dp(22)).max(),
+                   menu->pauseIndicator.color);
 }
 
 GameLayout g_layout;
@@ -158,23 +128,35 @@ void drawGame() {
   L.screen = screenRect();
   backdrop(L.screen, 0x1B1F38FF, kNightDeep);
   Rect page = L.screen;
-  L.top = page.cutTop(dp(90));
-  L.bar = page.cutBottom(std::max(dp(84), page.h * 0.12f));
+  L.top = page.cutTop(topBarHeight());
+  L.bar = page.cutBottom(std::clamp(page.h * 0.11f, dp(72), dp(96)));
   L.middle = page;
-  Rect mid = page.inset(dp(8), dp(8));
-  L.work = mid.cutBottom(dp(86), dp(8));
-  L.column = mid.leftPart(std::min(mid.w * 0.46f, dp(210)));
-  L.figure = Rect{L.middle.x + L.middle.w * 0.3f, L.middle.y + L.middle.h * 0.42f,
-                  L.middle.w * 0.2f, L.middle.h * 0.2f};
 
-  flat(L.middle);
+  // ImGui gives a press to the first control drawn under the pointer, so every layer takes
+  // presses only while nothing drawn after it covers it.
+  const bool wasBlocked = inputBlocked();
+  const bool covered = wasBlocked || mainScreenCovered();
+  bool sheet = false;
+  if (const pf::MenuManager* menu = pf::MenuManager::get())
+    for (const auto& p : menu->barPanels) sheet = sheet || p.visible();
+  blockInput(covered || sheet);
+  L.figure = drawFlat(L.middle);
+  const float joke = jokeLine(L.middle);
+  Rect mid = L.middle.inset(dp(8), dp(8));
+  L.work = mid.cutBottom(dp(86), dp(8));
+  mid.cutTop(std::max(0.0f, joke - dp(8)));
+  L.column = mid.leftPart(std::min(mid.w * 0.46f, dp(210)));
+
   drawWorkBalls(L.figure);
   drawWorkPanel(L.work);
   const float sales = drawSalesPanels(L.column);
   Rect sms = L.column;
   sms.cutTop(sales);
   drawSms(sms);
-  topBar(L.top);
+  changeOverlay(L.middle);
+  pausedMark(L.middle);
+  blockInput(covered);
+  drawTopBar(L.top);
   panelBar(L.bar);
 
   drawJobsPanel(L.middle);
@@ -183,11 +165,13 @@ void drawGame() {
   drawAchievementsPanel(L.middle);
   drawReleasePanel(L.middle);
 
+  blockInput(wasBlocked || messageOnTop());
   drawConcept();
   drawStageSetup();
   drawMiniGame();
   drawStatsPanel();
   drawPlayerPanels();
+  blockInput(wasBlocked);
   drawNews();
   drawTutorial();
 }

@@ -50,7 +50,17 @@ void drawConcept();       // view_concept.cpp: the game concept
 void drawStageSetup();    // view_stages.cpp: a development stage's setup screen
 void drawMiniGame();      // view_mini_game.cpp: the debugging mini-game
 void drawStatsPanel();    // view_stats.cpp: the statistics panel
-void drawPlayerPanels();  // view_player.cpp: zero energy, rest, avatar change, settings, bonus
+void drawPlayerPanels();  // view_player.cpp: the avatar change
+
+// A work ball's look (0 technology, 1 design, 2 bug), wherever a ball kind is pictured.
+void ballIcon(ImVec2 center, float radius, int kind);  // view_work.cpp
+
+// ---- what lies on top (view_common.cpp) ----
+// A news card or a tutorial is up: everything drawn before it must take no presses.
+bool messageOnTop();
+// messageOnTop, or a panel that covers the whole main screen (statistics, avatar change,
+// concept, stage setup, mini-game).
+bool mainScreenCovered();
 
 // ---- shared decoration (view_common.cpp) ----
 void backdrop(Rect r, std::uint32_t top,

@@ -159,7 +159,8 @@ bool button(const pf::ui::Button& b, Rect r, const ButtonOpts& o) {
     dl->AddRectFilled(box.min(), box.max(), rgba(fade(fill, alpha)), rounding);
   }
 
-  const std::string_view caption = !b.label.empty() ? std::string_view(b.label) : o.caption;
+  const std::string_view caption =
+      o.ownLabel && !b.label.empty() ? std::string_view(b.label) : o.caption;
   const float gsize = std::min(box.h * 0.62f, dp(o.textDp * 1.7f));
   TextOpts to;
   to.sizeDp = o.textDp;
@@ -276,20 +277,53 @@ void glyph(std::string_view emoji, Rect r, std::uint32_t tint) {
 
 // ---- scrolling ----
 
-float beginScroll(const char* id, Rect r, float contentH) {
-  ImGui::SetCursorScreenPos(r.min());
-  ImGui::BeginChild(id, ImVec2(r.w, r.h), false,
-                    ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollbar);
-  // A drag on the content scrolls it too, as on a touch screen.
-  if (!g_blocked && ImGui::IsWindowHovered() && ImGui::IsMouseDragging(ImGuiMouseButton_Left))
-    ImGui::SetScrollY(ImGui::GetScrollY() - ImGui::GetIO().MouseDelta.y);
-  const float top = r.y - ImGui::GetScrollY();
-  ImGui::SetCursorScreenPos(ImVec2(r.x, top));
-  ImGui::Dummy(ImVec2(1, std::max(contentH, 1.0f)));
-  return top;
+namespace {
+
+std::unordered_map<ImGuiID, float>& scrollOffsets() {
+  static std::unordered_map<ImGuiID, float> m;
+  return m;
 }
 
-void endScroll() { ImGui::EndChild(); }
+bool inside(Rect r, ImVec2 p) {
+  return p.x >= r.x && p.x < r.right() && p.y >= r.y && p.y < r.bottom();
+}
+
+ClipScroll g_scroll;
+
+}  // namespace
+
+float ClipScroll::begin(const char* id, Rect r, float contentH) {
+  area_ = r;
+  contentH_ = contentH;
+  float& offset = scrollOffsets()[ImGui::GetID(id)];
+  const ImGuiIO& io = ImGui::GetIO();
+  if (!inputBlocked() && ImGui::IsWindowHovered()) {
+    if (inside(r, io.MousePos)) offset -= io.MouseWheel * dp(48);
+    // A drag that began inside scrolls it, as a finger does on a phone.
+    if (ImGui::IsMouseDragging(ImGuiMouseButton_Left) && inside(r, io.MouseClickedPos[0]))
+      offset -= io.MouseDelta.y;
+  }
+  offset = std::clamp(offset, 0.0f, std::max(0.0f, contentH - r.h));
+  offset_ = offset;
+  ImGui::PushClipRect(r.min(), r.max(), true);
+  return r.y - offset;
+}
+
+void ClipScroll::end() {
+  ImGui::PopClipRect();
+  if (!scrolls()) return;
+  // A thin thumb along the right edge says there is more.
+  const float track = area_.h, thumb = std::max(dp(18), track * area_.h / contentH_);
+  const float y = area_.y + (track - thumb) * (offset_ / (contentH_ - area_.h));
+  drawList()->AddRectFilled(ImVec2(area_.right() - dp(3), y), ImVec2(area_.right(), y + thumb),
+                            rgba(0xFFFFFF70), dp(2));
+}
+
+float beginScroll(const char* id, Rect r, float contentH) {
+  return g_scroll.begin(id, r, contentH);
+}
+
+void endScroll() { g_scroll.end(); }
 
 // ---- backgrounds ----
 

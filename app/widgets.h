@@ -107,6 +107,8 @@ struct ButtonOpts {
   std::string_view caption = {};  // shown when the button has no label of its own
   bool bold = true;
   bool outline = false;  // a frame instead of a fill
+  bool ownLabel = true;  // false: `caption` even when the button has a label (a card that lays
+                         // its label out itself)
 };
 // Draws a visible button; true when the player pressed it this frame.
 bool button(const pf::ui::Button& b, Rect r, const ButtonOpts& o = {});
@@ -123,8 +125,22 @@ void image(const pf::ui::Image& img, Rect r);
 void glyph(std::string_view emoji, Rect r, std::uint32_t tint = palette::kWhite);
 
 // ---- scrolling ----
-// A region that scrolls with the wheel (or a drag) when its content is taller than it: draw the
-// content between the two calls, laid out from the returned top y (r.y less the scroll).
+// A clipped region that scrolls with the wheel or a drag when its content is taller than it.
+// It opens no window of its own, so whatever is drawn later in the screen layer (sheets, cards)
+// still lies above it and takes the presses there; content outside the region is neither drawn
+// nor pressable. Draw the content between begin and end, laid out from the returned top y
+// (r.y less the scroll); the scroll is kept per id.
+class ClipScroll {
+ public:
+  float begin(const char* id, Rect r, float contentH);
+  void end();
+  bool scrolls() const { return contentH_ > area_.h; }
+
+ private:
+  Rect area_;
+  float contentH_ = 0, offset_ = 0;
+};
+// The same as a pair of calls, for regions that do not nest.
 float beginScroll(const char* id, Rect r, float contentH);
 void endScroll();
 

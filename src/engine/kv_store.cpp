@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 namespace pf {
 
@@ -41,12 +42,67 @@ KvStore::KvStore(const std::string& path) {
   }
 }
 
-KvStore::~KvStore() { sqlite3_close(db_); }
+KvStore::~KvStore() {
+  {
+    std::lock_guard lock(queueMutex_);
+    stop_ = true;
+  }
+  wake_.notify_all();
+  if (writer_.joinable()) writer_.join();  // the writer stores what is pending before it ends
+  sqlite3_close(db_);
+}
+
+void KvStore::waitIdle() const {
+  std::unique_lock lock(queueMutex_);
+  wake_.wait(lock, [this] { return queue_.empty() && !writing_; });
+}
+
+void KvStore::setLater(const std::string& key, std::function<std::string()> make) {
+  if (!db_) return;
+  {
+    std::lock_guard lock(queueMutex_);
+    bool replaced = false;
+    for (Deferred& d : queue_)
+      if (d.key == key) d.make = std::move(make), replaced = true;
+    if (!replaced) queue_.push_back(Deferred{key, std::move(make)});
+    if (!writer_.joinable()) writer_ = std::thread([this] { writerLoop(); });
+  }
+  wake_.notify_all();
+}
+
+bool KvStore::flush() {
+  std::unique_lock lock(queueMutex_);
+  wake_.wait(lock, [this] { return queue_.empty() && !writing_; });
+  return !std::exchange(failed_, false);
+}
+
+void KvStore::writerLoop() {
+  std::unique_lock lock(queueMutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+    if (queue_.empty()) return;  // stopping, and nothing is left to store
+    Deferred job = std::move(queue_.front());
+    queue_.pop_front();
+    writing_ = true;
+    lock.unlock();
+    bool ok = false;
+    try {
+      ok = write(job.key, job.make());
+    } catch (...) {  // a value that could not be made is a failed write, not a dead writer
+    }
+    lock.lock();
+    if (!ok) failed_ = true;
+    writing_ = false;
+    wake_.notify_all();
+  }
+}
 
 bool KvStore::has(const std::string& key) const { return get(key).has_value(); }
 
 std::optional<std::string> KvStore::get(const std::string& key) const {
   if (!db_) return std::nullopt;
+  waitIdle();
+  std::lock_guard db(dbMutex_);
   Stmt q(db_, "SELECT value FROM kv WHERE key=?1");
   q.bind(1, key);
   if (sqlite3_step(q.s) != SQLITE_ROW) return std::nullopt;
@@ -57,6 +113,12 @@ std::optional<std::string> KvStore::get(const std::string& key) const {
 
 bool KvStore::set(const std::string& key, const std::string& value) {
   if (!db_) return false;
+  waitIdle();  // a deferred write of an older value must not land after this one
+  return write(key, value);
+}
+
+bool KvStore::write(const std::string& key, const std::string& value) {
+  std::lock_guard db(dbMutex_);
   Stmt q(db_,
          "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET "
          "value=excluded.value");
@@ -67,6 +129,8 @@ bool KvStore::set(const std::string& key, const std::string& value) {
 
 bool KvStore::del(const std::string& key) {
   if (!db_) return false;
+  waitIdle();
+  std::lock_guard db(dbMutex_);
   Stmt q(db_, "DELETE FROM kv WHERE key=?1");
   q.bind(1, key);
   return sqlite3_step(q.s) == SQLITE_DONE;
@@ -75,6 +139,8 @@ bool KvStore::del(const std::string& key) {
 std::vector<std::string> KvStore::keys() const {
   std::vector<std::string> out;
   if (!db_) return out;
+  waitIdle();
+  std::lock_guard db(dbMutex_);
   Stmt q(db_, "SELECT key FROM kv ORDER BY key");
   while (sqlite3_step(q.s) == SQLITE_ROW)
     out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(q.s, 0)));

@@ -44,6 +44,12 @@ PushSent::PushSent() {
   yesNoYes.parent = yesNoNo.parent = &PressNews[4];
   ReklamaCredit.parent = creditDecline.parent = &PressNews[5];
   ReklamaCreditLabel[0].parent = ReklamaCreditLabel[1].parent = &PressNews[5];
+  // Each choice has a caption for a video-paid variant and one for the plain variant; this build
+  // has no video service behind these panels, so ChekReklamaDie/ChekReklamaCredit show the second.
+  ReklamaDieLabel[0].text = "Лечение за видео", ReklamaDieLabel[1].text = "Лечение за 2750";
+  PolKapitDieLabel[0].text = PolKapitDieLabel[1].text = "Отдых на неделю";
+  ReklamaCreditLabel[0].text = "Решение банка за видео";
+  ReklamaCreditLabel[1].text = "Принять решение банка";
   PanelInf.active = true;
 
   ReklamaDie.op = "PlayerStats.ReklamaDie";

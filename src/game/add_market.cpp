@@ -24,6 +24,9 @@ void addMarket(Game& g) {
                       &stats.AllMoney, &stats.AllMoneyFrill, &stats.MaxDowln})
     t->parent = &menu.StatsVkladki[0];
   stats.Parent.parent = &menu.StatsVkladki[1];
+  // The settings are the panel's third tab: they show whenever that tab does.
+  stats.settings.panel.parent = &menu.StatsVkladki[2];
+  stats.settings.panel.active = true;
 }
 
 }  // namespace pf

@@ -21,7 +21,7 @@ Game::Game() {
   addMarket(*this);
   addShop(*this);
   addStudio(*this);
-  times_->steps.dayWriteBack = [this] { writeBack(); };
+  times_->steps.dayWriteBack = [this] { writeBackLater(); };
 }
 
 Game::~Game() {
@@ -39,6 +39,11 @@ void Game::writeBack() {
   // While no career exists the record is fresh and the balances copied are its zeros.
   if (auto* ps = PlayerStats::get(); ps && ToolBox::GameActive) ps->copyToSave();
   PlayerSaves::instance().store();
+}
+
+void Game::writeBackLater() {
+  if (auto* ps = PlayerStats::get(); ps && ToolBox::GameActive) ps->copyToSave();
+  PlayerSaves::instance().storeLater();
 }
 
 }  // namespace pf

@@ -22,6 +22,9 @@ class Game {
 
   void start();      // the game start, from its first step
   void writeBack();  // live balances into the record, the record into the store
+  // The same for the daily write-back: the record is copied on the frame and stored by the
+  // store's writer thread, so a day change does not wait for the disk.
+  void writeBackLater();
 
   // Creates a controller that lives as long as this screen; destroyed in reverse order.
   template <class T, class... A>

@@ -1,5 +1,6 @@
 // Advertising campaigns: which slots the player may use, their display, and buying one.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "events/push_sent.h"
@@ -61,7 +62,12 @@ void RelizGameScript::UpdateAdboost(int id) {
       p.fill[c].fill = 1;
     const bool open = campaignUnlocked(static_cast<int>(c));
     p.lock[c].active = !open;
-    if (open) p.price[c].text = "-" + std::to_string(campaignCost(kind, g.KoefAdBoost[c]));
+    if (open) {  // every frame: written in place
+      char buf[24] = {'-'};
+      const auto end =
+          std::to_chars(buf + 1, buf + sizeof buf, campaignCost(kind, g.KoefAdBoost[c]));
+      p.price[c].text.assign(buf, end.ptr);
+    }
   }
 }
 

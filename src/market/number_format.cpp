@@ -30,7 +30,29 @@ std::string fixed(double v, int decimals, bool leadingZero, bool zeroIsEmpty) {
   return (v < 0 && n != 0 ? "-" : "") + head + digits;
 }
 
+// The whole-number formats' common case, written straight into `out`.
+void appendRounded(std::string& out, double v, bool zeroIsEmpty) {
+  const double scaled = std::round(std::fabs(v));
+  if (!std::isfinite(v) || scaled > 9.0e18) {
+    out += fixed(v, 0, !zeroIsEmpty, zeroIsEmpty);
+    return;
+  }
+  const auto n = static_cast<std::int64_t>(scaled);
+  if (n == 0) {
+    if (!zeroIsEmpty) out += '0';
+    return;
+  }
+  char buf[24];
+  char* p = buf;
+  if (v < 0) *p++ = '-';
+  p = std::to_chars(p, buf + sizeof buf, n).ptr;
+  out.append(buf, p);
+}
+
 }  // namespace
+
+void appendWhole(std::string& out, double v) { appendRounded(out, v, false); }
+void appendWholeOpt(std::string& out, double v) { appendRounded(out, v, true); }
 
 std::string formatOneDecimal(double v) { return fixed(v, 1, false, true); }
 std::string formatOneDecimalLead(double v) { return fixed(v, 1, true, false); }

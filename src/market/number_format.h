@@ -13,4 +13,9 @@ std::string formatWholeOpt(double v);        // "##": as "#0" but 0 -> ""
 std::string formatDefault(double v);         // shortest text that reads back the same, no exponent
 std::string formatTwoDecimals(double v);     // ".##": 7.25 -> "7.25", 7.5 -> "7.5", 7 -> "7"
 
+// formatWhole / formatWholeOpt appended to `out`: the texts that every frame rewrites reuse
+// their capacity instead of building temporaries.
+void appendWhole(std::string& out, double v);
+void appendWholeOpt(std::string& out, double v);
+
 }  // namespace pf::market

@@ -1,6 +1,7 @@
 // The sales tick: days, weeks and pay, downloads and fans, hype, and the end of a game's sales.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/engine.h"
 #include "events/push_sent.h"
@@ -100,9 +101,14 @@ void RelizGameScript::UpdateStatPanels() {
     g.DowlnAll += d;
     if (i >= Panelgames.size()) continue;  // a record edited behind the panels' back
     SalesPanel& p = *Panelgames[i];
-    p.downloads.text =
-        market::formatWhole(g.DowlnWeek[w]) + " / " + market::formatWhole(g.DowlnAll);
-    p.hype.text = "Ажиотаж: " + market::formatWholeOpt(g.hype);
+    // Rewritten in place every frame for every game: no temporary texts.
+    std::string& downloads = p.downloads.text;
+    downloads.clear();
+    market::appendWhole(downloads, g.DowlnWeek[w]);
+    downloads += " / ";
+    market::appendWhole(downloads, g.DowlnAll);
+    p.hype.text.assign("Ажиотаж: ");
+    market::appendWholeOpt(p.hype.text, g.hype);
     if (g.DowlnWeek[w] < g.DowlnMax) {
       p.bars[w].fill = g.DowlnWeek[w] / g.DowlnMax;
     } else {

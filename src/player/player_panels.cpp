@@ -22,6 +22,11 @@ void PlayerStats::addPlayerPanels() {
   confirmAvatar.parent = &changeAvatarPanel;
   confirmAvatar.op = "PlayerStats.ReklamaChangeAvatar";
   confirmAvatar.interactable = false;
+  // The panel opens from the player's picture on the main screen and has its own close control.
+  changeAvatarOpen.op = changeAvatarClose.op = "PlayerStats.OpenChangeAvatar";
+  changeAvatarOpen.args = {"true"};
+  changeAvatarClose.args = {"false"};
+  changeAvatarClose.parent = &changeAvatarPanel;
 
   opsToken_ = OpsScope(Engine::instance().ops)
                   .add("PlayerStats.ReklamaHealth", [this] { ReklamaHealth(); })
@@ -40,6 +45,8 @@ void PlayerStats::addPlayerPanels() {
       .widget("restIndicator", restIndicator)
       .widget("changeAvatarPanel", changeAvatarPanel)
       .widget("confirmAvatar", confirmAvatar)
+      .widget("changeAvatarOpen", changeAvatarOpen)
+      .widget("changeAvatarClose", changeAvatarClose)
       .field("CatBool", CatBool)
       .field("idAvatar", idAvatar)
       .field("energyArrowLeft", energyArrowLeft);

@@ -144,6 +144,7 @@ class PlayerStats {
   std::array<ui::Button, kAvatarCount> avatarChoices;          // SelectAvatar(i)
   std::uint32_t highlightColor[2] = {0xFFFFFFFF, 0x30B454FF};  // not chosen, chosen
   ui::Button confirmAvatar;                                    // ReklamaChangeAvatar
+  ui::Button changeAvatarOpen, changeAvatarClose;              // OpenChangeAvatar(true) / (false)
 
  private:
   void addPlayerPanels();  // the energy, debt and avatar operations and widgets

@@ -11,11 +11,16 @@
 namespace pf {
 
 struct Balls {
-  std::string clip;   // the default clip: "TexnolBall", "DisainBall" or "BagBall"
-  ui::Animator anim;  // its trigger restarts the clip; `triggers` counts the plays
-  ui::Text text;      // the value written on the ball ("+1", "+2", "-1")
+  std::string clip;       // the default clip: "TexnolBall", "DisainBall" or "BagBall"
+  ui::Animator anim;      // its trigger restarts the clip; `triggers` counts the plays
+  ui::Text text;          // the value written on the ball ("+1", "+2", "-1")
+  double startedAt = -1;  // running time of the last PlayAnim (-1: never thrown): the screen
+                          // times the flight from it, so it lands when the counter refreshes
 
-  void PlayAnim() { anim.trigger(clip); }
+  void PlayAnim() {
+    anim.trigger(clip);
+    startedAt = Engine::exists() ? Engine::instance().loop.now() : 0;
+  }
   float GetAnimLength(const std::string& name) const {
     return Engine::instance().clips.length(name);
   }

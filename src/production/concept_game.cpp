@@ -41,7 +41,9 @@ ConceptGame::ConceptGame() {
   for (auto& p : PanelsConcept) p.parent = &GameParametr[0];
   GameParametr[0].active = true;
   PanelsConcept[0].active = true;
-  TitelConcept.parent = Fon.parent = &ParentGB;
+  // The title names the concept's pages; the stage screens show the root without it.
+  TitelConcept.parent = &ConceptGamePanel;
+  Fon.parent = &ParentGB;
   Fon.set = "concept_backdrop";
   GameNameTE.parent = &PanelsConcept[0];
   GameNameTE.op = "ConceptGame.PresNameGame";
@@ -77,7 +79,8 @@ ConceptGame::ConceptGame() {
   }
   for (int k = 0; k < 5; ++k) {
     auto& b = pageButtons[static_cast<std::size_t>(k)];
-    b.parent = &PanelsConcept[0];
+    // The overview's button stays on every sub-page: it is the way back without choosing.
+    b.parent = k == 0 ? &GameParametr[0] : &PanelsConcept[0];
     b.op = "ConceptGame.OpenPanelSetting", b.args = {std::to_string(k)};
     table_.widget("PanelsConcept" + idx(k), PanelsConcept[static_cast<std::size_t>(k)])
         .widget("pageButtons" + idx(k), b);

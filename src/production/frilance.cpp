@@ -48,11 +48,12 @@ Frilance::Frilance() {
     for (auto* t : {&IzdatelTE[s], &WorkInf1TE[s], &WorkInf2TE[s], &SrokTE[s], &SharTexnolTE[s],
                     &SharDisianTE[s], &MoneyTE[s]})
       t->parent = &workFrilance[s];
-    JobSelectButton[s].parent = WaitButton[s].parent = &workFrilance[s];
+    JobSelectButton[s].parent = WaitButton[s].parent = IzdatelImg[s].parent = &workFrilance[s];
     delayWork[s].parent = &delayFrilance[s];
     JobSelectButton[s].op = "Frilance.SelectFrilance";
     JobSelectButton[s].args = {std::to_string(i)};
     WaitButton[s].set = "job_button";
+    IzdatelImg[s].set = "client";
     const std::string n = "[" + std::to_string(i) + "]";
     table_.widget("workFrilance" + n, workFrilance[s])
         .widget("delayFrilance" + n, delayFrilance[s])
@@ -65,7 +66,8 @@ Frilance::Frilance() {
         .widget("MoneyTE" + n, MoneyTE[s])
         .widget("delayWork" + n, delayWork[s])
         .widget("JobSelectButton" + n, JobSelectButton[s])
-        .widget("WaitButton" + n, WaitButton[s]);
+        .widget("WaitButton" + n, WaitButton[s])
+        .widget("IzdatelImg" + n, IzdatelImg[s]);
   }
   opsToken_ =
       OpsScope(e.ops).add("Frilance.SelectFrilance", [this](int n) { SelectFrilance(n); }).done();
@@ -148,6 +150,7 @@ void Frilance::ViewFrilance() {
     workFrilance[s].active = true;
     delayFrilance[s].active = false;
     IzdatelTE[s].text = textAt(l.IzdatelFrilance, w.izdatel);
+    IzdatelImg[s].sprite = w.izdatel;
     const bool hasJob = w.idWork >= 0 && w.idWork < static_cast<int>(l.JobsFrilance.size());
     const Texts none;
     const Texts& lines = hasJob ? l.JobsFrilance[static_cast<std::size_t>(w.idWork)].string2 : none;

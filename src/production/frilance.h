@@ -38,6 +38,7 @@ class Frilance {
   std::array<ui::Text, kSlots> delayWork;          // the waiting card's text
   std::array<ui::Button, kSlots> JobSelectButton;  // SelectFrilance(slot)
   std::array<ui::Image, kSlots> WaitButton;        // the take button's picture
+  std::array<ui::Image, kSlots> IzdatelImg;        // the client's picture ("client", by izdatel)
   std::array<int, 2> ChangerSprite{0, 1};          // free, busy
 
  private:

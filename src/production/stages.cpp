@@ -210,7 +210,7 @@ void MiniIndi::ViewWorkerStage() {
     if (!here) continue;
     const WorkerParametr& p = list[static_cast<std::size_t>(w)];
     x.name.text = textAt(p.isMan ? l.FirstNameM : l.FirstNameG, p.FirstName);
-    x.picture.set = p.isMan ? "workerM" : "workerG";
+    x.picture.set = p.isMan ? "worker_m" : "worker_g";
     x.picture.sprite = p.AvatarID;
     x.mark.active = chosen == w;
     const int planned = (w < static_cast<int>(sv.CreatGame.WorkerEnergiStage.size())

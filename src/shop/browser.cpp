@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "shop/shop_script.h"
+#include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
 #include "ui/menu_manager.h"
@@ -35,6 +36,11 @@ constexpr const char* kForumTexts[4] = {
     ("Новости:\nСтудия «Северный ветер» ищет художников.\nВыставка «ИгроФест» открыла "
      "регистрацию участников."),
     "Сейчас на форуме: 1024 участника"};
+
+// The category buttons of the parts shop carry the categories' titles.
+constexpr std::string Lang::*kCategoryTitles[6] = {&Lang::cpuTE,    &Lang::motherBoardTE,
+                                                   &Lang::gpuTE,    &Lang::operaTE,
+                                                   &Lang::corpusTE, &Lang::moniTE};
 
 template <class W, std::size_t N>
 void addIndexed(Inspector& t, const std::string& name, std::array<W, N>& a) {
@@ -145,6 +151,8 @@ void MenuManager::SelectVkladkaAvito(int k) {
   ShopVkladkiAvito[0].active = k == 0;
   ShopVkladkiAvito[1].active = k > 0;
   CloseVkladkaAvito = k;
+  for (std::size_t i = 0; i < avitoButtons.size(); ++i)
+    avitoButtons[i].label = L().*kCategoryTitles[i];
   if (auto* s = ShopScript::get()) s->View();
   if (const char* a = addressOf(CloseVkladka - 1, k)) shopAddress.text = a;
 }

@@ -46,7 +46,11 @@ void ShopScript::ViewLitra() {
     else
       b.BuyLitraTE.text = std::to_string(pointsIn(sv, id)) + "/" + std::to_string(SkillScore[i]);
     b.button.label = b.BuyLitraTE.text;
+    // The bar goes with the points caption: a book above the level keeps its progress unseen.
+    b.progress.active = sv.LVL >= SkillLVL[i] && !GetSkill(id);
+    b.progress.fill = static_cast<float>(pointsIn(sv, id)) / static_cast<float>(SkillScore[i]);
   }
+  SienceLitra.text = std::to_string(sv.sience);
   if (hooks.sienceDisplay) hooks.sienceDisplay();
 }
 

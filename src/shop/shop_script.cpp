@@ -42,13 +42,14 @@ void ShopScript::buildPools() {
   if (auto* m = MenuManager::get()) {
     ParentAvitia.parent = PanelName.parent = &m->ShopVkladkiAvito[1];
     ParentIvidel.parent = &m->ShopVkladkiIvidel[1];
-    ParentLitra.parent = &m->ShopVkladki[3];
+    ParentLitra.parent = SienceLitra.parent = &m->ShopVkladki[3];
   }
   ParentAvitia.active = ParentIvidel.active = ParentLitra.active = true;
   table_.widget("ParentAvitia", ParentAvitia)
       .widget("PanelName", PanelName)
       .widget("ParentIvidel", ParentIvidel)
-      .widget("ParentLitra", ParentLitra);
+      .widget("ParentLitra", ParentLitra)
+      .widget("SienceLitra", SienceLitra);
 
   for (std::size_t i = 0; i < PoolBlock.size(); ++i) {
     ShopBlock& b = PoolBlock[i];
@@ -94,10 +95,11 @@ void ShopScript::buildPools() {
     for (ui::Widget* w :
          {static_cast<ui::Widget*>(&b.NameLitraTE), static_cast<ui::Widget*>(&b.InfLitraTE),
           static_cast<ui::Widget*>(&b.BuyLitraTE), static_cast<ui::Widget*>(&b.picture),
-          static_cast<ui::Widget*>(&b.button)})
+          static_cast<ui::Widget*>(&b.progress), static_cast<ui::Widget*>(&b.button)})
       w->parent = &b.block;
     b.picture.set = "book";
     b.picture.sprite = static_cast<int>(i);
+    b.progress.color = 0x30B454FF;  // the game's green of gains
     b.button.op = "ShopScript.ExploreLitra";
     b.button.args = {std::to_string(i)};
     const char* p = "PoolBlockLitra";
@@ -106,6 +108,7 @@ void ShopScript::buildPools() {
         .widget(indexed(p, i, "InfLitraTE"), b.InfLitraTE)
         .widget(indexed(p, i, "BuyLitraTE"), b.BuyLitraTE)
         .widget(indexed(p, i, "picture"), b.picture)
+        .widget(indexed(p, i, "progress"), b.progress)
         .widget(indexed(p, i, "button"), b.button);
   }
 }

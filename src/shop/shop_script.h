@@ -38,8 +38,9 @@ struct IvidelBlock {
 struct LitraBlock {
   ui::Panel block;
   ui::Text NameLitraTE, InfLitraTE, BuyLitraTE;
-  ui::Image picture;  // "book" set, the book number
-  ui::Button button;  // ExploreLitra(i)
+  ui::Image picture;   // "book" set, the book number
+  ui::Image progress;  // points put in over points needed (fill); only beside the points caption
+  ui::Button button;   // ExploreLitra(i)
 };
 
 class ShopScript {
@@ -112,6 +113,7 @@ class ShopScript {
                                                         false, false, false, false, false, false};
   std::array<LitraBlock, kBooks> PoolBlockLitra;
   ui::Panel ParentLitra;  // the book list, on the literature page
+  ui::Text SienceLitra;   // the research points left to spend, shown above the books
 
   // What other areas do when the shop changes something they show.
   struct Hooks {

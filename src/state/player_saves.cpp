@@ -18,6 +18,10 @@ PlayerSaves& PlayerSaves::instance() {
 
 void PlayerSaves::destroy() { g_saves.reset(); }
 
+PlayerSaves::~PlayerSaves() {
+  if (Engine::exists()) Engine::instance().store.flush();  // its write reads our copies
+}
+
 void PlayerSaves::ReloadSave() {
   auto& e = Engine::instance();
   problem_.clear();
@@ -49,5 +53,22 @@ void PlayerSaves::SortirovkaTematika() {
 }
 
 bool PlayerSaves::store() { return Engine::instance().store.set(kKey, fields::toJson(sv)); }
+
+void PlayerSaves::storeLater() {
+  {
+    std::lock_guard lock(snapshotMutex_);
+    snapshot_ = sv;
+    snapshotNew_ = true;
+  }
+  Engine::instance().store.setLater(kKey, [this] {
+    {
+      // A write that started before the newest copy was made may already have taken it; this
+      // one then stores the same record again rather than the older copy.
+      std::lock_guard lock(snapshotMutex_);
+      if (std::exchange(snapshotNew_, false)) std::swap(snapshot_, writing_);
+    }
+    return fields::toJson(writing_);
+  });
+}
 
 }  // namespace pf

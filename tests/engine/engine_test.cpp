@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <future>
+#include <stdexcept>
+#include <thread>
+
 #include "engine/pool.h"
 
 namespace pf {
@@ -113,6 +120,66 @@ TEST(KvStore, SetGetDeleteKeys) {
   EXPECT_FALSE(s.has("a"));
   s.set("it's; DROP TABLE kv;--", "v");
   EXPECT_EQ(s.get("it's; DROP TABLE kv;--"), "v");
+}
+
+TEST(KvStore, DeferredWritesReadAsIfMadeAtOnce) {
+  KvStore s(":memory:");
+  s.setLater("k", [] { return std::string("1"); });
+  EXPECT_EQ(s.get("k"), "1");
+
+  // While the writer is busy, newer values of a key replace the pending one: one is made.
+  std::promise<void> gate;
+  auto open = gate.get_future().share();
+  std::atomic<int> made = 0;
+  s.setLater("slow", [open] {
+    open.wait();
+    return std::string("s");
+  });
+  s.setLater("k", [&made] { return ++made, std::string("2"); });
+  s.setLater("k", [&made] { return ++made, std::string("3"); });
+  gate.set_value();
+  EXPECT_TRUE(s.flush());
+  EXPECT_EQ(made.load(), 1);
+  EXPECT_EQ(s.get("k"), "3");
+  EXPECT_EQ(s.keys(), (std::vector<std::string>{"k", "slow"}));
+
+  // A direct write waits for an older deferred one instead of being overwritten by it.
+  std::promise<void> late;
+  auto lateOpen = late.get_future().share();
+  s.setLater("k", [lateOpen] {
+    lateOpen.wait();
+    return std::string("old");
+  });
+  std::thread opener([&late] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    late.set_value();
+  });
+  s.set("k", "new");
+  opener.join();
+  EXPECT_EQ(s.get("k"), "new");
+
+  // A value that cannot be made is a failed write, reported once; the writer goes on.
+  s.setLater("bad", []() -> std::string { throw std::runtime_error("no value"); });
+  EXPECT_FALSE(s.flush());
+  EXPECT_TRUE(s.flush());
+  EXPECT_FALSE(s.has("bad"));
+  s.setLater("k", [] { return std::string("after"); });
+  EXPECT_EQ(s.get("k"), "after");
+}
+
+TEST(KvStore, PendingWritesReachTheFileWhenTheStoreCloses) {
+  const auto path = (std::filesystem::temp_directory_path() / "pf_deferred_test.sqlite").string();
+  std::filesystem::remove(path);
+  {
+    KvStore s(path);
+    ASSERT_TRUE(s.ok());
+    for (int i = 0; i < 50; ++i) s.setLater("k", [i] { return std::to_string(i); });
+  }
+  {
+    KvStore s(path);
+    EXPECT_EQ(s.get("k"), "49");
+  }
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
 }
 
 TEST(DataFolder, StaysInsideItsFolder) {

@@ -6,6 +6,7 @@
 
 #include "events/push_sent.h"
 #include "player/room_manager.h"
+#include "player/times.h"
 #include "state/lang_manager.h"
 #include "state/toolbox.h"
 #include "test_game.h"
@@ -37,8 +38,10 @@ TEST(DatedEvents, EveryRowHasItsOwnValidDate) {
     ASSERT_EQ(key.size(), 6u) << key;
     const int day = std::stoi(key.substr(0, 2)), month = std::stoi(key.substr(2, 2)),
               year = std::stoi(key.substr(4, 2));
-    EXPECT_TRUE(month >= 1 && month <= 12 && day >= 1 && day <= 31 && year >= 7 && year <= 17)
-        << key;
+    ASSERT_TRUE(month >= 1 && month <= 12) << key;
+    // A day the calendar never reaches would hide the row for good.
+    EXPECT_TRUE(day >= 1 && day <= Times::Calendar[static_cast<std::size_t>(month - 1)]) << key;
+    EXPECT_TRUE(year >= 7 && year <= 17) << key;
     EXPECT_TRUE(keys.insert(key).second) << "two rows share " << key;
   }
   EXPECT_STREQ(PushSent::NewsTime[26], "130708");

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <string>
 
 #include "market/number_format.h"
 
@@ -97,6 +99,18 @@ TEST(NumberFormat, StoreTexts) {
   EXPECT_EQ(formatTwoDecimals(7.5), "7.5");
   EXPECT_EQ(formatDefault(15000000.0f), "15000000");
   EXPECT_EQ(formatDefault(1.25f), "1.25");
+}
+
+TEST(NumberFormat, AppendedWholeNumbersMatchTheirTexts) {
+  for (double v :
+       {0.0, -0.0, 0.2, -0.4, 0.5, -0.5, 49.6, -49.6, 1234.5, 2.5e9, 9.5e18, -3.0e19,
+        std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity()}) {
+    std::string a = "x", b = "x";
+    appendWhole(a, v);
+    appendWholeOpt(b, v);
+    EXPECT_EQ(a, "x" + formatWhole(v)) << v;
+    EXPECT_EQ(b, "x" + formatWholeOpt(v)) << v;
+  }
 }
 
 }  // namespace

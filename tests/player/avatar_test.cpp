@@ -33,6 +33,11 @@ TEST(Avatar, ChangePanelHighlightsTheChoiceAndConfirmWaitsForAVideo) {
   TestGame g;
   g.newCareer();
   auto& ps = PlayerStats::instance();
+  EXPECT_FALSE(ps.changeAvatarClose.visible());
+  EXPECT_EQ(g.engine.ops.press(ps.changeAvatarOpen), ui::PressResult::Pressed);
+  EXPECT_TRUE(ps.changeAvatarPanel.active);
+  EXPECT_EQ(g.engine.ops.press(ps.changeAvatarClose), ui::PressResult::Pressed);
+  EXPECT_FALSE(ps.changeAvatarPanel.active);
   ASSERT_TRUE(g.engine.ops.call("PlayerStats.OpenChangeAvatar", {"true"}).ok);
   EXPECT_TRUE(ps.changeAvatarPanel.active);
   EXPECT_EQ(g.engine.ops.press(ps.avatarChoices[2]), ui::PressResult::Pressed);

@@ -65,6 +65,8 @@ TEST(Debt, DemandAfterTheCountdownAndTheRescueLeavesExactly1500) {
     ASSERT_TRUE(push.ReklamaCredit.visible());
     EXPECT_TRUE(push.ReklamaCredit.interactable);
     EXPECT_FALSE(push.creditDecline.visible());
+    EXPECT_FALSE(push.ReklamaCreditLabel[0].visible());
+    EXPECT_TRUE(push.ReklamaCreditLabel[1].visible() && !push.ReklamaCreditLabel[1].text.empty());
     EXPECT_EQ(g.engine.ops.press(push.ReklamaCredit), ui::PressResult::Pressed);
     EXPECT_EQ(ps.Data.Money.value(), 1500) << debt;
     EXPECT_EQ(g.sv().statsPlayer.allMoney, 777) << debt;

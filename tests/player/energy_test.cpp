@@ -81,6 +81,13 @@ TEST(Energy, ZeroEnergyPanelPausesAndTreatmentRevives) {
   g.frames(1.0f, 2);
   ASSERT_TRUE(push.ReklamaDie.visible());
   EXPECT_TRUE(push.PolKapitDie.visible() && push.PolKapitDie.interactable);
+  // Each choice shows exactly one caption, and it says what it does.
+  for (const auto* labels : {&push.ReklamaDieLabel, &push.PolKapitDieLabel}) {
+    EXPECT_FALSE((*labels)[0].visible());
+    EXPECT_TRUE((*labels)[1].visible());
+    EXPECT_FALSE((*labels)[1].text.empty());
+  }
+  EXPECT_NE(push.ReklamaDieLabel[1].text.find("2750"), std::string::npos);
   EXPECT_EQ(g.engine.ops.press(push.ReklamaDie), ui::PressResult::Pressed);
   EXPECT_EQ(ps.Data.Money.value(), 1000 - 2750);
   EXPECT_FLOAT_EQ(g.sv().energi, 100);

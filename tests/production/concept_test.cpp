@@ -205,6 +205,25 @@ TEST(Concept, ThemePageShowsResearchedThemesInResearchOrder) {
   }
 }
 
+TEST(Concept, EverySubPageLeadsBackToTheOverview) {
+  TestGame g;
+  g.newCareer();
+  auto& c = ConceptGame::instance();
+  c.OpenConceptPanel(true);
+  auto& ops = Engine::instance().ops;
+  for (int k = 1; k < 5; ++k) {
+    ASSERT_EQ(ops.press(c.pageButtons[static_cast<std::size_t>(k)]), ui::PressResult::Pressed);
+    EXPECT_FALSE(c.PanelsConcept[0].visible());
+    EXPECT_TRUE(c.TitelConcept.visible());
+    EXPECT_EQ(ops.press(c.pageButtons[0]), ui::PressResult::Pressed) << k;
+    EXPECT_TRUE(c.PanelsConcept[0].visible()) << k;
+    EXPECT_FALSE(c.PanelsConcept[static_cast<std::size_t>(k)].visible()) << k;
+  }
+  // Nothing was chosen on the way.
+  EXPECT_EQ(c.conceptWork.idShanr, ConceptGame::kUnchosen);
+  EXPECT_EQ(c.conceptWork.idPlatform, ConceptGame::kUnchosen);
+}
+
 TEST(Concept, MarketShares) {
   struct Case {
     int year;

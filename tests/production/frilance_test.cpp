@@ -41,6 +41,9 @@ TEST(Freelance, NewCareerGetsFiveOffersSizedToTheWorkForce) {
     EXPECT_LE(w.moneyWork, 74 * total);
     EXPECT_EQ(w.moneyWork % std::max(total, 1), 0);
   }
+  for (int i = 0; i < Frilance::kSlots; ++i)  // each card pictures its own client
+    EXPECT_EQ(Frilance::instance().IzdatelImg[static_cast<std::size_t>(i)].sprite,
+              g.sv().frilanceWork[static_cast<std::size_t>(i)].izdatel);
   EXPECT_TRUE(Frilance::instance().workFrilance[0].active);
 }
 

@@ -46,7 +46,11 @@ TEST(Stages, FirstBallsThenTheFirstSetupScreen) {
   EXPECT_LE(sv.CreatGame.TexnolBall + sv.CreatGame.DisainBall + sv.CreatGame.BagBall, 2);
   EXPECT_EQ(indi.InfStage.text, "Игра\n" + ConceptGame::GetNameShanr(0) + "/" +
                                     ConceptGame::GetNameTematika(sv.sortTematiks[1]));
-  EXPECT_TRUE(ConceptGame::instance().ParentGB.active);
+  // The concept's root is the backdrop, without the concept's own pages and title.
+  const auto& c = ConceptGame::instance();
+  EXPECT_TRUE(c.Fon.visible());
+  EXPECT_FALSE(c.TitelConcept.visible());
+  EXPECT_FALSE(c.closeButton.visible());
   EXPECT_EQ(indi.ParametrTE[1].text, textAt(L().GameStage[0].string3, 1));
 }
 

@@ -116,8 +116,13 @@ TEST(WorkBalls, CountersChangeWhenTheBallLandsAndShowTheValueThen) {
   sv.selectFrilanceWork.MGDelay = 100;
   menu.StartWork();
   EXPECT_EQ(menu.SharPanelTexnol.text, "2");
+  EXPECT_LT(menu.SharikPoolTexnol[0]->startedAt, 0);  // never thrown: nothing in flight
+  g.frames(0.1f);
+  const double thrown = Engine::instance().loop.now();
   menu.PlusTexnol(true, false);
   menu.PlusTexnol(true, true);  // -1 left: shown as 0
+  // The screen times each ball's flight from its throw.
+  EXPECT_EQ(menu.SharikPoolTexnol[0]->startedAt, thrown);
   EXPECT_EQ(menu.SharPanelTexnol.text, "2");
   const float clip = Engine::instance().clips.length("TexnolBall");
   g.frames(clip * 0.5f);

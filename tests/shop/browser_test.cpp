@@ -96,6 +96,13 @@ TEST(ShopBrowser, TabsSubPagesAddressesAndBackControl) {
   s.call("MenuManager.SelectVkladkaAvito", 0);
   EXPECT_TRUE(m.ShopVkladkiAvito[0].visible());
   EXPECT_FALSE(m.ShopVkladkiAvito[1].visible());
+  // The category buttons are captioned with the titles their goods pages carry.
+  for (int k = 1; k <= 6; ++k) {
+    const std::string caption = m.avitoButtons[static_cast<std::size_t>(k - 1)].label;
+    s.call("MenuManager.SelectVkladkaAvito", k);
+    EXPECT_FALSE(caption.empty()) << k;
+    EXPECT_EQ(caption, s.shop().PanelName.text) << k;
+  }
 }
 
 TEST(ShopBrowser, CardsTabRunsItsPageAndStaticForumPageShowsText) {

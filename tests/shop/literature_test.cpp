@@ -34,6 +34,9 @@ TEST(Literature, LastPointFinishesTheBookAndFurtherPressesDoNothing) {
   s.call("MenuManager.SelectVkladka", 3);
   auto& book = s.shop().PoolBlockLitra[3];
   EXPECT_EQ(book.BuyLitraTE.text, "119/120");
+  EXPECT_TRUE(book.progress.visible());
+  EXPECT_FLOAT_EQ(book.progress.fill, 119.0f / 120.0f);
+  EXPECT_EQ(s.shop().SienceLitra.text, "5");
   EXPECT_FALSE(ShopScript::GetSkill(3));
 
   ASSERT_EQ(s.g.engine.ops.press(book.button), ui::PressResult::Pressed);
@@ -43,6 +46,8 @@ TEST(Literature, LastPointFinishesTheBookAndFurtherPressesDoNothing) {
   EXPECT_EQ(sv.sience, 4);
   EXPECT_EQ(s.lastSound(), sound::kParameterUp);
   EXPECT_EQ(sienceShown, 2);
+  EXPECT_FALSE(book.progress.visible());  // "Studied" says it all
+  EXPECT_EQ(s.shop().SienceLitra.text, "4");
 
   const int sounds = s.sounds();
   for (int i = 0; i < 3; ++i) s.call("ShopScript.ExploreLitra", 3);
@@ -62,9 +67,12 @@ TEST(Literature, BookAboveTheLevelStillTakesPoints) {
   EXPECT_EQ(ShopScript::GetValueSkill(1), 1);
   EXPECT_EQ(sv.sience, 1);
   EXPECT_EQ(book.BuyLitraTE.text, "LVL 5");
+  EXPECT_FALSE(book.progress.visible());
   sv.LVL = 5;
   s.shop().ViewLitra();
   EXPECT_EQ(book.BuyLitraTE.text, "1/150");
+  EXPECT_TRUE(book.progress.visible());
+  EXPECT_FLOAT_EQ(book.progress.fill, 1.0f / 150.0f);
 }
 
 TEST(Literature, NoResearchPointsOnlyAlerts) {

@@ -56,7 +56,7 @@ TEST_P(LanguageFile, EveryIndexedListIsComplete) {
                         {"NameTematic", l.NameTematic, 42},
                         {"NamePlatforms", l.NamePlatforms, 11},
                         {"IzdatelFrilance", l.IzdatelFrilance, 15},
-                        {"TitelConcept", l.TitelConcept, 4},
+                        {"TitelConcept", l.TitelConcept, 5},
                         {"FirstNameG", l.FirstNameG, 20},
                         {"LastNameG", l.LastNameG, 20},
                         {"FirstNameM", l.FirstNameM, 20},
@@ -71,6 +71,12 @@ TEST_P(LanguageFile, EveryIndexedListIsComplete) {
   }
   EXPECT_EQ(l.NameTematic.size(), 42u);
   EXPECT_EQ(l.NamePlatforms.size(), 11u);
+  EXPECT_EQ(l.GameZhanar.size(), 6u);
+  EXPECT_EQ(l.TitelConcept.size(), 5u);  // the concept's five sub-pages
+  // One title per tutorial group: start, creation and studio tutorials.
+  EXPECT_EQ(l.StartTutorStage.size(), 6u);
+  EXPECT_EQ(l.CreatTutorStage.size(), 5u);
+  EXPECT_EQ(l.StudioTutorStage.size(), 5u);
   // Consoles are the platforms from 3 on, under the same names.
   for (std::size_t k = 0; k < l.Console.size() && k + 3 < l.NamePlatforms.size(); ++k)
     EXPECT_EQ(l.Console[k].name, l.NamePlatforms[k + 3]) << "console " << k;
@@ -93,6 +99,10 @@ TEST_P(LanguageFile, EveryIndexedListIsComplete) {
     EXPECT_FALSE(block.Word.empty()) << "block " << b;
     EXPECT_EQ(block.Word.size(), block.Text.size()) << "block " << b;
     EXPECT_TRUE(texts(block.Word) && texts(block.Text)) << "block " << b;
+    // The player types the key word of the line shown, so it must be part of that line.
+    for (std::size_t k = 0; k < block.Word.size() && k < block.Text.size(); ++k)
+      EXPECT_NE(block.Text[k].find(block.Word[k]), std::string::npos)
+          << "block " << b << " line " << k << ": " << block.Word[k];
   }
   for (const std::string* s :
        {&l.Next,       &l.NewGame,  &l.contract,  &l.time,          &l.speed,

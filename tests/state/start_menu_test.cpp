@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <future>
+#include <string>
 
 #include "engine/fields.h"
 #include "player/player_stats.h"
@@ -122,6 +124,27 @@ TEST(SaveStore, EveryDayChangeWritesTheRecord) {
   g.days(1);
   EXPECT_EQ(stored(g).day, 21);
   EXPECT_EQ(stored(g).money, 5000);
+}
+
+TEST(SaveStore, TheDayIsStoredAsItWasWhenTheDayChanged) {
+  TestGame g;
+  g.newCareer("Лада");
+  // Hold the store's writer back, so that the day's write-back waits while the game goes on.
+  std::promise<void> gate;
+  auto open = gate.get_future().share();
+  g.engine.store.setLater("gate", [open] {
+    open.wait();
+    return std::string();
+  });
+  PlayerStats::instance().Data.Money = 7000;
+  g.days(3);
+  PlayerStats::instance().Data.Money = 1;
+  g.sv().namePlayer = "После";
+  gate.set_value();
+  const Save s = stored(g);
+  EXPECT_EQ(s.day, 23);  // the newest day wins
+  EXPECT_EQ(s.money, 7000);
+  EXPECT_EQ(s.namePlayer, "Лада");
 }
 
 TEST(SaveStore, UnreadableRecordIsKeptAndReplaced) {

@@ -266,6 +266,14 @@ TEST(ShellMusic, TracksRadioAndSets) {
 TEST(ShellSettings, PanelShowsRadioServicesAndMusicSet) {
   Shell s;
   auto& set = PlayerStats::instance().settings;
+  // The settings are the statistics panel's third tab and show with it.
+  EXPECT_FALSE(set.panel.visible());
+  s.call("MenuManager.StatsPanelOpen", {"1"});
+  s.call("MenuManager.SelectVkladkaStats", {"2"});
+  EXPECT_TRUE(set.panel.visible() && set.servicesStatus.visible());
+  s.call("MenuManager.SelectVkladkaStats", {"0"});
+  EXPECT_FALSE(set.panel.visible());
+  s.call("MenuManager.StatsPanelOpen", {"0"});
   PlayerStats::instance().UpdateSettingPanel();
   EXPECT_EQ(set.servicesStatus.text, "<color=#C93131>Не подключена</color>");
   EXPECT_TRUE(set.signInButtons[0].interactable);

@@ -1,0 +1,19 @@
+// Pieces the market's views share: weekly sales bars, and a test for the layers that cover the
+// main screen.
+#pragma once
+
+#include <cstdint>
+
+#include "widgets.h"
+
+namespace pfapp {
+
+// Vertical bars, one per weekly image, each filled to its image's share; weeks with nothing sold
+// show a short stub so the twelve slots read as a timeline.
+void weekBars(const pf::ui::Image* bars, int count, Rect r, std::uint32_t color,
+              std::uint32_t track = 0xFFFFFF1A);
+
+// The width of a rich text on one line.
+float textWidth(std::string_view rich, const TextOpts& o);
+
+}  // namespace pfapp

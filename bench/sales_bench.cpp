@@ -1,0 +1,80 @@
+// Twelve games on sale: the first-year career of the clock benchmarks comes back with twelve
+// released games of every size on four platforms, at different days and weeks of their sales, so
+// that their week ends (pay, the bank's SMS) fall on different frames. Nothing else is in
+// progress. Every timed frame sells all twelve: days and weeks, pay, downloads, fans, hype and
+// campaign timers, and each game's sales panel.
+//
+//   BM_SalesFrame_Twelve          seconds and days pass as in play: the average frame
+//   BM_SalesFrame_Twelve_NoDay    the same frames with the clock's day held back
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/game_frames.h"
+#include "bench/stats.h"
+#include "market/reliz_game_script.h"
+
+namespace pf::bench {
+namespace {
+
+constexpr int kMinute = 60 * 60;  // one minute of play: no game reaches its twelfth week
+constexpr int kGames = 12;
+
+void twelveOnSale(Save& s) {
+  static const char* names[kGames] = {"Лунный сад",   "Ржавый ключ",     "Песочные часы",
+                                      "Тихий омут",   "Северный ветер",  "Бумажный змей",
+                                      "Ночной рейс",  "Стеклянный мост", "Зелёный луч",
+                                      "Дальний маяк", "Старый сундук",   "Медный кот"};
+  s.delayStudioDelay = -1;  // the studio offer came and went: twelve games pay well
+  s.isGameRelize = true;
+  s.TrendId = {3, 7, 41};
+  for (int i = 0; i < kGames; ++i) {
+    RelizGame g(Concept(1 + i % 3, names[i], 2, i % 5, i % 9, i % 4, 1000 + 500 * i, 0),
+                CreatGame(), "");
+    g.rate = 3.5f + 0.5f * static_cast<float>(i % 10);
+    g.hype = 20.0f + 15.0f * static_cast<float>(i);
+    g.Maxhype = 200;
+    g.CountWeek = i % 9;  // at most week 9 of 12
+    g.CountDay = i % 7;
+    g.TimeDelay = 0.37f * static_cast<float>(i % 13);
+    for (int w = 0; w < g.CountWeek; ++w)
+      g.DowlnWeek[static_cast<std::size_t>(w)] = 800.0f * static_cast<float>(i + w + 1);
+    s.gameReliz.push_back(std::move(g));
+  }
+}
+
+bool onSale(benchmark::State& state) {
+  auto* reliz = RelizGameScript::get();
+  if (reliz && reliz->Panelgames.size() == kGames && SV().gameReliz.size() == kGames) return true;
+  state.SkipWithError("the twelve games are not on sale");
+  return false;
+}
+
+void BM_SalesFrame_Twelve(benchmark::State& state) {
+  NewCareer game(":memory:", twelveOnSale);
+  if (!onSale(state)) return;
+  Counted counted(state, game);
+  for (auto _ : state) {
+    game.engine.loop.step(kFrame);
+    if (!readNews(state, game)) break;
+  }
+  onSale(state);
+}
+BENCHMARK(BM_SalesFrame_Twelve)->Iterations(kMinute)->ComputeStatistics("min", fastest);
+
+void BM_SalesFrame_Twelve_NoDay(benchmark::State& state) {
+  NewCareer game(":memory:", twelveOnSale);
+  if (!onSale(state)) return;
+  Save& sv = game.sv();
+  Counted counted(state, game);
+  for (auto _ : state) {
+    sv.timeDayDelay = 0;  // one store: seconds pass, the clock's day never completes
+    game.engine.loop.step(kFrame);
+    if (!readNews(state, game)) break;
+  }
+  onSale(state);
+}
+BENCHMARK(BM_SalesFrame_Twelve_NoDay)->Iterations(kMinute)->ComputeStatistics("min", fastest);
+
+}  // namespace
+}  // namespace pf::bench

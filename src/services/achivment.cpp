@@ -1,0 +1,147 @@
+#include "services/achivment.h"
+
+#include <cassert>
+
+#include "engine/engine.h"
+#include "player/player_stats.h"
+#include "services/social_manager.h"
+#include "state/player_saves.h"
+#include "ui/menu_manager.h"
+
+namespace pf {
+
+namespace {
+Achivment* g_achivment = nullptr;
+
+std::string idx(std::size_t i) { return "[" + std::to_string(i) + "]"; }
+
+// The rows' captions, as the panel was laid out; the last four are surprises and say so.
+struct Caption {
+  const char* name;
+  const char* inf;
+};
+constexpr Caption kCaptions[21] = {
+    {"Первый успех", "Заработать 30000 на одной игре"},
+    {"Хитмейкер", "Заработать 100000 на одной игре"},
+    {"Бестселлер", "Заработать 250000 на одной игре"},
+    {"Полмиллиона", "Заработать за карьеру 500000"},
+    {"Миллионер", "Заработать за карьеру 1000000"},
+    {"Магнат", "Заработать за карьеру 5000000"},
+    {"Дебют", "Выпустить первую игру"},
+    {"Серийный автор", "Выпустить пять игр"},
+    {"Друзья по сети", "Открывается в игровых сервисах"},
+    {"Шедевр", "Получить оценку выше 9"},
+    {"Миллион загрузок", "Миллион загрузок одной игры"},
+    {"Первые фанаты", "Собрать 100 фанатов"},
+    {"Фан-клуб", "Собрать 1000 фанатов"},
+    {"Известность", "Собрать 50000 фанатов"},
+    {"Звезда индустрии", "Собрать 10000000 фанатов"},
+    {"Легенда", "Собрать 58000000 фанатов"},
+    {"Жизнь в долг", "Уйти в минус"},
+    {"Секрет", "Секретное достижение"},
+    {"Ещё секрет", "Секретное достижение"},
+    {"Третий секрет", "Секретное достижение"},
+    {"Своя студия", "Секретное достижение"},
+};
+
+// The nine rivals of the local ranking, in rank order.
+constexpr const char* kRivals[9] = {
+    "Vellmor Interactive", "Kestrova Games", "Brindleworks",  "Orlanpix", "Tamsk Studio",
+    "Quibblecraft",        "Fernhollow",     "Drozdov Bytes", "Lumobyte"};
+}  // namespace
+
+Achivment& Achivment::instance() {
+  assert(g_achivment);
+  return *g_achivment;
+}
+Achivment* Achivment::get() { return g_achivment; }
+
+Achivment::Achivment() {
+  g_achivment = this;
+  auto& e = Engine::instance();
+  const ui::Panel* bar = nullptr;
+  if (auto* m = MenuManager::get()) bar = &m->barPanels[MenuManager::Achivment];
+  AchPage.parent = LeadersPage.parent = bar;
+  AchPage.active = true;
+  for (std::size_t i = 0; i < 2; ++i) {
+    VkButtons[i].parent = VkHeaders[i].parent = bar;
+    VkButtons[i].op = "Achivment.VkladkiAch";
+    VkButtons[i].args = {i == 0 ? "true" : "false"};
+    VkHeaders[i].color = ColorVk[i == 0 ? 1 : 0];
+    table_.widget("VkButtons" + idx(i), VkButtons[i]).widget("VkHeaders" + idx(i), VkHeaders[i]);
+  }
+  for (std::size_t i = 0; i < Rows.size(); ++i) {
+    auto& r = Rows[i];
+    r.name.parent = r.inf.parent = r.state.parent = r.picture.parent = &AchPage;
+    r.name.text = kCaptions[i].name;
+    r.inf.text = kCaptions[i].inf;
+    r.picture.set = "achievement", r.picture.sprite = static_cast<int>(i);
+    table_.widget("Rows" + idx(i) + ".name", r.name).widget("Rows" + idx(i) + ".state", r.state);
+  }
+  for (std::size_t i = 0; i < Leaders.size(); ++i) {
+    auto& l = Leaders[i];
+    l.row.parent = &LeadersPage;
+    l.row.active = true;
+    l.name.parent = l.picture.parent = l.LeadersTE.parent = &l.row;
+    l.name.text = kRivals[i];
+    l.picture.set = "avatar", l.picture.sprite = static_cast<int>(i);
+    l.order = static_cast<int>(i);
+    table_.widget("Leaders" + idx(i), l.row).widget("LeadersTE" + idx(i), l.LeadersTE);
+  }
+  PlayersFanLeaders.parent = &LeadersPage;
+  PlayersFanLeaders.active = true;
+  PosPlayerLeaders.parent = FansPlayerLeaders.parent = &PlayersFanLeaders;
+  table_.widget("AchPage", AchPage)
+      .widget("LeadersPage", LeadersPage)
+      .widget("PlayersFanLeaders", PlayersFanLeaders)
+      .widget("PosPlayerLeaders", PosPlayerLeaders)
+      .widget("FansPlayerLeaders", FansPlayerLeaders)
+      .field("playerOrder", playerOrder);
+  opsToken_ = OpsScope(e.ops).add("Achivment.VkladkiAch", [this](bool s) { VkladkiAch(s); }).done();
+  catalogToken_ = e.catalog.add("Achivment", &table_);
+}
+
+Achivment::~Achivment() {
+  if (g_achivment == this) g_achivment = nullptr;
+}
+
+void Achivment::OpenPanel() {
+  SocialManager::instance().CheckAchievement();
+  // The texts are otherwise refreshed once a day; one just completed shows at once.
+  UpdateAchivment();
+  VkladkiAch(true);
+}
+
+void Achivment::VkladkiAch(bool State) {
+  AchPage.active = State;
+  LeadersPage.active = !State;
+  VkHeaders[0].color = ColorVk[State ? 1 : 0];
+  VkHeaders[1].color = ColorVk[State ? 0 : 1];
+  if (!State) UpdateLocalLeaders();
+}
+
+void Achivment::UpdateAchivment() {
+  const Save& sv = SV();
+  if (sv.tutors.empty() || !sv.tutors[0]) return;
+  const auto& table = SocialManager::instance().ArrayAchievement;
+  for (std::size_t i = 0; i < Rows.size() && i < sv.unlockAchivment.size(); ++i) {
+    const auto& a = sv.unlockAchivment[i];
+    Rows[i].state.text =
+        a.Comleted ? "Открыто" : std::to_string(a.Vaule) + "/" + std::to_string(table[i].steps);
+  }
+}
+
+void Achivment::UpdateLocalLeaders() {
+  const std::int64_t fans = PlayerStats::get() ? PlayerStats::get()->Data.Fans.value() : SV().fans;
+  int place = 0;
+  for (std::int64_t rival : LeaderCol) place += rival > fans;
+  playerOrder = place;
+  for (std::size_t i = 0; i < Leaders.size(); ++i) {
+    Leaders[i].order = static_cast<int>(i) + (static_cast<int>(i) >= place ? 1 : 0);
+    Leaders[i].LeadersTE.text = std::to_string(Leaders[i].order + 1);
+  }
+  PosPlayerLeaders.text = std::to_string(place + 1);
+  FansPlayerLeaders.text = "Фанатов: " + std::to_string(fans);
+}
+
+}  // namespace pf
