@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "player/player_stats.h"
 #include "services/social_manager.h"
+#include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "ui/menu_manager.h"
 
@@ -14,35 +15,6 @@ namespace {
 Achivment* g_achivment = nullptr;
 
 std::string idx(std::size_t i) { return "[" + std::to_string(i) + "]"; }
-
-// The rows' captions, as the panel was laid out; the last four are surprises and say so.
-struct Caption {
-  const char* name;
-  const char* inf;
-};
-constexpr Caption kCaptions[21] = {
-    {"Первый успех", "Заработать 30000 на одной игре"},
-    {"Хитмейкер", "Заработать 100000 на одной игре"},
-    {"Бестселлер", "Заработать 250000 на одной игре"},
-    {"Полмиллиона", "Заработать за карьеру 500000"},
-    {"Миллионер", "Заработать за карьеру 1000000"},
-    {"Магнат", "Заработать за карьеру 5000000"},
-    {"Дебют", "Выпустить первую игру"},
-    {"Серийный автор", "Выпустить пять игр"},
-    {"Друзья по сети", "Открывается в игровых сервисах"},
-    {"Шедевр", "Получить оценку выше 9"},
-    {"Миллион загрузок", "Миллион загрузок одной игры"},
-    {"Первые фанаты", "Собрать 100 фанатов"},
-    {"Фан-клуб", "Собрать 1000 фанатов"},
-    {"Известность", "Собрать 50000 фанатов"},
-    {"Звезда индустрии", "Собрать 10000000 фанатов"},
-    {"Легенда", "Собрать 58000000 фанатов"},
-    {"Жизнь в долг", "Уйти в минус"},
-    {"Секрет", "Секретное достижение"},
-    {"Ещё секрет", "Секретное достижение"},
-    {"Третий секрет", "Секретное достижение"},
-    {"Своя студия", "Секретное достижение"},
-};
 
 // The nine rivals of the local ranking, in rank order.
 constexpr const char* kRivals[9] = {
@@ -73,8 +45,9 @@ Achivment::Achivment() {
   for (std::size_t i = 0; i < Rows.size(); ++i) {
     auto& r = Rows[i];
     r.name.parent = r.inf.parent = r.state.parent = r.picture.parent = &AchPage;
-    r.name.text = kCaptions[i].name;
-    r.inf.text = kCaptions[i].inf;
+    const stringShop& caption = itemAt(L().Achivments, static_cast<int>(i));
+    r.name.text = caption.name;
+    r.inf.text = caption.inf;
     r.picture.set = "achievement", r.picture.sprite = static_cast<int>(i);
     table_.widget("Rows" + idx(i) + ".name", r.name).widget("Rows" + idx(i) + ".state", r.state);
   }

@@ -29,14 +29,6 @@ const char* addressOf(int row, int page) {
 }
 
 // The static page of tab 4: the front page of a game developers' forum.
-constexpr const char* kForumTexts[4] = {
-    "Форум разработчиков «Кодовая кухня»",
-    ("Горячие темы:\n- Как уложиться в сроки релиза\n- Какой жанр выстрелит в этом сезоне\n- "
-     "Помогите найти баг в сохранениях"),
-    ("Новости:\nСтудия «Северный ветер» ищет художников.\nВыставка «ИгроФест» открыла "
-     "регистрацию участников."),
-    "Сейчас на форуме: 1024 участника"};
-
 // The category buttons of the parts shop carry the categories' titles.
 constexpr std::string Lang::*kCategoryTitles[6] = {&Lang::cpuTE,    &Lang::motherBoardTE,
                                                    &Lang::gpuTE,    &Lang::operaTE,
@@ -80,7 +72,8 @@ void MenuManager::bindShopBrowser() {
     ividelButtons[i].args = {std::to_string(i + 1)};
   }
   for (std::size_t i = 0; i < forumPage.size(); ++i)
-    forumPage[i].parent = &ShopVkladki[4], forumPage[i].text = kForumTexts[i];
+    forumPage[i].parent = &ShopVkladki[4],
+    forumPage[i].text = textAt(L().ForumPage, static_cast<int>(i));
 
   table_.field("CloseVkladka", CloseVkladka)
       .field("CloseVkladkaAvito", CloseVkladkaAvito)

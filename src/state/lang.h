@@ -65,6 +65,8 @@ struct Lang {
   std::vector<stringMiniGame> MiniGame_1;
   Texts FirstNameG, LastNameG, FirstNameM, LastNameM, InfWorker, Funs;
   std::string Select, Buy, Selected, Explore, Studied;
+  std::vector<stringShop> Achivments = std::vector<stringShop>(21);  // caption and what it asks
+  Texts ForumPage = Texts(4);  // the browser's forum tab: title, topics, news, visitors
 };
 
 // Element `i` of a list of texts, or an empty text when the list is shorter: a short language
@@ -104,5 +106,6 @@ PF_RECORD(pf::Lang,
   PF_FIELD(pf::Lang, MiniGame_1), PF_FIELD(pf::Lang, FirstNameG), PF_FIELD(pf::Lang, LastNameG),
   PF_FIELD(pf::Lang, FirstNameM), PF_FIELD(pf::Lang, LastNameM), PF_FIELD(pf::Lang, InfWorker),
   PF_FIELD(pf::Lang, Funs), PF_FIELD(pf::Lang, Select), PF_FIELD(pf::Lang, Buy),
-  PF_FIELD(pf::Lang, Selected), PF_FIELD(pf::Lang, Explore), PF_FIELD(pf::Lang, Studied));
+  PF_FIELD(pf::Lang, Selected), PF_FIELD(pf::Lang, Explore), PF_FIELD(pf::Lang, Studied),
+  PF_FIELD(pf::Lang, Achivments), PF_FIELD(pf::Lang, ForumPage));
 // clang-format on

@@ -43,7 +43,8 @@ TEST_P(LanguageFile, EveryIndexedListIsComplete) {
                         {"Litra", l.Litra, 12},
                         {"funcTexnol", l.funcTexnol, 6},
                         {"funcDisain", l.funcDisain, 5},
-                        {"funcSound", l.funcSound, 4}}) {
+                        {"funcSound", l.funcSound, 4},
+                        {"Achivments", l.Achivments, 21}}) {
     EXPECT_EQ(s.list.size(), s.size) << s.key;
     EXPECT_TRUE(shop(s.list)) << s.key << " has an empty name or description";
   }
@@ -65,7 +66,8 @@ TEST_P(LanguageFile, EveryIndexedListIsComplete) {
                         {"Funs", l.Funs, 40},
                         {"StartTutorStage", l.StartTutorStage, 1},
                         {"StudioTutorStage", l.StudioTutorStage, 1},
-                        {"CreatTutorStage", l.CreatTutorStage, 1}}) {
+                        {"CreatTutorStage", l.CreatTutorStage, 1},
+                        {"ForumPage", l.ForumPage, 4}}) {
     EXPECT_GE(t.list.size(), t.min) << t.key;
     EXPECT_TRUE(texts(t.list)) << t.key << " has an empty entry";
   }
