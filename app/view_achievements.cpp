@@ -6,7 +6,6 @@
 
 #include "icons.h"
 #include "player/player_stats.h"
-#include "rich_text.h"
 #include "services/achivment.h"
 #include "services/social_manager.h"
 #include "state/player_saves.h"
@@ -30,10 +29,7 @@ void frame(Rect r, std::uint32_t fill, std::uint32_t edge) {
 
 // The width of a bold line of text.
 float widthOf(std::string_view s, float sizeDp) {
-  RichStyle st;
-  st.bodyPx = dp(sizeDp);
-  st.bold = true;
-  return measureRich(s, 0, st).w + dp(2);
+  return textWidth(s, {.sizeDp = sizeDp, .bold = true}) + dp(2);
 }
 
 void achievementsPage(Achivment& a, Rect r) {

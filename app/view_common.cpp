@@ -6,7 +6,6 @@
 #include "production/concept_game.h"
 #include "production/mini_game.h"
 #include "production/mini_indi.h"
-#include "rich_text.h"
 #include "ui/menu_manager.h"
 #include "ui/tutors.h"
 #include "views.h"
@@ -63,10 +62,7 @@ void spinner(ImVec2 c, float radius, double time, std::uint32_t color) {
 float pill(float x, float y, float h, const char* emoji, std::string_view text, std::uint32_t fill,
            std::uint32_t ink, float textDp) {
   const TextOpts o{.sizeDp = textDp, .color = ink, .valign = 1, .bold = true, .wrap = false};
-  RichStyle st;
-  st.bodyPx = dp(textDp);
-  st.bold = true;
-  const float tw = measureRich(text, 0, st).w;
+  const float tw = textWidth(text, o);
   const float pad = h * 0.32f, g = emoji ? h * 0.7f : 0, gap = emoji ? h * 0.18f : 0;
   const float w = pad * 2 + g + gap + tw;
   drawList()->AddRectFilled(ImVec2(x, y), ImVec2(x + w, y + h), rgba(fill), h * 0.5f);

@@ -20,8 +20,6 @@ namespace concept_view {
 
 using namespace palette;
 
-bool coveredByModal() { return messageOnTop(); }
-
 void panelBackdrop(Rect r, int sprite) {
   // Night blue, plum, forest, ocean, ember, slate: one per backdrop picture.
   static constexpr std::array<std::array<std::uint32_t, 2>, 6> kMoods{{{0x2B3470FF, 0x151931FF},
@@ -37,10 +35,6 @@ void panelBackdrop(Rect r, int sprite) {
   dl->PopClipRect();
   dl->AddRect(r.min(), r.max(), rgba(0xFFFFFF30), dp(18), 0, std::max(1.0f, dp(1.5f)));
 }
-
-float beginList(const char* id, Rect r, float contentH) { return beginScroll(id, r, contentH); }
-
-void endList() { endScroll(); }
 
 void plateIcon(std::string_view set, int sprite, Rect r, std::uint32_t plate, std::uint32_t tint) {
   if (r.empty()) return;
@@ -172,8 +166,6 @@ void yearPage(pf::ConceptGame& c, Rect in) {
 void drawConcept() {
   auto* c = pf::ConceptGame::get();
   if (!c || !c->ParentGB.visible()) return;
-  const bool wasBlocked = inputBlocked();
-  blockInput(wasBlocked || concept_view::coveredByModal());
   dim();
   const Rect s = screenRect();
   const Rect frame = s.inset(dp(8));
@@ -200,7 +192,6 @@ void drawConcept() {
     if (c->PanelsConcept[4].visible()) concept_view::enginePage(*c, in);
     if (c->GameParametr[1].visible()) yearPage(*c, in);
   }
-  blockInput(wasBlocked);
 }
 
 }  // namespace pfapp

@@ -1,5 +1,5 @@
-// What the concept panel's files and the stage setup screens share: the panel's backdrop, the
-// check for a card lying over them, and the concept's sub-pages.
+// What the concept panel's files and the stage setup screens share: the panel's backdrop and
+// the concept's sub-pages.
 #pragma once
 
 #include "views.h"
@@ -10,20 +10,12 @@ class ConceptGame;
 
 namespace pfapp::concept_view {
 
-// True while a news card or a tutorial is up: the full-screen panels under it then draw
-// without taking input, so a press on the card never lands on a control beneath it.
-bool coveredByModal();
-
 // The panel's backdrop picture `sprite`, one of a few colour moods, in the panel's frame.
 void panelBackdrop(Rect r, int sprite);
 
 // A picture of the icon table by set and index, on a soft round plate.
 void plateIcon(std::string_view set, int sprite, Rect r, std::uint32_t plate = 0xFFFFFF22,
                std::uint32_t tint = 0xFFFFFFFF);
-
-// The concept's scrolling lists (one at a time).
-float beginList(const char* id, Rect r, float contentH);
-void endList();
 
 // The sub-pages (view_concept_pages.cpp), each in the page's body under its title.
 void genrePage(pf::ConceptGame& c, Rect body);

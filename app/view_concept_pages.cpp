@@ -21,10 +21,10 @@ template <typename Draw>
 void scrollList(const char* id, Rect body, int n, float rowH, Draw draw) {
   const float gap = dp(10);
   const float contentH = n > 0 ? static_cast<float>(n) * (rowH + gap) - gap : 0;
-  const float top = beginList(id, body, contentH);
+  const float top = beginScroll(id, body, contentH);
   for (int i = 0; i < n; ++i)
     draw(i, Rect{body.x, top + static_cast<float>(i) * (rowH + gap), body.w, rowH});
-  endList();
+  endScroll();
 }
 
 }  // namespace

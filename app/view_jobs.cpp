@@ -127,8 +127,6 @@ void drawJobsPanel(Rect sheet) {
   g_wasOpen = open;
   if (!open) return;
 
-  const bool wasBlocked = inputBlocked();
-  blockInput(wasBlocked || mainScreenCovered());
   ImGui::PushID("jobs");
   Rect box = sheet.inset(dp(8), dp(6));
   card(box, kNight, 18, true);
@@ -148,7 +146,6 @@ void drawJobsPanel(Rect sheet) {
   scroll.end();
   ImGui::PopID();
   ImGui::PopID();
-  blockInput(wasBlocked);
 }
 
 }  // namespace pfapp

@@ -1,16 +1,6 @@
 #include "view_market_parts.h"
 
 #include <algorithm>
-#include <unordered_map>
-
-#include "events/push_sent.h"
-#include "player/player_stats.h"
-#include "production/concept_game.h"
-#include "production/mini_game.h"
-#include "production/mini_indi.h"
-#include "rich_text.h"
-#include "ui/menu_manager.h"
-#include "ui/tutors.h"
 
 namespace pfapp {
 
@@ -29,13 +19,6 @@ void weekBars(const pf::ui::Image* bars, int count, Rect r, std::uint32_t color,
     const float h = std::max(dp(1.5f), c.h * f);
     dl->AddRectFilled(ImVec2(c.x, c.bottom() - h), c.max(), rgba(color), dp(1.5f));
   }
-}
-
-float textWidth(std::string_view rich, const TextOpts& o) {
-  RichStyle st;
-  st.bodyPx = dp(o.sizeDp);
-  st.bold = o.bold;
-  return measureRich(rich, 0, st).w;
 }
 
 }  // namespace pfapp

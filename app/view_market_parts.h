@@ -1,5 +1,4 @@
-// Pieces the market's views share: weekly sales bars, and a test for the layers that cover the
-// main screen.
+// What the market's views share: weekly sales bars.
 #pragma once
 
 #include <cstdint>
@@ -12,8 +11,5 @@ namespace pfapp {
 // show a short stub so the twelve slots read as a timeline.
 void weekBars(const pf::ui::Image* bars, int count, Rect r, std::uint32_t color,
               std::uint32_t track = 0xFFFFFF1A);
-
-// The width of a rich text on one line.
-float textWidth(std::string_view rich, const TextOpts& o);
 
 }  // namespace pfapp

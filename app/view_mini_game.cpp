@@ -86,8 +86,6 @@ void timer(const pf::MiniGame& g, Rect r) {
 void drawMiniGame() {
   auto* g = pf::MiniGame::get();
   if (!g || !g->MiniGamePanel.visible()) return;
-  const bool wasBlocked = inputBlocked();
-  blockInput(wasBlocked || messageOnTop());
   dim(0x0B0E1CD8);
   const Rect s = screenRect();
   Rect box = s.centered(std::min(s.w - dp(24), dp(420)), std::min(s.h - dp(48), dp(660)));
@@ -127,7 +125,6 @@ void drawMiniGame() {
     }
     console(g->Console, in);
   }
-  blockInput(wasBlocked);
 }
 
 }  // namespace pfapp

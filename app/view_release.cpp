@@ -44,8 +44,6 @@ void drawReleasePanel(Rect sheet) {
   auto* reliz = pf::RelizGameScript::get();
   auto* menu = pf::MenuManager::get();
   if (!reliz || !menu || !menu->barPanels[pf::MenuManager::Creat].visible()) return;
-  const bool wasBlocked = inputBlocked();
-  blockInput(wasBlocked || mainScreenCovered());
 
   // The card takes what its content needs, under the top of the sheet.
   int faces = 0;
@@ -102,7 +100,6 @@ void drawReleasePanel(Rect sheet) {
   button(
       reliz->releaseButton, release,
       {.fill = kAccent, .roundingDp = 16, .textDp = 20, .glyph = "🚀", .caption = releaseCaption()});
-  blockInput(wasBlocked);
 }
 
 }  // namespace pfapp

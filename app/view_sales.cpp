@@ -136,15 +136,6 @@ float drawSalesPanels(Rect column) {
     if (p->root.visible()) content += panelHeight(*p) + (shown++ ? dp(kGapDp) : 0);
   if (shown == 0) return 0;
 
-  // A bar panel's sheet or a full-screen card lies over the column: draw, but take no presses.
-  const auto* menu = pf::MenuManager::get();
-  bool covered = mainScreenCovered();
-  if (menu)
-    for (int b = 0; b < pf::MenuManager::kBarCount; ++b)
-      covered = covered || menu->barPanels[static_cast<std::size_t>(b)].visible();
-  const bool wasBlocked = inputBlocked();
-  blockInput(wasBlocked || covered);
-
   // Up to twelve games can be on sale: past about two thirds of the column the panels scroll,
   // leaving room under them for the messages.
   const float height = std::min(content, std::max(dp(kPanelDp), column.h * 0.66f));
@@ -161,7 +152,6 @@ float drawSalesPanels(Rect column) {
     y += h + dp(kGapDp);
   }
   scroll.end();
-  blockInput(wasBlocked);
   return height + dp(kGapDp);
 }
 

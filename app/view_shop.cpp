@@ -58,8 +58,6 @@ void drawShopPanel(Rect sheet) {
   const auto* m = pf::MenuManager::get();
   if (!m || !m->ShopB || !m->barPanels[pf::MenuManager::Shop].visible()) return;
   const auto* s = pf::ShopScript::get();
-  const bool wasBlocked = inputBlocked();
-  blockInput(wasBlocked || messageOnTop());
 
   Rect frame = sheet.inset(dp(6), dp(6));
   card(frame, 0x161A33FF, 18);
@@ -73,7 +71,6 @@ void drawShopPanel(Rect sheet) {
   if (m->ShopVkladki[2].visible()) shop::devicesPage(*m, s, in);
   if (m->ShopVkladki[3].visible() && s) shop::booksPage(*s, in);
   if (m->ShopVkladki[4].visible()) shop::forumPage(*m, in);
-  blockInput(wasBlocked);
 }
 
 }  // namespace pfapp

@@ -1,6 +1,5 @@
 // Tab 3, the literature page: the books the player may study, each press one research point,
 // with the points left to spend above the list.
-#include "rich_text.h"
 #include "shop/shop_script.h"
 #include "view_shop_parts.h"
 
@@ -15,9 +14,8 @@ void booksPage(const pf::ShopScript& s, Rect page) {
   goodsList("shop_books", page, goods, s.SienceLitra.visible() ? dp(36) : 0, [&s](Rect r) {
     if (s.SienceLitra.text.empty()) return;
     // The research points as a pill at the right, where the study buttons line up below.
-    RichStyle st;
-    st.bodyPx = dp(17), st.bold = true;
-    const float w = measureRich(s.SienceLitra.text, 0, st).w + dp(12 + 22 + 6 + 12);
+    const float w =
+        textWidth(s.SienceLitra.text, {.sizeDp = 17, .bold = true}) + dp(12 + 22 + 6 + 12);
     Rect pill = r.rightPart(w);
     drawList()->AddRectFilled(pill.min(), pill.max(), rgba(0x3A4380FF), pill.h * 0.5f);
     Rect in = pill.inset(dp(12), 0);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "rich_text.h"
 #include "state/lang_manager.h"
 #include "ui/menu_manager.h"
 #include "view_shop_parts.h"
@@ -27,13 +26,12 @@ constexpr float kTrendTile = 150;
 float fittingSize(const std::string& name, float width) {
   float size = 14;
   for (; size > 10; size -= 1) {
-    RichStyle st;
-    st.bodyPx = dp(size), st.bold = true;
+    const TextOpts st{.sizeDp = size, .bold = true};
     float widest = 0;
     std::size_t start = 0;
     while (start <= name.size()) {
       const std::size_t end = std::min(name.find(' ', start), name.size());
-      widest = std::max(widest, measureRich(name.substr(start, end - start), 0, st).w);
+      widest = std::max(widest, textWidth(name.substr(start, end - start), st));
       start = end + 1;
     }
     if (widest <= width) break;

@@ -49,9 +49,7 @@ struct Good {
 float goodHeight(const Good& g, float width);
 void drawGood(const Good& g, Rect r);
 
-// A page region that scrolls when its content is taller than it. While a modal card covers the
-// screen it is drawn at its last position and takes no input, so the card's controls stay
-// reachable (a scrolling child would sit above them).
+// A page region that scrolls when its content is taller than it, for the length of a scope.
 class Scroll {
  public:
   Scroll(const char* id, Rect r, float contentH);

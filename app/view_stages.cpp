@@ -113,7 +113,7 @@ void functionPage(pf::MiniIndi& m, Rect in) {
     if (f.button.visible()) shown.push_back(&f);
   const float rowH = dp(56), gap = dp(10);
   const float contentH = shown.empty() ? 0 : static_cast<float>(shown.size()) * (rowH + gap) - gap;
-  const float top = concept_view::beginList("stage-functions", in, contentH);
+  const float top = beginScroll("stage-functions", in, contentH);
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const auto& f = *shown[i];
     Rect row{in.x, top + static_cast<float>(i) * (rowH + gap), in.w, rowH};
@@ -127,7 +127,7 @@ void functionPage(pf::MiniIndi& m, Rect in) {
                       .glyph = mark ? mark->glyph : nullptr,
                       .caption = " "});
   }
-  concept_view::endList();
+  endScroll();
 }
 
 void workerEntry(const pf::MiniIndi::WorkerEntry& w, Rect r) {
@@ -188,11 +188,11 @@ void workerPage(pf::MiniIndi& m, Rect in) {
     return;
   }
   const float rowH = dp(70), gap = dp(8);
-  const float top = concept_view::beginList("stage-workers", body,
-                                            static_cast<float>(shown.size()) * (rowH + gap) - gap);
+  const float top =
+      beginScroll("stage-workers", body, static_cast<float>(shown.size()) * (rowH + gap) - gap);
   for (std::size_t i = 0; i < shown.size(); ++i)
     workerEntry(*shown[i], Rect{body.x, top + static_cast<float>(i) * (rowH + gap), body.w, rowH});
-  concept_view::endList();
+  endScroll();
 }
 
 }  // namespace
@@ -201,8 +201,6 @@ void drawStageSetup() {
   auto* m = pf::MiniIndi::get();
   if (!m) return;
   if (!m->StageParent.visible()) return;
-  const bool wasBlocked = inputBlocked();
-  blockInput(wasBlocked || concept_view::coveredByModal());
   const Rect frame = screenRect().inset(dp(8));
   auto* c = pf::ConceptGame::get();
   if (!c || !c->ParentGB.visible()) {
@@ -232,7 +230,6 @@ void drawStageSetup() {
   }
   if (m->StagePanel[1].visible()) functionPage(*m, in);
   if (workers) workerPage(*m, in);
-  blockInput(wasBlocked);
 }
 
 }  // namespace pfapp

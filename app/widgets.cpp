@@ -105,6 +105,10 @@ float textHeight(std::string_view rich, float width, const TextOpts& o) {
   return measureRich(rich, o.wrap ? width : 0, styleOf(o)).h;
 }
 
+float textWidth(std::string_view rich, const TextOpts& o) {
+  return measureRich(rich, 0, styleOf(o)).w;
+}
+
 void label(std::string_view rich, Rect r, const TextOpts& o) {
   if (rich.empty()) return;
   const RichStyle st = styleOf(o);

@@ -96,6 +96,7 @@ struct TextOpts {
 void text(const pf::ui::Text& t, Rect r, const TextOpts& o = {});
 void label(std::string_view rich, Rect r, const TextOpts& o = {});
 float textHeight(std::string_view rich, float width, const TextOpts& o = {});
+float textWidth(std::string_view rich, const TextOpts& o = {});  // on one line
 
 // ---- controls ----
 struct ButtonOpts {
