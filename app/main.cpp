@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "audio.h"
 #include "engine/engine.h"
 #include "game/session.h"
-#include "icons.h"
 #include "recorder.h"
+#include "render/icons.h"
+#include "sound/audio.h"
 #include "state/start_menu.h"
-#include "views.h"
+#include "views/views.h"
 #include "window.h"
 
 namespace {

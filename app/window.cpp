@@ -15,7 +15,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "theme.h"
+#include "render/theme.h"
 
 namespace pfapp {
 

@@ -1,6 +1,6 @@
 // Every picture the game asks for has an icon, and every emoji of the table is one picture of
 // the emoji font the window draws with.
-#include "../../app/icon_table.h"
+#include "../../app/render/icon_table.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <string>
 #include <tuple>
 
-#include "../../app/emoji_font.h"
+#include "../../app/render/emoji_font.h"
 #include "engine/data_folder.h"
 #include "engine/fields.h"
 #include "player/player_stats.h"

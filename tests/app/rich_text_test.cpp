@@ -1,5 +1,5 @@
 // The window's rich text: tags to styled runs, and runs to wrapped lines.
-#include "../../app/rich_text.h"
+#include "../../app/render/rich_text.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "../../app/synth.h"
+#include "../../app/sound/synth.h"
 
 namespace pfapp::synth {
 namespace {

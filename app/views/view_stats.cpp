@@ -1,0 +1,151 @@
+// The statistics panel over the whole screen: the player's header, the four tab headers and the
+// tab shown; the totals and settings tabs are here, the histories and the chart in
+// view_stats_tabs.cpp.
+#include <algorithm>
+
+#include "events/push_sent.h"
+#include "player/player_stats.h"
+#include "state/lang_manager.h"
+#include "ui/menu_manager.h"
+#include "ui/tutors.h"
+#include "views/view_market_parts.h"
+#include "views/view_stats_tabs.h"
+#include "views/views.h"
+
+namespace pfapp {
+
+namespace {
+
+using namespace palette;
+
+constexpr const char* kTabGlyph[4] = {"📊", "🏆", "⚙️", "📈"};
+
+// News and tutorials are drawn over this panel: while one is up, it takes the presses.
+bool cardAbove() {
+  if (messageOnTop()) return true;
+  auto* s = pf::PlayerStats::get();
+  return s && s->changeAvatarPanel.visible();
+}
+
+// A total: its caption and big number as the model writes them, on a tile with a picture.
+void total(const pf::ui::Text& t, const char* emoji, Rect r, bool inline_) {
+  if (!t.visible()) return;
+  card(r, 0x2A3158FF, 14, false);
+  Rect in = r.inset(dp(12), dp(8));
+  const float g = inline_ ? dp(26) : dp(30);
+  glyph(emoji, in.cutLeft(g, dp(10)).centered(g, g));
+  const TextOpts o{.sizeDp = 14, .color = 0xC9D0EEFF, .valign = 1, .bold = true};
+  drawList()->PushClipRect(in.min(), in.max(), true);
+  text(t, in, o);
+  drawList()->PopClipRect();
+}
+
+void totalsTab(pf::PlayerStats& s, Rect r) {
+  const float h = std::clamp((r.h - dp(10) * 5) / 5.5f, dp(64), dp(84));
+  Rect row = r.cutTop(h, dp(10));
+  total(s.KolGame, "🎮", row.column(0, 2, dp(10)), false);
+  total(s.AvageRate, "⭐", row.column(1, 2, dp(10)), false);
+  row = r.cutTop(h, dp(10));
+  total(s.AvageMoney, "💰", row.column(0, 2, dp(10)), false);
+  total(s.MaxMoneyGame, "🏅", row.column(1, 2, dp(10)), false);
+  total(s.MaxDowln, "⬇️", r.cutTop(h, dp(10)), false);
+  total(s.AllMoney, "💵", r.cutTop(h * 0.75f, dp(10)), true);
+  total(s.AllMoneyFrill, "💼", r.cutTop(h * 0.75f, dp(10)), true);
+}
+
+void settingsTab(pf::PlayerStats& s, pf::MenuManager& m, Rect r) {
+  pf::SettingsPanel& st = s.settings;
+  label(pf::L().Settings, r.cutTop(dp(28), dp(8)),
+        {.sizeDp = 18, .color = 0xC9D0EEFF, .valign = 1, .bold = true, .wrap = false});
+  const float rowH = dp(64);
+  // The radio: its picture says on or off, the switch beside it.
+  Rect row = r.cutTop(rowH, dp(12));
+  card(row, 0x2A3158FF, 14, false);
+  Rect in = row.inset(dp(12), dp(8));
+  image(st.radioStatus, in.cutLeft(dp(44), dp(12)).centered(dp(40), dp(40)));
+  button(m.radioButton, in.rightPart(dp(120)),
+         {.fill = st.radioStatus.sprite == 0 ? kAccent : kGrey,
+          .textDp = 16,
+          .glyph = st.radioStatus.sprite == 0 ? "🔊" : "🔇",
+          .caption = ""});
+
+  // The game services: connected or not, and the sign-in while not.
+  if (st.servicesPanel.visible()) {
+    row = r.cutTop(rowH, dp(12));
+    card(row, 0x2A3158FF, 14, false);
+    in = row.inset(dp(12), dp(8));
+    glyph("🌐", in.cutLeft(dp(40), dp(12)).centered(dp(36), dp(36)));
+    const pf::ui::Button& signIn = st.signInButtons[0];
+    if (signIn.visible() && signIn.interactable)
+      button(signIn, in.cutRight(dp(64), dp(10)),
+             {.fill = kAccentBlue, .glyph = "🔄", .caption = ""});
+    text(st.servicesStatus, in,
+         {.sizeDp = 16, .color = kWhite, .valign = 1, .bold = true, .wrap = false});
+  }
+
+  // The second music set, once it is unlocked: one button per set, the chosen one marked.
+  if (st.musicSetPanel.visible()) {
+    row = r.cutTop(rowH, dp(12));
+    card(row, 0x2A3158FF, 14, false);
+    in = row.inset(dp(12), dp(8));
+    glyph("🎵", in.cutLeft(dp(40), dp(12)).centered(dp(36), dp(36)));
+    static constexpr const char* kSet[2] = {"1", "2"};
+    for (int i = 0; i < 2; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      const bool chosen = st.musicSetPictures[k].sprite == 1;
+      button(
+          st.musicSetButtons[k], in.column(i, 2, dp(10)),
+          {.fill = chosen ? kAccent : 0x3A4380FFu, .textDp = 18, .glyph = "🎶", .caption = kSet[i]});
+    }
+  }
+}
+
+}  // namespace
+
+void drawStatsPanel() {
+  auto* m = pf::MenuManager::get();
+  auto* s = pf::PlayerStats::get();
+  if (!m || !s || !m->StatsPanel.visible()) return;
+  const bool wasBlocked = inputBlocked();
+  blockInput(wasBlocked || cardAbove());
+  const Rect screen = screenRect();
+  backdrop(screen, 0x1B1F38FF, kNightDeep);
+  Rect page = screen.inset(dp(12), dp(12));
+  page = page.centered(std::min(page.w, dp(520)), page.h);
+
+  // The player, and the way back.
+  Rect head = page.cutTop(dp(48), dp(12));
+  button(m->statsCloseButton, head.cutRight(dp(48), dp(8)),
+         {.fill = 0x3A4380FF, .roundingDp = 24, .textDp = 20, .caption = "✕"});
+  Rect face = head.cutLeft(dp(48), dp(10));
+  drawList()->AddCircleFilled(face.center(), face.w * 0.5f, rgba(0x454E8AFF), 32);
+  image(s->avatarPictures[1], face.inset(dp(5)));
+  text(s->nameText, head,
+       {.sizeDp = 20, .color = kWhite, .valign = 1, .bold = true, .wrap = false});
+
+  // The four tab headers; the selected one wears the model's "selected" sprite.
+  Rect tabs = page.cutTop(dp(48), dp(12));
+  for (int k = 0; k < 4; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    const bool selected = m->StatsShapki[i].sprite == m->SpriteStats[1];
+    button(m->statsTabButtons[i], tabs.column(k, 4, dp(8)),
+           {.fill = selected ? kAccentBlue : 0x2A3158FFu,
+            .roundingDp = 12,
+            .glyph = kTabGlyph[k],
+            .caption = ""});
+    if (selected) {
+      Rect t = tabs.column(k, 4, dp(8));
+      drawList()->AddRectFilled(ImVec2(t.x + dp(14), t.bottom() + dp(3)),
+                                ImVec2(t.right() - dp(14), t.bottom() + dp(6)), rgba(kWhite),
+                                dp(2));
+    }
+  }
+
+  if (m->StatsVkladki[0].visible()) totalsTab(*s, page);
+  if (m->StatsVkladki[1].visible()) drawHistoryTab(*s, page);
+  if (m->StatsVkladki[2].visible()) settingsTab(*s, *m, page);
+  if (m->StatsVkladki[3].visible()) drawCareerChartTab(*s, page);
+  blockInput(wasBlocked);
+}
+
+}  // namespace pfapp

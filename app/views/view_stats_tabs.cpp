@@ -1,0 +1,230 @@
+#include "views/view_stats_tabs.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "player/player_stats.h"
+#include "render/icons.h"
+#include "views/view_market_parts.h"
+#include "views/views.h"
+
+namespace pfapp {
+
+namespace {
+
+using namespace palette;
+
+constexpr float kRowDp = 124;
+constexpr float kHeadDp = 34;
+constexpr std::uint32_t kRowCard = 0x2A3158FF;
+constexpr std::uint32_t kIncome = 0x30B454FF, kSpending = 0xC93131FF, kRating = 0xF2C14EFF;
+
+const std::array<pf::HistoryRow, 10>& rowsOfSize(const pf::PlayerStats& s, int size) {
+  return size == 0 ? s.PoolObjectIndi : size == 1 ? s.PoolObjectMedium : s.PoolObjectAAA;
+}
+
+int shownRows(const std::array<pf::HistoryRow, 10>& rows) {
+  int n = 0;
+  for (const auto& r : rows) n += r.root.visible() ? 1 : 0;
+  return n;
+}
+
+void sizeIcon(int sprite, Rect r) {
+  if (const Icon* icon = iconFor("size", sprite))
+    Icons::instance().drawIcon(drawList(), *icon, r.min(), r.max());
+}
+
+void clippedText(const pf::ui::Text& t, Rect r, const TextOpts& o) {
+  drawList()->PushClipRect(r.min(), r.max(), true);
+  text(t, r, o);
+  drawList()->PopClipRect();
+}
+
+// One filed game: rank, pictures, name, rating; its counts, eleven weekly bars and its money.
+void historyRow(const pf::HistoryRow& row, Rect r) {
+  card(r, kRowCard, 14, false);
+  Rect in = r.inset(dp(10), dp(8));
+  const auto& t = row.texts;
+  const auto& img = row.images;
+
+  Rect top = in.cutTop(dp(24), dp(2));
+  Rect rank = top.cutLeft(dp(24), dp(6));
+  drawList()->AddCircleFilled(rank.center(), rank.w * 0.5f, rgba(0x454E8AFF), 20);
+  text(t[10], rank,
+       {.sizeDp = 12, .color = kWhite, .align = 1, .valign = 1, .bold = true, .wrap = false});
+  image(img[20], top.cutLeft(dp(22), dp(2)).centered(dp(22), dp(22)));
+  image(img[21], top.cutLeft(dp(22), dp(6)).centered(dp(20), dp(20)));
+  const TextOpts ro{.sizeDp = 13, .color = kInk, .valign = 1, .bold = true, .wrap = false};
+  Rect pill = top.cutRight(textWidth(t[5].text, ro) + dp(28), dp(6));
+  drawList()->AddRectFilled(pill.min(), pill.max(), rgba(kRating), pill.h * 0.5f);
+  Rect pin = pill.inset(dp(5), dp(1));
+  glyph("⭐", pin.cutLeft(dp(14), dp(3)).centered(dp(14), dp(14)));
+  text(t[5], pin, ro);
+  clippedText(t[3], top, {.sizeDp = 15, .color = kWhite, .valign = 1, .bold = true, .wrap = false});
+  clippedText(t[4], in.cutTop(dp(16), dp(4)),
+              {.sizeDp = 11, .color = 0xAEB6D8FF, .valign = 1, .wrap = false});
+
+  // Technology, design and bugs on the left; the weekly sales beside them.
+  Rect mid = in.cutTop(dp(30), dp(4));
+  Rect counts = mid.cutLeft(std::min(dp(170), mid.w * 0.5f), dp(8));
+  for (int k = 0; k < 3; ++k) {
+    Rect c = counts.column(k, 3, dp(4));
+    ballIcon(c.cutLeft(dp(16), dp(4)).center(), dp(8), k);
+    clippedText(t[static_cast<std::size_t>(k)], c,
+                {.sizeDp = 13, .color = kWhite, .valign = 1, .bold = true, .wrap = false});
+  }
+  weekBars(&img[9], 11, mid, 0x52C98AFF);
+
+  // Downloads and income over spending, each under its template caption.
+  Rect foot = in;
+  const TextOpts cap{.sizeDp = 10, .color = 0x9AA3C8FF, .wrap = false};
+  const TextOpts val{.sizeDp = 13, .color = kWhite, .bold = true, .wrap = false};
+  for (int k = 0; k < 2; ++k) {
+    Rect c = foot.column(k, 2, dp(8));
+    clippedText(t[static_cast<std::size_t>(8 + k)], c.cutTop(dp(12)), cap);
+    clippedText(t[k == 0 ? 6 : 7], c, val);
+  }
+}
+
+std::string oneDecimal(float v) {
+  char b[16];
+  std::snprintf(b, sizeof b, "%.1f", static_cast<double>(v));
+  return b;
+}
+
+// Rating (gold points on a 0-10 scale) and income and spending (bars) of each game, in the
+// order the model lists them; games still on sale are drawn lighter, their income not final.
+void careerChart(const std::vector<pf::CareerChartEntry>& games, Rect r) {
+  ImDrawList* dl = drawList();
+  card(r, kRowCard, 14, false);
+  Rect in = r.inset(dp(12), dp(10));
+  // The legend: what each colour is.
+  Rect legend = in.cutTop(dp(18), dp(8));
+  struct Key {
+    const char* emoji;
+    std::uint32_t ink;
+  } keys[] = {{"💵", kIncome}, {"💸", kSpending}, {"⭐", kRating}};
+  for (int k = 0; k < 3; ++k) {
+    Rect c = legend.column(k, 3, dp(8));
+    dl->AddRectFilled(ImVec2(c.x, c.center().y - dp(4)), ImVec2(c.x + dp(16), c.center().y + dp(4)),
+                      rgba(keys[k].ink), dp(2));
+    glyph(keys[k].emoji, Rect{c.x + dp(22), c.y, dp(18), c.h});
+  }
+  Rect plot = in;
+  plot.cutBottom(dp(14));  // the games' numbers
+  dl->AddLine(ImVec2(plot.x, plot.bottom()), ImVec2(plot.right(), plot.bottom()), rgba(0xFFFFFF40),
+              std::max(1.0f, dp(1)));
+  for (int g = 1; g <= 4; ++g) {  // rating guides at 2.5, 5, 7.5, 10
+    const float y = plot.bottom() - plot.h * static_cast<float>(g) / 4;
+    dl->AddLine(ImVec2(plot.x, y), ImVec2(plot.right(), y), rgba(0xFFFFFF14), 1);
+  }
+  if (games.empty()) {
+    label("—", plot, {.sizeDp = 28, .color = kGrey, .align = 1, .valign = 1, .wrap = false});
+    return;
+  }
+  float top = 1;
+  for (const auto& g : games)
+    top = std::max({top, static_cast<float>(g.Money), static_cast<float>(g.minusMoney)});
+  const int n = static_cast<int>(games.size());
+  const float slot = plot.w / static_cast<float>(n);
+  const float barW = std::max(dp(2), std::min(dp(14), slot * 0.32f));
+  ImVec2 last{};
+  for (int i = 0; i < n; ++i) {
+    const auto& g = games[static_cast<std::size_t>(i)];
+    const float cx = plot.x + slot * (static_cast<float>(i) + 0.5f);
+    const float a = g.onSale ? 0.55f : 1.0f;
+    const float hi = plot.h * static_cast<float>(g.Money) / top;
+    const float hs = plot.h * static_cast<float>(g.minusMoney) / top;
+    dl->AddRectFilled(ImVec2(cx - barW, plot.bottom() - hi), ImVec2(cx, plot.bottom()),
+                      rgba(fade(kIncome, a)), dp(1.5f));
+    dl->AddRectFilled(ImVec2(cx, plot.bottom() - hs), ImVec2(cx + barW, plot.bottom()),
+                      rgba(fade(kSpending, a)), dp(1.5f));
+    const ImVec2 p(cx, plot.bottom() - plot.h * std::clamp(g.rate, 0.0f, 10.0f) / 10);
+    if (i > 0) dl->AddLine(last, p, rgba(fade(kRating, 0.8f)), std::max(1.0f, dp(2)));
+    last = p;
+    if (slot >= dp(14))
+      label(std::to_string(i + 1), Rect{cx - slot * 0.5f, plot.bottom() + dp(2), slot, dp(12)},
+            {.sizeDp = 10, .color = 0x9AA3C8FF, .align = 1, .wrap = false});
+  }
+  for (int i = 0; i < n; ++i) {
+    const auto& g = games[static_cast<std::size_t>(i)];
+    const float cx = plot.x + slot * (static_cast<float>(i) + 0.5f);
+    const ImVec2 p(cx, plot.bottom() - plot.h * std::clamp(g.rate, 0.0f, 10.0f) / 10);
+    dl->AddCircleFilled(p, std::max(dp(2), std::min(dp(4.5f), slot * 0.25f)), rgba(kRating), 12);
+  }
+}
+
+// The same games as a list, numbered as on the chart.
+void careerRow(const pf::CareerChartEntry& g, int number, Rect r) {
+  ImDrawList* dl = drawList();
+  dl->AddRectFilled(r.min(), r.max(), rgba(number % 2 ? 0x262C50FFu : 0x2A3158FFu), dp(8));
+  Rect in = r.inset(dp(8), dp(2));
+  label(std::to_string(number), in.cutLeft(dp(22), dp(4)),
+        {.sizeDp = 11, .color = 0x9AA3C8FF, .valign = 1, .bold = true, .wrap = false});
+  sizeIcon(std::clamp(g.idGamesize, 1, 3) - 1, in.cutLeft(dp(18), dp(6)).centered(dp(18), dp(18)));
+  const std::string money = "<color=#30B454>" + std::to_string(g.Money) +
+                            "</color>/<color=#C93131>" + std::to_string(g.minusMoney) + "</color>";
+  const TextOpts small{.sizeDp = 12, .color = kWhite, .valign = 1, .bold = true, .wrap = false};
+  Rect right = in.cutRight(std::min(in.w * 0.5f, textWidth(money, small) + dp(70)), dp(6));
+  Rect star = right.cutLeft(dp(54), dp(4));
+  glyph("⭐", star.cutLeft(dp(14), dp(3)).centered(dp(14), dp(14)));
+  label(oneDecimal(g.rate), star, small);
+  dl->PushClipRect(right.min(), right.max(), true);
+  label(money, right, small);
+  dl->PopClipRect();
+  if (g.onSale) glyph("🛒", in.cutRight(dp(16), dp(4)).centered(dp(16), dp(16)));
+  dl->PushClipRect(in.min(), in.max(), true);
+  label(g.nameGame, in, {.sizeDp = 13, .color = kWhite, .valign = 1, .wrap = false});
+  dl->PopClipRect();
+}
+
+}  // namespace
+
+void drawHistoryTab(pf::PlayerStats& s, Rect r) {
+  if (!s.Parent.visible()) return;
+  float content = 0;
+  for (int size = 0; size < 3; ++size)
+    content += dp(kHeadDp) + static_cast<float>(shownRows(rowsOfSize(s, size))) * dp(kRowDp + 8);
+  ClipScroll scroll;
+  float y = scroll.begin("history", r, content);
+  for (int size = 0; size < 3; ++size) {
+    const auto& rows = rowsOfSize(s, size);
+    const int n = shownRows(rows);
+    // The size's heading: its picture and how many of its ten places are taken.
+    Rect head{r.x, y, r.w, dp(kHeadDp)};
+    sizeIcon(s.Sizesprite[static_cast<std::size_t>(size)],
+             head.cutLeft(dp(28), dp(8)).centered(dp(26), dp(26)));
+    label(std::to_string(n) + " / 10", head,
+          {.sizeDp = 14, .color = 0xAEB6D8FF, .valign = 1, .bold = true, .wrap = false});
+    drawList()->AddLine(ImVec2(head.x + dp(110), head.center().y),
+                        ImVec2(head.right(), head.center().y), rgba(0xFFFFFF22), 1);
+    y += dp(kHeadDp);
+    for (const auto& row : rows) {
+      if (!row.root.visible()) continue;
+      const Rect rr{r.x, y, r.w - dp(6), dp(kRowDp)};
+      if (rr.bottom() >= r.y && rr.y <= r.bottom()) historyRow(row, rr);
+      y += dp(kRowDp + 8);
+    }
+  }
+  scroll.end();
+}
+
+void drawCareerChartTab(pf::PlayerStats& s, Rect r) {
+  const auto& games = s.CareerChart;
+  Rect chart = r.cutTop(std::clamp(r.h * 0.45f, dp(180), dp(300)), dp(12));
+  careerChart(games, chart);
+  const float rowH = dp(30);
+  const float content = static_cast<float>(games.size()) * (rowH + dp(4));
+  ClipScroll scroll;
+  float y = scroll.begin("career", r, content);
+  for (std::size_t i = 0; i < games.size(); ++i) {
+    const Rect row{r.x, y, r.w - dp(6), rowH};
+    if (row.bottom() >= r.y && row.y <= r.bottom())
+      careerRow(games[i], static_cast<int>(i) + 1, row);
+    y += rowH + dp(4);
+  }
+  scroll.end();
+}
+
+}  // namespace pfapp

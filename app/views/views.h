@@ -1,0 +1,73 @@
+// The screens and panels of the window, one file each. A view reads its controller's widgets
+// and draws them with widgets.h; it decides layout and looks, never what happens.
+//
+// A new panel: app/view_<panel>.cpp with `void draw<Panel>(Rect area)` declared here, reading
+// its controller through `X::get()` (nullptr while the screen has none), and one call from the
+// screen that hosts it (drawGame for the main screen's panels). Lay out with Rect's cut*/column
+// helpers in dp() units; draw with text/button/image/inputField/slider; while a modal card is
+// up, draw what lies under it after blockInput(true).
+#pragma once
+
+#include "render/widgets.h"
+
+namespace pf {
+class StartMenu;
+}  // namespace pf
+
+namespace pfapp {
+
+void drawStartMenu(pf::StartMenu& menu);  // view_start_menu.cpp
+void drawGame();                          // view_game.cpp: the main screen's controllers
+void drawTutorial();  // view_tutorial.cpp: the running tutorial, over the screen
+void drawNews();      // view_news.cpp: the open news card, over the screen
+
+// ---- the main screen, layer by layer (drawGame calls them in this order) ----
+// Where things sit this frame; drawGame fills it before the layers draw.
+struct GameLayout {
+  Rect screen;  // the whole window
+  Rect top;     // the top bar
+  Rect bar;     // the panel-button bar along the bottom
+  Rect middle;  // between the two bars: the flat, and the sheet of an open bar panel
+  Rect figure;  // the player at the desk; work balls rise from here
+  Rect column;  // the information column along the left edge (sales panels, then SMS)
+  Rect work;    // the work panel's strip at the foot of the middle
+};
+const GameLayout& gameLayout();
+
+// In the middle, over the flat:
+void drawWorkBalls(Rect figure);     // view_work.cpp: the balls in flight
+void drawWorkPanel(Rect strip);      // view_work.cpp: job title, progress bar, counters
+float drawSalesPanels(Rect column);  // view_sales.cpp: the games on sale; returns height used
+void drawSms(Rect column);           // view_sms.cpp: the SMS items under the sales panels
+// The open bar panel, as a sheet over the middle (each draws only while its panel is open):
+void drawJobsPanel(Rect sheet);          // view_jobs.cpp
+void drawKnowledgePanel(Rect sheet);     // view_knowledge.cpp
+void drawShopPanel(Rect sheet);          // view_shop.cpp
+void drawAchievementsPanel(Rect sheet);  // view_achievements.cpp
+void drawReleasePanel(Rect sheet);       // view_release.cpp: the end-of-development panel
+// Full-screen panels over everything but the news and the tutorial:
+void drawConcept();       // view_concept.cpp: the game concept
+void drawStageSetup();    // view_stages.cpp: a development stage's setup screen
+void drawMiniGame();      // view_mini_game.cpp: the debugging mini-game
+void drawStatsPanel();    // view_stats.cpp: the statistics panel
+void drawPlayerPanels();  // view_player.cpp: the avatar change
+
+// A work ball's look (0 technology, 1 design, 2 bug), wherever a ball kind is pictured.
+void ballIcon(ImVec2 center, float radius, int kind);  // view_work.cpp
+
+// ---- what lies on top (view_common.cpp) ----
+// A news card or a tutorial is up: everything drawn before it must take no presses.
+bool messageOnTop();
+// messageOnTop, or a panel that covers the whole main screen (statistics, avatar change,
+// concept, stage setup, mini-game).
+bool mainScreenCovered();
+
+// ---- shared decoration (view_common.cpp) ----
+void backdrop(Rect r, std::uint32_t top,
+              std::uint32_t bottom);  // vertical gradient with a pixel pattern
+void spinner(ImVec2 center, float radius, double time, std::uint32_t color);
+// A small rounded pill with an emoji and a rich text, sized to fit; returns its width.
+float pill(float x, float y, float h, const char* emoji, std::string_view text, std::uint32_t fill,
+           std::uint32_t ink, float textDp = 15);
+
+}  // namespace pfapp
