@@ -1,8 +1,34 @@
+#include "events/push_sent.h"
 #include "game/game.h"
 #include "game/parts.h"
+#include "player/clock_steps.h"
+#include "studio/studio_script.h"
+#include "ui/menu_manager.h"
 
 namespace pf {
 
-void addStudio(Game&) {}
+void addStudio(Game& g) {
+  auto& studio = g.make<StudioScript>();
+  auto& menu = MenuManager::instance();
+  auto& push = PushSent::instance();
+
+  auto& s = g.steps();
+  s.studioDaily = [&studio] {
+    studio.UpdateGG();
+    studio.UpdateEnergiWorker();
+  };
+  s.studioPayDay = [&studio] { studio.CoastWorker(); };
+
+  // Yes to the offer: the studio view opens as if the studio were there, and its tutorial (which
+  // opens the studio for good) starts behind the overlay.
+  push.hooks.acceptStudio = [&menu] {
+    if (!menu.isStudio) menu.switchPlace();
+  };
+  menu.hooks.refreshStudio = [&studio] { studio.UpdateStudio(); };
+  menu.hooks.showStudio = [&studio] { studio.ViewStudioPanel(); };
+  menu.studioMirrorBall = [&studio](int kind, int slot, const std::string& text) {
+    studio.mirrorBall(kind, slot, text);
+  };
+}
 
 }  // namespace pf

@@ -34,6 +34,17 @@ struct stringMiniGame {
 
 using Texts = std::vector<std::string>;
 
+// The studio's own lines: the pay-day SMS and the building tab of the studio panel.
+struct stringStudioTexts {
+  std::string Bank;         // the pay-day SMS's sender
+  std::string PaySalaries;  // the salaries SMS
+  std::string PayStudio;    // the upkeep SMS
+  std::string PlacesTaken;  // before "occupied/places"
+  std::string Stage;        // before the building's number
+  std::string Level;        // before "level/levels" (starts on a new line)
+  std::string Max;          // the building tab's money and fans at the last level
+};
+
 struct Lang {
   std::string Later, Next, NewGame, WorkPlace, Settings, Save, nullNews;
   Texts infStartMenu = Texts(2);
@@ -63,7 +74,9 @@ struct Lang {
   std::vector<stringShop> funcTexnol, funcDisain, funcSound;
   std::vector<stringNews> NewsArray;
   std::vector<stringMiniGame> MiniGame_1;
-  Texts FirstNameG, LastNameG, FirstNameM, LastNameM, InfWorker, Funs;
+  Texts FirstNameG, LastNameG, FirstNameM, LastNameM, InfWorker;
+  stringStudioTexts StudioTexts;
+  Texts Funs;
   std::string Select, Buy, Selected, Explore, Studied;
   std::vector<stringShop> Achivments = std::vector<stringShop>(21);  // caption and what it asks
   Texts ForumPage = Texts(4);  // the browser's forum tab: title, topics, news, visitors
@@ -83,6 +96,10 @@ PF_RECORD(pf::stringNews, PF_FIELD(pf::stringNews, id), PF_FIELD(pf::stringNews,
 PF_RECORD(pf::stringFrilance, PF_FIELD(pf::stringFrilance, string2));
 PF_RECORD(pf::stringGameStage, PF_FIELD(pf::stringGameStage, string3));
 PF_RECORD(pf::stringMiniGame, PF_FIELD(pf::stringMiniGame, Text), PF_FIELD(pf::stringMiniGame, Word));
+PF_RECORD(pf::stringStudioTexts, PF_FIELD(pf::stringStudioTexts, Bank),
+  PF_FIELD(pf::stringStudioTexts, PaySalaries), PF_FIELD(pf::stringStudioTexts, PayStudio),
+  PF_FIELD(pf::stringStudioTexts, PlacesTaken), PF_FIELD(pf::stringStudioTexts, Stage),
+  PF_FIELD(pf::stringStudioTexts, Level), PF_FIELD(pf::stringStudioTexts, Max));
 PF_RECORD(pf::Lang,
   PF_FIELD(pf::Lang, Later), PF_FIELD(pf::Lang, Next), PF_FIELD(pf::Lang, NewGame),
   PF_FIELD(pf::Lang, WorkPlace), PF_FIELD(pf::Lang, Settings), PF_FIELD(pf::Lang, Save),
@@ -105,7 +122,7 @@ PF_RECORD(pf::Lang,
   PF_FIELD(pf::Lang, funcDisain), PF_FIELD(pf::Lang, funcSound), PF_FIELD(pf::Lang, NewsArray),
   PF_FIELD(pf::Lang, MiniGame_1), PF_FIELD(pf::Lang, FirstNameG), PF_FIELD(pf::Lang, LastNameG),
   PF_FIELD(pf::Lang, FirstNameM), PF_FIELD(pf::Lang, LastNameM), PF_FIELD(pf::Lang, InfWorker),
-  PF_FIELD(pf::Lang, Funs), PF_FIELD(pf::Lang, Select), PF_FIELD(pf::Lang, Buy),
+  PF_FIELD(pf::Lang, StudioTexts), PF_FIELD(pf::Lang, Funs), PF_FIELD(pf::Lang, Select), PF_FIELD(pf::Lang, Buy),
   PF_FIELD(pf::Lang, Selected), PF_FIELD(pf::Lang, Explore), PF_FIELD(pf::Lang, Studied),
   PF_FIELD(pf::Lang, Achivments), PF_FIELD(pf::Lang, ForumPage));
 // clang-format on

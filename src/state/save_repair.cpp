@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "state/save.h"
+#include "studio/worker_faces.h"
 
 namespace pf {
 namespace {
@@ -39,6 +40,28 @@ void repairEngine(EngienParametr& e) {
   growTo(e.FunctionSound, 4);
 }
 
+// The studio: eight work places, a building and level that exist, and workers whose values
+// the figures, the pay day and the energy step can use as they are.
+void repairStudio(StudioParametr& st) {
+  st.ListWorker.resize(8);
+  clampTo(st.Number, 0, 2);
+  clampTo(st.Stage, 0, st.Number == 0 ? 0 : 4);  // one level in building 0, five in the others
+  for (auto& w : st.ListWorker) {
+    clampTo(w.Class, 0, 2);
+    clampTo(w.AvatarID, 0, (w.isMan ? kWorkerFacesM : kWorkerFacesG) - 1);
+    // Names and descriptions index the language's lists, whose lengths only the language
+    // knows; the texts are read through textAt, so only a negative index is put right here.
+    w.FirstName = std::max(w.FirstName, 0);
+    w.LastName = std::max(w.LastName, 0);
+    w.Inf = std::max(w.Inf, 0);
+    w.maxEnergi = std::max(w.maxEnergi, 0);
+    clampTo(w.energi, 0, w.maxEnergi);
+    w.delayStopWork = std::max(w.delayStopWork, 0);  // below 0 a worker would rest for ever
+    w.Money = std::max(w.Money, 0);                  // a salary never pays the studio
+    for (int* skill : {&w.Disain, &w.Texnol, &w.Speed}) clampTo(*skill, 0, 1000);
+  }
+}
+
 // Beyond the game's own steps: arrays back to their fresh lengths, indices into tables in range.
 void guardIndices(Save& s) {
   const Save fresh;
@@ -60,7 +83,7 @@ void guardIndices(Save& s) {
   growTo(s.unlocPlatformsTime, 11);
   growTo(s.unlocPlatformsLicensie, 11);
   growTo(s.platformProc, 11);
-  growTo(s.Studio.ListWorker, 8);
+  repairStudio(s.Studio);
   growTo(s.CreatGame.WorkerEnergiStage, 8);
   for (auto* list : {&s.statsPlayer.IndiList, &s.statsPlayer.MediumList, &s.statsPlayer.AAAList}) {
     growTo(*list, 10);
@@ -83,8 +106,6 @@ void guardIndices(Save& s) {
   clampTo(s.day, 1, 31);
   clampTo(s.LVL, 0, 50);
   clampTo(s.whatMus, 0, 1);
-  clampTo(s.Studio.Number, 0, 2);
-  clampTo(s.Studio.Stage, 0, s.Studio.Number == 0 ? 0 : 4);
 
   auto& c = s.GameConcept;
   clampTo(c.idGamesize, 0, 3);

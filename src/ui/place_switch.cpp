@@ -12,31 +12,9 @@
 namespace pf {
 
 void MenuManager::ChangePlace() {
-  auto& e = Engine::instance();
   Save& sv = SV();
   if (sv.isStudio) {
-    isStudio = !isStudio;
-    changePanel.active = true;
-    changePanelAnimator.trigger("ChangePanel");
-    const float clip = e.clips.length("ChangePanel");
-    // The view changes behind the overlay, at the middle of its animation.
-    e.loop.after(
-        clip / 2,
-        [this] {
-          Save& s = SV();
-          if (hooks.refreshStudio) hooks.refreshStudio();
-          studioScreen.active = isStudio;
-          for (auto& b : studioButtons) b.active = isStudio;
-          BackPanels();
-          if (!s.tutors[2]) StartTutorial(2);
-          if (hooks.viewChanged) hooks.viewChanged(isStudio);
-          flatScreen.active = !isStudio;
-          for (auto& b : znanieButtons) b.active = !isStudio;
-          ChekButtonStudio();
-        },
-        this);
-    e.loop.after(
-        clip, [this] { ChangePanelDisable(); }, this);
+    switchPlace();
     return;
   }
   auto* ps = PlayerStats::get();
@@ -51,6 +29,34 @@ void MenuManager::ChangePlace() {
   } else {
     push->SetNews(2, "", kStudioNotice, 0, 1, 0.0f, 0);
   }
+}
+
+// Also how an accepted studio offer moves in: the studio view opens before the studio does, and
+// its tutorial starts behind the overlay.
+void MenuManager::switchPlace() {
+  auto& e = Engine::instance();
+  isStudio = !isStudio;
+  changePanel.active = true;
+  changePanelAnimator.trigger("ChangePanel");
+  const float clip = e.clips.length("ChangePanel");
+  // The view changes behind the overlay, at the middle of its animation.
+  e.loop.after(
+      clip / 2,
+      [this] {
+        Save& s = SV();
+        if (hooks.refreshStudio) hooks.refreshStudio();
+        studioScreen.active = isStudio;
+        for (auto& b : studioButtons) b.active = isStudio;
+        BackPanels();
+        if (isStudio && !s.tutors[2]) StartTutorial(2);  // only on the way in
+        if (hooks.viewChanged) hooks.viewChanged(isStudio);
+        flatScreen.active = !isStudio;
+        for (auto& b : znanieButtons) b.active = !isStudio;
+        ChekButtonStudio();
+      },
+      this);
+  e.loop.after(
+      clip, [this] { ChangePanelDisable(); }, this);
 }
 
 void MenuManager::ChangePanelDisable() { changePanel.active = false; }

@@ -120,7 +120,8 @@ TEST(Energy, RestWeekChargesSevenDaysThenEnds) {
     int charges = 0;
     for (int day = 1; day <= 8; ++day) {
       const std::int64_t before = ps.Data.Money.value();
-      g.sv().delayComunal = 5;  // no utility bill in the way
+      g.sv().delayComunal = 5;            // no utility bill in the way
+      g.sv().Studio.delayCoastMoney = 5;  // nor the studio's pay day
       g.days(1);
       const std::int64_t spent = before - ps.Data.Money.value();
       if (day <= 7) {

@@ -1,0 +1,91 @@
+// The studio's buildings: the studio view's building and radio, the studio panel's building tab
+// and the upgrade to the next level or building.
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "player/player_stats.h"
+#include "state/lang_manager.h"
+#include "state/player_saves.h"
+#include "studio/studio_script.h"
+
+namespace pf {
+
+namespace {
+
+// A bar's fill: the share of the goal reached, no more than full.
+float share(std::int64_t have, std::int64_t goal) {
+  if (goal <= 0) return 1.0f;
+  return std::clamp(static_cast<float>(have) / static_cast<float>(goal), 0.0f, 1.0f);
+}
+
+}  // namespace
+
+const StudioScript::StageRow& StudioScript::currentRow() const {
+  const auto& st = SV().Studio;
+  const auto& rows = FanAndMoneyStage[static_cast<std::size_t>(std::clamp(st.Number, 0, 2))];
+  return rows[static_cast<std::size_t>(std::clamp(st.Stage, 0, static_cast<int>(rows.size()) - 1))];
+}
+
+void StudioScript::UpdateStudio() {
+  const auto& st = SV().Studio;
+  const StudioPos& b = Studios[static_cast<std::size_t>(std::clamp(st.Number, 0, 2))];
+  const int level = std::clamp(st.Stage, 0, static_cast<int>(b.StudioSprite.size()) - 1);
+  StudioImg.sprite = b.StudioSprite[static_cast<std::size_t>(level)];
+  RadioAt = b.RadioPos;
+  UpdateWorker();
+  UpdateGG();
+}
+
+void StudioScript::ViewStudioPanel() {
+  const Save& sv = SV();
+  const auto& st = sv.Studio;
+  const auto& t = L().StudioTexts;
+  int taken = 0;
+  for (const auto& w : st.ListWorker) taken += w.inPlace ? 1 : 0;  // every place counts here
+  StudioInf[0].text = t.PlacesTaken + std::to_string(taken) + "/" + std::to_string(places());
+  StudioZdanie.text = t.Stage + std::to_string(st.Number + 1) + t.Level +
+                      std::to_string(st.Stage + 1) + "/" + std::to_string(levels());
+  for (int b = 0; b < kBuildings; ++b)
+    StudioZdanieImg[static_cast<std::size_t>(b)].active = b == st.Number;
+
+  if (atLastLevel()) {
+    StudioUpdate.active = false;
+    for (auto& te : StudioZdanieTE) te.text = t.Max;
+    for (auto& bar : StudioimgGraf) bar.fill = 1;
+    return;
+  }
+  const StageRow& row = currentRow();
+  std::int64_t money = 0, fans = 0;
+  if (auto* ps = PlayerStats::get()) money = ps->Data.Money.value(), fans = ps->Data.Fans.value();
+  StudioUpdate.active = money > row.price && fans > row.fans;
+  StudioZdanieTE[0].text = std::to_string(money) + "\n/" + std::to_string(row.price);
+  StudioZdanieTE[1].text = std::to_string(fans) + "\n/" + std::to_string(row.fans);
+  StudioimgGraf[0].fill = share(money, row.price);
+  StudioimgGraf[1].fill = share(fans, row.fans);
+}
+
+// Offered, and taken, only while both the money and the fans are above the level's row: the
+// button and the operation apply the same test, so a press that slips past a stale button
+// cannot buy an upgrade the tab would not offer. The last level has nothing to buy.
+void StudioScript::UnlockZdanieLVL() {
+  if (!hasStudio("UnlockZdanieLVL")) return;
+  auto* ps = PlayerStats::get();
+  if (!ps) return;
+  auto& st = SV().Studio;
+  if (!atLastLevel()) {
+    const StageRow& row = currentRow();
+    if (ps->Data.Money.value() > row.price && ps->Data.Fans.value() > row.fans) {
+      ps->ChangeMoney(true, Securelong(row.price));
+      if (st.Stage + 1 >= levels()) {
+        st.Number += 1;
+        st.Stage = 0;
+      } else {
+        st.Stage += 1;
+      }
+      UpdateStudio();
+    }
+  }
+  ViewStudioPanel();
+}
+
+}  // namespace pf

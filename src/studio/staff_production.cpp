@@ -1,0 +1,188 @@
+// The staff's production: every frame each working place tries technology and design (and, in
+// the debugging phase, bug removal) on its own timers, and its balls rise from its figure.
+// Staff balls are never doubled and give the player no experience or research points.
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "player/player_stats.h"
+#include "production/mini_indi.h"
+#include "state/player_saves.h"
+#include "state/toolbox.h"
+#include "studio/studio_script.h"
+#include "ui/menu_manager.h"
+
+namespace pf {
+
+namespace {
+
+constexpr const char* kClip[3] = {"TexnolBall", "DisainBall", "BagBall"};
+
+// The phase's share of technology, in percent.
+int technologyShare(const CreatGame& cg) {
+  const int stage = std::clamp(cg.Stage, 1, 3);
+  const int phase = std::clamp(static_cast<int>(cg.StageTimeInt), 0, 2);
+  return ToolBox::GameKoefTexnol[stage - 1][phase];
+}
+
+}  // namespace
+
+// The player's work-force formula with the best computer's term, 0.5625.
+float StudioScript::interval(int skill, int speed, float u) {
+  return 2.0f - (0.5625f + skill * 0.3515625f / 1000.0f + speed * 0.5859375f / 1000.0f) + u;
+}
+
+void StudioScript::productionStep() {
+  if (ToolBox::pauseBool || !ToolBox::GameActive) return;
+  Save& sv = SV();
+  if (!sv.isStudio) return;
+  auto& rng = Engine::instance().rng;
+  const float now = static_cast<float>(Engine::instance().loop.now());
+  const int n = std::min(places(), static_cast<int>(sv.Studio.ListWorker.size()));
+  auto working = [&sv](int k) {
+    const WorkerParametr& w = sv.Studio.ListWorker[static_cast<std::size_t>(k)];
+    return w.inPlace && w.delayStopWork == 0;
+  };
+
+  if (sv.isFreelance) {
+    for (int k = 0; k < n; ++k) {
+      if (!working(k)) continue;
+      const auto s = static_cast<std::size_t>(k);
+      const WorkerParametr& w = sv.Studio.ListWorker[s];
+      if (sv.selectFrilanceWork.texnolShar > 0 && now >= frillanceDeltaTexnol[s]) {
+        deltaUpdate = interval(w.Texnol, w.Speed, rng.Real(-0.1f, 0.11f));
+        frillanceDeltaTexnol[s] = now + deltaUpdate;
+        if (rng.Real(0, 2) > 0.5f) PlusTexnolAct(true, k);
+      }
+      if (sv.selectFrilanceWork.disainShar > 0 && now >= frillanceDeltaDisain[s]) {
+        deltaUpdate = interval(w.Disain, w.Speed, rng.Real(-0.1f, 0.11f));
+        frillanceDeltaDisain[s] = now + deltaUpdate;
+        if (rng.Real(0, 2) > 0.5f) PlusDisainAct(true, k);
+      }
+    }
+    return;
+  }
+  if (!sv.isGameCreate) return;
+  auto& cg = sv.CreatGame;
+  const auto* ps = PlayerStats::get();
+  if (ps && ps->Stage && cg.Stage != 4) {
+    for (int k = 0; k < n; ++k) {
+      if (!working(k)) continue;
+      const auto s = static_cast<std::size_t>(k);
+      const WorkerParametr& w = sv.Studio.ListWorker[s];
+      if (now >= creatgameDeltaTexnol[s]) {
+        deltaUpdate = interval(w.Texnol, w.Speed, rng.Real(-0.1f, 0.11f));
+        creatgameDeltaTexnol[s] = now + deltaUpdate;
+        if (rng.Real(0, 100) < static_cast<float>(technologyShare(cg)))
+          PlusTexnolAct(false, k);
+        else if (rng.Real(0, 100) < 30)
+          PlusBagAct(k);
+      }
+      if (now >= creatgameDeltaDisain[s]) {
+        deltaUpdate = interval(w.Disain, w.Speed, rng.Real(-0.1f, 0.11f));
+        creatgameDeltaDisain[s] = now + deltaUpdate;
+        if (rng.Real(0, 100) >= static_cast<float>(technologyShare(cg)))
+          PlusDisainAct(false, k);
+        else if (rng.Real(0, 100) < 30)
+          PlusBagAct(k);
+      }
+    }
+  }
+  // Debugging: every working place removes bugs on its own timer. The end-of-development panel
+  // shows the counts once after the places have worked: drawing it once per place would show
+  // the same numbers.
+  bool debugged = false;
+  for (int k = 0; k < n; ++k) {
+    if (!working(k) || cg.Stage != 4 || cg.BagBall <= 0) continue;
+    MinusBag(k);
+    debugged = true;
+  }
+  if (debugged)
+    if (auto* mi = MiniIndi::get(); mi && mi->hooks.openEndCreatGame) mi->hooks.openEndCreatGame();
+}
+
+void StudioScript::MinusBag(int i) {
+  if (!placeOk(i, "MinusBag")) return;
+  auto& rng = Engine::instance().rng;
+  const float now = static_cast<float>(Engine::instance().loop.now());
+  const auto s = static_cast<std::size_t>(i);
+  if (now < creatgameDelatBag[s]) return;
+  const WorkerParametr& w = SV().Studio.ListWorker[s];
+  deltaUpdate = interval(w.Texnol, w.Speed, rng.Real(0.5f, 1.5f));
+  creatgameDelatBag[s] = now + deltaUpdate;
+  if (rng.Real(0, 2.5f) > 0.5f) MinusBagAct(i);
+}
+
+// Plays place id's current slot of pool `kind` with `text` and moves the place's cursor on;
+// the clip's length, the delay of the counter refresh.
+float StudioScript::ball(int kind, int id, const char* text) {
+  auto& pools = kind == 0 ? SharikPoolTexnol : kind == 1 ? SharikPoolDisain : SharikPoolBag;
+  auto& cursors = kind == 0 ? NumT : kind == 1 ? NumD : NumB;
+  const auto s = static_cast<std::size_t>(id);
+  int& cursor = cursors[s];
+  cursor = std::clamp(cursor, 0, kBallSlots - 1);
+  Balls& b = pools[s][static_cast<std::size_t>(cursor)];
+  b.PlayAnim();
+  b.SetText(text);
+  cursor = (cursor + 1) % kBallSlots;
+  return b.GetAnimLength(kClip[kind]);
+}
+
+void StudioScript::PlusTexnolAct(bool isFrillance, int id) {
+  if (!placeOk(id, "PlusTexnolAct")) return;
+  Save& sv = SV();
+  const float delay = ball(0, id, "+1");
+  if (isFrillance)
+    sv.selectFrilanceWork.texnolShar -= 1;
+  else
+    sv.CreatGame.TexnolBall += 1;
+  if (auto* m = MenuManager::get()) {
+    m->PlusTexnoTE(isFrillance, delay);
+    m->MusicvBalls();
+  }
+}
+
+void StudioScript::PlusDisainAct(bool isFrillance, int id) {
+  if (!placeOk(id, "PlusDisainAct")) return;
+  Save& sv = SV();
+  const float delay = ball(1, id, "+1");
+  if (isFrillance)
+    sv.selectFrilanceWork.disainShar -= 1;
+  else
+    sv.CreatGame.DisainBall += 1;
+  if (auto* m = MenuManager::get()) {
+    m->PlusDisainTE(isFrillance, delay);
+    m->MusicvBalls();
+  }
+}
+
+void StudioScript::PlusBagAct(int id) {
+  if (!placeOk(id, "PlusBagAct")) return;
+  const float delay = ball(2, id, "+1");
+  SV().CreatGame.BagBall += 1;
+  if (auto* m = MenuManager::get()) {
+    m->BagTE(delay);
+    m->MusicvBalls();
+  }
+}
+
+void StudioScript::MinusBagAct(int id) {
+  if (!placeOk(id, "MinusBagAct")) return;
+  const float delay = ball(2, id, "-1");
+  auto& cg = SV().CreatGame;
+  cg.BagBall = std::max(cg.BagBall - 1, 0);
+  if (auto* m = MenuManager::get()) {
+    m->BagTE(delay);
+    m->MusicvBalls();
+  }
+}
+
+void StudioScript::mirrorBall(int kind, int slot, const std::string& text) {
+  auto* m = MenuManager::get();
+  if (!m || !m->isStudio || kind < 0 || kind > 2 || slot < 0) return;
+  auto& pool = kind == 0 ? SharikPoolTexnolGG : kind == 1 ? SharikPoolDisainGG : SharikPoolBagGG;
+  Balls& b = pool[static_cast<std::size_t>(slot % kBallSlots)];
+  b.PlayAnim();
+  b.SetText(text);
+}
+
+}  // namespace pf
