@@ -9,6 +9,7 @@ namespace pf {
 
 void addStudio(Game& g) {
   auto& studio = g.make<StudioScript>();
+  auto& engines = studio.engines;
   auto& menu = MenuManager::instance();
   auto& push = PushSent::instance();
 
@@ -29,6 +30,10 @@ void addStudio(Game& g) {
   menu.studioMirrorBall = [&studio](int kind, int slot, const std::string& text) {
     studio.mirrorBall(kind, slot, text);
   };
+
+  push.hooks.deleteEngine = [&engines] { engines.DeletEngien(); };
+  menu.hooks.showEngines = [&engines] { engines.ViewPanelEngien(); };
+  menu.hooks.closeEngineBuilding = [&engines] { engines.ClosePanelEngien(); };
 }
 
 }  // namespace pf

@@ -45,6 +45,18 @@ struct stringStudioTexts {
   std::string Max;          // the building tab's money and fans at the last level
 };
 
+// The studio's engine builder. {name}-style marks are filled in by the game: {money} and
+// {sience} the bill's amounts, {name} a function's or the player's name, {lvl} a player level.
+struct stringEngineTexts {
+  std::string Bill;                 // the builder's bill: money and research points
+  std::string FunctionRow;          // a function that may be chosen, with its prices
+  std::string FunctionLocked;       // a design or sound function above the player's level
+  std::string FunctionLockedNamed;  // a technology function above the player's level
+  std::string NoSience;             // news: not enough research points to build
+  std::string GiveUp;               // news: the question before giving up an engine
+  std::string BankName, BankCharge, BankAmount;  // the SMS of the builder's charge
+};
+
 struct Lang {
   std::string Later, Next, NewGame, WorkPlace, Settings, Save, nullNews;
   Texts infStartMenu = Texts(2);
@@ -72,6 +84,7 @@ struct Lang {
   std::string concept_;  // key "concept" (a C++ keyword)
   Texts TitelConcept;
   std::vector<stringShop> funcTexnol, funcDisain, funcSound;
+  stringEngineTexts EngineTexts;
   std::vector<stringNews> NewsArray;
   std::vector<stringMiniGame> MiniGame_1;
   Texts FirstNameG, LastNameG, FirstNameM, LastNameM, InfWorker;
@@ -100,6 +113,11 @@ PF_RECORD(pf::stringStudioTexts, PF_FIELD(pf::stringStudioTexts, Bank),
   PF_FIELD(pf::stringStudioTexts, PaySalaries), PF_FIELD(pf::stringStudioTexts, PayStudio),
   PF_FIELD(pf::stringStudioTexts, PlacesTaken), PF_FIELD(pf::stringStudioTexts, Stage),
   PF_FIELD(pf::stringStudioTexts, Level), PF_FIELD(pf::stringStudioTexts, Max));
+PF_RECORD(pf::stringEngineTexts, PF_FIELD(pf::stringEngineTexts, Bill),
+          PF_FIELD(pf::stringEngineTexts, FunctionRow), PF_FIELD(pf::stringEngineTexts, FunctionLocked),
+          PF_FIELD(pf::stringEngineTexts, FunctionLockedNamed), PF_FIELD(pf::stringEngineTexts, NoSience),
+          PF_FIELD(pf::stringEngineTexts, GiveUp), PF_FIELD(pf::stringEngineTexts, BankName),
+          PF_FIELD(pf::stringEngineTexts, BankCharge), PF_FIELD(pf::stringEngineTexts, BankAmount));
 PF_RECORD(pf::Lang,
   PF_FIELD(pf::Lang, Later), PF_FIELD(pf::Lang, Next), PF_FIELD(pf::Lang, NewGame),
   PF_FIELD(pf::Lang, WorkPlace), PF_FIELD(pf::Lang, Settings), PF_FIELD(pf::Lang, Save),
@@ -119,7 +137,7 @@ PF_RECORD(pf::Lang,
   PF_FIELD(pf::Lang, NamePlatforms), PF_FIELD(pf::Lang, coast), PF_FIELD(pf::Lang, dolyMarket),
   PF_FIELD(pf::Lang, license), PF_FIELD(pf::Lang, available), PF_FIELD(pf::Lang, notAvailable),
   ::pf::fields::field("concept", &pf::Lang::concept_), PF_FIELD(pf::Lang, TitelConcept), PF_FIELD(pf::Lang, funcTexnol),
-  PF_FIELD(pf::Lang, funcDisain), PF_FIELD(pf::Lang, funcSound), PF_FIELD(pf::Lang, NewsArray),
+  PF_FIELD(pf::Lang, funcDisain), PF_FIELD(pf::Lang, funcSound), PF_FIELD(pf::Lang, EngineTexts), PF_FIELD(pf::Lang, NewsArray),
   PF_FIELD(pf::Lang, MiniGame_1), PF_FIELD(pf::Lang, FirstNameG), PF_FIELD(pf::Lang, LastNameG),
   PF_FIELD(pf::Lang, FirstNameM), PF_FIELD(pf::Lang, LastNameM), PF_FIELD(pf::Lang, InfWorker),
   PF_FIELD(pf::Lang, StudioTexts), PF_FIELD(pf::Lang, Funs), PF_FIELD(pf::Lang, Select), PF_FIELD(pf::Lang, Buy),

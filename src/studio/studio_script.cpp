@@ -87,6 +87,7 @@ StudioScript::StudioScript()
           .add("StudioScript.UpdateWorker", [this] { UpdateWorker(); })
           .add("StudioScript.UpdateGG", [this] { UpdateGG(); })
           .done();
+  engines.bind(table_);
   catalogToken_ = e.catalog.add("StudioScript", &table_);
   frameToken_ = e.loop.onFrame(FrameSlot::StaffBalls, [this](const Frame&) { productionStep(); });
 }

@@ -22,6 +22,7 @@
 #include "engine/operations.h"
 #include "engine/ui.h"
 #include "production/balls.h"
+#include "studio/engine_builder.h"
 
 namespace pf {
 
@@ -136,6 +137,9 @@ class StudioScript {
   using PlacePool = std::array<Balls, kBallSlots>;
   std::array<PlacePool, kPlaces> SharikPoolTexnol, SharikPoolDisain, SharikPoolBag;
   PlacePool SharikPoolTexnolGG, SharikPoolDisainGG, SharikPoolBagGG;  // over the player
+
+  // ---- engine building (studio/engine_builder.h): the engines tab and its builder ----
+  EngineBuilder engines;
 
  private:
   bool placeOk(int id, const char* op) const;      // a valid place, or a log line

@@ -1,0 +1,90 @@
+// The engines tab's list: one block per stored engine, leaving the builder, and giving an engine
+// up through a yes/no question in the news queue.
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "events/push_sent.h"
+#include "production/concept_game.h"
+#include "state/lang_manager.h"
+#include "state/player_saves.h"
+#include "studio/engine_builder.h"
+#include "studio/engine_texts.h"
+
+namespace pf {
+
+namespace {
+void log(const std::string& s) { Engine::instance().log.line(s); }
+
+bool holdsEngine(int id) {
+  const auto& slots = SV().Engien;
+  return id >= 0 && id < static_cast<int>(slots.size()) &&
+         slots[static_cast<std::size_t>(id)].isTrue;
+}
+}  // namespace
+
+void EngineBuilder::ViewPanelEngien() {
+  if (!studioOpen("ViewPanelEngien")) return;
+  const auto& slots = SV().Engien;
+  for (int i = 0; i < kSlots; ++i) {
+    auto& b = PanelBlocEngien[static_cast<std::size_t>(i)];
+    b.block.active = holdsEngine(i);
+    if (!b.block.active) continue;
+    const EngienParametr& eng = slots[static_cast<std::size_t>(i)];
+    b.texts[0].text = eng.name;
+    b.texts[1].text = ConceptGame::levelText(eng.lvl);
+    b.texts[2].text = std::to_string(ConceptGame::functionCount(eng.FunctionDisain));
+    b.texts[3].text = std::to_string(ConceptGame::functionCount(eng.FunctionTexnol));
+    b.texts[4].text = std::to_string(ConceptGame::functionCount(eng.FunctionSound));
+    // A stored icon outside the set shows the first picture rather than none.
+    b.icon.sprite = eng.idIcon >= 0 && eng.idIcon < kIcons
+                        ? EngienSprite[static_cast<std::size_t>(eng.idIcon)]
+                        : EngienSprite[0];
+    // The base engine carries the researched functions: it is not offered for giving up.
+    b.giveUp.active = i != 0;
+  }
+  CreatNewEng.active = freeSlot() >= 0;
+}
+
+void EngineBuilder::backToList() {
+  for (auto& m : BallsShapka) m.sprite = BallClose;
+  ViewPanel.active = true;
+  CreatPanel.active = false;
+  Stage = 0;
+  ViewPanelEngien();
+}
+
+void EngineBuilder::ClosePanelEngien() {
+  if (!studioOpen("ClosePanelEngien")) return;
+  backToList();
+}
+
+void EngineBuilder::PressEngien(int id) {
+  if (!studioOpen("PressEngien")) return;
+  if (id < 0 || id >= kSlots || !holdsEngine(id)) {
+    log("StudioScript.PressEngien: slot " + std::to_string(id) + " holds no engine, ignored");
+    return;
+  }
+  if (id == 0) {
+    log("StudioScript.PressEngien: the base engine cannot be given up, ignored");
+    return;
+  }
+  idEngienPress = id;
+  const Save& sv = SV();
+  PushSent::instance().SetNews(static_cast<int>(NewsKind::Message), "",
+                               fillIn(L().EngineTexts.GiveUp, {{"name", sv.namePlayer}}), 0, 4,
+                               0.0f, 0);
+}
+
+void EngineBuilder::DeletEngien() {
+  if (!studioOpen("DeletEngien")) return;
+  // The slot may have changed while the question was open (or a script calls this directly).
+  if (idEngienPress <= 0 || idEngienPress >= kSlots || !holdsEngine(idEngienPress)) {
+    log("StudioScript.DeletEngien: slot " + std::to_string(idEngienPress) +
+        " holds no engine that can be given up, ignored");
+    return;
+  }
+  SV().Engien[static_cast<std::size_t>(idEngienPress)].Default();
+  ViewPanelEngien();
+}
+
+}  // namespace pf
