@@ -155,6 +155,10 @@ bool EngineBuilder::studioOpen(const char* op) const {
   return false;
 }
 
+bool EngineBuilder::onPage(int k) const {
+  return CreatPanel.active && k >= 0 && k < 3 && CreatParametr[static_cast<std::size_t>(k)].active;
+}
+
 int EngineBuilder::freeSlot() const {
   const auto& slots = SV().Engien;
   for (int i = 0; i < static_cast<int>(slots.size()) && i < kSlots; ++i)
@@ -216,7 +220,7 @@ void EngineBuilder::SetIcon(int id) {
         std::to_string(kIcons - 1) + "), ignored");
     return;
   }
-  if (!CreatParametr[0].visible()) {
+  if (!onPage(0)) {
     log("StudioScript.SetIcon: the icon page is not open, ignored");
     return;
   }
@@ -227,7 +231,7 @@ void EngineBuilder::SetIcon(int id) {
 
 void EngineBuilder::SetName(const std::string& Name) {
   if (!studioOpen("SetName")) return;
-  if (!CreatParametr[1].visible()) {
+  if (!onPage(1)) {
     log("StudioScript.SetName: the name page is not open, ignored");
     return;
   }
@@ -237,7 +241,7 @@ void EngineBuilder::SetName(const std::string& Name) {
 
 void EngineBuilder::TrueName() {
   if (!studioOpen("TrueName")) return;
-  if (!CreatParametr[1].visible()) {
+  if (!onPage(1)) {
     log("StudioScript.TrueName: the name page is not open, ignored");
     return;
   }
@@ -300,7 +304,7 @@ void EngineBuilder::ViewFunctionStage() {
 
 void EngineBuilder::SelectFunctionStage(int id) {
   if (!studioOpen("SelectFunctionStage")) return;
-  if (!CreatParametr[2].visible()) {
+  if (!onPage(2)) {
     log("StudioScript.SelectFunctionStage: the function page is not open, ignored");
     return;
   }
@@ -333,7 +337,7 @@ bool EngineBuilder::chekStageFunc() const {
 
 void EngineBuilder::ConfigureStage() {
   if (!studioOpen("ConfigureStage")) return;
-  if (!CreatParametr[2].visible()) {
+  if (!onPage(2)) {
     log("StudioScript.ConfigureStage: the function page is not open, ignored");
     return;
   }
@@ -365,7 +369,7 @@ void EngineBuilder::CloseCreatEngien() {
   if (!studioOpen("CloseCreatEngien")) return;
   // Only the technology list's confirm gets here with a whole engine; a bare call would store
   // an engine without functions.
-  if (!CreatParametr[2].visible() || stageFunc != 2 ||
+  if (!onPage(2) || stageFunc != 2 ||
       EngienCreat.FunctionTexnol.size() != ZnaniaScript::texnolFunc.size()) {
     log("StudioScript.CloseCreatEngien: no finished engine to store, ignored");
     return;
