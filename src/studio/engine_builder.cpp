@@ -92,7 +92,7 @@ EngineBuilder::EngineBuilder() {
           .add("StudioScript.SetIcon", [this](int id) { SetIcon(id); })
           .add("StudioScript.SetName", [this](std::string n) { SetName(n); })
           .add("StudioScript.TrueName", [this] { TrueName(); })
-          .add("StudioScript.ViewFunctionStage", [this] { ViewFunctionStage(); })
+          .add("StudioScript.ViewFunctionStage", [this] { redrawFunctions(); })
           .add("StudioScript.SelectFunctionStage", [this](int id) { SelectFunctionStage(id); })
           .add("StudioScript.ConfigureStage", [this] { ConfigureStage(); })
           .add("StudioScript.CloseCreatEngien", [this] { CloseCreatEngien(); })
@@ -300,6 +300,20 @@ void EngineBuilder::ViewFunctionStage() {
                                             {"money", std::to_string(f.coastMoneyEngein)},
                                             {"sience", std::to_string(f.coastSience)}});
   }
+}
+
+void EngineBuilder::redrawFunctions() {
+  if (!studioOpen("ViewFunctionStage")) return;
+  if (!onPage(2)) {
+    log("StudioScript.ViewFunctionStage: the function page is not open, ignored");
+    return;
+  }
+  // Drawing the list anew drops its choices: their prices leave the bill with them.
+  const auto& list = currentList();
+  for (std::size_t i = 0; i < FuncArray.size() && i < list.size(); ++i)
+    if (FuncArray[i]) moneyStage -= list[i].coastMoneyEngein, siencesStage -= list[i].coastSience;
+  ViewFunctionStage();
+  ViewMoney();
 }
 
 void EngineBuilder::SelectFunctionStage(int id) {

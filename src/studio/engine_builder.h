@@ -100,8 +100,9 @@ class EngineBuilder {
   std::vector<FunctionRow> PoolFunction;  // made on first use, at most kMaxFunctionRows
 
  private:
-  void enterStep();                                  // shows step Stage and adds its price
-  void backToList();                                 // step marks reset, list shown, Stage 0
+  void enterStep();        // shows step Stage and adds its price
+  void redrawFunctions();  // the bound redraw: the current list's choices leave the bill first
+  void backToList();       // step marks reset, list shown, Stage 0
   const std::vector<FuncBloc>& currentList() const;  // by stageFunc
   bool onPage(int k) const;  // the builder shows step page k (whether or not the tab is open)
   int freeSlot() const;      // first slot without an engine, or -1

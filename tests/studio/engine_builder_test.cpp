@@ -80,6 +80,12 @@ TEST(EngineBuilder, BuildsAnEngineAndChargesTheBill) {
   EXPECT_EQ(b.PoolFunction[1].image.sprite, MiniIndi::isSelect[0]);
   EXPECT_EQ(b.MoneyCreat.text, "12300 <color=#006AFF>0</color>");
 
+  // Drawing the list again drops a choice together with its price.
+  b.SelectFunctionStage(2);
+  ASSERT_TRUE(Engine::instance().ops.call("StudioScript.ViewFunctionStage", {}).ok);
+  EXPECT_FALSE(b.FuncArray[2]);
+  EXPECT_EQ(b.MoneyCreat.text, "12300 <color=#006AFF>0</color>");
+
   b.SelectFunctionStage(0);  // design 0: 2,000 money, 120 research
   b.ConfigureStage();
   EXPECT_EQ(b.stageFunc, 1);
@@ -202,7 +208,8 @@ TEST(EngineBuilder, LeavingAndRestartingBeginsAFreshBill) {
   b.SetName("Кузня");
   b.TrueName();
   b.SelectFunctionStage(0);
-  b.ClosePanelEngien();
+  // Opening the engines tab leaves the builder unpaid.
+  MenuManager::instance().SelectVkladkaStudio(1);
   EXPECT_EQ(b.Stage, 0);
   EXPECT_TRUE(b.ViewPanel.active && !b.CreatPanel.active);
   EXPECT_FALSE(g.sv().Engien[1].isTrue);
