@@ -92,7 +92,7 @@ EngineBuilder::EngineBuilder() {
           .add("StudioScript.SetIcon", [this](int id) { SetIcon(id); })
           .add("StudioScript.SetName", [this](std::string n) { SetName(n); })
           .add("StudioScript.TrueName", [this] { TrueName(); })
-          .add("StudioScript.ViewFunctionStage", [this] { ViewFunctionStage(); })
+          .add("StudioScript.ViewFunctionStage", [this] { redrawFunctions(); })
           .add("StudioScript.SelectFunctionStage", [this](int id) { SelectFunctionStage(id); })
           .add("StudioScript.ConfigureStage", [this] { ConfigureStage(); })
           .add("StudioScript.CloseCreatEngien", [this] { CloseCreatEngien(); })
@@ -153,6 +153,10 @@ bool EngineBuilder::studioOpen(const char* op) const {
   if (SV().isStudio) return true;
   log(std::string("StudioScript.") + op + ": no studio, ignored");
   return false;
+}
+
+bool EngineBuilder::onPage(int k) const {
+  return CreatPanel.active && k >= 0 && k < 3 && CreatParametr[static_cast<std::size_t>(k)].active;
 }
 
 int EngineBuilder::freeSlot() const {
@@ -216,7 +220,7 @@ void EngineBuilder::SetIcon(int id) {
         std::to_string(kIcons - 1) + "), ignored");
     return;
   }
-  if (!CreatParametr[0].visible()) {
+  if (!onPage(0)) {
     log("StudioScript.SetIcon: the icon page is not open, ignored");
     return;
   }
@@ -227,7 +231,7 @@ void EngineBuilder::SetIcon(int id) {
 
 void EngineBuilder::SetName(const std::string& Name) {
   if (!studioOpen("SetName")) return;
-  if (!CreatParametr[1].visible()) {
+  if (!onPage(1)) {
     log("StudioScript.SetName: the name page is not open, ignored");
     return;
   }
@@ -237,7 +241,7 @@ void EngineBuilder::SetName(const std::string& Name) {
 
 void EngineBuilder::TrueName() {
   if (!studioOpen("TrueName")) return;
-  if (!CreatParametr[1].visible()) {
+  if (!onPage(1)) {
     log("StudioScript.TrueName: the name page is not open, ignored");
     return;
   }
@@ -298,9 +302,23 @@ void EngineBuilder::ViewFunctionStage() {
   }
 }
 
+void EngineBuilder::redrawFunctions() {
+  if (!studioOpen("ViewFunctionStage")) return;
+  if (!onPage(2)) {
+    log("StudioScript.ViewFunctionStage: the function page is not open, ignored");
+    return;
+  }
+  // Drawing the list anew drops its choices: their prices leave the bill with them.
+  const auto& list = currentList();
+  for (std::size_t i = 0; i < FuncArray.size() && i < list.size(); ++i)
+    if (FuncArray[i]) moneyStage -= list[i].coastMoneyEngein, siencesStage -= list[i].coastSience;
+  ViewFunctionStage();
+  ViewMoney();
+}
+
 void EngineBuilder::SelectFunctionStage(int id) {
   if (!studioOpen("SelectFunctionStage")) return;
-  if (!CreatParametr[2].visible()) {
+  if (!onPage(2)) {
     log("StudioScript.SelectFunctionStage: the function page is not open, ignored");
     return;
   }
@@ -333,7 +351,7 @@ bool EngineBuilder::chekStageFunc() const {
 
 void EngineBuilder::ConfigureStage() {
   if (!studioOpen("ConfigureStage")) return;
-  if (!CreatParametr[2].visible()) {
+  if (!onPage(2)) {
     log("StudioScript.ConfigureStage: the function page is not open, ignored");
     return;
   }
@@ -365,7 +383,7 @@ void EngineBuilder::CloseCreatEngien() {
   if (!studioOpen("CloseCreatEngien")) return;
   // Only the technology list's confirm gets here with a whole engine; a bare call would store
   // an engine without functions.
-  if (!CreatParametr[2].visible() || stageFunc != 2 ||
+  if (!onPage(2) || stageFunc != 2 ||
       EngienCreat.FunctionTexnol.size() != ZnaniaScript::texnolFunc.size()) {
     log("StudioScript.CloseCreatEngien: no finished engine to store, ignored");
     return;
