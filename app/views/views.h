@@ -1,7 +1,7 @@
 // The screens and panels of the window, one file each. A view reads its controller's widgets
 // and draws them with widgets.h; it decides layout and looks, never what happens.
 //
-// A new panel: app/view_<panel>.cpp with `void draw<Panel>(Rect area)` declared here, reading
+// A new panel: app/views/view_<panel>.cpp with `void draw<Panel>(Rect area)` declared here, reading
 // its controller through `X::get()` (nullptr while the screen has none), and one call from the
 // screen that hosts it (drawGame for the main screen's panels). Lay out with Rect's cut*/column
 // helpers in dp() units; draw with text/button/image/inputField/slider; while a modal card is

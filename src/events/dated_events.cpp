@@ -74,10 +74,6 @@ void setFlag(Bools& list, int i) {
   if (i >= 0 && static_cast<std::size_t>(i) < list.size()) list[static_cast<std::size_t>(i)] = true;
 }
 
-void run(const std::function<void()>& f) {
-  if (f) f();
-}
-
 }  // namespace
 
 std::string PushSent::dateKey(int day, int month, int year) {
@@ -112,10 +108,10 @@ void PushSent::ChekTimeEvent() {
       setFlag(sv.unlockConsoleTime, r.console);
       setFlag(sv.unlocPlatformsTime, r.console + 3);
       if (r.resetShares) sv.delayProcPlatform = 0;
-      run(hooks.viewPlatforms);
+      hooks.viewPlatforms();
     }
     for (int phone : r.phones) setFlag(sv.unlockPhoneTime, phone);
-    run(hooks.viewStore);
+    hooks.viewStore();
     SetSMS("Ividel", "В магазине доступен новый продукт!", "", 0, 5.0f);
     return;
   }

@@ -173,10 +173,7 @@ void PushSent::PushNews(int id) {
     else
       CloseNews();  // no card flow in this build: the queue must not stall
   } else if (id == 4) {
-    if (hooks.startMiniGame)
-      hooks.startMiniGame();
-    else
-      CloseNews();
+    hooks.startMiniGame();
   } else {
     CloseNews();  // an unknown kind would block every later news
   }
@@ -220,10 +217,7 @@ void PushSent::PressBuy(bool value) {
   const int act = _newpaper.front().Idact;
   Save& sv = SV();
   if (value && act == 0) {
-    if (hooks.buyPlatform)
-      hooks.buyPlatform();
-    else
-      CloseNews();
+    hooks.buyPlatform();
   } else if (value && act == 1) {
     if (hooks.acceptStudio) hooks.acceptStudio();
     CloseNews();
@@ -310,7 +304,7 @@ void PushSent::GetPrize(std::uint64_t key) {
   if (it == smsItems.end() || it->isPrize) return;
   it->isPrize = true;
   Engine::instance().loop.cancel(it->routine);
-  if (hooks.prize) hooks.prize();
+  hooks.prize();
   closeItem(key);
 }
 

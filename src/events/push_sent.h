@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/hook_list.h"
 #include "engine/inspect.h"
 #include "engine/operations.h"
 #include "engine/ui.h"
@@ -99,7 +100,21 @@ class PushSent {
     std::function<void()> prize;          // the bonus pop-up pays
     std::function<void()> viewPlatforms;  // a platform opened: the concept's platform list
     std::function<void()> viewStore;      // a good went on sale: the device store redraws
+
+    static constexpr std::size_t kCount = 8;
+    template <class F>
+    void each(F&& f) {
+      f("buyPlatform", buyPlatform);
+      f("acceptStudio", acceptStudio);
+      f("deleteEngine", deleteEngine);
+      f("startMiniGame", startMiniGame);
+      f("openCard", openCard);
+      f("prize", prize);
+      f("viewPlatforms", viewPlatforms);
+      f("viewStore", viewStore);
+    }
   } hooks;
+  static_assert(holdsHooks<Hooks>(Hooks::kCount), "PushSent::Hooks::each misses a member");
 
   // ---- screen ----
   ui::Panel Fons;                      // dimmed background

@@ -15,8 +15,10 @@ void addMarket(Game& g) {
   s.resumeSales = [&reliz] { reliz.Startifonreliz(); };
   auto& menu = MenuManager::instance();
   menu.hooks.onOpen[MenuManager::Creat] = [&reliz] { reliz.OpenEndCreatGame(); };
-  if (auto* mini = MiniIndi::get())
-    reliz.hooks.closeSharPanel = [mini](bool state) { mini->CloseSharPanel(state); };
+  auto& indi = MiniIndi::instance();
+  reliz.hooks.closeSharPanel = [&indi](bool state) { indi.CloseSharPanel(state); };
+  // Debugging takes bugs out one by one: the end-of-development panel shows the count as it falls.
+  indi.hooks.openEndCreatGame = [&reliz] { reliz.OpenEndCreatGame(); };
   menu.bindStatsPanel();
   auto& stats = PlayerStats::instance();
   stats.bindStatsViews();

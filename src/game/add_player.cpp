@@ -24,7 +24,7 @@ void addPlayer(Game& g) {
   s.videoReady = [] { return LocalVideo::CheckReadyVideo(); };  // no advertising service here
   stats.hooks.debtCheck = [&stats] { stats.Credit(); };
   stats.hooks.rewardedVideoReady = [] { return LocalVideo::rewardedReady(); };
-  if (auto* push = PushSent::get()) push->hooks.prize = [&stats] { stats.ReklamaPriz(); };
+  PushSent::instance().hooks.prize = [&stats] { stats.ReklamaPriz(); };
   stats.hooks.roomForLevel = [&room] { room.ChekRoomId(); };
   stats.hooks.startExtras = [&room, &stats] {
     const Save& sv = SV();

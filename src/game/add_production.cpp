@@ -38,6 +38,8 @@ void addProduction(Game& g) {
 
   push.hooks.buyPlatform = [&cg] { cg.BuyPlatform(); };
   push.hooks.startMiniGame = [&mini] { mini.Start_minigame(0); };
+  // A dated console release opens a platform while the concept's platform page may be showing.
+  push.hooks.viewPlatforms = [&cg] { cg.ViewPlatforms(); };
 
   menu.hooks.onOpen[MenuManager::Jobs] = [&frilance] { frilance.ViewFrilance(); };
   menu.hooks.onOpen[MenuManager::Znanie] = [&znania] { znania.OpenPanel(); };

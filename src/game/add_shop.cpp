@@ -12,9 +12,10 @@ void addShop(Game& g) {
   auto& menu = MenuManager::instance();
   menu.bindShopBrowser();
   auto& shop = g.make<ShopScript>();
-  if (auto* z = ZnaniaScript::get()) shop.hooks.sienceDisplay = [z] { z->UpdateSience(); };
+  auto& znania = ZnaniaScript::instance();
+  shop.hooks.sienceDisplay = [&znania] { znania.UpdateSience(); };
   // A dated release puts goods on sale while the store may be open.
-  if (auto* p = PushSent::get()) p->hooks.viewStore = [&shop] { shop.ViewIvidel(); };
+  PushSent::instance().hooks.viewStore = [&shop] { shop.ViewIvidel(); };
   // Opening the shop always starts on the home page, with the trends redrawn.
   menu.hooks.onOpen[MenuManager::Shop] = [&menu] { menu.SelectVkladka(0); };
   g.steps().trendDisplay = [&menu] { menu.UpdateTrend(); };

@@ -168,7 +168,7 @@ void RelizGameScript::MarkGame() {
   sv.isGameCreate = false;
   sv.isGameRelize = true;
   CreatPanel();
-  if (hooks.closeSharPanel) hooks.closeSharPanel(false);
+  hooks.closeSharPanel(false);
 }
 
 }  // namespace pf

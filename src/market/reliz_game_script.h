@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/fields.h"
+#include "engine/hook_list.h"
 #include "engine/inspect.h"
 #include "engine/operations.h"
 #include "engine/ui.h"
@@ -59,12 +60,21 @@ class RelizGameScript {
   // ---- history (history.cpp) ----
   void SetGameHistory();  // files the oldest game on sale, then DeletGame()
 
-  // What other areas do for the release; unset, the release does without (see release.cpp).
+  // What other areas do for the release. Card packs wait in the record while no card agency is
+  // connected (see release.cpp).
   struct Hooks {
     std::function<void(bool, int, int)>
         plusCard;                              // grant hiring-card packs (notRandom, kind, count)
     std::function<void(bool)> closeSharPanel;  // hide the development's work panel
+
+    static constexpr std::size_t kCount = 2;
+    template <class F>
+    void each(F&& f) {
+      f("plusCard", plusCard);
+      f("closeSharPanel", closeSharPanel);
+    }
   } hooks;
+  static_assert(holdsHooks<Hooks>(Hooks::kCount), "RelizGameScript::Hooks::each misses a member");
 
  private:
   void endSales(std::size_t index);  // the game's twelfth week is settled

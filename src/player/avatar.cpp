@@ -46,13 +46,13 @@ void PlayerStats::UpdateAvatarChange() {
 }
 
 void PlayerStats::ChekAvatarBttn() {
-  const bool videoReady = hooks.rewardedVideoReady && hooks.rewardedVideoReady();
+  const bool videoReady = hooks.rewardedVideoReady();
   confirmAvatar.interactable = idAvatar != SV().avatarId && videoReady;
 }
 
 void PlayerStats::ReklamaChangeAvatar() {
   // The change is paid for by watching a video: without one ready nothing happens.
-  if (idAvatar == SV().avatarId || !hooks.rewardedVideoReady || !hooks.rewardedVideoReady()) return;
+  if (idAvatar == SV().avatarId || !hooks.rewardedVideoReady()) return;
   if (hooks.showRewardedVideo) hooks.showRewardedVideo(1);
 }
 

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/hook_list.h"
+
 namespace pf {
 
 struct ClockSteps {
@@ -52,6 +54,45 @@ struct ClockSteps {
   Step dayWriteBack;  // the record back to the store
 
   std::function<long long()> liveMoney;  // the live money balance, for the studio offer
+
+  static constexpr std::size_t kCount = 33;
+  template <class F>
+  void each(F&& f) {
+    f("mainScreenSetup", mainScreenSetup);
+    f("startTutorial", startTutorial);
+    f("resumeContract", resumeContract);
+    f("resumeDevelopment", resumeDevelopment);
+    f("resumeSales", resumeSales);
+    f("datedEvents", datedEvents);
+    f("drawJoke", drawJoke);
+    f("playerStart", playerStart);
+    f("contractFrame", contractFrame);
+    f("developmentFrame", developmentFrame);
+    f("miniGameOffer", miniGameOffer);
+    f("stageEnd", stageEnd);
+    f("phaseCheck", phaseCheck);
+    f("salesFrame", salesFrame);
+    f("firstBallsStep", firstBallsStep);
+    f("energyDisplay", energyDisplay);
+    f("achievementsRefresh", achievementsRefresh);
+    f("freelanceDaily", freelanceDaily);
+    f("drawPlatformShares", drawPlatformShares);
+    f("postPromotion", postPromotion);
+    f("trendDisplay", trendDisplay);
+    f("postStudioOffer", postStudioOffer);
+    f("restDayCharge", restDayCharge);
+    f("bankDemand", bankDemand);
+    f("utilityBill", utilityBill);
+    f("cardCountdown", cardCountdown);
+    f("cardArrives", cardArrives);
+    f("videoReady", videoReady);
+    f("catPrize", catPrize);
+    f("studioDaily", studioDaily);
+    f("studioPayDay", studioPayDay);
+    f("dayWriteBack", dayWriteBack);
+    f("liveMoney", liveMoney);
+  }
 };
+static_assert(holdsHooks<ClockSteps>(ClockSteps::kCount), "ClockSteps::each misses a step");
 
 }  // namespace pf

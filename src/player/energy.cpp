@@ -40,7 +40,7 @@ void PlayerStats::UpdateEnergi() {
   const bool canRest = sv.energi <= 50.0f;
   restButton.interactable = canRest;
   restIndicator.active = canRest;
-  if (hooks.energyPenalty) hooks.energyPenalty();
+  hooks.energyPenalty();
   if (sv.energi == 0.0f) {
     if (auto* p = PushSent::get())
       p->SetNews(static_cast<int>(NewsKind::Energy), "",

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/frame_loop.h"
+#include "engine/hook_list.h"
 #include "engine/inspect.h"
 #include "engine/operations.h"
 #include "engine/ui.h"
@@ -125,7 +126,20 @@ class PlayerStats {
     std::function<void()> energyPenalty;         // the knowledge panel's low-energy label
     std::function<bool()> rewardedVideoReady;    // a rewarded video can be shown now
     std::function<void(int)> showRewardedVideo;  // show one for this reward number
+
+    static constexpr std::size_t kCount = 7;
+    template <class F>
+    void each(F&& f) {
+      f("debtCheck", debtCheck);
+      f("skillsRefresh", skillsRefresh);
+      f("roomForLevel", roomForLevel);
+      f("startExtras", startExtras);
+      f("energyPenalty", energyPenalty);
+      f("rewardedVideoReady", rewardedVideoReady);
+      f("showRewardedVideo", showRewardedVideo);
+    }
   } hooks;
+  static_assert(holdsHooks<Hooks>(Hooks::kCount), "PlayerStats::Hooks::each misses a member");
 
   // ---- screen ----
   ui::Text moneyText, fansText, nameText, lvlText;

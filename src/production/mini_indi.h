@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/hook_list.h"
 #include "engine/inspect.h"
 #include "engine/operations.h"
 #include "engine/ui.h"
@@ -74,7 +75,14 @@ class MiniIndi {
   // What other areas do for the development.
   struct Hooks {
     std::function<void()> openEndCreatGame;  // the finished-game panel shows the current counts
+
+    static constexpr std::size_t kCount = 1;
+    template <class F>
+    void each(F&& f) {
+      f("openEndCreatGame", openEndCreatGame);
+    }
   } hooks;
+  static_assert(holdsHooks<Hooks>(Hooks::kCount), "MiniIndi::Hooks::each misses a member");
 
   // ---- screen ----
   ui::Panel StageParent;

@@ -161,7 +161,7 @@ void MenuManager::plusWorkBall(int kind, bool isFrillance, bool isDouble) {
   const int n = isDouble ? 2 : 1;
   ball.PlayAnim();
   ball.SetText("+" + std::to_string(n));
-  if (studioMirrorBall) studioMirrorBall(kind, slot, ball.text.text);
+  if (hooks.studioMirrorBall) hooks.studioMirrorBall(kind, slot, ball.text.text);
   if (isFrillance) {
     (kind == 0 ? sv.selectFrilanceWork.texnolShar : sv.selectFrilanceWork.disainShar) -= n;
     sv.selectFrilanceWork.MGDelay -= 1;  // a double ball is still one ball
@@ -184,7 +184,7 @@ void MenuManager::PlusBag() {
   Balls& ball = *SharikPoolBag[static_cast<std::size_t>(NumB)];
   ball.PlayAnim();
   ball.SetText("+1");
-  if (studioMirrorBall) studioMirrorBall(2, NumB, ball.text.text);
+  if (hooks.studioMirrorBall) hooks.studioMirrorBall(2, NumB, ball.text.text);
   if (auto* ps = PlayerStats::get()) ps->AnimPlayer();
   sv.CreatGame.BagBall += 1;
   BagTE(ball.GetAnimLength(kClip[2]));
@@ -198,7 +198,7 @@ void MenuManager::MinusBag() {
   Balls& ball = *SharikPoolBag[static_cast<std::size_t>(NumB)];
   ball.PlayAnim();
   ball.SetText("-1");
-  if (studioMirrorBall) studioMirrorBall(2, NumB, ball.text.text);
+  if (hooks.studioMirrorBall) hooks.studioMirrorBall(2, NumB, ball.text.text);
   if (auto* ps = PlayerStats::get()) ps->AnimPlayer();
   sv.CreatGame.BagBall = std::max(sv.CreatGame.BagBall - 1, 0);
   sv.sience += levelFactor();

@@ -98,7 +98,7 @@ void PlayerStats::UpdateBalls() {
   }
   if (cg.Stage == 4 && cg.BagBall > 0) {
     MinusBag();
-    if (auto* mi = MiniIndi::get(); mi && mi->hooks.openEndCreatGame) mi->hooks.openEndCreatGame();
+    MiniIndi::instance().hooks.openEndCreatGame();
   }
 }
 

@@ -125,7 +125,7 @@ void MenuManager::SelectVkladka(int k) {
       break;
     case 6:
       shopAddress.text = kCardsAddress;
-      if (onCardsTab) onCardsTab();
+      if (hooks.onCardsTab) hooks.onCardsTab();
       break;
   }
 }

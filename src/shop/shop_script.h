@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/hook_list.h"
 #include "engine/inspect.h"
 #include "engine/operations.h"
 #include "engine/ui.h"
@@ -118,7 +119,14 @@ class ShopScript {
   // What other areas do when the shop changes something they show.
   struct Hooks {
     std::function<void()> sienceDisplay;  // the research-points texts (knowledge panel)
+
+    static constexpr std::size_t kCount = 1;
+    template <class F>
+    void each(F&& f) {
+      f("sienceDisplay", sienceDisplay);
+    }
   } hooks;
+  static_assert(holdsHooks<Hooks>(Hooks::kCount), "ShopScript::Hooks::each misses a member");
 
  private:
   void buildPools();

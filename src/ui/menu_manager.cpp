@@ -149,7 +149,7 @@ void MenuManager::CreatPanel() {
   const Save& sv = SV();
   if (!sv.isGameCreate && !sv.isFreelance) {
     if (!sv.tutors[1]) StartTutorial(1);  // the first game: the creation tutorial over the concept
-    if (hooks.openConcept) hooks.openConcept();
+    hooks.openConcept();
     return;
   }
   if (sv.isFreelance || sv.CreatGame.Stage != 4) return;

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/frame_loop.h"
+#include "engine/hook_list.h"
 #include "engine/inspect.h"
 #include "engine/operations.h"
 #include "engine/pool.h"
@@ -62,7 +64,34 @@ class MenuManager {
     std::function<void()> firstOffers;     // the first freelance offers
     std::function<void()> platformShares;  // the platforms' market shares
     std::function<void()> studioCardPack;  // one card pack of kind 0
+    // The shop browser's tab 6 opens: the hiring-card agency's first page.
+    std::function<void()> onCardsTab;
+    // The studio view's mirror of a ball: kind 0 technology, 1 design, 2 bug; slot; text. Set by
+    // the studio while the player's own figure there shows balls.
+    std::function<void(int kind, int slot, const std::string& text)> studioMirrorBall;
+
+    static constexpr std::size_t kCount = kBarCount + 14;
+    template <class F>
+    void each(F&& f) {
+      for (std::size_t k = 0; k < onOpen.size(); ++k)
+        f(std::string("onOpen.") + kBarParam[k], onOpen[k]);
+      f("openConcept", openConcept);
+      f("showSkills", showSkills);
+      f("showThemes", showThemes);
+      f("showFunctions", showFunctions);
+      f("showStudio", showStudio);
+      f("showEngines", showEngines);
+      f("closeEngineBuilding", closeEngineBuilding);
+      f("refreshStudio", refreshStudio);
+      f("viewChanged", viewChanged);
+      f("firstOffers", firstOffers);
+      f("platformShares", platformShares);
+      f("studioCardPack", studioCardPack);
+      f("onCardsTab", onCardsTab);
+      f("studioMirrorBall", studioMirrorBall);
+    }
   } hooks;
+  static_assert(holdsHooks<Hooks>(Hooks::kCount), "MenuManager::Hooks::each misses a member");
   ui::Animator barAnimator;  // one bool per panel: the open one is true
   std::array<ui::Panel, kBarCount> barPanels;
   std::array<ui::Button, kBarCount> barButtons;
@@ -87,7 +116,6 @@ class MenuManager {
   std::array<ui::Button, 2> ividelButtons;     // SelectVkladkaIvidel(1..2)
   ui::Button shopBack;                         // CloseVkladkiShop
   std::array<ui::Text, 4> forumPage;           // tab 4: a static forum front page
-  std::function<void()> onCardsTab;            // tab 6 opens: the hiring-card agency's first page
 
   // ---- work balls and the work panel (production/work_balls.cpp) ----
   void
@@ -117,9 +145,6 @@ class MenuManager {
   ui::Panel BagGB;                                              // the bug counter's group
   ui::Animator PanelStatsSharAnim;                              // bool "Work" slides the panel in
   ui::Animator TexnolBallStats, DisainBallStats, BagBallStats;  // trigger "Ball" on each refresh
-  // The studio view's mirror of a ball: kind 0 technology, 1 design, 2 bug; slot; text. Set by
-  // the studio while the player's own figure there shows balls.
-  std::function<void(int kind, int slot, const std::string& text)> studioMirrorBall;
 
   // ---- back key, pause, development button (ui/back_and_pause.cpp) ----
   void BackPanels();            // closes the open bar panel, then the cat moves; the back key

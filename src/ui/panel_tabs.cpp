@@ -39,7 +39,7 @@ void MenuManager::SelectVkladkaZnania(int k) {
 
 void MenuManager::SelectInVrkladkaZnaniaEng(int k) {
   if (!switchTab(VkladkaZnaniaEng, ZnaniaEngHeaders, CloseVkladkaZnaniaEng, k)) return;
-  if (hooks.showFunctions) hooks.showFunctions(k);
+  hooks.showFunctions(k);
 }
 
 void MenuManager::SelectVkladkaStudio(int k) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 
+#include "engine/hook_list.h"
 #include "engine/inspect.h"
 #include "engine/operations.h"
 #include "engine/ui.h"
@@ -25,7 +26,14 @@ struct SettingsPanel {
   std::array<ui::Image, 2> musicSetPictures;  // sprite 1 on the chosen set
   struct Hooks {
     std::function<void()> signIn;  // the game services' sign-in, again
+
+    static constexpr std::size_t kCount = 1;
+    template <class F>
+    void each(F&& f) {
+      f("signIn", signIn);
+    }
   } hooks;
+  static_assert(holdsHooks<Hooks>(Hooks::kCount), "SettingsPanel::Hooks::each misses a member");
 
   static constexpr const char* kConnected = "Подключена";
   static constexpr const char* kNotConnected = "<color=#C93131>Не подключена</color>";

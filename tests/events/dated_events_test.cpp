@@ -7,6 +7,7 @@
 #include "events/push_sent.h"
 #include "player/room_manager.h"
 #include "player/times.h"
+#include "production/concept_game.h"
 #include "state/lang_manager.h"
 #include "state/toolbox.h"
 #include "test_game.h"
@@ -91,6 +92,19 @@ TEST(DatedEvents, ConsoleReleasePutsItOnSaleOpensThePlatformAndTellsTheStore) {
   // the countdown was reset that day, so the shares were drawn again at once
   EXPECT_GE(g.sv().delayProcPlatform, 36);
   EXPECT_LE(g.sv().delayProcPlatform, 61);
+}
+
+// The concept's platform page may be open on a release day: the new platform shows at once.
+TEST(DatedEvents, ConsoleReleaseShowsOnTheConceptsPlatformPage) {
+  TestGame g;
+  g.autoclose = true;
+  loadOn(g, 19, 4, 7);
+  auto& block = ConceptGame::instance().PoolBlockPlatform[5];
+  ConceptGame::instance().ViewPlatforms();
+  ASSERT_FALSE(block.block.active);
+  g.days(1);
+  EXPECT_TRUE(block.block.active);
+  EXPECT_NE(block.license.text, "");
 }
 
 TEST(DatedEvents, EachReleaseRowSetsItsGoods) {

@@ -82,6 +82,21 @@ TEST(Release, PanelShowsTheGameAndReleaseRatesItAndPutsItOnSale) {
   EXPECT_EQ(sv.statsPlayer.allGameKol, 1);
 }
 
+// The panel stays open while debugging takes the bugs out: its count follows them down.
+TEST(Release, PanelCountsBugsDownDuringDebugging) {
+  TestGame g;
+  g.newCareer();
+  Save& sv = g.sv();
+  putInDebugging(sv, DebugGame{.B = 4});
+  auto& r = RelizGameScript::instance();
+  ASSERT_EQ(g.engine.ops.press(MenuManager::instance().barButtons[MenuManager::Creat]),
+            ui::PressResult::Pressed);
+  ASSERT_EQ(r.BagBall.text, "4");
+  for (int i = 0; i < 600 && sv.CreatGame.BagBall > 1; ++i) g.frames(0.1f);
+  ASSERT_LE(sv.CreatGame.BagBall, 1);
+  EXPECT_EQ(r.BagBall.text, std::to_string(sv.CreatGame.BagBall));
+}
+
 TEST(Release, TopRatedGamesRaiseTheBarAndCompleteAchievement9Once) {
   TestGame g;
   g.newCareer();

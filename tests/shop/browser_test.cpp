@@ -108,7 +108,7 @@ TEST(ShopBrowser, TabsSubPagesAddressesAndBackControl) {
 TEST(ShopBrowser, CardsTabRunsItsPageAndStaticForumPageShowsText) {
   ShopGame s;
   int opened = 0;
-  s.menu().onCardsTab = [&opened] { ++opened; };
+  s.menu().hooks.onCardsTab = [&opened] { ++opened; };
   s.call("MenuManager.SelectVkladka", 6);
   EXPECT_EQ(opened, 1);
   EXPECT_EQ(s.menu().CloseVkladka, 6);

@@ -1,0 +1,89 @@
+// Every hook a lower area asks of a higher one is set on a fresh game screen: an empty hook is a
+// press or a refresh that silently does nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "events/push_sent.h"
+#include "market/reliz_game_script.h"
+#include "player/clock_steps.h"
+#include "player/player_stats.h"
+#include "production/mini_indi.h"
+#include "shop/shop_script.h"
+#include "state/pause_display.h"
+#include "test_game.h"
+#include "ui/menu_manager.h"
+
+namespace pf {
+namespace {
+
+// Hooks whose owners are being built on other branches: the studio, its engines and the hiring
+// cards, and the game services' sign-in and rewarded video, which this build does not have yet.
+// Each is connected where its area is added to the screen; this list must shrink to empty.
+const std::set<std::string> kConnectedElsewhere = {
+    "MenuManager.onOpen.Studio",       "MenuManager.showStudio",    "MenuManager.showEngines",
+    "MenuManager.closeEngineBuilding", "MenuManager.refreshStudio", "MenuManager.viewChanged",
+    "MenuManager.studioCardPack",      "MenuManager.onCardsTab",    "MenuManager.studioMirrorBall",
+    "PushSent.acceptStudio",           "PushSent.deleteEngine",     "PushSent.openCard",
+    "RelizGameScript.plusCard",        "ClockSteps.cardCountdown",  "ClockSteps.cardArrives",
+    "ClockSteps.studioDaily",          "ClockSteps.studioPayDay",   "SettingsPanel.signIn",
+    "PlayerStats.showRewardedVideo",
+};
+
+// Walks one hooks struct: records each empty member by its full name, and checks that the list
+// names as many distinct members as the struct holds.
+struct Walk {
+  std::vector<std::string> empty, listed;
+
+  template <class H>
+  void over(const std::string& owner, H& hooks) {
+    std::set<const void*> seen;
+    std::size_t visited = 0;
+    hooks.each([&](const std::string& name, const auto& hook) {
+      const std::string full = owner + "." + name;
+      listed.push_back(full);
+      ++visited;
+      const void* at = &hook;
+      EXPECT_TRUE(seen.insert(at).second) << full << " is listed twice";
+      EXPECT_GE(static_cast<const char*>(at), reinterpret_cast<const char*>(&hooks));
+      EXPECT_LT(static_cast<const char*>(at), reinterpret_cast<const char*>(&hooks) + sizeof(H));
+      if (!hook) empty.push_back(full);
+    });
+    EXPECT_EQ(visited, sizeof(H) / kHookSize) << owner << "'s list misses members";
+  }
+};
+
+TEST(Hooks, EveryHookOfTheGameScreenIsSet) {
+  test::TestGame g;
+  g.newCareer();
+  Walk w;
+  w.over("MenuManager", MenuManager::instance().hooks);
+  w.over("PushSent", PushSent::instance().hooks);
+  w.over("PlayerStats", PlayerStats::instance().hooks);
+  w.over("SettingsPanel", PlayerStats::instance().settings.hooks);
+  w.over("ShopScript", ShopScript::instance().hooks);
+  w.over("MiniIndi", MiniIndi::instance().hooks);
+  w.over("RelizGameScript", RelizGameScript::instance().hooks);
+  w.over("ClockSteps", g.session.game()->steps());
+  if (!PauseDisplay::listener) w.empty.push_back("PauseDisplay.listener");
+
+  std::string unset;
+  for (const auto& name : w.empty)
+    if (!kConnectedElsewhere.count(name)) unset += " " + name;
+  EXPECT_TRUE(unset.empty()) << "hooks left empty:" << unset;
+
+  // A name on the list that no hook carries, or a hook on it that is already set, is stale.
+  for (const auto& name : kConnectedElsewhere) {
+    EXPECT_NE(std::find(w.listed.begin(), w.listed.end(), name), w.listed.end())
+        << name << " names no hook";
+    EXPECT_NE(std::find(w.empty.begin(), w.empty.end(), name), w.empty.end())
+        << name << " is set now: take it off the list";
+  }
+}
+
+}  // namespace
+}  // namespace pf
