@@ -91,6 +91,7 @@ PushSent::PushSent() {
       .widget("yesNoNo", yesNoNo)
       .widget("creditDecline", creditDecline)
       .widget("PanelInf", PanelInf)
+      .widget("PanelInfAnim", PanelInfAnim)
       .widget("PikabuTE", PikabuTE)
       .field("isNews", isNews)
       .field("StageOn", StageOn);

@@ -131,6 +131,7 @@ class PushSent {
   ui::Button yesNoYes, yesNoNo;          // set 4
   ui::Button creditDecline;              // set 5's second choice
   ui::Panel PanelInf;                    // the information column
+  ui::Animator PanelInfAnim;             // bool "Studio": the column follows the studio view
   std::array<const char*, 3> NameSmsChild{"Sms", "Bonus", "Level"};
   ui::Text PikabuTE;  // the joke line
 

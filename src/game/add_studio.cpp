@@ -26,8 +26,16 @@ void addStudio(Game& g) {
     if (!menu.isStudio) menu.switchPlace();
   };
   menu.hooks.refreshStudio = [&studio] { studio.UpdateStudio(); };
+  // The work panel's parameters and the information column follow the view they sit over.
+  menu.hooks.viewChanged = [&menu, &push](bool studioView) {
+    menu.PanelStatsSharAnim.bools["Studio"] = studioView;
+    push.PanelInfAnim.bools["Studio"] = studioView;
+  };
+  // The shell opens the studio panel on its building tab; the parts shop goes back to its
+  // category list with it.
+  menu.hooks.onOpen[MenuManager::Studio] = [&menu] { menu.SelectVkladkaAvito(0); };
   menu.hooks.showStudio = [&studio] { studio.ViewStudioPanel(); };
-  menu.studioMirrorBall = [&studio](int kind, int slot, const std::string& text) {
+  menu.hooks.studioMirrorBall = [&studio](int kind, int slot, const std::string& text) {
     studio.mirrorBall(kind, slot, text);
   };
 

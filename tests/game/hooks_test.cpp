@@ -25,13 +25,9 @@ namespace {
 // cards, and the game services' sign-in and rewarded video, which this build does not have yet.
 // Each is connected where its area is added to the screen; this list must shrink to empty.
 const std::set<std::string> kConnectedElsewhere = {
-    "MenuManager.onOpen.Studio",       "MenuManager.showStudio",    "MenuManager.showEngines",
-    "MenuManager.closeEngineBuilding", "MenuManager.refreshStudio", "MenuManager.viewChanged",
-    "MenuManager.studioCardPack",      "MenuManager.onCardsTab",    "MenuManager.studioMirrorBall",
-    "PushSent.acceptStudio",           "PushSent.deleteEngine",     "PushSent.openCard",
-    "RelizGameScript.plusCard",        "ClockSteps.cardCountdown",  "ClockSteps.cardArrives",
-    "ClockSteps.studioDaily",          "ClockSteps.studioPayDay",   "SettingsPanel.signIn",
-    "PlayerStats.showRewardedVideo",
+    "MenuManager.studioCardPack", "MenuManager.onCardsTab", "PushSent.openCard",
+    "RelizGameScript.plusCard",   "ClockSteps.cardCountdown", "ClockSteps.cardArrives",
+    "SettingsPanel.signIn",       "PlayerStats.showRewardedVideo",
 };
 
 // Walks one hooks struct: records each empty member by its full name, and checks that the list
