@@ -85,7 +85,11 @@ void RelizGameScript::PressInfGame(const std::string& S) {
 }
 
 void RelizGameScript::DelayClose() {
-  ToolBox::PauseAllGame(false);
+  // A reward pack's cards on view keep the game paused until they are closed.
+  auto* push = PushSent::get();
+  const bool cardsOnView = push && push->isNews && !push->_newpaper.empty() &&
+                           push->_newpaper.front().IdPanel == static_cast<int>(NewsKind::CardPack);
+  if (!cardsOnView) ToolBox::PauseAllGame(false);
   if (auto* m = MenuManager::get()) {
     m->KlavaMute(false);
     if (m->CreatB) m->CreatPanel();  // shut: a panel that is not open stays closed

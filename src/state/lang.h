@@ -34,6 +34,18 @@ struct stringMiniGame {
 
 using Texts = std::vector<std::string>;
 
+// The hiring-card agency and the card view.
+struct stringCardTexts {
+  // The chances text: head, first value, ChancesSpecial, second, ChancesGold, third, ChancesEnd.
+  std::string ChancesHead, ChancesSpecial, ChancesGold, ChancesEnd;
+  std::string Searching, Days;       // the countdown: Searching + days left + Days
+  std::string FreePlace;             // an empty workplace
+  std::string AgencyName, NotFound;  // the SMS of a failed search
+  std::string OrderPending;          // a second order while one runs
+  Texts SpeedNames = Texts(2);       // slow and fast search
+  std::string Order;                 // the order button
+};
+
 struct Lang {
   std::string Later, Next, NewGame, WorkPlace, Settings, Save, nullNews;
   Texts infStartMenu = Texts(2);
@@ -66,6 +78,7 @@ struct Lang {
   Texts FirstNameG, LastNameG, FirstNameM, LastNameM, InfWorker, Funs;
   std::string Select, Buy, Selected, Explore, Studied;
   std::vector<stringShop> Achivments = std::vector<stringShop>(21);  // caption and what it asks
+  stringCardTexts CardTexts;
   Texts ForumPage = Texts(4);  // the browser's forum tab: title, topics, news, visitors
 };
 
@@ -83,6 +96,13 @@ PF_RECORD(pf::stringNews, PF_FIELD(pf::stringNews, id), PF_FIELD(pf::stringNews,
 PF_RECORD(pf::stringFrilance, PF_FIELD(pf::stringFrilance, string2));
 PF_RECORD(pf::stringGameStage, PF_FIELD(pf::stringGameStage, string3));
 PF_RECORD(pf::stringMiniGame, PF_FIELD(pf::stringMiniGame, Text), PF_FIELD(pf::stringMiniGame, Word));
+PF_RECORD(pf::stringCardTexts,
+  PF_FIELD(pf::stringCardTexts, ChancesHead), PF_FIELD(pf::stringCardTexts, ChancesSpecial),
+  PF_FIELD(pf::stringCardTexts, ChancesGold), PF_FIELD(pf::stringCardTexts, ChancesEnd),
+  PF_FIELD(pf::stringCardTexts, Searching), PF_FIELD(pf::stringCardTexts, Days),
+  PF_FIELD(pf::stringCardTexts, FreePlace), PF_FIELD(pf::stringCardTexts, AgencyName),
+  PF_FIELD(pf::stringCardTexts, NotFound), PF_FIELD(pf::stringCardTexts, OrderPending),
+  PF_FIELD(pf::stringCardTexts, SpeedNames), PF_FIELD(pf::stringCardTexts, Order));
 PF_RECORD(pf::Lang,
   PF_FIELD(pf::Lang, Later), PF_FIELD(pf::Lang, Next), PF_FIELD(pf::Lang, NewGame),
   PF_FIELD(pf::Lang, WorkPlace), PF_FIELD(pf::Lang, Settings), PF_FIELD(pf::Lang, Save),
@@ -107,5 +127,5 @@ PF_RECORD(pf::Lang,
   PF_FIELD(pf::Lang, FirstNameM), PF_FIELD(pf::Lang, LastNameM), PF_FIELD(pf::Lang, InfWorker),
   PF_FIELD(pf::Lang, Funs), PF_FIELD(pf::Lang, Select), PF_FIELD(pf::Lang, Buy),
   PF_FIELD(pf::Lang, Selected), PF_FIELD(pf::Lang, Explore), PF_FIELD(pf::Lang, Studied),
-  PF_FIELD(pf::Lang, Achivments), PF_FIELD(pf::Lang, ForumPage));
+  PF_FIELD(pf::Lang, Achivments), PF_FIELD(pf::Lang, CardTexts), PF_FIELD(pf::Lang, ForumPage));
 // clang-format on
