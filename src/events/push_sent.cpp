@@ -169,10 +169,7 @@ void PushSent::PushNews(int id) {
         },
         this);
   } else if (id == 5) {
-    if (hooks.openCard)
-      hooks.openCard(n.IdPress);
-    else
-      CloseNews();  // no card flow in this build: the queue must not stall
+    hooks.openCard(n.IdPress);
   } else if (id == 4) {
     hooks.startMiniGame();
   } else {

@@ -1,7 +1,9 @@
 #include "events/push_sent.h"
 #include "game/game.h"
 #include "game/parts.h"
+#include "market/reliz_game_script.h"
 #include "player/clock_steps.h"
+#include "player/player_stats.h"
 #include "production/znania.h"
 #include "shop/shop_script.h"
 #include "ui/menu_manager.h"
@@ -11,6 +13,7 @@ namespace pf {
 void addShop(Game& g) {
   auto& menu = MenuManager::instance();
   menu.bindShopBrowser();
+  menu.bindCardAgency();
   auto& shop = g.make<ShopScript>();
   auto& znania = ZnaniaScript::instance();
   shop.hooks.sienceDisplay = [&znania] { znania.UpdateSience(); };
@@ -19,6 +22,24 @@ void addShop(Game& g) {
   // Opening the shop always starts on the home page, with the trends redrawn.
   menu.hooks.onOpen[MenuManager::Shop] = [&menu] { menu.SelectVkladka(0); };
   g.steps().trendDisplay = [&menu] { menu.UpdateTrend(); };
+
+  // Hiring cards: the agency's tab, its daily countdown and delivery, the packs granted by the
+  // studio's opening and by a top-rated release, and the card view behind news kind 5.
+  menu.hooks.onCardsTab = [&menu] { menu.SelectVkladkaCodeHunt(0); };
+  g.steps().cardCountdown = [&shop] { shop.UpdateTimeCH(); };
+  g.steps().cardArrives = [&shop] { shop.PlusCard(false, 0, 0); };
+  menu.hooks.studioCardPack = [&shop] { shop.PlusCard(true, 0, 1); };
+  RelizGameScript::instance().hooks.plusCard = [&shop](bool notRandom, int kind, int count) {
+    shop.PlusCard(notRandom, kind, count);
+  };
+  PushSent::instance().hooks.openCard = [&shop](int variant) {
+    if (variant == 1)
+      shop.OpenCard();
+    else
+      shop.OpenCardWorkerinStudio(true);
+  };
+  // Packs that waited in the record open at the game start, once a studio exists.
+  PlayerStats::instance().hooks.waitingCards = [&shop] { shop.OpenWaitingPacks(); };
 }
 
 }  // namespace pf

@@ -2,6 +2,7 @@
 #include "game/game.h"
 #include "game/parts.h"
 #include "player/clock_steps.h"
+#include "shop/shop_script.h"
 #include "studio/studio_script.h"
 #include "ui/menu_manager.h"
 
@@ -38,6 +39,12 @@ void addStudio(Game& g) {
   menu.hooks.studioMirrorBall = [&studio](int kind, int slot, const std::string& text) {
     studio.mirrorBall(kind, slot, text);
   };
+
+  // A worker's card is the card view of the hiring agency, showing the place pressed.
+  auto& shop = ShopScript::instance();
+  shop.hooks.studioWorkerShown = [&studio] { return studio.idWorker; };
+  shop.hooks.studioRedraw = [&studio] { studio.UpdateWorker(); };
+  studio.hooks.closeWorkerCard = [&shop] { shop.OpenCardWorkerinStudio(false); };
 
   push.hooks.deleteEngine = [&engines] { engines.DeletEngien(); };
   menu.hooks.showEngines = [&engines] { engines.ViewPanelEngien(); };

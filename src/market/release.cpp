@@ -85,7 +85,11 @@ void RelizGameScript::PressInfGame(const std::string& S) {
 }
 
 void RelizGameScript::DelayClose() {
-  ToolBox::PauseAllGame(false);
+  // A reward pack's cards on view keep the game paused until they are closed.
+  auto* push = PushSent::get();
+  const bool cardsOnView = push && push->isNews && !push->_newpaper.empty() &&
+                           push->_newpaper.front().IdPanel == static_cast<int>(NewsKind::CardPack);
+  if (!cardsOnView) ToolBox::PauseAllGame(false);
   if (auto* m = MenuManager::get()) {
     m->KlavaMute(false);
     if (m->CreatB) m->CreatPanel();  // shut: a panel that is not open stays closed
@@ -142,10 +146,7 @@ void RelizGameScript::MarkGame() {
     if (sv.isStudio) {
       int kind = 0;
       if (rng.Int(0, 99) < 50) kind = rng.Int(0, 99) < 85 ? 1 : 2;
-      if (hooks.plusCard)
-        hooks.plusCard(true, kind, 1);
-      else
-        sv.CardList.push_back(Cards{kind, kind == 2 ? 0 : 2});  // waits for the card agency
+      hooks.plusCard(true, kind, 1);
     }
     g.hype += 70;
     push.SetNews(2, "", "Класс!\nВысокие оценки - большие деньги! Продолжай в том же духе!", 0, 1,

@@ -135,6 +135,7 @@ void PlayerStats::PlayerStart() {
   UpdateLVL();
   nameText.text = sv.namePlayer;
   run(hooks.startExtras);
+  run(hooks.waitingCards);
 }
 
 }  // namespace pf

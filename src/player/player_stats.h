@@ -119,21 +119,23 @@ class PlayerStats {
 
   // What other areas do when the balances or the level change.
   struct Hooks {
-    std::function<void()> debtCheck;      // a negative balance starts the debt countdown
-    std::function<void()> skillsRefresh;  // the knowledge panel's skill view
-    std::function<void()> roomForLevel;   // the room follows the level
-    std::function<void()> startExtras;  // player start: avatar, energy, computer, room, cat, cards
-    std::function<void()> energyPenalty;         // the knowledge panel's low-energy label
-    std::function<bool()> rewardedVideoReady;    // a rewarded video can be shown now
+    std::function<void()> debtCheck;           // a negative balance starts the debt countdown
+    std::function<void()> skillsRefresh;       // the knowledge panel's skill view
+    std::function<void()> roomForLevel;        // the room follows the level
+    std::function<void()> startExtras;         // player start: avatar, energy, computer, room, cat
+    std::function<void()> waitingCards;        // player start: card packs left in the record open
+    std::function<void()> energyPenalty;       // the knowledge panel's low-energy label
+    std::function<bool()> rewardedVideoReady;  // a rewarded video can be shown now
     std::function<void(int)> showRewardedVideo;  // show one for this reward number
 
-    static constexpr std::size_t kCount = 7;
+    static constexpr std::size_t kCount = 8;
     template <class F>
     void each(F&& f) {
       f("debtCheck", debtCheck);
       f("skillsRefresh", skillsRefresh);
       f("roomForLevel", roomForLevel);
       f("startExtras", startExtras);
+      f("waitingCards", waitingCards);
       f("energyPenalty", energyPenalty);
       f("rewardedVideoReady", rewardedVideoReady);
       f("showRewardedVideo", showRewardedVideo);

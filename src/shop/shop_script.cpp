@@ -24,15 +24,27 @@ ShopScript* ShopScript::get() { return g_shop; }
 ShopScript::ShopScript() {
   g_shop = this;
   buildPools();
-  opsToken_ = OpsScope(Engine::instance().ops)
-                  .add("ShopScript.Buy", [this](int id) { Buy(id); })
-                  .add("ShopScript.BuyIvidel", [this](int id) { BuyIvidel(id); })
-                  .add("ShopScript.ExploreLitra", [this](int id) { ExploreLitra(id); })
-                  .done();
+  buildCardWidgets();
+  opsToken_ =
+      OpsScope(Engine::instance().ops)
+          .add("ShopScript.Buy", [this](int id) { Buy(id); })
+          .add("ShopScript.BuyIvidel", [this](int id) { BuyIvidel(id); })
+          .add("ShopScript.ExploreLitra", [this](int id) { ExploreLitra(id); })
+          // the hiring agency and the card view
+          .add("ShopScript.PressTimeCH", [this](int id) { PressTimeCH(id); })
+          .add("ShopScript.PressPriceCH", [this](int id) { PressPriceCH(id); })
+          .add("ShopScript.BuyCode", [this] { BuyCode(); })
+          .add("ShopScript.ChangeWorker", [this](bool left) { ChangeWorker(left); })
+          .add("ShopScript.SelectChangherWorker", [this](int id) { SelectChangherWorker(id); })
+          .add("ShopScript.SureWorker", [this] { SureWorker(); })
+          .add("ShopScript.ClosePachka", [this] { ClosePachka(); })
+          .add("ShopScript.OpenCardWorkerinStudio", [this](bool v) { OpenCardWorkerinStudio(v); })
+          .done();
   catalogToken_ = Engine::instance().catalog.add("ShopScript", &table_);
 }
 
 ShopScript::~ShopScript() {
+  Engine::instance().loop.cancelOwner(this);  // the opening animation's events
   if (g_shop == this) g_shop = nullptr;
 }
 

@@ -57,6 +57,18 @@ struct stringEngineTexts {
   std::string BankName, BankCharge, BankAmount;  // the SMS of the builder's charge
 };
 
+// The hiring-card agency and the card view.
+struct stringCardTexts {
+  // The chances text: head, first value, ChancesSpecial, second, ChancesGold, third, ChancesEnd.
+  std::string ChancesHead, ChancesSpecial, ChancesGold, ChancesEnd;
+  std::string Searching, Days;       // the countdown: Searching + days left + Days
+  std::string FreePlace;             // an empty workplace
+  std::string AgencyName, NotFound;  // the SMS of a failed search
+  std::string OrderPending;          // a second order while one runs
+  Texts SpeedNames = Texts(2);       // slow and fast search
+  std::string Order;                 // the order button
+};
+
 struct Lang {
   std::string Later, Next, NewGame, WorkPlace, Settings, Save, nullNews;
   Texts infStartMenu = Texts(2);
@@ -92,6 +104,7 @@ struct Lang {
   Texts Funs;
   std::string Select, Buy, Selected, Explore, Studied;
   std::vector<stringShop> Achivments = std::vector<stringShop>(21);  // caption and what it asks
+  stringCardTexts CardTexts;
   Texts ForumPage = Texts(4);  // the browser's forum tab: title, topics, news, visitors
 };
 
@@ -118,6 +131,13 @@ PF_RECORD(pf::stringEngineTexts, PF_FIELD(pf::stringEngineTexts, Bill),
           PF_FIELD(pf::stringEngineTexts, FunctionLockedNamed), PF_FIELD(pf::stringEngineTexts, NoSience),
           PF_FIELD(pf::stringEngineTexts, GiveUp), PF_FIELD(pf::stringEngineTexts, BankName),
           PF_FIELD(pf::stringEngineTexts, BankCharge), PF_FIELD(pf::stringEngineTexts, BankAmount));
+PF_RECORD(pf::stringCardTexts,
+  PF_FIELD(pf::stringCardTexts, ChancesHead), PF_FIELD(pf::stringCardTexts, ChancesSpecial),
+  PF_FIELD(pf::stringCardTexts, ChancesGold), PF_FIELD(pf::stringCardTexts, ChancesEnd),
+  PF_FIELD(pf::stringCardTexts, Searching), PF_FIELD(pf::stringCardTexts, Days),
+  PF_FIELD(pf::stringCardTexts, FreePlace), PF_FIELD(pf::stringCardTexts, AgencyName),
+  PF_FIELD(pf::stringCardTexts, NotFound), PF_FIELD(pf::stringCardTexts, OrderPending),
+  PF_FIELD(pf::stringCardTexts, SpeedNames), PF_FIELD(pf::stringCardTexts, Order));
 PF_RECORD(pf::Lang,
   PF_FIELD(pf::Lang, Later), PF_FIELD(pf::Lang, Next), PF_FIELD(pf::Lang, NewGame),
   PF_FIELD(pf::Lang, WorkPlace), PF_FIELD(pf::Lang, Settings), PF_FIELD(pf::Lang, Save),
@@ -142,5 +162,5 @@ PF_RECORD(pf::Lang,
   PF_FIELD(pf::Lang, FirstNameM), PF_FIELD(pf::Lang, LastNameM), PF_FIELD(pf::Lang, InfWorker),
   PF_FIELD(pf::Lang, StudioTexts), PF_FIELD(pf::Lang, Funs), PF_FIELD(pf::Lang, Select), PF_FIELD(pf::Lang, Buy),
   PF_FIELD(pf::Lang, Selected), PF_FIELD(pf::Lang, Explore), PF_FIELD(pf::Lang, Studied),
-  PF_FIELD(pf::Lang, Achivments), PF_FIELD(pf::Lang, ForumPage));
+  PF_FIELD(pf::Lang, Achivments), PF_FIELD(pf::Lang, CardTexts), PF_FIELD(pf::Lang, ForumPage));
 // clang-format on

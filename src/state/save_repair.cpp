@@ -115,6 +115,16 @@ void guardIndices(Save& s) {
   clampChoice(c.idPlatform, 11);
   clampTo(s.CreatGame.Stage, 0, 4);
   s.CreatGame.StageTimeInt = std::clamp(s.CreatGame.StageTimeInt, 0.0f, 2.0f);
+
+  // Hiring cards. A pack of an unknown kind is dropped, as nothing tells what it held; a price
+  // option out of range is brought into range, and a gold pack always carries option 0.
+  std::erase_if(s.CardList, [](const Cards& c) { return c.creatid < 0 || c.creatid > 2; });
+  for (auto& c : s.CardList) c.priceid = c.creatid == 2 ? 0 : std::clamp(c.priceid, 0, 2);
+  // An order the agency cannot have taken (only common and special searches are sold) is no
+  // order at all; its price is not refunded, as nothing says it was paid.
+  auto& o = s.CardCreat;
+  if (o.delayTime < -1 || o.creatid < 0 || o.creatid > 1 || o.priceid < 0 || o.priceid > 2)
+    o = CardsCreat{0, 0, -1};
 }
 
 }  // namespace

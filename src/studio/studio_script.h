@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/frame_loop.h"
+#include "engine/hook_list.h"
 #include "engine/inspect.h"
 #include "engine/operations.h"
 #include "engine/ui.h"
@@ -116,7 +117,14 @@ class StudioScript {
   static int dailyLoad();             // energy the player's work takes from each worker a day
   struct Hooks {
     std::function<void()> closeWorkerCard;  // the worker's card closes and the figures redraw
+
+    static constexpr std::size_t kCount = 1;
+    template <class F>
+    void each(F&& f) {
+      f("closeWorkerCard", closeWorkerCard);
+    }
   } hooks;
+  static_assert(holdsHooks<Hooks>(Hooks::kCount), "StudioScript::Hooks::each misses a member");
 
   // ---- staff production (studio/staff_production.cpp) ----
   void productionStep();                         // every frame

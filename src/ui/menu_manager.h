@@ -117,6 +117,16 @@ class MenuManager {
   ui::Button shopBack;                         // CloseVkladkiShop
   std::array<ui::Text, 4> forumPage;           // tab 4: a static forum front page
 
+  // ---- the hiring-card agency's pages (shop/cards_agency.cpp) ----
+  void bindCardAgency();              // the agency's pages and operation; the shop area calls it
+  void SelectVkladkaCodeHunt(int k);  // page k: 0 common search, 1 special search, 2 gold packs
+  int CloseVkladkaCodehunt = 0;       // open agency page
+  // Title bar colours: the open page's, then the others'.
+  static constexpr std::array<std::uint32_t, 2> ColorShapkiCodehunt{0x2374BFFF, 0x8A96A3FF};
+  std::array<ui::Panel, 3> VkladkiCodehunt;   // the pages, on tab 6
+  std::array<ui::Image, 3> ShapkiCodehunt;    // their title bars (colour only)
+  std::array<ui::Button, 3> codehuntButtons;  // SelectVkladkaCodeHunt(k), on the title bars
+
   // ---- work balls and the work panel (production/work_balls.cpp) ----
   void
   bindWorkBalls();    // fills the ball pools, names the work panel's widgets; production calls it
@@ -256,6 +266,7 @@ class MenuManager {
   Pool<Balls> ballPools_[3];   // storage of the three ball pools (production/work_balls.cpp)
   RoutineOwner ballRoutines_;  // the pending counter refreshes
   OpsToken shopOpsToken_;      // the browser's operations (shop/browser.cpp)
+  OpsToken cardsOpsToken_;     // the agency's page switch (shop/cards_agency.cpp)
   OpsToken statsOpsToken_;     // the statistics panel's operations (market/stats_panel.cpp)
 };
 

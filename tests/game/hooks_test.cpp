@@ -15,19 +15,18 @@
 #include "production/mini_indi.h"
 #include "shop/shop_script.h"
 #include "state/pause_display.h"
+#include "studio/studio_script.h"
 #include "test_game.h"
 #include "ui/menu_manager.h"
 
 namespace pf {
 namespace {
 
-// Hooks whose owners are being built on other branches: the studio, its engines and the hiring
-// cards, and the game services' sign-in and rewarded video, which this build does not have yet.
-// Each is connected where its area is added to the screen; this list must shrink to empty.
+// Hooks whose owners this build does not have yet: the game services' sign-in and the rewarded
+// video. Each is connected where its area is added to the screen; this list must shrink to empty.
 const std::set<std::string> kConnectedElsewhere = {
-    "MenuManager.studioCardPack", "MenuManager.onCardsTab", "PushSent.openCard",
-    "RelizGameScript.plusCard",   "ClockSteps.cardCountdown", "ClockSteps.cardArrives",
-    "SettingsPanel.signIn",       "PlayerStats.showRewardedVideo",
+    "SettingsPanel.signIn",
+    "PlayerStats.showRewardedVideo",
 };
 
 // Walks one hooks struct: records each empty member by its full name, and checks that the list
@@ -62,6 +61,7 @@ TEST(Hooks, EveryHookOfTheGameScreenIsSet) {
   w.over("PlayerStats", PlayerStats::instance().hooks);
   w.over("SettingsPanel", PlayerStats::instance().settings.hooks);
   w.over("ShopScript", ShopScript::instance().hooks);
+  w.over("StudioScript", StudioScript::instance().hooks);
   w.over("MiniIndi", MiniIndi::instance().hooks);
   w.over("RelizGameScript", RelizGameScript::instance().hooks);
   w.over("ClockSteps", g.session.game()->steps());

@@ -14,7 +14,7 @@
 namespace pf::test {
 
 struct ShopGame {
-  ShopGame() {
+  explicit ShopGame(std::uint64_t seed = 1) : g(seed) {
     g.newCareer();
     call("MenuManager.ShopPanel");
   }

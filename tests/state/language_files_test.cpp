@@ -113,6 +113,13 @@ TEST_P(LanguageFile, EveryIndexedListIsComplete) {
         &l.dolyMarket, &l.license,  &l.available, &l.notAvailable,  &l.concept_,
         &l.Select,     &l.Buy,      &l.Selected,  &l.Explore,       &l.Studied})
     EXPECT_FALSE(s->empty());
+  const auto& c = l.CardTexts;
+  for (const std::string* s :
+       {&c.ChancesHead, &c.ChancesSpecial, &c.ChancesGold, &c.ChancesEnd, &c.Searching, &c.Days,
+        &c.FreePlace, &c.AgencyName, &c.NotFound, &c.OrderPending, &c.Order})
+    EXPECT_FALSE(s->empty()) << "CardTexts";
+  EXPECT_EQ(c.SpeedNames.size(), 2u);
+  EXPECT_TRUE(texts(c.SpeedNames));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageFile, ::testing::Values("ru_RU", "en_US"));

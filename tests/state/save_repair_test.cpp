@@ -67,6 +67,30 @@ TEST(SaveRepair, ShortArraysAndWildIndicesAreBroughtIntoRange) {
   EXPECT_EQ(s.CreatGame.Stage, 4);
 }
 
+TEST(SaveRepair, CardPacksAndOrdersOutsideTheAgencysTablesAreRepaired) {
+  Save s =
+      load(R"({"CardList":[{"creatid":0,"priceid":2},{"creatid":3,"priceid":0},)"
+           R"({"creatid":-1,"priceid":1},{"creatid":1,"priceid":7},{"creatid":2,"priceid":2},)"
+           R"({"creatid":0,"priceid":-4}],"CardCreat":{"creatid":1,"priceid":1,"delayTime":3}})");
+  ASSERT_EQ(s.CardList.size(), 4u);  // the two packs of unknown kinds are gone
+  const std::pair<int, int> want[] = {{0, 2}, {1, 2}, {2, 0}, {0, 0}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(s.CardList[i].creatid, want[i].first) << i;
+    EXPECT_EQ(s.CardList[i].priceid, want[i].second) << i;
+  }
+  EXPECT_EQ(s.CardCreat.delayTime, 3);  // a sound order runs on
+
+  for (const char* order :
+       {R"({"creatid":2,"priceid":0,"delayTime":4})", R"({"creatid":0,"priceid":3,"delayTime":4})",
+        R"({"creatid":-1,"priceid":0,"delayTime":0})",
+        R"({"creatid":0,"priceid":0,"delayTime":-5})"}) {
+    Save o = load(std::string(R"({"CardCreat":)") + order + "}");
+    EXPECT_EQ(o.CardCreat.delayTime, -1) << order;
+    EXPECT_EQ(o.CardCreat.creatid, 0) << order;
+    EXPECT_EQ(o.CardCreat.priceid, 0) << order;
+  }
+}
+
 TEST(SaveRepair, DevelopmentGridsAreZeroAfterRestart) {
   Save s;
   s.Default();

@@ -1,0 +1,198 @@
+// The hiring agency of the browser's tab 6: three pages (common search, special search, gold
+// packs), an order with its price option and speed, the daily countdown and the delivery.
+#include <charconv>
+#include <string>
+
+#include "engine/engine.h"
+#include "events/push_sent.h"
+#include "player/player_stats.h"
+#include "shop/shop_script.h"
+#include "state/lang_manager.h"
+#include "state/player_saves.h"
+#include "ui/menu_manager.h"
+
+namespace pf {
+
+namespace {
+
+constexpr int kPages = 3;
+
+void refuse(const std::string& why) { Engine::instance().log.line(why); }
+
+int openPage() {
+  auto* m = MenuManager::get();
+  return m ? m->CloseVkladkaCodehunt : 0;
+}
+
+// The shortest decimal form of a table value: 100, 0.5, 7.
+std::string shortest(float v) {
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, r.ptr);
+}
+
+// An order is pending from the purchase until its delivery day has passed; at 0 it still
+// arrives at the next day change.
+bool orderPending(const Save& sv) { return sv.CardCreat.delayTime >= 0; }
+
+void paint(CodeButton& b, bool chosen) { b.image.color = ShopScript::colorBttn[chosen ? 1 : 0]; }
+
+}  // namespace
+
+// ---- the page switch (MenuManager) --------------------------------------------------------
+
+void MenuManager::bindCardAgency() {
+  for (std::size_t k = 0; k < VkladkiCodehunt.size(); ++k) {
+    VkladkiCodehunt[k].parent = &ShopVkladki[6];
+    VkladkiCodehunt[k].active = k == 0;
+    ShapkiCodehunt[k].parent = &ShopVkladki[6];
+    codehuntButtons[k].parent = &ShopVkladki[6];
+    codehuntButtons[k].op = "MenuManager.SelectVkladkaCodeHunt";
+    codehuntButtons[k].args = {std::to_string(k)};
+    ShapkiCodehunt[k].color = ColorShapkiCodehunt[k == 0 ? 0 : 1];
+    const std::string i = "[" + std::to_string(k) + "]";
+    table_.widget("VkladkiCodehunt" + i, VkladkiCodehunt[k])
+        .widget("ShapkiCodehunt" + i, ShapkiCodehunt[k])
+        .widget("codehuntButtons" + i, codehuntButtons[k]);
+  }
+  table_.field("CloseVkladkaCodehunt", CloseVkladkaCodehunt);
+  cardsOpsToken_ =
+      OpsScope(Engine::instance().ops)
+          .add("MenuManager.SelectVkladkaCodeHunt", [this](int k) { SelectVkladkaCodeHunt(k); })
+          .done();
+}
+
+void MenuManager::SelectVkladkaCodeHunt(int k) {
+  if (k < 0 || k >= kPages) {
+    refuse("MenuManager.SelectVkladkaCodeHunt: no agency page " + std::to_string(k));
+    return;
+  }
+  if (CloseVkladkaCodehunt >= 0 && CloseVkladkaCodehunt < kPages)
+    VkladkiCodehunt[static_cast<std::size_t>(CloseVkladkaCodehunt)].active = false;
+  VkladkiCodehunt[static_cast<std::size_t>(k)].active = true;
+  for (std::size_t i = 0; i < ShapkiCodehunt.size(); ++i)
+    ShapkiCodehunt[i].color = ColorShapkiCodehunt[static_cast<int>(i) == k ? 0 : 1];
+  CloseVkladkaCodehunt = k;
+  if (auto* s = ShopScript::get()) s->ViewCode();
+}
+
+// ---- the pages ----------------------------------------------------------------------------
+
+void ShopScript::ViewCode() {
+  const int page = openPage();
+  if (page < 0 || page >= kPages) return;
+  const Save& sv = SV();
+  const auto& t = L().CardTexts;
+  const auto& row =
+      ShancCH[static_cast<std::size_t>(page)][static_cast<std::size_t>(page == 2 ? 0 : idprice)];
+  HarPriceCH[static_cast<std::size_t>(page)].text = t.ChancesHead + shortest(row[0]) +
+                                                    t.ChancesSpecial + shortest(row[1]) +
+                                                    t.ChancesGold + shortest(row[2]) + t.ChancesEnd;
+  if (page == 2) return;  // the gold page only informs
+
+  auto& prices = page == 0 ? BttnMoneyCardCommon : BttnMoneyCardSpecial;
+  const auto& table = page == 0 ? priceCommon : priceSpecial;
+  for (std::size_t i = 0; i < prices.size(); ++i) {
+    paint(prices[i], static_cast<int>(i) == idprice);
+    prices[i].button.label = std::to_string(table[i]);
+  }
+  if (page == 0)
+    for (std::size_t i = 0; i < BttnTimeCardCommon.size(); ++i) {
+      paint(BttnTimeCardCommon[i], static_cast<int>(i) == idtime);
+      BttnTimeCardCommon[i].button.label = textAt(t.SpeedNames, static_cast<int>(i));
+    }
+  const bool pending = orderPending(sv);
+  SelectParametr[static_cast<std::size_t>(page)].active = !pending;
+  TimeDelay[static_cast<std::size_t>(page)].active = pending;
+  BuyCodeButton[static_cast<std::size_t>(page)].label = t.Order;
+  if (pending) UpdateTimeCH();
+}
+
+void ShopScript::PressTimeCH(int id) {
+  if (id < 0 || id >= static_cast<int>(kSearchDays.size())) {
+    refuse("ShopScript.PressTimeCH: no search speed " + std::to_string(id));
+    return;
+  }
+  idtime = id;
+  ViewCode();
+}
+
+void ShopScript::PressPriceCH(int id) {
+  if (id < 0 || id >= static_cast<int>(priceCommon.size())) {
+    refuse("ShopScript.PressPriceCH: no price option " + std::to_string(id));
+    return;
+  }
+  idprice = id;
+  ViewCode();
+}
+
+void ShopScript::BuyCode() {
+  const int page = openPage();
+  if (page != 0 && page != 1) return;  // the gold page sells nothing
+  Save& sv = SV();
+  auto& push = PushSent::instance();
+  auto& menu = MenuManager::instance();
+  // One search at a time: a second order would overwrite the first after its price was paid.
+  if (orderPending(sv)) {
+    refuse("ShopScript.BuyCode: a search is already under way");
+    push.SetNews(2, "", L().CardTexts.OrderPending, 0, 1, 0, 0);
+    menu.AttensionMoney();
+    ViewCode();
+    return;
+  }
+  const int price = (page == 0 ? priceCommon : priceSpecial)[static_cast<std::size_t>(idprice)];
+  auto& stats = PlayerStats::instance();
+  if (!(stats.Data.Money >= Securelong(price))) {  // the exact price is enough
+    push.SetNews(2, "", kNoMoney, 0, 1, 0, 0);
+    menu.AttensionMoney();
+    return;
+  }
+  sv.CardCreat.creatid = page;
+  sv.CardCreat.priceid = idprice;
+  sv.CardCreat.delayTime =
+      page == 0 ? kSearchDays[static_cast<std::size_t>(idtime)] : kSpecialSearchDays;
+  UpdateTimeCH();
+  stats.ChangeMoney(true, Securelong(price));
+  menu.SendSound();
+  ViewCode();
+}
+
+void ShopScript::UpdateTimeCH() {
+  const auto& t = L().CardTexts;
+  const std::string text = t.Searching + std::to_string(SV().CardCreat.delayTime + 1) + t.Days;
+  for (auto& c : TimeCH) c.text = text;
+}
+
+// The search's result on its delivery day: a pack, or the agency's apology. The price stays paid.
+void ShopScript::deliverOrder() {
+  Save& sv = SV();
+  const CardsCreat o = sv.CardCreat;
+  if (o.delayTime != 0) {  // only a search whose last day has passed delivers, and only once
+    refuse("ShopScript.PlusCard: no search is due");
+    return;
+  }
+  sv.CardCreat.delayTime = -1;
+  if (o.creatid < 0 || o.creatid > 1 || o.priceid < 0 || o.priceid > 2) {
+    refuse("ShopScript.PlusCard: the order names no search");
+    return;
+  }
+  auto& rng = Engine::instance().rng;
+  if (o.priceid == 2) {
+    // The dearest search now and then finds someone of the next class.
+    if (rng.Real(0, 10000) > 9980)
+      SetPachka(o.creatid + 1, 0);
+    else
+      SetPachka(o.creatid, o.priceid);
+    return;
+  }
+  const int threshold =
+      kSearchSuccess[static_cast<std::size_t>(o.creatid)][static_cast<std::size_t>(o.priceid)];
+  if (rng.Int(0, 99) < threshold) {
+    SetPachka(o.creatid, o.priceid);
+  } else {
+    const auto& t = L().CardTexts;
+    PushSent::instance().SetSMS(t.AgencyName, t.NotFound, "", 0, 5.0f);
+  }
+}
+
+}  // namespace pf
