@@ -47,21 +47,14 @@ bool startStage(benchmark::State& state, NewCareer& game) {
   return true;
 }
 
-// The points the balls brought, per frame: the scheduler at work.
+// The balls' points per frame; the stage must still run when the timing ends.
 struct CountedBalls {
-  CountedBalls(benchmark::State& s, NewCareer& g) : state(s), game(g), before(points()) {}
+  CountedBalls(benchmark::State& s, NewCareer& g) : points(s, g) {}
   ~CountedBalls() {
-    state.counters["points/frame"] = benchmark::Counter(static_cast<double>(points() - before),
-                                                        benchmark::Counter::kAvgIterations);
-    if (game.sv().CreatGame.Stage != 1) state.SkipWithError("the stage ended inside the benchmark");
+    if (points.game.sv().CreatGame.Stage != 1)
+      points.state.SkipWithError("the stage ended inside the benchmark");
   }
-  int points() {
-    const auto& cg = game.sv().CreatGame;
-    return cg.TexnolBall + cg.DisainBall + cg.BagBall;
-  }
-  benchmark::State& state;
-  NewCareer& game;
-  int before;
+  StagePoints points;
 };
 
 void BM_DevelopmentFrame(benchmark::State& state) {

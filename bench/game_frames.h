@@ -90,4 +90,21 @@ struct Counted {
   long day;
 };
 
+// The points the game in development gained (technology, design and bugs), per frame: the
+// scheduler and the staff at work.
+struct StagePoints {
+  StagePoints(benchmark::State& s, NewCareer& g) : state(s), game(g), before(points()) {}
+  ~StagePoints() {
+    state.counters["points/frame"] = benchmark::Counter(static_cast<double>(points() - before),
+                                                        benchmark::Counter::kAvgIterations);
+  }
+  int points() {
+    const auto& cg = game.sv().CreatGame;
+    return cg.TexnolBall + cg.DisainBall + cg.BagBall;
+  }
+  benchmark::State& state;
+  NewCareer& game;
+  int before;
+};
+
 }  // namespace pf::bench

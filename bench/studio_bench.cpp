@@ -38,22 +38,6 @@ void studioAtWork(Save& s) {
   s.CreatGame.MGDelay = -1;                                 // no mini-game
 }
 
-// Staff points per frame, to show the staff at work.
-struct StaffPoints {
-  StaffPoints(benchmark::State& s, NewCareer& g) : state(s), game(g), before(points()) {}
-  ~StaffPoints() {
-    state.counters["points/frame"] = benchmark::Counter(static_cast<double>(points() - before),
-                                                        benchmark::Counter::kAvgIterations);
-  }
-  int points() {
-    const auto& cg = game.sv().CreatGame;
-    return cg.TexnolBall + cg.DisainBall + cg.BagBall;
-  }
-  benchmark::State& state;
-  NewCareer& game;
-  int before;
-};
-
 bool ready(benchmark::State& state) {
   if (!PlayerStats::instance().Stage || !StudioScript::get()) {
     state.SkipWithError("the stage did not resume in the studio");
@@ -67,7 +51,7 @@ void BM_StudioStageFrame(benchmark::State& state) {
   if (!ready(state)) return;
   Save& sv = game.sv();
   Counted counted(state, game);
-  StaffPoints points(state, game);
+  StagePoints points(state, game);
   for (auto _ : state) {
     sv.timeDayDelay = 0;  // seconds pass, the day never completes
     game.engine.loop.step(kFrame);
@@ -81,7 +65,7 @@ void BM_StudioStaffStep(benchmark::State& state) {
   if (!ready(state)) return;
   Save& sv = game.sv();
   auto& studio = StudioScript::instance();
-  StaffPoints points(state, game);
+  StagePoints points(state, game);
   for (auto _ : state) {
     state.PauseTiming();
     sv.timeDayDelay = 0;
