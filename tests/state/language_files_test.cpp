@@ -113,6 +113,13 @@ TEST_P(LanguageFile, EveryIndexedListIsComplete) {
         &l.dolyMarket, &l.license,  &l.available, &l.notAvailable,  &l.concept_,
         &l.Select,     &l.Buy,      &l.Selected,  &l.Explore,       &l.Studied})
     EXPECT_FALSE(s->empty());
+  // The studio window's captions: an empty one would leave a tab or a button blank.
+  const stringStudioWindowTexts& w = l.StudioWindowTexts;
+  for (const std::string* s :
+       {&w.TabBuilding, &w.TabEngines, &w.FreePlace, &w.Money, &w.Fans, &w.Upgrade, &w.Engines,
+        &w.NewEngine, &w.StepIcon, &w.StepName, &w.StepFunc, &w.NameHint, &w.NameDone,
+        &w.ListDisain, &w.ListSound, &w.ListTexnol, &w.Next, &w.Build, &w.Bill})
+    EXPECT_FALSE(s->empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageFile, ::testing::Values("ru_RU", "en_US"));
