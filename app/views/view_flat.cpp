@@ -1,6 +1,6 @@
 // The flat in the middle of the main screen: the room of the player's level with its furniture
 // where RoomManager places it, the desk with the computer, monitor and phone, the console, the
-// radio, the player at the desk and the cat. In the studio view, the studio's floor instead.
+// radio, the player at the desk and the cat. In the studio view, the studio (view_studio.cpp).
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
@@ -273,18 +273,6 @@ Rect flatRoom(const Scene& sc) {
   return figure;
 }
 
-// The studio's floor: an office with a row of desks; the staff there belongs to the studio's
-// own view, the player keeps the first desk.
-Rect studioFloor(const Scene& sc) {
-  constexpr RoomLook office{0xC9D3E0FF, 0xBCC7D6FF, 0x7D8799FF, 0x6C7587FF, 0.56f};
-  walls(sc, office, false);
-  roomObject(kWindow, sc.box(0.08f, 0.06f, 0.36f, 0.26f));
-  roomObject(kWindow, sc.box(0.56f, 0.06f, 0.36f, 0.26f));
-  roomObject(kPlant, sc.box(0.02f, 0.44f, 0.1f, 0.14f));
-  const pf::RoomManager* room = pf::RoomManager::get();
-  return deskWithPlayer(sc, room, pf::Vec2{0.3f, 0.64f});
-}
-
 }  // namespace
 
 Rect drawFlat(Rect middle) {
@@ -292,10 +280,11 @@ Rect drawFlat(Rect middle) {
   const bool studio = menu && menu->studioScreen.visible();
   const bool flat = !menu || menu->flatScreen.visible();
   if (!studio && !flat) return Rect{middle.center().x, middle.center().y, 0, 0};
+  if (studio) return drawStudio(middle);
   ImDrawList* dl = drawList();
   dl->PushClipRect(middle.min(), middle.max(), true);
   const Scene sc = fit(middle);
-  const Rect figure = studio ? studioFloor(sc) : flatRoom(sc);
+  const Rect figure = flatRoom(sc);
   dl->PopClipRect();
   return figure;
 }

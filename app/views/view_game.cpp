@@ -164,6 +164,7 @@ void drawGame() {
   drawShopPanel(L.middle);
   drawAchievementsPanel(L.middle);
   drawReleasePanel(L.middle);
+  drawStudioPanel(L.middle);
 
   blockInput(wasBlocked || messageOnTop());
   drawConcept();

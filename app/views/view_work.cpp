@@ -4,8 +4,9 @@
 
 #include "production/balls.h"
 #include "render/icons.h"
+#include "studio/studio_script.h"
 #include "ui/menu_manager.h"
-#include "views/views.h"
+#include "views/view_shell.h"
 
 namespace pfapp {
 
@@ -77,8 +78,9 @@ void counter(const WorkGeo& g, int kind, const pf::ui::Text& value, float scale)
 }
 
 // One ball's flight: it pops up out of the figure, then arcs down onto its counter, landing
-// when the clip ends (the counter then shows the new value).
-void flight(const pf::Balls& b, int kind, int slot, double now) {
+// when the clip ends (the counter then shows the new value). A smaller figure (a worker of the
+// studio) throws smaller balls on lower arcs.
+void flight(const pf::Balls& b, int kind, int slot, double now, Rect from, float scale = 1) {
   if (b.startedAt < 0) return;
   const float len = b.GetAnimLength(b.clip);
   if (len <= 0) return;
@@ -87,12 +89,13 @@ void flight(const pf::Balls& b, int kind, int slot, double now) {
   // Technology goes up on the left, design on the right, bugs straight up; slots fan out a bit.
   constexpr float kSide[3] = {-0.4f, 0.4f, 0};
   const float spread = kSide[kind] + (static_cast<float>(slot % 3) - 1) * 0.25f;
-  const ImVec2 start(g_figure.center().x + spread * g_figure.w, g_figure.y + g_figure.h * 0.35f);
-  const ImVec2 peak(start.x + spread * dp(40), start.y - dp(slot % 2 ? 70.0f : 52.0f));
+  const ImVec2 start(from.center().x + spread * from.w, from.y + from.h * 0.35f);
+  const ImVec2 peak(start.x + spread * dp(40) * scale,
+                    start.y - dp(slot % 2 ? 70.0f : 52.0f) * scale);
   const ImVec2 end = g_geoKnown ? g_geo.target[kind] : ImVec2(start.x, start.y + dp(200));
   constexpr float kRise = 0.3f;
   ImVec2 p;
-  float r = dp(17);
+  float r = dp(17) * scale;
   if (t < kRise) {
     const float u = easeOut(t / kRise);
     p = ImVec2(start.x + (peak.x - start.x) * u, start.y + (peak.y - start.y) * u);
@@ -116,7 +119,7 @@ void flight(const pf::Balls& b, int kind, int slot, double now) {
   const bool left = spread < 0;
   const Rect tag{left ? p.x - r * 0.9f - dp(44) : p.x + r * 0.9f, p.y - r * 1.5f, dp(44), dp(22)};
   label(b.text.text, tag,
-        TextOpts{.sizeDp = 17,
+        TextOpts{.sizeDp = 17 * scale,
                  .color = fade(kWhite, alpha),
                  .align = left ? 2 : 0,
                  .bold = true,
@@ -124,14 +127,39 @@ void flight(const pf::Balls& b, int kind, int slot, double now) {
                  .wrap = false});
 }
 
+// In the studio view the player's balls fly from the player's desk out of their mirror pools
+// (the flat's own pools would throw each ball twice), and every worker's from its figure.
+void studioFlights(const pf::StudioScript& st, double now) {
+  const StudioFigures& fig = studioFigures();
+  const pf::StudioScript::PlacePool* mirror[3] = {&st.SharikPoolTexnolGG, &st.SharikPoolDisainGG,
+                                                  &st.SharikPoolBagGG};
+  const std::array<pf::StudioScript::PlacePool, pf::StudioScript::kPlaces>* staff[3] = {
+      &st.SharikPoolTexnol, &st.SharikPoolDisain, &st.SharikPoolBag};
+  for (int k = 0; k < 3; ++k) {
+    for (std::size_t i = 0; i < mirror[k]->size(); ++i)
+      if (const pf::Balls& b = (*mirror[k])[i]; b.text.visible())
+        flight(b, k, static_cast<int>(i), now, fig.player);
+    for (std::size_t p = 0; p < staff[k]->size(); ++p) {
+      if (!fig.shown[p]) continue;
+      for (std::size_t i = 0; i < (*staff[k])[p].size(); ++i)
+        if (const pf::Balls& b = (*staff[k])[p][i]; b.text.visible())
+          flight(b, k, static_cast<int>(i), now, fig.place[p], 0.75f);
+    }
+  }
+}
+
 void flights(const pf::MenuManager& m) {
   const double now = engine().loop.now();
+  if (const auto* st = pf::StudioScript::get(); st && m.studioScreen.visible()) {
+    studioFlights(*st, now);
+    return;
+  }
   const std::vector<pf::Balls*>* pools[3] = {&m.SharikPoolTexnol, &m.SharikPoolDisain,
                                              &m.SharikPoolBag};
   for (int k = 0; k < 3; ++k)
     for (std::size_t i = 0; i < pools[k]->size(); ++i)
       if (const pf::Balls* b = (*pools[k])[i]; b && b->text.visible())
-        flight(*b, k, static_cast<int>(i), now);
+        flight(*b, k, static_cast<int>(i), now, g_figure);
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ void drawKnowledgePanel(Rect sheet);     // view_knowledge.cpp
 void drawShopPanel(Rect sheet);          // view_shop.cpp
 void drawAchievementsPanel(Rect sheet);  // view_achievements.cpp
 void drawReleasePanel(Rect sheet);       // view_release.cpp: the end-of-development panel
+void drawStudioPanel(Rect sheet);        // view_studio_panel.cpp: the building and engines tabs
 // Full-screen panels over everything but the news and the tutorial:
 void drawConcept();       // view_concept.cpp: the game concept
 void drawStageSetup();    // view_stages.cpp: a development stage's setup screen

@@ -69,6 +69,21 @@ struct stringCardTexts {
   std::string Order;                 // the order button
 };
 
+// Captions of the studio's window: the studio view, the studio panel's tabs and the engine
+// builder's pages.
+struct stringStudioWindowTexts {
+  std::string TabBuilding, TabEngines;            // the studio panel's tabs
+  std::string FreePlace;                          // under an empty desk of the studio view
+  std::string Money, Fans;                        // the building tab's two bars
+  std::string Upgrade;                            // the building tab's upgrade button
+  std::string Engines, NewEngine;                 // the engine list's title, the new-engine button
+  std::string StepIcon, StepName, StepFunc;       // the builder's three steps
+  std::string NameHint, NameDone;                 // the name field's hint, its confirm
+  std::string ListDisain, ListSound, ListTexnol;  // the three function lists
+  std::string Next, Build;  // the function page's confirm: on to the next list / the last
+  std::string Bill;         // before the builder's bill
+};
+
 struct Lang {
   std::string Later, Next, NewGame, WorkPlace, Settings, Save, nullNews;
   Texts infStartMenu = Texts(2);
@@ -101,6 +116,7 @@ struct Lang {
   std::vector<stringMiniGame> MiniGame_1;
   Texts FirstNameG, LastNameG, FirstNameM, LastNameM, InfWorker;
   stringStudioTexts StudioTexts;
+  stringStudioWindowTexts StudioWindowTexts;
   Texts Funs;
   std::string Select, Buy, Selected, Explore, Studied;
   std::vector<stringShop> Achivments = std::vector<stringShop>(21);  // caption and what it asks
@@ -126,6 +142,16 @@ PF_RECORD(pf::stringStudioTexts, PF_FIELD(pf::stringStudioTexts, Bank),
   PF_FIELD(pf::stringStudioTexts, PaySalaries), PF_FIELD(pf::stringStudioTexts, PayStudio),
   PF_FIELD(pf::stringStudioTexts, PlacesTaken), PF_FIELD(pf::stringStudioTexts, Stage),
   PF_FIELD(pf::stringStudioTexts, Level), PF_FIELD(pf::stringStudioTexts, Max));
+PF_RECORD(pf::stringStudioWindowTexts, PF_FIELD(pf::stringStudioWindowTexts, TabBuilding),
+  PF_FIELD(pf::stringStudioWindowTexts, TabEngines), PF_FIELD(pf::stringStudioWindowTexts, FreePlace),
+  PF_FIELD(pf::stringStudioWindowTexts, Money), PF_FIELD(pf::stringStudioWindowTexts, Fans),
+  PF_FIELD(pf::stringStudioWindowTexts, Upgrade), PF_FIELD(pf::stringStudioWindowTexts, Engines),
+  PF_FIELD(pf::stringStudioWindowTexts, NewEngine), PF_FIELD(pf::stringStudioWindowTexts, StepIcon),
+  PF_FIELD(pf::stringStudioWindowTexts, StepName), PF_FIELD(pf::stringStudioWindowTexts, StepFunc),
+  PF_FIELD(pf::stringStudioWindowTexts, NameHint), PF_FIELD(pf::stringStudioWindowTexts, NameDone),
+  PF_FIELD(pf::stringStudioWindowTexts, ListDisain), PF_FIELD(pf::stringStudioWindowTexts, ListSound),
+  PF_FIELD(pf::stringStudioWindowTexts, ListTexnol), PF_FIELD(pf::stringStudioWindowTexts, Next),
+  PF_FIELD(pf::stringStudioWindowTexts, Build), PF_FIELD(pf::stringStudioWindowTexts, Bill));
 PF_RECORD(pf::stringEngineTexts, PF_FIELD(pf::stringEngineTexts, Bill),
           PF_FIELD(pf::stringEngineTexts, FunctionRow), PF_FIELD(pf::stringEngineTexts, FunctionLocked),
           PF_FIELD(pf::stringEngineTexts, FunctionLockedNamed), PF_FIELD(pf::stringEngineTexts, NoSience),
@@ -160,7 +186,7 @@ PF_RECORD(pf::Lang,
   PF_FIELD(pf::Lang, funcDisain), PF_FIELD(pf::Lang, funcSound), PF_FIELD(pf::Lang, EngineTexts), PF_FIELD(pf::Lang, NewsArray),
   PF_FIELD(pf::Lang, MiniGame_1), PF_FIELD(pf::Lang, FirstNameG), PF_FIELD(pf::Lang, LastNameG),
   PF_FIELD(pf::Lang, FirstNameM), PF_FIELD(pf::Lang, LastNameM), PF_FIELD(pf::Lang, InfWorker),
-  PF_FIELD(pf::Lang, StudioTexts), PF_FIELD(pf::Lang, Funs), PF_FIELD(pf::Lang, Select), PF_FIELD(pf::Lang, Buy),
+  PF_FIELD(pf::Lang, StudioTexts), PF_FIELD(pf::Lang, StudioWindowTexts), PF_FIELD(pf::Lang, Funs), PF_FIELD(pf::Lang, Select), PF_FIELD(pf::Lang, Buy),
   PF_FIELD(pf::Lang, Selected), PF_FIELD(pf::Lang, Explore), PF_FIELD(pf::Lang, Studied),
   PF_FIELD(pf::Lang, Achivments), PF_FIELD(pf::Lang, CardTexts), PF_FIELD(pf::Lang, ForumPage));
 // clang-format on

@@ -290,6 +290,8 @@ void EngineBuilder::ViewFunctionStage() {
     const std::string& name = itemAt(names, static_cast<int>(i)).name;
     r.button.active = r.text.active = r.image.active = true;
     r.image.sprite = MiniIndi::isSelect[0];
+    // A function above the player's level cannot be chosen: its row says so by not answering.
+    r.button.interactable = lvl >= f.unlocLVL;
     if (lvl < f.unlocLVL)
       r.text.text = stageFunc == 2
                         ? fillIn(tx.FunctionLockedNamed,

@@ -120,6 +120,13 @@ TEST_P(LanguageFile, EveryIndexedListIsComplete) {
     EXPECT_FALSE(s->empty()) << "CardTexts";
   EXPECT_EQ(c.SpeedNames.size(), 2u);
   EXPECT_TRUE(texts(c.SpeedNames));
+  // The studio window's captions: an empty one would leave a tab or a button blank.
+  const stringStudioWindowTexts& w = l.StudioWindowTexts;
+  for (const std::string* s :
+       {&w.TabBuilding, &w.TabEngines, &w.FreePlace, &w.Money, &w.Fans, &w.Upgrade, &w.Engines,
+        &w.NewEngine, &w.StepIcon, &w.StepName, &w.StepFunc, &w.NameHint, &w.NameDone,
+        &w.ListDisain, &w.ListSound, &w.ListTexnol, &w.Next, &w.Build, &w.Bill})
+    EXPECT_FALSE(s->empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageFile, ::testing::Values("ru_RU", "en_US"));
