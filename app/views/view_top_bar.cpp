@@ -86,8 +86,12 @@ void player(Rect r) {
     glyph("🏢", top.cutLeft(g, dp(4)).centered(g, g));
   }
   dl->PushClipRect(top.min(), top.max(), true);
-  label(shown(studioView ? menu->studioNameText : stats->nameText), top,
-        {.sizeDp = 15, .color = 0xE4E8F8FF, .valign = 1, .bold = true, .wrap = false});
+  // A long studio or player name shrinks to fit, down to a size still easy to read.
+  const std::string name = shown(studioView ? menu->studioNameText : stats->nameText);
+  TextOpts nameOpts{.sizeDp = 15, .color = 0xE4E8F8FF, .valign = 1, .bold = true, .wrap = false};
+  if (const float w = textWidth(name, nameOpts); w > top.w && w > 0)
+    nameOpts.sizeDp = std::max(11.0f, nameOpts.sizeDp * top.w / w);
+  label(name, top, nameOpts);
   dl->PopClipRect();
   // The level in a star badge, then the bar toward the next one.
   const float bh = low.h * 0.9f;
