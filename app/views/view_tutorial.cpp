@@ -26,6 +26,12 @@ void drawTutorial() {
     const pf::ui::Text& title = k == 0 ? t->StageTE : k == 1 ? t->CreatStageTE : t->StudioStageTE;
     text(title, in.cutTop(dp(34), dp(8)), TextOpts{22.0f, palette::kInk, 1, 1, true});
     Rect next = in.cutBottom(dp(52), dp(10));
+    if (k == 2 && t->AvatarplayerStudio.visible()) {
+      // The studio's tutorial talks to the player: their face and name head every page.
+      Rect who = in.cutTop(dp(56), dp(10));
+      image(t->AvatarplayerStudio, who.cutLeft(dp(56), dp(10)));
+      text(t->NamePlayerStudio, who, TextOpts{18.0f, palette::kInk, 0, 1, true});
+    }
     for (const auto& g : *groups(*t, k)) {
       if (!g.GlavObj.visible()) continue;
       for (std::size_t j = 0; j < g.Panels.size() && j < g.Texts.size(); ++j)
