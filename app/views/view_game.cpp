@@ -171,6 +171,8 @@ void drawGame() {
   drawMiniGame();
   drawStatsPanel();
   drawPlayerPanels();
+  blockInput(wasBlocked || newsOnTop());
+  drawCardView();
   blockInput(wasBlocked);
   drawNews();
   drawTutorial();

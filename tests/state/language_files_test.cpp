@@ -120,6 +120,16 @@ TEST_P(LanguageFile, EveryIndexedListIsComplete) {
     EXPECT_FALSE(s->empty()) << "CardTexts";
   EXPECT_EQ(c.SpeedNames.size(), 2u);
   EXPECT_TRUE(texts(c.SpeedNames));
+  const auto& w = l.CardWindowTexts;
+  for (const std::string* s :
+       {&w.Tagline, &w.PriceHead, &w.SpeedHead, &w.GoldInfo, &w.Opening, &w.Salary, &w.Workplaces,
+        &w.ChoosePlace, &w.Hire, &w.Skip, &w.Dismiss, &w.Close})
+    EXPECT_FALSE(s->empty()) << "CardWindowTexts";
+  // Indexed by agency page, by pack kind and card class, and by skill.
+  for (const Texts* t : {&w.PageTitles, &w.ClassNames, &w.SkillNames}) {
+    EXPECT_EQ(t->size(), 3u);
+    EXPECT_TRUE(texts(*t));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageFile, ::testing::Values("ru_RU", "en_US"));
