@@ -12,13 +12,15 @@
 
 namespace pfapp {
 
-bool messageOnTop() {
+bool newsOnTop() {
   if (const auto* p = pf::PushSent::get(); p && p->Fons.visible()) return true;
   if (const auto* t = pf::Tutors::get())
     for (const auto& root : t->TutorArray)
       if (root.visible()) return true;
   return false;
 }
+
+bool messageOnTop() { return newsOnTop() || cardViewOnTop(); }
 
 bool mainScreenCovered() {
   if (messageOnTop()) return true;
@@ -57,6 +59,13 @@ void spinner(ImVec2 c, float radius, double time, std::uint32_t color) {
                       ImVec2(p.x + radius * 0.14f, p.y + radius * 0.14f),
                       rgba(fade(color, 0.25f + 0.75f * lit)), radius * 0.04f);
   }
+}
+
+std::uint32_t inkOn(std::uint32_t fill) {
+  const float r = static_cast<float>((fill >> 24) & 0xFF);
+  const float g = static_cast<float>((fill >> 16) & 0xFF);
+  const float b = static_cast<float>((fill >> 8) & 0xFF);
+  return 0.299f * r + 0.587f * g + 0.114f * b > 160 ? palette::kInk : palette::kWhite;
 }
 
 float pill(float x, float y, float h, const char* emoji, std::string_view text, std::uint32_t fill,

@@ -172,6 +172,8 @@ void drawGame() {
   drawMiniGame();
   drawStatsPanel();
   drawPlayerPanels();
+  blockInput(wasBlocked || newsOnTop());
+  drawCardView();
   blockInput(wasBlocked);
   drawNews();
   drawTutorial();

@@ -71,6 +71,7 @@ void drawShopPanel(Rect sheet) {
   if (m->ShopVkladki[2].visible()) shop::devicesPage(*m, s, in);
   if (m->ShopVkladki[3].visible() && s) shop::booksPage(*s, in);
   if (m->ShopVkladki[4].visible()) shop::forumPage(*m, in);
+  if (m->ShopVkladki[6].visible() && s) shop::agencyPage(*m, *s, in);
 }
 
 }  // namespace pfapp

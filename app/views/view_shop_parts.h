@@ -5,6 +5,7 @@
 //   view_shop_hardware.cpp  tab 1, the parts shop: category list and a category's goods
 //   view_shop_devices.cpp   tab 2, the console and phone store
 //   view_shop_books.cpp     tab 3, the literature page
+//   view_shop_agency.cpp    tab 6, the recruiting agency: its three pages, the order, the countdown
 //   view_shop_goods.cpp     one good as a card, lists of them, the page's scrolling
 #pragma once
 
@@ -33,6 +34,7 @@ void forumPage(const pf::MenuManager& m, Rect page);
 void hardwarePage(const pf::MenuManager& m, const pf::ShopScript* s, Rect page);
 void devicesPage(const pf::MenuManager& m, const pf::ShopScript* s, Rect page);
 void booksPage(const pf::ShopScript& s, Rect page);
+void agencyPage(const pf::MenuManager& m, const pf::ShopScript& s, Rect page);
 
 // One good of a pool, by the widgets its block holds; a null member is not part of that pool.
 struct Good {

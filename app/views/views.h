@@ -20,6 +20,7 @@ void drawStartMenu(pf::StartMenu& menu);  // view_start_menu.cpp
 void drawGame();                          // view_game.cpp: the main screen's controllers
 void drawTutorial();  // view_tutorial.cpp: the running tutorial, over the screen
 void drawNews();      // view_news.cpp: the open news card, over the screen
+void drawCardView();  // view_cards.cpp: the hiring-card view, over the screen, under the news
 
 // ---- the main screen, layer by layer (drawGame calls them in this order) ----
 // Where things sit this frame; drawGame fills it before the layers draw.
@@ -58,15 +59,21 @@ void ballIcon(ImVec2 center, float radius, int kind);  // view_work.cpp
 
 // ---- what lies on top (view_common.cpp) ----
 // A news card or a tutorial is up: everything drawn before it must take no presses.
+bool newsOnTop();
+// newsOnTop, or the card view: nothing of the main screen under them takes a press.
 bool messageOnTop();
 // messageOnTop, or a panel that covers the whole main screen (statistics, avatar change,
 // concept, stage setup, mini-game).
 bool mainScreenCovered();
+// The card view (a pack opening, or a worker's card) is up: modal like a news card.
+bool cardViewOnTop();  // view_cards.cpp
 
 // ---- shared decoration (view_common.cpp) ----
 void backdrop(Rect r, std::uint32_t top,
               std::uint32_t bottom);  // vertical gradient with a pixel pattern
 void spinner(ImVec2 center, float radius, double time, std::uint32_t color);
+// Dark ink on a light plate, white on a dark one.
+std::uint32_t inkOn(std::uint32_t fill);
 // A small rounded pill with an emoji and a rich text, sized to fit; returns its width.
 float pill(float x, float y, float h, const char* emoji, std::string_view text, std::uint32_t fill,
            std::uint32_t ink, float textDp = 15);

@@ -84,6 +84,19 @@ struct stringStudioWindowTexts {
   std::string Bill;         // before the builder's bill
 };
 
+// The window's own captions for the agency's pages and the card view.
+struct stringCardWindowTexts {
+  Texts PageTitles = Texts(3);       // the agency's pages: common search, special search, gold
+  std::string Tagline;               // under the agency's name
+  std::string PriceHead, SpeedHead;  // above the price and the speed choices
+  std::string GoldInfo;              // the gold page: where gold candidates come from
+  Texts ClassNames = Texts(3);       // common, special, gold: on packs and card badges
+  std::string Opening;               // under the pack while it opens
+  Texts SkillNames = Texts(3);       // design, technology, speed
+  std::string Salary, Workplaces, ChoosePlace;  // the front card's pay; the workplaces' title, hint
+  std::string Hire, Skip, Dismiss, Close;       // the view's buttons
+};
+
 struct Lang {
   std::string Later, Next, NewGame, WorkPlace, Settings, Save, nullNews;
   Texts infStartMenu = Texts(2);
@@ -121,6 +134,7 @@ struct Lang {
   std::string Select, Buy, Selected, Explore, Studied;
   std::vector<stringShop> Achivments = std::vector<stringShop>(21);  // caption and what it asks
   stringCardTexts CardTexts;
+  stringCardWindowTexts CardWindowTexts;
   Texts ForumPage = Texts(4);  // the browser's forum tab: title, topics, news, visitors
 };
 
@@ -164,6 +178,15 @@ PF_RECORD(pf::stringCardTexts,
   PF_FIELD(pf::stringCardTexts, FreePlace), PF_FIELD(pf::stringCardTexts, AgencyName),
   PF_FIELD(pf::stringCardTexts, NotFound), PF_FIELD(pf::stringCardTexts, OrderPending),
   PF_FIELD(pf::stringCardTexts, SpeedNames), PF_FIELD(pf::stringCardTexts, Order));
+PF_RECORD(pf::stringCardWindowTexts,
+  PF_FIELD(pf::stringCardWindowTexts, PageTitles), PF_FIELD(pf::stringCardWindowTexts, Tagline),
+  PF_FIELD(pf::stringCardWindowTexts, PriceHead), PF_FIELD(pf::stringCardWindowTexts, SpeedHead),
+  PF_FIELD(pf::stringCardWindowTexts, GoldInfo), PF_FIELD(pf::stringCardWindowTexts, ClassNames),
+  PF_FIELD(pf::stringCardWindowTexts, Opening), PF_FIELD(pf::stringCardWindowTexts, SkillNames),
+  PF_FIELD(pf::stringCardWindowTexts, Salary), PF_FIELD(pf::stringCardWindowTexts, Workplaces),
+  PF_FIELD(pf::stringCardWindowTexts, ChoosePlace), PF_FIELD(pf::stringCardWindowTexts, Hire),
+  PF_FIELD(pf::stringCardWindowTexts, Skip), PF_FIELD(pf::stringCardWindowTexts, Dismiss),
+  PF_FIELD(pf::stringCardWindowTexts, Close));
 PF_RECORD(pf::Lang,
   PF_FIELD(pf::Lang, Later), PF_FIELD(pf::Lang, Next), PF_FIELD(pf::Lang, NewGame),
   PF_FIELD(pf::Lang, WorkPlace), PF_FIELD(pf::Lang, Settings), PF_FIELD(pf::Lang, Save),
@@ -188,5 +211,6 @@ PF_RECORD(pf::Lang,
   PF_FIELD(pf::Lang, FirstNameM), PF_FIELD(pf::Lang, LastNameM), PF_FIELD(pf::Lang, InfWorker),
   PF_FIELD(pf::Lang, StudioTexts), PF_FIELD(pf::Lang, StudioWindowTexts), PF_FIELD(pf::Lang, Funs), PF_FIELD(pf::Lang, Select), PF_FIELD(pf::Lang, Buy),
   PF_FIELD(pf::Lang, Selected), PF_FIELD(pf::Lang, Explore), PF_FIELD(pf::Lang, Studied),
-  PF_FIELD(pf::Lang, Achivments), PF_FIELD(pf::Lang, CardTexts), PF_FIELD(pf::Lang, ForumPage));
+  PF_FIELD(pf::Lang, Achivments), PF_FIELD(pf::Lang, CardTexts),
+  PF_FIELD(pf::Lang, CardWindowTexts), PF_FIELD(pf::Lang, ForumPage));
 // clang-format on

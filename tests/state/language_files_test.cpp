@@ -127,6 +127,16 @@ TEST_P(LanguageFile, EveryIndexedListIsComplete) {
         &w.NewEngine, &w.StepIcon, &w.StepName, &w.StepFunc, &w.NameHint, &w.NameDone,
         &w.ListDisain, &w.ListSound, &w.ListTexnol, &w.Next, &w.Build, &w.Bill})
     EXPECT_FALSE(s->empty());
+  const auto& cw = l.CardWindowTexts;
+  for (const std::string* s :
+       {&cw.Tagline, &cw.PriceHead, &cw.SpeedHead, &cw.GoldInfo, &cw.Opening, &cw.Salary,
+        &cw.Workplaces, &cw.ChoosePlace, &cw.Hire, &cw.Skip, &cw.Dismiss, &cw.Close})
+    EXPECT_FALSE(s->empty()) << "CardWindowTexts";
+  // Indexed by agency page, by pack kind and card class, and by skill.
+  for (const Texts* t : {&cw.PageTitles, &cw.ClassNames, &cw.SkillNames}) {
+    EXPECT_EQ(t->size(), 3u);
+    EXPECT_TRUE(texts(*t));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageFile, ::testing::Values("ru_RU", "en_US"));
