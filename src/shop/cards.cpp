@@ -10,6 +10,7 @@
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
+#include "studio/places.h"
 #include "studio/worker_faces.h"
 #include "ui/menu_manager.h"
 #include "ui/sounds.h"
@@ -220,12 +221,7 @@ void ShopScript::ChangeWorker(bool isleft) {
   UpdateCard();
 }
 
-int ShopScript::places() const {
-  const int n = SV().Studio.Number;
-  return n >= 0 && n < static_cast<int>(ColPlaceWorker.size())
-             ? ColPlaceWorker[static_cast<std::size_t>(n)]
-             : 0;
-}
+int ShopScript::places() const { return placesOf(SV().Studio.Number); }
 
 bool ShopScript::validPlace(int id, const char* op) const {
   const auto& list = SV().Studio.ListWorker;

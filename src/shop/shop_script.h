@@ -189,7 +189,6 @@ class ShopScript {
   int idSelect = 8;                         // chosen workplace 0..7; 8 none
   bool isOpen = false;                      // packs are being opened
   static constexpr int kNoPlace = 8;
-  static constexpr std::array<int, 3> ColPlaceWorker{2, 5, 8};  // workplaces per building
   // The opening animation: the pack's sound at once, the cards fan out, then they are drawn.
   static constexpr double kPackFanTime = 0.6;
   static constexpr double kPackOpenTime = 1.2;

@@ -24,6 +24,7 @@
 #include "engine/ui.h"
 #include "production/balls.h"
 #include "studio/engine_builder.h"
+#include "studio/places.h"
 
 namespace pf {
 
@@ -74,7 +75,7 @@ class StudioScript {
   static constexpr int kBuildings = 3;
 
   // ---- fixed tables ----
-  static constexpr std::array<int, kBuildings> ColPlaceWorker{2, 5, 8};  // places per building
+  static constexpr std::array<int, kBuildings> ColPlaceWorker = kPlacesPerBuilding;     // places
   static constexpr std::array<int, kBuildings> CoastStudioComunal{4600, 14300, 25000};  // upkeep
   struct StageRow {
     std::int64_t fans;   // fans needed to leave the level (more than this)
