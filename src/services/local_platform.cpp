@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 
 #include <cstdio>
-#include <memory>
 
 #include "engine/engine.h"
 
@@ -30,15 +29,13 @@ struct Stmt {
 };
 
 std::string nowText() {
-  const LocalTime t = Engine::instance().system.now();
+  const LocalTime t = Engine::exists() ? Engine::instance().system.now() : SystemInfo().now();
   char buf[32];
   std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
                 t.minute, t.second);
   return buf;
 }
 
-// Every platform instance answers through the frame loop; the owner key cancels what is still on
-// its way when the platform goes.
 void log(const std::string& line) {
   if (Engine::exists()) Engine::instance().log.line("LocalPlatform: " + line);
 }
