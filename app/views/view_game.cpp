@@ -172,9 +172,11 @@ void drawGame() {
   drawMiniGame();
   drawStatsPanel();
   drawPlayerPanels();
+  drawPlatformScreen();
   blockInput(wasBlocked);
   drawNews();
   drawTutorial();
+  drawSponsorCard();
 }
 
 }  // namespace pfapp
