@@ -17,6 +17,7 @@
 #include "game/session.h"
 #include "recorder.h"
 #include "render/icons.h"
+#include "services/services_setup.h"
 #include "sound/audio.h"
 #include "state/start_menu.h"
 #include "views/views.h"
@@ -29,6 +30,9 @@ const char* const kUsage =
     "  --seed N                  seed of the game's random numbers (default: new each run; 1 with "
     "--frames)\n"
     "  --store FILE              the save store (default: the player's data folder)\n"
+    "  --services FILE|:memory:|off  the game services' file (default: services.sqlite beside "
+    "the store)\n"
+    "  --cloud-dir DIR           the cloud save's folder (default: cloud/ beside the store)\n"
     "  --data-dir DIR            the game's data folder\n"
     "  --record FILE             write the session as a pixelforge-sim script\n"
     "  --size WxH                window size (default 450x800; at least 360x640)\n"
@@ -50,7 +54,7 @@ struct Type {
 struct Args {
   std::uint64_t seed = 0;
   bool seedGiven = false;
-  std::string store, dataDir, record, screenshot;
+  std::string store, dataDir, record, screenshot, services, cloudDir;
   int width = 450, height = 800;
   long frames = 0;
   float fixedDt = 0;
@@ -99,6 +103,10 @@ Args parse(int argc, char** argv) {
       a.seedGiven = true;
     } else if (opt == "--store") {
       a.store = value();
+    } else if (opt == "--services") {
+      a.services = value();
+    } else if (opt == "--cloud-dir") {
+      a.cloudDir = value();
     } else if (opt == "--data-dir") {
       a.dataDir = value();
     } else if (opt == "--record") {
@@ -211,6 +219,8 @@ int run(const Args& args) {
     if (!recordFile) fail("cannot write " + args.record);
     recorder = std::make_unique<pf::Recorder>(engine, recordFile, args.seed);
   }
+  pf::SocialManager::configure(pf::servicesFor(args.store, args.services, args.cloudDir));
+  pf::loadRemoteSettings(engine, args.store);
   pf::Session session(engine);
 
   pfapp::Window window;

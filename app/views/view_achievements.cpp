@@ -169,7 +169,12 @@ void drawAchievementsPanel(Rect sheet) {
                    .glyph = kPageGlyph[i]});
   }
   drawList()->AddRectFilled(in.min(), in.max(), rgba(0xFFFFFFFF), dp(14));
-  const Rect content = in.inset(dp(10), dp(10));
+  Rect content = in.inset(dp(10), dp(10));
+  // The game services' own screen for the shown page, under it.
+  const Rect platform = content.cutBottom(dp(40), dp(8));
+  for (const auto& b : a->PlatformButtons)
+    if (b.visible())
+      button(b, platform, ButtonOpts{.fill = kAccentBlue, .textDp = 15, .glyph = "🎮"});
   if (a->AchPage.visible())
     achievementsPage(*a, content);
   else if (a->LeadersPage.visible())

@@ -172,11 +172,13 @@ void drawGame() {
   drawMiniGame();
   drawStatsPanel();
   drawPlayerPanels();
+  drawPlatformScreen();
   blockInput(wasBlocked || newsOnTop());
   drawCardView();
   blockInput(wasBlocked);
   drawNews();
   drawTutorial();
+  drawSponsorCard();
 }
 
 }  // namespace pfapp

@@ -69,7 +69,7 @@ float startHeight(const pf::StartMenu& m) {
 
 float settingsHeight(const pf::StartMenu& m) {
   return dp(48 + 16) + (m.localSaveCareer.visible() ? dp(172 + 16) : 0) +
-         (m.localSaveNone.visible() ? dp(96 + 16) : 0) + (m.cloudPanel.visible() ? dp(96) : 0);
+         (m.localSaveNone.visible() ? dp(96 + 16) : 0) + cloudSideHeight(m);
 }
 
 void startPanel(pf::StartMenu& m, Rect col) {
@@ -117,14 +117,8 @@ void settingsPanel(pf::StartMenu& m, Rect col) {
     glyph("💾", in.cutLeft(dp(56), dp(12)).centered(dp(48), dp(48)));
     label("—", in, {.sizeDp = 28, .color = kGrey, .valign = 1, .wrap = false});
   }
-  // The cloud slot: shown while the settings are open, not connected yet.
-  if (m.cloudPanel.visible()) {
-    Rect box = col.cutTop(dp(96), dp(16));
-    card(box, 0xE9ECF4FF);
-    Rect in = box.inset(dp(12));
-    glyph("☁️", in.cutLeft(dp(56), dp(12)).centered(dp(48), dp(48)), 0xFFFFFFB0);
-    label("—", in, {.sizeDp = 28, .color = kGrey, .valign = 1, .wrap = false});
-  }
+  // The cloud slot (view_cloud.cpp).
+  if (m.cloudPanel.visible()) drawCloudSide(m, col.cutTop(cloudSideHeight(m), dp(16)));
 }
 
 void confirmRemove(pf::StartMenu& m, Rect s, bool blocked) {

@@ -17,7 +17,10 @@ class StartMenu;
 namespace pfapp {
 
 void drawStartMenu(pf::StartMenu& menu);  // view_start_menu.cpp
-void drawGame();                          // view_game.cpp: the main screen's controllers
+// view_cloud.cpp: the settings' cloud side, and the height it needs.
+void drawCloudSide(pf::StartMenu& menu, Rect box);
+float cloudSideHeight(const pf::StartMenu& menu);
+void drawGame();      // view_game.cpp: the main screen's controllers
 void drawTutorial();  // view_tutorial.cpp: the running tutorial, over the screen
 void drawNews();      // view_news.cpp: the open news card, over the screen
 void drawCardView();  // view_cards.cpp: the hiring-card view, over the screen, under the news
@@ -48,11 +51,13 @@ void drawAchievementsPanel(Rect sheet);  // view_achievements.cpp
 void drawReleasePanel(Rect sheet);       // view_release.cpp: the end-of-development panel
 void drawStudioPanel(Rect sheet);        // view_studio_panel.cpp: the building and engines tabs
 // Full-screen panels over everything but the news and the tutorial:
-void drawConcept();       // view_concept.cpp: the game concept
-void drawStageSetup();    // view_stages.cpp: a development stage's setup screen
-void drawMiniGame();      // view_mini_game.cpp: the debugging mini-game
-void drawStatsPanel();    // view_stats.cpp: the statistics panel
-void drawPlayerPanels();  // view_player.cpp: the avatar change
+void drawConcept();         // view_concept.cpp: the game concept
+void drawStageSetup();      // view_stages.cpp: a development stage's setup screen
+void drawMiniGame();        // view_mini_game.cpp: the debugging mini-game
+void drawStatsPanel();      // view_stats.cpp: the statistics panel
+void drawPlayerPanels();    // view_player.cpp: the avatar change
+void drawPlatformScreen();  // view_platform.cpp: the game services' own screen
+void drawSponsorCard();     // view_sponsor.cpp: a rewarded video, over everything
 
 // A work ball's look (0 technology, 1 design, 2 bug), wherever a ball kind is pictured.
 void ballIcon(ImVec2 center, float radius, int kind);  // view_work.cpp

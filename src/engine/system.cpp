@@ -59,22 +59,24 @@ bool RemoteSettings::loadFile(const std::string& path) {
   std::string text;
   char buf[4096];
   std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
+    text.append(buf, n);
+    if (text.size() > kMaxFile) break;  // no settings file is this long
+  }
   std::fclose(f);
-  auto before = values_.size();
-  loadText(text);
-  return values_.size() >= before;
+  return text.size() <= kMaxFile && loadText(text);
 }
 
-void RemoteSettings::loadText(const std::string& json) {
+bool RemoteSettings::loadText(const std::string& json) {
   auto doc = parseJson(json);
-  if (!doc.ok) return;
+  if (!doc.ok) return false;
   simdjson::dom::object obj;
-  if (doc.root.get_object().get(obj) != simdjson::SUCCESS) return;
+  if (doc.root.get_object().get(obj) != simdjson::SUCCESS) return false;
   for (auto kv : obj) {
     std::string v;
     if (readString(kv.value, v)) values_[std::string(kv.key)] = v;
   }
+  return true;
 }
 
 std::string RemoteSettings::get(const std::string& key) const {

@@ -47,8 +47,9 @@ class Browser {
 // Remote settings, read from an optional local JSON object of string values.
 class RemoteSettings {
  public:
-  bool loadFile(const std::string& path);  // false when missing or not a flat JSON object
-  void loadText(const std::string& json);
+  bool loadFile(const std::string& path);  // false when missing, too long or not a JSON object
+  bool loadText(const std::string& json);  // false when not a JSON object
+  static constexpr std::size_t kMaxFile = 64u << 10;
   bool has(const std::string& key) const { return values_.count(key) != 0; }
   std::string get(const std::string& key) const;
   void set(const std::string& key, std::string value);  // and tells the listeners

@@ -4,7 +4,8 @@
 #include "player/clock_steps.h"
 #include "player/player_stats.h"
 #include "player/room_manager.h"
-#include "services/local_video.h"
+#include "services/ad_manager.h"
+#include "services/social_manager.h"
 #include "state/player_saves.h"
 
 namespace pf {
@@ -21,9 +22,20 @@ void addPlayer(Game& g) {
   s.restDayCharge = [&stats] { stats.MinusReloadHealth(); };
   s.bankDemand = [&stats] { stats.CreditDemand(); };
   s.catPrize = [&stats] { stats.ChekPriz(); };
-  s.videoReady = [] { return LocalVideo::CheckReadyVideo(); };  // no advertising service here
   stats.hooks.debtCheck = [&stats] { stats.Credit(); };
-  stats.hooks.rewardedVideoReady = [] { return LocalVideo::rewardedReady(); };
+  // the rewarded video: the cat's gift and the avatar change wait for one to be ready
+  auto& ad = AdManager::instance();
+  s.videoReady = [&ad] { return ad.CheckReadyVideo(); };
+  stats.hooks.rewardedVideoReady = [&ad] { return ad.CheckReadyVideo(); };
+  stats.hooks.showRewardedVideo = [&ad](int reward) {
+    ad.idReklama = reward;
+    ad.ShowVideo();
+  };
+  ad.hooks.avatarChange = [&stats] { stats.ChangeAvatarSucces(); };
+  ad.hooks.readyChanged = [&stats] {
+    if (stats.changeAvatarPanel.active) stats.ChekAvatarBttn();
+  };
+  stats.settings.hooks.signIn = [] { SocialManager::instance().Auth(); };
   PushSent::instance().hooks.prize = [&stats] { stats.ReklamaPriz(); };
   stats.hooks.roomForLevel = [&room] { room.ChekRoomId(); };
   stats.hooks.startExtras = [&room, &stats] {

@@ -2,13 +2,19 @@
 #include "game/parts.h"
 #include "player/clock_steps.h"
 #include "services/achivment.h"
+#include "services/ad_manager.h"
+#include "services/platform_screen.h"
+#include "services/social_manager.h"
 #include "ui/menu_manager.h"
 
 namespace pf {
 
 void addServices(Game& g) {
   auto& ach = g.make<Achivment>();
+  g.make<PlatformScreen>();
+  g.make<AdManager>();
   g.steps().achievementsRefresh = [&ach] { ach.UpdateAchivment(); };
+  g.steps().servicesStart = [] { SocialManager::instance().GameScreenOpened(); };
   MenuManager::instance().hooks.onOpen[MenuManager::Achivment] = [&ach] { ach.OpenPanel(); };
 }
 

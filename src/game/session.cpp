@@ -1,6 +1,7 @@
 #include "game/session.h"
 
 #include "game/game.h"
+#include "services/local_video.h"
 #include "services/social_manager.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
@@ -13,6 +14,7 @@ Session::Session(Engine& engine) : engine_(engine) {}
 Session::~Session() {
   closeScreens();
   SocialManager::destroy();
+  LocalVideo::destroy();
   PlayerSaves::destroy();
   LangManager::destroy();
 }

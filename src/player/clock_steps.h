@@ -22,6 +22,7 @@ struct ClockSteps {
   Step datedEvents;        // the day's dated events (also run daily)
   Step drawJoke;           // the joke line (also on joke days)
   Step playerStart;        // live balances, displays, room, cat, waiting cards
+  Step servicesStart;      // the game services: what the platform holds for a signed-in player
 
   // ---- every running frame ----
   Step contractFrame;     // work panel during a contract
@@ -55,7 +56,7 @@ struct ClockSteps {
 
   std::function<long long()> liveMoney;  // the live money balance, for the studio offer
 
-  static constexpr std::size_t kCount = 33;
+  static constexpr std::size_t kCount = 34;
   template <class F>
   void each(F&& f) {
     f("mainScreenSetup", mainScreenSetup);
@@ -66,6 +67,7 @@ struct ClockSteps {
     f("datedEvents", datedEvents);
     f("drawJoke", drawJoke);
     f("playerStart", playerStart);
+    f("servicesStart", servicesStart);
     f("contractFrame", contractFrame);
     f("developmentFrame", developmentFrame);
     f("miniGameOffer", miniGameOffer);

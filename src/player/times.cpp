@@ -231,6 +231,9 @@ void Times::StartRoutine() {
   run(steps.drawJoke);                          // 9
   run(steps.playerStart);                       // 10
   ToolBox::GameActive = true;                   // 11
+  // Achievements completed on the platform are not taken over on the start menu: a player who
+  // signed in there gets them now, with the career on screen.
+  run(steps.servicesStart);
 }
 
 }  // namespace pf

@@ -61,6 +61,12 @@ Achivment::Achivment() {
     l.order = static_cast<int>(i);
     table_.widget("Leaders" + idx(i), l.row).widget("LeadersTE" + idx(i), l.LeadersTE);
   }
+  PlatformButtons[0].parent = &AchPage;
+  PlatformButtons[1].parent = &LeadersPage;
+  PlatformButtons[0].op = "Achivment.ShowAchievement";
+  PlatformButtons[1].op = "Achivment.ShowLeadeboard";
+  table_.widget("PlatformButtons[0]", PlatformButtons[0])
+      .widget("PlatformButtons[1]", PlatformButtons[1]);
   PlayersFanLeaders.parent = &LeadersPage;
   PlayersFanLeaders.active = true;
   PosPlayerLeaders.parent = FansPlayerLeaders.parent = &PlayersFanLeaders;
@@ -70,7 +76,11 @@ Achivment::Achivment() {
       .widget("PosPlayerLeaders", PosPlayerLeaders)
       .widget("FansPlayerLeaders", FansPlayerLeaders)
       .field("playerOrder", playerOrder);
-  opsToken_ = OpsScope(e.ops).add("Achivment.VkladkiAch", [this](bool s) { VkladkiAch(s); }).done();
+  opsToken_ = OpsScope(e.ops)
+                  .add("Achivment.VkladkiAch", [this](bool s) { VkladkiAch(s); })
+                  .add("Achivment.ShowAchievement", [this] { ShowAchievement(); })
+                  .add("Achivment.ShowLeadeboard", [this] { ShowLeadeboard(); })
+                  .done();
   catalogToken_ = e.catalog.add("Achivment", &table_);
 }
 
@@ -79,11 +89,20 @@ Achivment::~Achivment() {
 }
 
 void Achivment::OpenPanel() {
-  SocialManager::instance().CheckAchievement();
+  auto& social = SocialManager::instance();
+  social.CheckAchievement();
+  // The platform's screens show what a signed-in player has there.
+  const auto& t = L().ServicesTexts;
+  PlatformButtons[0].label = t.OpenAchievements;
+  PlatformButtons[1].label = t.OpenLeaderboards;
+  for (auto& b : PlatformButtons) b.interactable = social.signedIn();
   // The texts are otherwise refreshed once a day; one just completed shows at once.
   UpdateAchivment();
   VkladkiAch(true);
 }
+
+void Achivment::ShowAchievement() { SocialManager::instance().ShowAchievement(); }
+void Achivment::ShowLeadeboard() { SocialManager::instance().ShowLeadeboard(); }
 
 void Achivment::VkladkiAch(bool State) {
   AchPage.active = State;

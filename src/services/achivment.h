@@ -24,6 +24,8 @@ class Achivment {
   void VkladkiAch(bool State);  // true the achievements page, false the local ranking
   void UpdateAchivment();       // the state texts ("Открыто" or progress/target)
   void UpdateLocalLeaders();    // the player's place among the rivals
+  void ShowAchievement();       // the game services' own screens (while signed in)
+  void ShowLeadeboard();
   // The rivals' fans, in rank order.
   static constexpr std::array<std::int64_t, 9> LeaderCol = {
       57000000, 12000000, 7800000, 6400000, 3600000, 1400000, 700000, 150000, 64011};
@@ -47,7 +49,8 @@ class Achivment {
     int order = 0;       // place among the page's ten rows
   };
   std::array<LeaderRow, 9> Leaders;
-  ui::Panel PlayersFanLeaders;  // the player's row
+  std::array<ui::Button, 2> PlatformButtons;  // ShowAchievement / ShowLeadeboard
+  ui::Panel PlayersFanLeaders;                // the player's row
   ui::Text PosPlayerLeaders, FansPlayerLeaders;
   int playerOrder = 9;  // the player's row's place among the ten
 

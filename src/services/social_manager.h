@@ -1,12 +1,21 @@
-// Achievements and leaderboards. Progress is counted and completed locally in the record; the
-// phone platform's game services are not present here, so the player is never signed in and
-// nothing is sent anywhere (the adapter keeps the place where a platform would plug in).
+// The game-services adapter: sign-in, achievements and leaderboards on the platform, and the
+// saved-game slot. Progress is counted and completed locally in the record; the platform (here the
+// local platform of services.sqlite) mirrors it while the player is signed in, and hands over what
+// an earlier installation completed. The game plays in full without it.
+//
+// Outlives the screens: created on first use with the set-up given to configure(), destroyed with
+// the session. Every platform answer arrives on a later frame, on the main thread.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
 #include <string>
-#include <vector>
+
+#include "services/cloud_slot.h"
+#include "services/local_platform.h"
 
 namespace pf {
 
@@ -16,26 +25,74 @@ struct AchievementData {
 };
 
 enum class LeaderBoardType { Default = 0, Money = 1, Fans = 2 };
+enum class CloudSaveState { Error = 0, SaveError = 1, Success = 2 };
+
+// Where the services live; the programs fill it from their options (services_setup.cpp).
+struct ServicesSetup {
+  std::string platform = ":memory:";  // services file, ":memory:", or "off"
+  std::string cloudDir;               // the slot's folder; empty keeps it in memory
+  bool cloudDirChosen = false;        // given on the command line: the player's choice waits
+};
 
 class SocialManager {
  public:
   static SocialManager& instance();  // created on first use
   static void destroy();
+  static void configure(ServicesSetup setup);  // for the next instance
 
+  // ---- sign-in and the platform's achievements ----
+  void Auth();                 // asks the platform to sign the player in
+  void AchievementLoad();      // asks for the player's achievements
+  void SetAchievementCloud();  // takes over what the platform reports completed
+  // The game screen opened: a player already signed in gets what the platform holds now.
+  void GameScreenOpened();
+  bool signedIn() const { return platform_->signedIn(); }
+  LocalPlatform& platform() { return *platform_; }
+
+  // ---- achievements ----
   // The only way to advance an achievement: `plus` adds, otherwise replaces the progress.
   void SetAchievment(int id, std::int64_t value, bool plus);
-  void CheckAchievement();  // completes what reached its target
+  void CheckAchievement();  // completes what reached its target, unlocks it on the platform
+  void ReportAchievemenProgress(const std::string& id);  // unlock on the platform, if signed in
+  const PlatformAchievement* getAchievement(const std::string& id) const;
+  const AchievementData* getAchievementData(const std::string& id) const;
+
+  // ---- leaderboards ----
+  std::string GetLeaderboardID(LeaderBoardType type) const;
+  // Reported only while signed in, and only when above the player's entry on the board.
   void ReportLeaderboardScore(std::int64_t score, LeaderBoardType type);
-  bool signedIn() const { return signedIn_; }
+  void ShowAchievement();  // the platform's own screens
+  void ShowLeadeboard();
+
+  // ---- the saved-game slot (social_cloud.cpp) ----
+  void OpenSave(bool writing);  // read: the start menu's cloud side follows; write: upload
+  std::string GetLocalPlayerSave() const;  // the text under "SavesGame"
+  bool CanOpenCloudSave() const { return true; }
+  CloudSlot& slot() { return slot_; }
+  void setCloudFolder(const std::string& folder);  // the player's choice, kept in the store
+  static constexpr const char* kCloudFolderKey = "CloudFolder";
 
   std::array<AchievementData, 21> ArrayAchievement;
+  std::map<std::string, PlatformAchievement> _achievementDict;  // by id, after a load
   std::string LaederBordMoneyGoogle = "leaderboard_rich_gamedev";
   std::string LaederBordFansGoogle = "leaderboard_famous_gamedev";
+  std::string LaederBordMoneyAppStore = LaederBordMoneyGoogle;  // the same boards, not read
+  std::string LaederBordFansAppStore = LaederBordFansGoogle;
+  bool isWriting = false;  // the slot is opened to write (true) or to read
 
  private:
   SocialManager();
   void HandPriseFromAchievement(int id);
-  bool signedIn_ = false;
+  void onAchievementsLoaded(const std::vector<PlatformAchievement>& list);
+  void signInAnswered(bool ok);
+  void SavedGameOpened();
+  void SaveRead(bool ok, const std::string& data);
+  void onLoadPlayerSave(const std::string& save);
+  void SaveUpdate(bool ok);
+
+  std::unique_ptr<LocalPlatform> platform_;
+  CloudSlot slot_;
+  std::set<std::string> unlocking_;  // unlocks on their way to the platform
 };
 
 }  // namespace pf

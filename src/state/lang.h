@@ -97,6 +97,30 @@ struct stringCardWindowTexts {
   std::string Hire, Skip, Dismiss, Close;       // the view's buttons
 };
 
+// The online services: the platform's own screen, the sponsor card of a rewarded video, and the
+// cloud side of the start menu's settings. {time}, {score}, {seconds} and {folder} are filled in.
+struct stringServicesTexts {
+  std::string PlatformAchievements, PlatformLeaderboards;  // the platform screen's two titles
+  std::string Unlocked;                                    // an unlocked achievement, at {time}
+  std::string Locked;                                      // one not unlocked yet
+  std::string BoardMoney, BoardFans;                       // the two boards' names
+  std::string Score;                                       // the player's entry: {score}, {time}
+  std::string NoScore;                                     // a board without an entry
+  std::string Close;
+  std::string OpenAchievements, OpenLeaderboards;  // the achievements panel's two buttons
+  std::string AdLabel;                             // over the sponsor card
+  std::string AdCountdown;                         // the reward in {seconds}
+  std::string AdSkip;
+  std::vector<stringShop> Sponsors;     // invented sponsors: name and slogan
+  std::string CloudTitle;               // the cloud side's title
+  std::string CloudKeep, CloudCreate;   // the empty-slot panel: with a career / without one
+  std::string CloudError;               // the slot cannot be reached
+  std::string CloudSent, CloudNotSent;  // an upload's answer
+  std::string CloudUpload, CloudLoad, SignIn;
+  std::string CloudFolder;  // the slot's folder: {folder}
+  std::string CloudFolderHint, CloudFolderSet;
+};
+
 struct Lang {
   std::string Later, Next, NewGame, WorkPlace, Settings, Save, nullNews;
   Texts infStartMenu = Texts(2);
@@ -136,6 +160,7 @@ struct Lang {
   stringCardTexts CardTexts;
   stringCardWindowTexts CardWindowTexts;
   Texts ForumPage = Texts(4);  // the browser's forum tab: title, topics, news, visitors
+  stringServicesTexts ServicesTexts;
 };
 
 // Element `i` of a list of texts, or an empty text when the list is shorter: a short language
@@ -187,6 +212,8 @@ PF_RECORD(pf::stringCardWindowTexts,
   PF_FIELD(pf::stringCardWindowTexts, ChoosePlace), PF_FIELD(pf::stringCardWindowTexts, Hire),
   PF_FIELD(pf::stringCardWindowTexts, Skip), PF_FIELD(pf::stringCardWindowTexts, Dismiss),
   PF_FIELD(pf::stringCardWindowTexts, Close));
+PF_RECORD(pf::stringServicesTexts,
+  PF_FIELD(pf::stringServicesTexts, PlatformAchievements), PF_FIELD(pf::stringServicesTexts, PlatformLeaderboards), PF_FIELD(pf::stringServicesTexts, Unlocked), PF_FIELD(pf::stringServicesTexts, Locked), PF_FIELD(pf::stringServicesTexts, BoardMoney), PF_FIELD(pf::stringServicesTexts, BoardFans), PF_FIELD(pf::stringServicesTexts, Score), PF_FIELD(pf::stringServicesTexts, NoScore), PF_FIELD(pf::stringServicesTexts, Close), PF_FIELD(pf::stringServicesTexts, OpenAchievements), PF_FIELD(pf::stringServicesTexts, OpenLeaderboards), PF_FIELD(pf::stringServicesTexts, AdLabel), PF_FIELD(pf::stringServicesTexts, AdCountdown), PF_FIELD(pf::stringServicesTexts, AdSkip), PF_FIELD(pf::stringServicesTexts, Sponsors), PF_FIELD(pf::stringServicesTexts, CloudTitle), PF_FIELD(pf::stringServicesTexts, CloudKeep), PF_FIELD(pf::stringServicesTexts, CloudCreate), PF_FIELD(pf::stringServicesTexts, CloudError), PF_FIELD(pf::stringServicesTexts, CloudSent), PF_FIELD(pf::stringServicesTexts, CloudNotSent), PF_FIELD(pf::stringServicesTexts, CloudUpload), PF_FIELD(pf::stringServicesTexts, CloudLoad), PF_FIELD(pf::stringServicesTexts, SignIn), PF_FIELD(pf::stringServicesTexts, CloudFolder), PF_FIELD(pf::stringServicesTexts, CloudFolderHint), PF_FIELD(pf::stringServicesTexts, CloudFolderSet));
 PF_RECORD(pf::Lang,
   PF_FIELD(pf::Lang, Later), PF_FIELD(pf::Lang, Next), PF_FIELD(pf::Lang, NewGame),
   PF_FIELD(pf::Lang, WorkPlace), PF_FIELD(pf::Lang, Settings), PF_FIELD(pf::Lang, Save),
@@ -212,5 +239,6 @@ PF_RECORD(pf::Lang,
   PF_FIELD(pf::Lang, StudioTexts), PF_FIELD(pf::Lang, StudioWindowTexts), PF_FIELD(pf::Lang, Funs), PF_FIELD(pf::Lang, Select), PF_FIELD(pf::Lang, Buy),
   PF_FIELD(pf::Lang, Selected), PF_FIELD(pf::Lang, Explore), PF_FIELD(pf::Lang, Studied),
   PF_FIELD(pf::Lang, Achivments), PF_FIELD(pf::Lang, CardTexts),
-  PF_FIELD(pf::Lang, CardWindowTexts), PF_FIELD(pf::Lang, ForumPage));
+  PF_FIELD(pf::Lang, CardWindowTexts), PF_FIELD(pf::Lang, ForumPage),
+  PF_FIELD(pf::Lang, ServicesTexts));
 // clang-format on

@@ -92,6 +92,7 @@ StartMenu::StartMenu() {
       .field("verLocal", verLocal)
       .field("langIndex", langIndex);
   table_.computed("langArray", [this] { return fields::refTo(langArray).json(); });
+  bindCloud();
   catalogToken_ = e.catalog.add("StartMenu", &table_);
 }
 
@@ -125,7 +126,7 @@ void StartMenu::Start() {
     continueButton.active = false;
   }
   showLocalSavePanels();
-  // Sign-in to the game services starts here once they exist.
+  SocialManager::instance().Auth();
   if (e.remote.has("VarGameUpdate")) {
     e.remote.onUpdate([this] { HandleRemoteUpdate(); });
     // Our settings are read before the menu opens, so their first delivery is now.
@@ -184,7 +185,9 @@ void StartMenu::Setting(bool state) {
     addressText.text = std::string(kAddress) + "/settings";
     WaitDisable("Load");
     cloudPanel.active = true;
-    // The cloud slot is opened for reading here once the cloud save exists.
+    for (auto& p : PanelsCloudSave) p.active = false;  // until the slot answers
+    cloudShown = false;
+    SocialManager::instance().OpenSave(false);
   } else {
     addressText.text = kAddress;
   }

@@ -2,12 +2,14 @@
 // switch, the update notice.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/inspect.h"
 #include "engine/operations.h"
 #include "engine/ui.h"
+#include "services/social_manager.h"
 #include "state/save.h"
 
 namespace pf {
@@ -30,6 +32,19 @@ class StartMenu {
   void UrlTranslate(const std::string& url);
   void IsUpdate(bool value);
   void HandleRemoteUpdate();
+
+  // ---- the cloud side of the settings (state/start_menu_cloud.cpp) ----
+  void SaveGameUpdate(CloudSaveState state, const std::string& save);  // shows a state
+  void UpdateGoogleInf();  // the cloud summary, from CloudSave
+  void UpdateInform();     // the local summary, from the current record
+  void UpdateSave();       // upload the local career
+  void SelectSave();       // take the cloud career (only while it shows, state Success)
+  void SignIn();           // the error panel's sign-in
+  void SetCloudFolder(const std::string& folder);
+  void CloudUploaded(bool ok);  // the upload's answer
+  void SignInAnswered();        // the platform answered a sign-in
+  CloudSaveState cloudState = CloudSaveState::Error;
+  bool cloudShown = false;  // a state has been shown since the settings opened
 
   // ---- state ----
   Save CloudSave;        // held for the cloud-save flow
@@ -54,6 +69,18 @@ class StartMenu {
   // Career summary, one per summary panel (start and settings).
   ui::Text playerName[2], studioName[2];
   ui::Image avatar[2];
+  // The cloud side (inside cloudPanel): one panel per state, 0 Success, 1 SaveError, 2 Error.
+  ui::Text cloudTitle;
+  std::array<ui::Panel, 3> PanelsCloudSave;
+  ui::Text NamePlayerCloudSave, StudioNameCloudSave;  // panel 0: the cloud career's summary
+  ui::Image AvatarCloudSave;
+  ui::Button RewriteCloudSave, SelectSaveButton;  // panel 0: upload / take it
+  ui::Text PanelCloudSaveTrue;                    // panel 1: its text
+  ui::Button PanelCloudSaveTrueBttn;              // panel 1: upload
+  ui::Text cloudErrorText;                        // panel 2: unreachable, or the upload's answer
+  ui::Button cloudSignIn;                         // panel 2: sign in, while signed out
+  ui::Text cloudFolderText;                       // where the slot lives
+  ui::InputField cloudFolderField;                // SetCloudFolder
 
   static constexpr const char* kAddress = "www.pixelforge.games/start";
   static constexpr const char* kStudioPlaceholder = "—";
@@ -65,6 +92,8 @@ class StartMenu {
   void fillSummary();
   void showLocalSavePanels();
   void showProblems();
+  void bindCloud();  // the cloud side's widgets and operations
+  OpsToken cloudOps_;
 
   Inspector table_;
   CatalogToken catalogToken_;

@@ -13,6 +13,7 @@
 #include "player/clock_steps.h"
 #include "player/player_stats.h"
 #include "production/mini_indi.h"
+#include "services/ad_manager.h"
 #include "shop/shop_script.h"
 #include "state/pause_display.h"
 #include "studio/studio_script.h"
@@ -22,12 +23,9 @@
 namespace pf {
 namespace {
 
-// Hooks whose owners this build does not have yet: the game services' sign-in and the rewarded
-// video. Each is connected where its area is added to the screen; this list must shrink to empty.
-const std::set<std::string> kConnectedElsewhere = {
-    "SettingsPanel.signIn",
-    "PlayerStats.showRewardedVideo",
-};
+// Hooks whose owners this build does not have yet, each to be connected where its area is added
+// to the screen; every hook has its owner today, and the list stays empty.
+const std::set<std::string> kConnectedElsewhere = {};
 
 // Walks one hooks struct: records each empty member by its full name, and checks that the list
 // names as many distinct members as the struct holds.
@@ -64,6 +62,7 @@ TEST(Hooks, EveryHookOfTheGameScreenIsSet) {
   w.over("StudioScript", StudioScript::instance().hooks);
   w.over("MiniIndi", MiniIndi::instance().hooks);
   w.over("RelizGameScript", RelizGameScript::instance().hooks);
+  w.over("AdManager", AdManager::instance().hooks);
   w.over("ClockSteps", g.session.game()->steps());
   if (!PauseDisplay::listener) w.empty.push_back("PauseDisplay.listener");
 

@@ -3,6 +3,8 @@
 #include <set>
 
 #include "player/player_stats.h"
+#include "services/ad_manager.h"
+#include "services/local_video.h"
 #include "test_game.h"
 
 namespace pf {
@@ -45,19 +47,24 @@ TEST(Avatar, ChangePanelHighlightsTheChoiceAndConfirmWaitsForAVideo) {
   for (int i = 0; i < PlayerStats::kAvatarCount; ++i)
     EXPECT_EQ(ps.avatarHighlights[static_cast<std::size_t>(i)].color,
               ps.highlightColor[i == 2 ? 1 : 0]);
-  // No advertising service: no video can be shown, so the change cannot be confirmed.
+  // No video ready: the change cannot be confirmed, and asking anyway shows nothing.
+  LocalVideo::instance().setMode(LocalVideo::Mode::Off);
+  g.frames(0.1f);  // the panel follows readiness as it changes
   EXPECT_EQ(g.engine.ops.press(ps.confirmAvatar), ui::PressResult::NotInteractable);
   EXPECT_TRUE(g.engine.ops.call("PlayerStats.ReklamaChangeAvatar", {}).ok);
+  EXPECT_FALSE(AdManager::instance().showing());
   EXPECT_EQ(g.sv().avatarId, 0);
 
-  // With a service that has one, the confirm asks for reward 1 and its result changes the avatar.
-  int asked = -1;
-  ps.hooks.rewardedVideoReady = [] { return true; };
-  ps.hooks.showRewardedVideo = [&](int reward) { asked = reward; };
-  ps.SelectAvatar(2);
+  // A video becomes ready: the confirm opens up without touching the panel; it asks for reward 1
+  // and the sponsor card's end changes the avatar.
+  LocalVideo::instance().setMode(LocalVideo::Mode::Auto);
+  g.frames(0.1f);
+  ASSERT_TRUE(ps.confirmAvatar.interactable);
   EXPECT_EQ(g.engine.ops.press(ps.confirmAvatar), ui::PressResult::Pressed);
-  EXPECT_EQ(asked, 1);
-  ps.ChangeAvatarSucces();
+  EXPECT_EQ(AdManager::instance().idReklama, 1);
+  ASSERT_TRUE(AdManager::instance().showing());
+  g.frames(0.5f, 40);  // 20 s: longer than the card runs
+  EXPECT_FALSE(AdManager::instance().showing());
   EXPECT_EQ(g.sv().avatarId, 2);
   EXPECT_EQ(ps.avatarPictures[0].sprite, 2);
   EXPECT_FALSE(ps.changeAvatarPanel.active);

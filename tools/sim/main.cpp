@@ -1,4 +1,5 @@
-// pixelforge-sim [--seed N] [--data-dir DIR] [--store FILE|:memory:] [SCRIPT]
+// pixelforge-sim [--seed N] [--data-dir DIR] [--store FILE|:memory:] [--services FILE|:memory:|off]
+// [--cloud-dir DIR] [SCRIPT]
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -32,9 +33,13 @@ int main(int argc, char** argv) {
       opt.dataDir = value("--data-dir");
     } else if (a == "--store") {
       opt.store = value("--store");
+    } else if (a == "--services") {
+      opt.services = value("--services");
+    } else if (a == "--cloud-dir") {
+      opt.cloudDir = value("--cloud-dir");
     } else if (a == "--help" || a == "-h") {
-      std::cout
-          << "usage: pixelforge-sim [--seed N] [--data-dir DIR] [--store FILE|:memory:] [SCRIPT]\n";
+      std::cout << "usage: pixelforge-sim [--seed N] [--data-dir DIR] [--store FILE|:memory:] "
+                   "[--services FILE|:memory:|off] [--cloud-dir DIR] [SCRIPT]\n";
       return 0;
     } else if (script.empty()) {
       script = a;

@@ -10,6 +10,7 @@
 #include "events/push_sent.h"
 #include "game/game.h"
 #include "player/player_stats.h"
+#include "services/services_setup.h"
 #include "state/player_saves.h"
 #include "state/start_menu.h"
 
@@ -60,6 +61,8 @@ Runner::Runner(const Options& opt, std::ostream& out) : out_(out) {
   eo.storePath = opt.store;
   engine_ = std::make_unique<Engine>(eo);
   engine_->browser.recordOnly(true);  // a script never opens a real browser
+  SocialManager::configure(servicesFor(opt.store, opt.services, opt.cloudDir));
+  loadRemoteSettings(*engine_, opt.store);
   session_ = std::make_unique<Session>(*engine_);
 }
 
@@ -89,7 +92,7 @@ std::string Runner::line(const std::string& raw) {
   if (auto hash = text.find('#'); hash != std::string::npos) {
     // '#' starts a comment, except inside the free text of store set, call, set and newgame
     auto [cmd, _] = split(text);
-    if (cmd != "store" && cmd != "call" && cmd != "newgame" && cmd != "set")
+    if (cmd != "store" && cmd != "call" && cmd != "newgame" && cmd != "set" && cmd != "cloud")
       text = text.substr(0, hash);
     else if (trim(text).rfind('#', 0) == 0)
       text.clear();
@@ -99,6 +102,7 @@ std::string Runner::line(const std::string& raw) {
   auto [cmd, rest] = split(text);
 
   if (cmd == "store") return doStore(rest);
+  if (cmd == "platform" || cmd == "video" || cmd == "cloud") return doServices(cmd, rest);
   if (cmd == "menu") {
     if (!rest.empty()) return "menu takes no argument";
     session_->openMenu();

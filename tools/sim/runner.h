@@ -18,6 +18,8 @@ class Runner {
     std::uint64_t seed = 1;
     std::string dataDir = "data";
     std::string store = ":memory:";
+    std::string services = "";  // empty: beside the store (see services_setup.h)
+    std::string cloudDir = "";
   };
 
   Runner(const Options& opt, std::ostream& out);
@@ -41,6 +43,8 @@ class Runner {
   std::string doFrames(float dt, long count);
   std::string doPlay();
   std::string doNewgame(const std::string& rest);
+  // platform / video / cloud: the online services' stand-ins (services_commands.cpp)
+  std::string doServices(const std::string& cmd, const std::string& rest);
   void afterFrame();
 
   std::ostream& out_;

@@ -1,0 +1,94 @@
+#include "services/platform_screen.h"
+
+#include <string>
+
+#include "engine/engine.h"
+#include "services/social_manager.h"
+#include "state/lang_manager.h"
+
+namespace pf {
+
+namespace {
+PlatformScreen* g_screen = nullptr;
+
+std::string fill(std::string text, const std::string& mark, const std::string& value) {
+  if (auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), value);
+  return text;
+}
+std::string idx(std::size_t i) { return "[" + std::to_string(i) + "]"; }
+}  // namespace
+
+PlatformScreen* PlatformScreen::get() { return g_screen; }
+
+PlatformScreen::PlatformScreen() {
+  g_screen = this;
+  auto& e = Engine::instance();
+  title.parent = closeButton.parent = &panel;
+  achievementsPage.parent = leaderboardsPage.parent = &panel;
+  closeButton.op = "PlatformScreen.Close";
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    auto& r = rows[i];
+    r.name.parent = r.state.parent = r.picture.parent = &achievementsPage;
+    r.picture.set = "achievement", r.picture.sprite = static_cast<int>(i);
+    table_.widget("rows" + idx(i) + ".name", r.name).widget("rows" + idx(i) + ".state", r.state);
+  }
+  for (std::size_t i = 0; i < boards.size(); ++i) {
+    boards[i].name.parent = boards[i].score.parent = &leaderboardsPage;
+    table_.widget("boards" + idx(i) + ".name", boards[i].name)
+        .widget("boards" + idx(i) + ".score", boards[i].score);
+  }
+  table_.widget("panel", panel)
+      .widget("title", title)
+      .widget("achievementsPage", achievementsPage)
+      .widget("leaderboardsPage", leaderboardsPage)
+      .widget("closeButton", closeButton);
+  opsToken_ = OpsScope(e.ops).add("PlatformScreen.Close", [this] { Close(); }).done();
+  catalogToken_ = e.catalog.add("PlatformScreen", &table_);
+}
+
+PlatformScreen::~PlatformScreen() {
+  if (g_screen == this) g_screen = nullptr;
+}
+
+void PlatformScreen::Show(Page p) {
+  page = p;
+  panel.active = true;
+  Refresh();
+}
+
+void PlatformScreen::Close() { panel.active = false; }
+
+void PlatformScreen::Refresh() {
+  if (!panel.active) return;
+  const auto& t = L().ServicesTexts;
+  auto& social = SocialManager::instance();
+  auto& platform = social.platform();
+  achievementsPage.active = page == Page::Achievements;
+  leaderboardsPage.active = page == Page::Leaderboards;
+  title.text = page == Page::Achievements ? t.PlatformAchievements : t.PlatformLeaderboards;
+  closeButton.label = t.Close;
+  if (page == Page::Achievements) {
+    const auto unlocked = platform.achievements();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      auto& r = rows[i];
+      r.name.text = itemAt(L().Achivments, static_cast<int>(i)).name;
+      r.unlocked = false;
+      r.state.text = t.Locked;
+      for (const auto& a : unlocked)
+        if (a.id == social.ArrayAchievement[i].id) {
+          r.unlocked = true;
+          r.state.text = fill(t.Unlocked, "{time}", a.unlockedAt);
+        }
+    }
+    return;
+  }
+  const LeaderBoardType types[2] = {LeaderBoardType::Money, LeaderBoardType::Fans};
+  for (std::size_t i = 0; i < boards.size(); ++i) {
+    boards[i].name.text = i == 0 ? t.BoardMoney : t.BoardFans;
+    auto s = platform.score(social.GetLeaderboardID(types[i]));
+    boards[i].score.text =
+        s ? fill(fill(t.Score, "{score}", std::to_string(s->score)), "{time}", s->at) : t.NoScore;
+  }
+}
+
+}  // namespace pf

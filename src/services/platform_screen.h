@@ -1,0 +1,51 @@
+// The game services' own screen, drawn in the game: the player's achievements on the platform,
+// with the time each was unlocked, or the player's entries on the two leaderboards. Opened by
+// SocialManager.ShowAchievement / ShowLeadeboard (the achievements panel's two buttons).
+#pragma once
+
+#include <array>
+
+#include "engine/inspect.h"
+#include "engine/operations.h"
+#include "engine/ui.h"
+
+namespace pf {
+
+class PlatformScreen {
+ public:
+  enum class Page { Achievements, Leaderboards };
+
+  PlatformScreen();
+  ~PlatformScreen();
+  static PlatformScreen* get();  // nullptr while no game screen exists
+
+  // ---- operations ----
+  void Show(Page page);
+  void Close();
+  void Refresh();  // the rows, from the platform as it is now (while the screen shows)
+
+  // ---- screen ----
+  ui::Panel panel;  // over everything but the news
+  Page page = Page::Achievements;
+  ui::Text title;
+  struct AchRow {
+    ui::Text name;
+    ui::Text state;  // unlocked at a time, or locked
+    ui::Image picture;
+    bool unlocked = false;
+  };
+  ui::Panel achievementsPage, leaderboardsPage;
+  std::array<AchRow, 21> rows;
+  struct BoardRow {
+    ui::Text name, score;
+  };
+  std::array<BoardRow, 2> boards;  // money, fans
+  ui::Button closeButton;
+
+ private:
+  Inspector table_;
+  CatalogToken catalogToken_;
+  OpsToken opsToken_;
+};
+
+}  // namespace pf

@@ -1,0 +1,155 @@
+// The start menu's cloud side: the slot's three states, the two summaries, upload and load.
+#include <cstddef>
+#include <string>
+
+#include "engine/engine.h"
+#include "services/social_manager.h"
+#include "state/lang_manager.h"
+#include "state/player_saves.h"
+#include "state/start_menu.h"
+
+namespace pf {
+
+namespace {
+std::string fill(std::string text, const std::string& mark, const std::string& value) {
+  if (auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), value);
+  return text;
+}
+}  // namespace
+
+void StartMenu::bindCloud() {
+  cloudTitle.parent = cloudFolderText.parent = cloudFolderField.parent = &cloudPanel;
+  for (auto& p : PanelsCloudSave) p.parent = &cloudPanel;
+  for (ui::Widget* w :
+       {static_cast<ui::Widget*>(&NamePlayerCloudSave),
+        static_cast<ui::Widget*>(&StudioNameCloudSave), static_cast<ui::Widget*>(&AvatarCloudSave),
+        static_cast<ui::Widget*>(&RewriteCloudSave), static_cast<ui::Widget*>(&SelectSaveButton)})
+    w->parent = &PanelsCloudSave[0];
+  PanelCloudSaveTrue.parent = PanelCloudSaveTrueBttn.parent = &PanelsCloudSave[1];
+  cloudErrorText.parent = cloudSignIn.parent = &PanelsCloudSave[2];
+  AvatarCloudSave.set = "avatar";
+  RewriteCloudSave.op = PanelCloudSaveTrueBttn.op = "StartMenu.UpdateSave";
+  SelectSaveButton.op = "StartMenu.SelectSave";
+  cloudSignIn.op = "StartMenu.SignIn";
+  cloudFolderField.op = "StartMenu.SetCloudFolder";
+  cloudFolderField.charLimit = 1024;
+
+  cloudOps_ = OpsScope(Engine::instance().ops)
+                  .add("StartMenu.UpdateSave", [this] { UpdateSave(); })
+                  .add("StartMenu.SelectSave", [this] { SelectSave(); })
+                  .add("StartMenu.SignIn", [this] { SignIn(); })
+                  .add("StartMenu.SetCloudFolder", [this](std::string f) { SetCloudFolder(f); })
+                  .done();
+  table_.widget("PanelCloudSave", cloudPanel)
+      .widget("cloudTitle", cloudTitle)
+      .widget("PanelsCloudSave[0]", PanelsCloudSave[0])
+      .widget("PanelsCloudSave[1]", PanelsCloudSave[1])
+      .widget("PanelsCloudSave[2]", PanelsCloudSave[2])
+      .widget("NamePlayerCloudSave", NamePlayerCloudSave)
+      .widget("StudioNameCloudSave", StudioNameCloudSave)
+      .widget("AvatarCloudSave", AvatarCloudSave)
+      .widget("RewriteCloudSave", RewriteCloudSave)
+      .widget("SelectSaveButton", SelectSaveButton)
+      .widget("PanelCloudSaveTrue", PanelCloudSaveTrue)
+      .widget("PanelCloudSaveTrueBttn", PanelCloudSaveTrueBttn)
+      .widget("cloudErrorText", cloudErrorText)
+      .widget("cloudSignIn", cloudSignIn)
+      .widget("cloudFolderText", cloudFolderText)
+      .widget("cloudFolderField", cloudFolderField);
+  table_.computed("cloudState", [this] { return std::to_string(static_cast<int>(cloudState)); });
+}
+
+void StartMenu::SaveGameUpdate(CloudSaveState state, const std::string& save) {
+  const auto& t = L().ServicesTexts;
+  const bool career = SV().tutors[0];
+  for (auto& p : PanelsCloudSave) p.active = false;
+  cloudTitle.text = t.CloudTitle;
+  cloudSignIn.label = t.SignIn;
+  RewriteCloudSave.label = PanelCloudSaveTrueBttn.label = t.CloudUpload;
+  SelectSaveButton.label = t.CloudLoad;
+  const std::string& folder = SocialManager::instance().slot().folder();
+  cloudFolderText.text = folder.empty() ? std::string() : fill(t.CloudFolder, "{folder}", folder);
+  cloudFolderField.text = folder;
+  cloudShown = true;
+  if (state == CloudSaveState::Success) {
+    // The slot's text was read and checked by the platform's side; a record that still does not
+    // read here is no career to take.
+    Save parsed;
+    if (!fields::fromJson(save, parsed)) state = CloudSaveState::SaveError;
+    if (state == CloudSaveState::Success) {
+      parsed.Aibolit_save();
+      CloudSave = std::move(parsed);
+    }
+  }
+  cloudState = state;
+  switch (state) {
+    case CloudSaveState::Error:
+      cloudErrorText.text = t.CloudError;
+      cloudSignIn.active = !SocialManager::instance().signedIn();
+      PanelsCloudSave[2].active = true;
+      break;
+    case CloudSaveState::SaveError:
+      PanelCloudSaveTrue.text = career ? t.CloudKeep : t.CloudCreate;
+      PanelCloudSaveTrueBttn.active = career;
+      PanelsCloudSave[1].active = true;
+      break;
+    case CloudSaveState::Success:
+      UpdateGoogleInf();
+      RewriteCloudSave.active = career;
+      PanelsCloudSave[0].active = true;
+      break;
+  }
+}
+
+void StartMenu::UpdateGoogleInf() {
+  NamePlayerCloudSave.text = CloudSave.namePlayer;
+  StudioNameCloudSave.text = CloudSave.isStudio ? CloudSave.Studio.Name : std::string();
+  AvatarCloudSave.sprite = CloudSave.avatarId;
+}
+
+void StartMenu::UpdateInform() { fillSummary(); }
+
+void StartMenu::UpdateSave() {
+  // Only a career that exists goes up: a fresh record would empty the slot of another device's.
+  if (!SV().tutors[0]) return;
+  SocialManager::instance().OpenSave(true);
+  SaveGameUpdate(CloudSaveState::Error, {});
+  cloudErrorText.text.clear();  // the upload's answer comes here
+  cloudSignIn.active = false;
+}
+
+void StartMenu::CloudUploaded(bool ok) {
+  const auto& t = L().ServicesTexts;
+  if (cloudState == CloudSaveState::Error && PanelsCloudSave[2].active)
+    cloudErrorText.text = ok ? t.CloudSent : t.CloudNotSent;
+}
+
+void StartMenu::SelectSave() {
+  // Anything but a shown, usable cloud career would write a stale or empty record over this one.
+  if (cloudState != CloudSaveState::Success || !PanelsCloudSave[0].visible()) return;
+  auto& e = Engine::instance();
+  if (!e.store.set(PlayerSaves::kKey, fields::toJson(CloudSave))) {
+    e.log.line("StartMenu: the cloud career could not be stored");
+    return;
+  }
+  PlayerSaves::instance().ReloadSave();
+  e.loadScreen(0);
+}
+
+void StartMenu::SignIn() { SocialManager::instance().Auth(); }
+
+void StartMenu::SignInAnswered() {
+  // The cloud side asked before the answer came: it asks again now.
+  if (settingsPanel.active && cloudPanel.active && cloudState != CloudSaveState::Success)
+    SocialManager::instance().OpenSave(false);
+}
+
+void StartMenu::SetCloudFolder(const std::string& folder) {
+  const auto b = folder.find_first_not_of(" \t\r\n");
+  if (b == std::string::npos) return;
+  const auto e = folder.find_last_not_of(" \t\r\n");
+  SocialManager::instance().setCloudFolder(folder.substr(b, e - b + 1));
+  if (settingsPanel.active) SocialManager::instance().OpenSave(false);
+}
+
+}  // namespace pf

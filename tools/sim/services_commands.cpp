@@ -1,0 +1,152 @@
+// The runner's commands for the online services' stand-ins: what the platform answers and
+// holds, the rewarded video on screen, and the cloud slot.
+#include <fstream>
+#include <sstream>
+
+#include "engine/fields.h"
+#include "engine/json.h"
+#include "runner.h"
+#include "services/ad_manager.h"
+#include "services/local_video.h"
+#include "services/social_manager.h"
+
+namespace pf {
+
+namespace {
+
+std::pair<std::string, std::string> word(const std::string& s) {
+  const auto b = s.find_first_not_of(" \t");
+  if (b == std::string::npos) return {"", ""};
+  const auto e = s.find_first_of(" \t", b);
+  if (e == std::string::npos) return {s.substr(b), ""};
+  const auto r = s.find_first_not_of(" \t", e);
+  return {s.substr(b, e - b), r == std::string::npos ? "" : s.substr(r)};
+}
+
+std::string jsonText(const std::string& s) {
+  JsonOut o;
+  o.string(s);
+  return o.take();
+}
+
+}  // namespace
+
+std::string Runner::doServices(const std::string& cmd, const std::string& rest) {
+  auto& social = SocialManager::instance();
+  auto [sub, args] = word(rest);
+
+  if (cmd == "platform") {
+    auto& platform = social.platform();
+    if (sub == "signin") {
+      if (args != "ok" && args != "fail") return "platform signin takes ok or fail";
+      platform.answerSignIn(args == "ok");
+      return {};
+    }
+    if (sub == "complete") {
+      int index = -1;
+      if (!Operations::parseInt(args, index) || index < 0 || index > 20)
+        return "platform complete takes an achievement index 0-20";
+      if (!platform.complete(social.ArrayAchievement[static_cast<std::size_t>(index)].id))
+        return "platform complete: the platform cannot store it (" + platform.problem() + ")";
+      return {};
+    }
+    if (sub == "get") {
+      auto [what, board] = word(args);
+      if (what == "signedin" && board.empty()) {
+        out_ << (social.signedIn() ? "true" : "false") << "\n";
+        return {};
+      }
+      if (what == "achievements" && board.empty()) {
+        const auto unlocked = platform.achievements();
+        std::vector<bool> done;
+        for (const auto& d : social.ArrayAchievement) {
+          bool on = false;
+          for (const auto& a : unlocked) on = on || a.id == d.id;
+          done.push_back(on);
+        }
+        JsonOut o;
+        o.raw('[');
+        for (std::size_t i = 0; i < done.size(); ++i) {
+          if (i) o.raw(',');
+          o.boolean(done[i]);
+        }
+        o.raw(']');
+        out_ << o.take() << "\n";
+        return {};
+      }
+      if (what == "leaderboard" && (board == "money" || board == "fans")) {
+        auto s = platform.score(social.GetLeaderboardID(board == "money" ? LeaderBoardType::Money
+                                                                         : LeaderBoardType::Fans));
+        out_ << (s ? std::to_string(s->score) : "null") << "\n";
+        return {};
+      }
+      return "platform get takes signedin, achievements, or leaderboard money|fans";
+    }
+    return "unknown platform command '" + sub + "'";
+  }
+
+  if (cmd == "video") {
+    if (sub == "ready") {
+      if (args == "on")
+        LocalVideo::instance().setMode(LocalVideo::Mode::On);
+      else if (args == "off")
+        LocalVideo::instance().setMode(LocalVideo::Mode::Off);
+      else if (args == "auto")
+        LocalVideo::instance().setMode(LocalVideo::Mode::Auto);
+      else
+        return "video ready takes on, off or auto";
+      return {};
+    }
+    if (!args.empty()) return "video " + sub + " takes no argument";
+    auto* ad = AdManager::get();
+    const bool known = sub == "finish" || sub == "skip" || sub == "fail";
+    if (!known) return "unknown video command '" + sub + "'";
+    if (!ad || !ad->showing()) return "video " + sub + ": no video is showing";
+    ad->HandleAdResult(sub == "finish" ? ShowResult::Finished
+                       : sub == "skip" ? ShowResult::Skipped
+                                       : ShowResult::Failed);
+    return {};
+  }
+
+  // cloud
+  auto& slot = social.slot();
+  if (sub == "fail") {
+    if (args != "on" && args != "off") return "cloud fail takes on or off";
+    slot.failOpen(args == "on");
+    return {};
+  }
+  if (sub == "set" || sub == "set-file") {
+    std::string text = args;
+    if (sub == "set-file") {
+      if (args.empty()) return "cloud set-file needs PATH";
+      std::ifstream in(args, std::ios::binary);
+      if (!in) return "cannot read '" + args + "'";
+      std::ostringstream ss;
+      ss << in.rdbuf();
+      text = ss.str();
+    }
+    if (!slot.write(SlotData{text, "Saved at the runner", 0}))
+      return "cloud " + sub + ": " + slot.problem();
+    return {};
+  }
+  if (!args.empty()) return "cloud " + sub + " takes no argument";
+  if (sub == "get" || sub == "description") {
+    auto data = slot.read();
+    if (!data) return "cloud " + sub + ": " + slot.problem();
+    if (sub == "get")
+      out_ << (data->text.empty() && data->description.empty() ? std::string("null")
+                                                               : jsonText(data->text))
+           << "\n";
+    else
+      out_ << (data->description.empty() ? std::string("null") : jsonText(data->description))
+           << "\n";
+    return {};
+  }
+  if (sub == "del") {
+    if (!slot.erase()) return "cloud del: " + slot.problem();
+    return {};
+  }
+  return "unknown cloud command '" + sub + "'";
+}
+
+}  // namespace pf
