@@ -23,10 +23,6 @@
 namespace pf {
 namespace {
 
-// Hooks whose owners this build does not have yet, each to be connected where its area is added
-// to the screen; every hook has its owner today, and the list stays empty.
-const std::set<std::string> kConnectedElsewhere = {};
-
 // Walks one hooks struct: records each empty member by its full name, and checks that the list
 // names as many distinct members as the struct holds.
 struct Walk {
@@ -67,17 +63,9 @@ TEST(Hooks, EveryHookOfTheGameScreenIsSet) {
   if (!PauseDisplay::listener) w.empty.push_back("PauseDisplay.listener");
 
   std::string unset;
-  for (const auto& name : w.empty)
-    if (!kConnectedElsewhere.count(name)) unset += " " + name;
+  for (const auto& name : w.empty) unset += " " + name;
   EXPECT_TRUE(unset.empty()) << "hooks left empty:" << unset;
-
-  // A name on the list that no hook carries, or a hook on it that is already set, is stale.
-  for (const auto& name : kConnectedElsewhere) {
-    EXPECT_NE(std::find(w.listed.begin(), w.listed.end(), name), w.listed.end())
-        << name << " names no hook";
-    EXPECT_NE(std::find(w.empty.begin(), w.empty.end(), name), w.empty.end())
-        << name << " is set now: take it off the list";
-  }
+  EXPECT_FALSE(w.listed.empty());
 }
 
 }  // namespace
