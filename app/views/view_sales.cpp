@@ -4,6 +4,7 @@
 
 #include "market/reliz_game_script.h"
 #include "render/icons.h"
+#include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "ui/menu_manager.h"
 #include "views/view_market_parts.h"
@@ -41,7 +42,7 @@ void campaignTile(const pf::SalesPanel& p, const pf::RelizGame* g, std::size_t c
   const bool cooling = g && c < g->CooldownTime.size() && g->CooldownTime[c];
   const bool locked = p.lock[c].visible();
   std::uint32_t fill = locked ? 0x3A4060FFu : running ? kKindInk[c] : 0x313860FFu;
-  button(p.campaign[c], r, {.fill = fill, .roundingDp = 9, .caption = ""});
+  button(p.campaign[c], r, {.fill = fill, .roundingDp = 9, .caption = "", .showPrice = false});
   ImDrawList* dl = drawList();
   if (!running && !cooling && !locked)
     dl->AddRect(r.min(), r.max(), rgba(kKindInk[c]), dp(9), 0, std::max(1.0f, dp(1.5f)));
@@ -74,6 +75,7 @@ void campaignTile(const pf::SalesPanel& p, const pf::RelizGame* g, std::size_t c
 }
 
 void salesPanel(const pf::SalesPanel& p, const pf::RelizGame* g, Rect r) {
+  const pf::stringHelpTexts& help = pf::L().HelpTexts;
   ImDrawList* dl = drawList();
   dl->AddRectFilled(r.min(), r.max(), rgba(kCard), dp(12));
   Rect in = r.inset(dp(8), dp(6));
@@ -90,18 +92,25 @@ void salesPanel(const pf::SalesPanel& p, const pf::RelizGame* g, Rect r) {
     Rect pin = pill.inset(dp(4), dp(1));
     glyph("⭐", pin.cutLeft(dp(13), dp(2)).centered(dp(13), dp(13)));
     text(p.rating, pin, ro);
+    tooltip(pill, help.Rating);
   }
-  clipped(p.name, row, {.sizeDp = 13, .color = kWhite, .valign = 1, .bold = true, .wrap = false});
+  clipped(
+      p.name, row,
+      {.sizeDp = 13, .color = kWhite, .valign = 1, .bold = true, .wrap = false, .ellipsis = true});
 
   clipped(p.shanr, in.cutTop(dp(14), dp(4)),
-          {.sizeDp = 11, .color = 0xAEB6D8FF, .valign = 1, .wrap = false});
+          {.sizeDp = 11, .color = 0xAEB6D8FF, .valign = 1, .wrap = false, .ellipsis = true});
 
   // The weekly bars, and the drawer's handle beside them.
   Rect chart = in.cutTop(dp(30), dp(4));
   Rect handle = chart.cutRight(dp(34), dp(6));
   const bool open = p.drawer.visible();
   button(p.drawerButton, handle,
-         {.fill = open ? 0x3A4380FFu : kWarn, .roundingDp = 9, .glyph = "📣", .caption = ""});
+         {.fill = open ? 0x3A4380FFu : kWarn,
+          .roundingDp = 9,
+          .glyph = "📣",
+          .caption = "",
+          .tip = help.Campaigns});
   weekBars(p.bars.data(), static_cast<int>(p.bars.size()), chart, kBarInk);
 
   // Downloads this week / in all, and the hype.
@@ -112,6 +121,8 @@ void salesPanel(const pf::SalesPanel& p, const pf::RelizGame* g, Rect r) {
       std::min(nums.w * 0.55f, textWidth(p.hype.visible() ? p.hype.text : "", small) + dp(16));
   Rect hype = nums.cutRight(hypeW, dp(4));
   Rect down = nums;
+  tooltip(down, help.Downloads);
+  tooltip(hype, help.Hype);
   glyph("⬇️", down.cutLeft(dp(12), dp(3)).centered(dp(12), dp(12)));
   clipped(p.downloads, down, small);
   glyph("🔥", hype.cutLeft(dp(12), dp(3)).centered(dp(12), dp(12)));
