@@ -35,6 +35,10 @@ int g_noticeSerial = 0;
 double g_noticeSince = -100;
 constexpr double kNoticeSeconds = 3.5;
 
+// The running time of the game's frames: with a fixed frame time (scripted runs) a tooltip
+// and a notice last the same number of frames on every machine.
+double frameTime() { return g_engine ? g_engine->loop.now() : ImGui::GetTime(); }
+
 bool pointerIn(Rect r, ImVec2 p) {
   return p.x >= r.x && p.x < r.right() && p.y >= r.y && p.y < r.bottom();
 }
@@ -155,7 +159,7 @@ void floatingNote(ImDrawList* dl, std::string_view rich, Rect anchor, std::uint3
 void drawNotice(ImDrawList* dl) {
   if (!g_engine) return;
   const pf::ui::Notice& n = g_engine->ops.notice;
-  const double now = ImGui::GetTime();
+  const double now = frameTime();
   if (n.serial != g_noticeSerial) g_noticeSerial = n.serial, g_noticeSince = now;
   const double age = now - g_noticeSince;
   if (n.text.empty() || age > kNoticeSeconds) return;
@@ -182,7 +186,7 @@ void tooltip(Rect r, std::string_view text) {
   if (!pointerIn(r, io.MousePos) || !ImGui::IsWindowHovered()) return;
   const ImGuiID id = ImGui::GetID(text.data(), text.data() + text.size()) ^
                      static_cast<ImGuiID>(r.x * 31.0f + r.y * 131.0f);
-  const double now = ImGui::GetTime();
+  const double now = frameTime();
   if (id != g_tip.hovered) g_tip.hovered = id, g_tip.since = now;
   g_tip.touched = true;
   const bool held = io.MouseDown[0] && pointerIn(r, io.MouseClickedPos[0]) &&
