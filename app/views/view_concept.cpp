@@ -151,7 +151,8 @@ void overviewPage(pf::ConceptGame& c, Rect in) {
   button(c.nextButton, next, ButtonOpts{.caption = l.Next});
   Rect cost = in.cutBottom(dp(34), dp(10));
   if (c.MoneyMinus.visible()) {
-    const std::string line = l.coast + ": <color=#7FE0A8>" + c.MoneyMinus.text + "</color>";
+    const std::string line =
+        l.coast + ": <color=#7FE0A8>" + shownAmount(c.MoneyMinus.text) + "</color>";
     pill(cost.x, cost.y, cost.h, "💵", line, 0x00000055, kWhite, 15);
   }
   // The four choices, two by two.

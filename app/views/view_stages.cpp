@@ -220,8 +220,8 @@ void drawStageSetup() {
   Rect cost = in.cutBottom(dp(34), dp(10));
   if (m->MoneyTEStage.visible())
     pill(cost.x, cost.y, cost.h, "💵",
-         pf::L().coast + ": <color=#7FE0A8>" + m->MoneyTEStage.text + "</color>", 0x00000055,
-         kWhite, 15);
+         pf::L().coast + ": <color=#7FE0A8>" + shownAmount(m->MoneyTEStage.text) + "</color>",
+         0x00000055, kWhite, 15);
   const bool workers = m->StagePanel[2].visible();
   if (m->StagePanel[0].visible()) {
     // Under the worker card the sliders show but take no input.
