@@ -55,7 +55,7 @@ void PlayerStats::ReklamaHealth() {
   Save& sv = SV();
   if (sv.energi > 50.0f) return;  // the button is disabled above half energy
   ChangeMoney(true, kRestPrice);
-  bankSms("Отчисление с карты(Еда):", kRestPrice);
+  bankSms("Отчисление с карты(Еда):", 350);
   sv.energi = std::min(sv.energi + 75.0f, 100.0f);
   UpdateEnergi();
 }
