@@ -40,6 +40,8 @@ const char* const kUsage =
     "  --frames N                run N frames, then exit\n"
     "  --press C.widget@FRAME    press a button at a frame (repeatable)\n"
     "  --type C.widget=TEXT@FRAME  type into a field at a frame (repeatable)\n"
+    "  --point X,Y@FRAME         rest the pointer at window pixel X,Y from a frame on "
+    "(repeatable)\n"
     "  --fixed-dt S              every frame lasts S seconds (deterministic runs)\n";
 
 struct Press {
@@ -48,6 +50,10 @@ struct Press {
 };
 struct Type {
   std::string target, text;
+  long frame = 0;
+};
+struct Point {
+  float x = 0, y = 0;  // window pixels
   long frame = 0;
 };
 
@@ -60,6 +66,7 @@ struct Args {
   float fixedDt = 0;
   std::vector<Press> presses;
   std::vector<Type> types;
+  std::vector<Point> points;
 };
 
 [[noreturn]] void fail(const std::string& why) {
@@ -130,6 +137,13 @@ Args parse(int argc, char** argv) {
       const auto eq = typed.find('=');
       if (eq == std::string::npos || eq == 0) fail("--type takes Controller.widget=TEXT@FRAME");
       a.types.push_back({typed.substr(0, eq), typed.substr(eq + 1), frame});
+    } else if (opt == "--point") {
+      auto [where, frame] = atFrame(value(), "--point");
+      const auto comma = where.find(',');
+      if (comma == std::string::npos) fail("--point takes X,Y@FRAME");
+      a.points.push_back({static_cast<float>(wholeNumber(where.substr(0, comma), "--point")),
+                          static_cast<float>(wholeNumber(where.substr(comma + 1), "--point")),
+                          frame});
     } else if (opt == "--fixed-dt") {
       const std::string v = value();
       char* end = nullptr;
@@ -322,6 +336,8 @@ int run(const Args& args) {
       if (p.frame == frame) scriptedPress(engine, p.target);
     for (const auto& t : args.types)
       if (t.frame == frame) scriptedType(engine, t.target, t.text);
+    for (const auto& p : args.points)
+      if (p.frame == frame) window.pointAt(p.x, p.y);
 
     window.beginFrame();
     pfapp::beginScreen(engine);

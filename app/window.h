@@ -34,6 +34,9 @@ class Window {
   // (false when that fails). Then presents it.
   bool endFrame(const std::string& screenshotPath = {});
 
+  // A scripted pointer: from now on the mouse rests at (x, y) window pixels (screenshots).
+  void pointAt(float x, float y) { pointer_[0] = x, pointer_[1] = y, pointerSet_ = true; }
+
   int width() const { return width_; }  // drawable size in pixels
   int height() const { return height_; }
   float scale() const;  // pixels per dp the window's size calls for
@@ -48,6 +51,8 @@ class Window {
   bool imgui_ = false;
   int width_ = 0, height_ = 0;
   float fontScale_ = 0;  // scale the font atlas was built for
+  float pointer_[2] = {0, 0};
+  bool pointerSet_ = false;
 };
 
 }  // namespace pfapp

@@ -3,7 +3,9 @@
 // drawing with ImGui is in rich_text.cpp.
 //
 //   <color=#RRGGBB> ... </color>   colour (also #RRGGBBAA), nests
-//   <size=N> ... </size>           size in layout units: 36 is body text, 60 a large headline
+//   <size=N> ... </size>           size in layout units: 36 is body text, 60 a large headline;
+//                                  it emphasises, so it is never drawn smaller than the text
+//                                  around it (<size=18>Name</size> is a name at body size)
 //   a newline character            line break
 // Anything else that looks like a tag (and a closing tag with nothing open) is shown as text.
 #pragma once
@@ -126,7 +128,9 @@ inline std::vector<Run> parse(std::string_view text) {
           if (detail::parseColor(tag.substr(6), rgba)) colors.push_back(rgba), known = true;
         } else if (tag.rfind("size=", 0) == 0) {
           float n;
-          if (detail::parseSize(tag.substr(5), n)) sizes.push_back(sizeScale(n)), known = true;
+          if (detail::parseSize(tag.substr(5), n))
+            sizes.push_back(std::max(sizeScale(n), sizes.empty() ? 1.0f : sizes.back())),
+                known = true;
         } else if (tag == "/color" && !colors.empty()) {
           colors.pop_back(), known = true;
         } else if (tag == "/size" && !sizes.empty()) {
@@ -182,8 +186,9 @@ inline std::size_t utf8Length(unsigned char lead) {
 }
 
 // Greedy word wrap within `wrapWidth` (0 or less: no wrapping). A word may span runs of
-// different styles ("<color=...>+</color>500" stays together); a word wider than the line is
-// split between characters. Spaces at a wrap point are dropped.
+// different styles ("<color=...>+</color>500" stays together); lines break between words only,
+// so a word wider than the line takes a line of its own and runs past the width (the caller
+// shrinks or clips it). Spaces at a wrap point are dropped.
 inline std::vector<Line> layout(const std::vector<Run>& runs, float wrapWidth,
                                 const Measure& measure) {
   std::vector<Line> lines(1);
@@ -234,27 +239,7 @@ inline std::vector<Line> layout(const std::vector<Run>& runs, float wrapWidth,
     } else if (lineHasText) {
       for (const auto& s : spaces) put(s);
     }
-    if (wrapWidth > 0 && ww > wrapWidth) {
-      // Too long for any line: break it between characters.
-      for (const auto& f : word) {
-        std::size_t i = 0;
-        while (i < f.text.size()) {
-          std::size_t n =
-              std::min(utf8Length(static_cast<unsigned char>(f.text[i])), f.text.size() - i);
-          std::string ch = f.text.substr(i, n);
-          float cw = measure(ch, f.style.scale);
-          if (lineHasText && x + cw > wrapWidth) {
-            finishLineWidth();
-            newLine(f.style.scale);
-          }
-          put({ch, f.style, cw});
-          lineHasText = true;
-          i += n;
-        }
-      }
-    } else {
-      for (const auto& f : word) put(f);
-    }
+    for (const auto& f : word) put(f);
     lineHasText = true;
     word.clear();
     spaces.clear();
@@ -288,6 +273,95 @@ inline std::vector<Line> layout(const std::vector<Run>& runs, float wrapWidth,
   placeWord();  // trailing spaces are dropped: centring ignores them
   finishLineWidth();
   return lines;
+}
+
+// ---- one-line labels and numbers -------------------------------------------------------------
+
+inline constexpr std::string_view kEllipsis = "…";
+
+// The runs cut so that they and an ellipsis fit within `width` on one line; unchanged when the
+// whole text fits. Cuts between characters; the ellipsis takes the style of the last piece.
+inline std::vector<Run> ellipsize(const std::vector<Run>& runs, float width,
+                                  const Measure& measure) {
+  float total = 0;
+  for (const Run& r : runs) {
+    if (r.lineBreak) break;
+    total += measure(r.text, r.style.scale);
+  }
+  bool broken = false;
+  for (const Run& r : runs) broken = broken || r.lineBreak;
+  if (total <= width && !broken) return runs;
+  std::vector<Run> out;
+  float x = 0;
+  for (const Run& r : runs) {
+    if (r.lineBreak) break;
+    const float dots = measure(kEllipsis, r.style.scale);
+    std::string kept;
+    for (std::size_t i = 0; i < r.text.size();) {
+      const std::size_t n =
+          std::min(utf8Length(static_cast<unsigned char>(r.text[i])), r.text.size() - i);
+      const float cw = measure(std::string_view(r.text).substr(i, n), r.style.scale);
+      if (x + cw + dots > width) {
+        while (!kept.empty() && kept.back() == ' ') kept.pop_back();
+        out.push_back({kept + std::string(kEllipsis), r.style, false});
+        return out;
+      }
+      kept.append(r.text, i, n);
+      x += cw;
+      i += n;
+    }
+    out.push_back({kept, r.style, false});
+  }
+  // Only a line break was cut: the first line, marked as going on.
+  if (!out.empty()) out.back().text += kEllipsis;
+  return out;
+}
+
+// Digits grouped by thousands with a no-break space (a line never breaks inside a number), for
+// the window's displays of money and fans: "-1234567" shows as "-1 234 567", "1234" as "1 234".
+// Digits inside a tag and after a decimal point or comma are left alone.
+inline std::string groupThousands(std::string_view text, std::string_view sep = "\u00A0") {
+  std::string out;
+  out.reserve(text.size() + 8);
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c == '<') {  // a tag is copied as it is
+      const std::size_t close = text.find('>', i);
+      const std::size_t end = close == std::string_view::npos ? text.size() : close + 1;
+      out.append(text.substr(i, end - i));
+      i = end;
+      continue;
+    }
+    if (c >= '0' && c <= '9') {
+      std::size_t j = i;
+      while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
+      const bool fraction = i > 0 && (text[i - 1] == '.' || text[i - 1] == ',');
+      const std::string_view digits = text.substr(i, j - i);
+      if (fraction || digits.size() < 4) {
+        out.append(digits);
+      } else {
+        for (std::size_t k = 0; k < digits.size(); ++k) {
+          if (k > 0 && (digits.size() - k) % 3 == 0) out.append(sep);
+          out += digits[k];
+        }
+      }
+      i = j;
+      continue;
+    }
+    out += c;
+    ++i;
+  }
+  return out;
+}
+
+// A display of money: negative amounts read at a glance.
+inline bool negativeAmount(std::string_view plainText) {
+  for (char c : plainText) {
+    if (c == ' ') continue;
+    return c == '-';
+  }
+  return false;
 }
 
 }  // namespace pfapp::rich

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <unordered_map>
 
 #include "recorder.h"
@@ -17,6 +19,54 @@ namespace {
 
 pf::Engine* g_engine = nullptr;
 bool g_blocked = false;
+
+// The tooltip: what the pointer rests on (and since when), and the tip to draw this frame.
+struct TipState {
+  ImGuiID hovered = 0;
+  double since = 0;
+  bool touched = false;  // something with a tip lay under the pointer this frame
+  std::string text;      // the tip to draw at endScreen (empty: none)
+  Rect anchor;
+};
+TipState g_tip;
+
+// The latest notice and when the window first showed it.
+int g_noticeSerial = 0;
+double g_noticeSince = -100;
+constexpr double kNoticeSeconds = 3.5;
+
+// The running time of the game's frames: with a fixed frame time (scripted runs) a tooltip
+// and a notice last the same number of frames on every machine.
+double frameTime() { return g_engine ? g_engine->loop.now() : ImGui::GetTime(); }
+
+bool pointerIn(Rect r, ImVec2 p) {
+  return p.x >= r.x && p.x < r.right() && p.y >= r.y && p.y < r.bottom();
+}
+
+// Rich text back into its tagged form (after a cut).
+std::string tagged(const std::vector<rich::Run>& runs) {
+  std::string out;
+  for (const rich::Run& r : runs) {
+    if (r.lineBreak) {
+      out += '\n';
+      continue;
+    }
+    std::string piece = r.text;
+    if (r.style.scale != 1) {
+      char buf[32];
+      std::snprintf(buf, sizeof buf, "<size=%.2f>",
+                    static_cast<double>(r.style.scale * rich::kBodySize));
+      piece = buf + piece + "</size>";
+    }
+    if (r.style.hasColor) {
+      char buf[24];
+      std::snprintf(buf, sizeof buf, "<color=#%08X>", static_cast<unsigned>(r.style.rgba));
+      piece = buf + piece + "</color>";
+    }
+    out += piece;
+  }
+  return out;
+}
 
 // The text being typed into each field, kept while it has the keyboard.
 struct FieldState {
@@ -77,11 +127,82 @@ void beginScreen(pf::Engine& e) {
                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
                    ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoBringToFrontOnFocus |
                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoScrollWithMouse);
+  if (!g_tip.touched) g_tip.hovered = 0;
+  g_tip.touched = false;
+  g_tip.text.clear();
 }
 
+namespace {
+
+// A small dark card with `rich` in it, above `anchor` (below it when there is no room), kept
+// on the screen.
+void floatingNote(ImDrawList* dl, std::string_view rich, Rect anchor, std::uint32_t fill) {
+  const Rect screen = screenRect();
+  RichStyle st;
+  st.bodyPx = dp(14);
+  st.rgba = palette::kWhite;
+  st.align = 1;
+  const float maxW = std::min(dp(280), screen.w - dp(16));
+  const RichSize one = measureRich(rich, 0, st);
+  const float wrapW = std::min(one.w, maxW - dp(20));
+  const RichSize size = measureRich(rich, wrapW + 1, st);
+  const float w = size.w + dp(20), h = size.h + dp(12);
+  float x = std::clamp(anchor.center().x - w * 0.5f, screen.x + dp(8), screen.right() - w - dp(8));
+  float y = anchor.y - h - dp(6);
+  if (y < screen.y + dp(4)) y = anchor.bottom() + dp(6);
+  y = std::min(y, screen.bottom() - h - dp(4));
+  dl->AddRectFilled(ImVec2(x, y + dp(2)), ImVec2(x + w, y + h + dp(2)), rgba(0x00000050), dp(9));
+  dl->AddRectFilled(ImVec2(x, y), ImVec2(x + w, y + h), rgba(fill), dp(9));
+  drawRich(dl, rich, x + dp(10), y + dp(6), w - dp(20), st);
+}
+
+void drawNotice(ImDrawList* dl) {
+  if (!g_engine) return;
+  const pf::ui::Notice& n = g_engine->ops.notice;
+  const double now = frameTime();
+  if (n.serial != g_noticeSerial) g_noticeSerial = n.serial, g_noticeSince = now;
+  const double age = now - g_noticeSince;
+  if (n.text.empty() || age > kNoticeSeconds) return;
+  const Rect s = screenRect();
+  // Low on the screen, over the panel bar, where the eye is after a press.
+  const Rect anchor{s.x, s.bottom() - dp(96), s.w, 0};
+  const float fadeOut = static_cast<float>(std::clamp((kNoticeSeconds - age) / 0.4, 0.0, 1.0));
+  floatingNote(dl, n.text, anchor, fade(0x3A2230F0u, fadeOut));
+}
+
+}  // namespace
+
 void endScreen() {
+  ImDrawList* dl = ImGui::GetForegroundDrawList();
+  drawNotice(dl);
+  if (!g_tip.text.empty()) floatingNote(dl, g_tip.text, g_tip.anchor, 0x1B2036F2u);
   ImGui::End();
   g_blocked = false;
+}
+
+void tooltip(Rect r, std::string_view text) {
+  if (text.empty() || g_blocked || r.empty()) return;
+  const ImGuiIO& io = ImGui::GetIO();
+  if (!pointerIn(r, io.MousePos) || !ImGui::IsWindowHovered()) return;
+  const ImGuiID id = ImGui::GetID(text.data(), text.data() + text.size()) ^
+                     static_cast<ImGuiID>(r.x * 31.0f + r.y * 131.0f);
+  const double now = frameTime();
+  if (id != g_tip.hovered) g_tip.hovered = id, g_tip.since = now;
+  g_tip.touched = true;
+  const bool held = io.MouseDown[0] && pointerIn(r, io.MouseClickedPos[0]) &&
+                    io.MouseDownDuration[0] >= kLongPressSeconds;
+  const bool rested = !io.MouseDown[0] && now - g_tip.since >= 0.45;
+  if (held || rested) g_tip.text = std::string(text), g_tip.anchor = r;
+}
+
+std::string shownAmount(std::string_view text) { return rich::groupThousands(text); }
+
+std::uint32_t amountColor(std::string_view text, std::uint32_t positive) {
+  return rich::negativeAmount(rich::plain(text)) ? 0xFF6B6BFFu : positive;
+}
+
+std::string priceCaption(std::int64_t price) {
+  return "-" + rich::groupThousands(std::to_string(price));
 }
 
 pf::Engine& engine() {
@@ -109,15 +230,30 @@ float textWidth(std::string_view rich, const TextOpts& o) {
   return measureRich(rich, 0, styleOf(o)).w;
 }
 
-void label(std::string_view rich, Rect r, const TextOpts& o) {
-  if (rich.empty()) return;
-  const RichStyle st = styleOf(o);
+void label(std::string_view richText, Rect r, const TextOpts& o) {
+  if (richText.empty()) return;
+  RichStyle st = styleOf(o);
+  std::string cut;
+  if (!o.wrap && o.ellipsis && r.w > 0) {
+    const float body = st.bodyPx;
+    const bool bold = st.bold;
+    const auto measure = [body, bold](std::string_view t, float scale) {
+      const float px = body * scale;
+      return fontFor(px, bold)->CalcTextSizeA(px, FLT_MAX, 0, t.data(), t.data() + t.size()).x;
+    };
+    cut = tagged(rich::ellipsize(rich::parse(richText), r.w, measure));
+    richText = cut;
+  } else if (o.wrap && r.w > 0) {
+    // Lines break between words only: a word wider than the box shrinks the text to fit.
+    const float w = measureRich(richText, r.w, st).w;
+    if (w > r.w) st.bodyPx *= std::max(0.6f, r.w / w);
+  }
   float y = r.y;
   if (o.valign != 0) {
-    const float h = measureRich(rich, o.wrap ? r.w : 0, st).h;
+    const float h = measureRich(richText, o.wrap ? r.w : 0, st).h;
     y = o.valign == 1 ? r.y + (r.h - h) * 0.5f : r.bottom() - h;
   }
-  drawRich(drawList(), rich, r.x, y, r.w, st, o.wrap);
+  drawRich(drawList(), richText, r.x, y, r.w, st, o.wrap);
 }
 
 void text(const pf::ui::Text& t, Rect r, const TextOpts& o) {
@@ -163,8 +299,14 @@ bool button(const pf::ui::Button& b, Rect r, const ButtonOpts& o) {
     dl->AddRectFilled(box.min(), box.max(), rgba(fade(fill, alpha)), rounding);
   }
 
-  const std::string_view caption =
-      o.ownLabel && !b.label.empty() ? std::string_view(b.label) : o.caption;
+  std::string_view caption = o.ownLabel && !b.label.empty() ? std::string_view(b.label) : o.caption;
+  // A button that spends money says how much.
+  std::string priced;
+  if (b.price > 0 && o.showPrice) {
+    priced = std::string(caption) + (caption.empty() || caption == " " ? "" : "  ") +
+             "<color=#FFE08A>" + priceCaption(b.price) + "</color>";
+    caption = priced;
+  }
   const float gsize = std::min(box.h * 0.62f, dp(o.textDp * 1.7f));
   TextOpts to;
   to.sizeDp = o.textDp;
@@ -187,6 +329,11 @@ bool button(const pf::ui::Button& b, Rect r, const ButtonOpts& o) {
     dl->PushClipRect(box.min(), box.max(), true);
     drawRich(dl, caption, x, box.center().y - ts.h * 0.5f, 0, st, false);
     dl->PopClipRect();
+  }
+  if (!o.tip.empty()) {
+    tooltip(r, o.tip);
+    // A long press reads the tip; it is not a press.
+    if (clicked && ImGui::GetIO().MouseDownDurationPrev[0] >= kLongPressSeconds) clicked = false;
   }
   if (clicked) engine().ops.press(b);
   return clicked;

@@ -92,6 +92,7 @@ struct TextOpts {
   bool bold = false;
   bool shadow = false;
   bool wrap = true;
+  bool ellipsis = false;  // with wrap off: a text too long for the box ends in "…"
 };
 void text(const pf::ui::Text& t, Rect r, const TextOpts& o = {});
 void label(std::string_view rich, Rect r, const TextOpts& o = {});
@@ -107,9 +108,11 @@ struct ButtonOpts {
   const char* glyph = nullptr;    // an emoji before the caption (alone when there is none)
   std::string_view caption = {};  // shown when the button has no label of its own
   bool bold = true;
-  bool outline = false;  // a frame instead of a fill
-  bool ownLabel = true;  // false: `caption` even when the button has a label (a card that lays
-                         // its label out itself)
+  bool outline = false;       // a frame instead of a fill
+  bool ownLabel = true;       // false: `caption` even when the button has a label (a card that lays
+                              // its label out itself)
+  std::string_view tip = {};  // a tooltip; a long press on the button shows it and presses nothing
+  bool showPrice = true;      // false: the button's price is written beside it by its view
 };
 // Draws a visible button; true when the player pressed it this frame.
 bool button(const pf::ui::Button& b, Rect r, const ButtonOpts& o = {});
@@ -144,6 +147,18 @@ class ClipScroll {
 // The same as a pair of calls, for regions that do not nest.
 float beginScroll(const char* id, Rect r, float contentH);
 void endScroll();
+
+// ---- help ----
+// A tooltip for what lies in `r`: shown once the pointer has rested on it a moment, or while a
+// finger holds it (a long press of about half a second). Drawn above everything at endScreen.
+void tooltip(Rect r, std::string_view text);
+inline constexpr float kLongPressSeconds = 0.5f;
+// Money and fans as the window shows them: digits grouped by thousands (the model keeps its
+// text); amountColor gives red for a negative amount and `positive` otherwise.
+std::string shownAmount(std::string_view text);
+std::uint32_t amountColor(std::string_view text, std::uint32_t positive);
+// A price written on a button that spends money.
+std::string priceCaption(std::int64_t price);
 
 // ---- backgrounds ----
 void card(Rect r, std::uint32_t fill = palette::kPaper, float roundingDp = 16, bool shadow = true);

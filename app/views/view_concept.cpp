@@ -53,7 +53,10 @@ using namespace palette;
 
 // A size or year button: its picture, bright when chosen and dim otherwise (the model's tint),
 // with a ring around the chosen one.
-void pictureChoice(const pf::ui::Button& b, const pf::ui::Image& img, Rect r) {
+// A caption, when given, names the picture under it; a locked choice shows its lock and its
+// reason as a tooltip.
+void pictureChoice(const pf::ui::Button& b, const pf::ui::Image& img, Rect r,
+                   std::string_view caption = {}) {
   if (!b.visible()) return;
   button(b, r, ButtonOpts{.fill = 0xFFFFFF1A, .roundingDp = 14, .caption = " "});
   const bool chosen = img.color == pf::ConceptGame::kHighlight;
@@ -61,8 +64,26 @@ void pictureChoice(const pf::ui::Button& b, const pf::ui::Image& img, Rect r) {
     drawList()->AddRect(r.min(), r.max(), rgba(0x7FE0A8FF), dp(14), 0, std::max(1.0f, dp(3)));
   pf::ui::Image shown = img;
   if (!b.interactable) shown.color = fade(shown.color, 0.45f);
-  const float side = std::min(r.w, r.h) - dp(16);
-  image(shown, r.centered(side, side));
+  Rect pic = r;
+  if (!caption.empty()) {
+    Rect cap = pic.cutBottom(dp(16), 0).inset(dp(4), 0);
+    label(caption, cap.offset(0, -dp(3)),
+          {.sizeDp = 11,
+           .color = b.interactable ? kWhite : 0xFFFFFF90,
+           .align = 1,
+           .valign = 1,
+           .bold = true,
+           .wrap = false,
+           .ellipsis = true});
+  }
+  const float side = std::min(pic.w, pic.h) - dp(16);
+  image(shown, pic.centered(side, side));
+  if (!b.interactable && !b.refusal.empty()) {
+    glyph("🔒", Rect{r.right() - dp(22), r.y + dp(4), dp(18), dp(18)});
+    tooltip(r, b.refusal);
+  } else if (!caption.empty()) {
+    tooltip(r, caption);
+  }
 }
 
 // One of the four choices of the overview: a card that opens its page, with the caption of
@@ -123,13 +144,15 @@ void overviewPage(pf::ConceptGame& c, Rect in) {
   Rect sizes = in.cutTop(dp(70), dp(12));
   for (int i = 0; i < 3; ++i)
     pictureChoice(c.GameSizeB[static_cast<std::size_t>(i)],
-                  c.GameSizeImg[static_cast<std::size_t>(i)], sizes.column(i, 3, dp(10)));
+                  c.GameSizeImg[static_cast<std::size_t>(i)], sizes.column(i, 3, dp(10)),
+                  pf::textAt(l.HelpTexts.Sizes, i));
   // Next, and the cost so far above it.
   Rect next = in.cutBottom(dp(56), dp(10));
   button(c.nextButton, next, ButtonOpts{.caption = l.Next});
   Rect cost = in.cutBottom(dp(34), dp(10));
   if (c.MoneyMinus.visible()) {
-    const std::string line = l.coast + ": <color=#7FE0A8>" + c.MoneyMinus.text + "</color>";
+    const std::string line =
+        l.coast + ": <color=#7FE0A8>" + shownAmount(c.MoneyMinus.text) + "</color>";
     pill(cost.x, cost.y, cost.h, "💵", line, 0x00000055, kWhite, 15);
   }
   // The four choices, two by two.

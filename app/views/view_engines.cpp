@@ -215,7 +215,9 @@ void builder(EngineBuilder& e, Rect r) {
   // The research points close the bill, in their blue.
   if (e.MoneyCreat.visible()) {
     const float tw = textWidth(e.MoneyCreat.text, billO);
-    glyph("🔬", Rect{b.x + tw + dp(4), b.center().y - dp(9), dp(18), dp(18)});
+    const Rect pic{b.x + tw + dp(4), b.center().y - dp(9), dp(18), dp(18)};
+    glyph("🔬", pic);
+    tooltip(pic, pf::L().HelpTexts.Sience);
   }
   if (e.CreatParametr[0].visible())
     iconPage(e, r);

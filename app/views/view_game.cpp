@@ -62,6 +62,15 @@ void panelBar(Rect r) {
       dl->AddCircleFilled(lock.center(), lock.w * 0.55f, rgba(kNightDeep), 20);
       glyph("🔒", lock.inset(lock.w * 0.12f));
     }
+    if (i == pf::MenuManager::Creat && menu->creatReady.visible()) {
+      // The game can be released: a green tag over the development button says so.
+      const TextOpts o{
+          .sizeDp = 10, .color = kWhite, .align = 1, .valign = 1, .bold = true, .wrap = false};
+      const float w = std::max(c.w, textWidth(menu->creatReady.text, o) + dp(10));
+      const Rect tag{c.center().x - w * 0.5f, c.y - dp(12), w, dp(16)};
+      dl->AddRectFilled(tag.min(), tag.max(), rgba(kAccent), dp(8));
+      text(menu->creatReady, tag, o);
+    }
   }
   const Rect last = row.column(kSlots - 1, kSlots, gap);
   if (anyPanelOpen(*menu) && menu->backButton.visible())

@@ -40,6 +40,12 @@ void tabRow(Rect r, const std::array<pf::ui::Button, N>& buttons,
   }
 }
 
+// The research points in their pill, with what they are for on hover or a long press.
+void sciencePill(float x, Rect row, const std::string& points) {
+  const float w = pill(x, row.y, row.h, "🔬", points, 0xE6EEFAFF, kInk, 15);
+  tooltip(Rect{x, row.y, w, row.h}, pf::L().HelpTexts.Sience);
+}
+
 // ---- skills ----------------------------------------------------------------------------------
 
 float skillValue(std::size_t i) {
@@ -71,8 +77,13 @@ void skillsTab(ZnaniaScript& z, Rect r) {
   // The points: skill points to spend here, research points for the other tabs.
   Rect pts = r.cutTop(dp(34), dp(10));
   float x = pts.x;
-  if (z.Op.visible()) x += pill(x, pts.y, pts.h, "🎓", z.Op.text, 0xE7F5EEFF, kInk, 15) + dp(8);
-  if (z.Sience[0].visible()) pill(x, pts.y, pts.h, "🔬", z.Sience[0].text, 0xE6EEFAFF, kInk, 15);
+  const pf::stringHelpTexts& help = pf::L().HelpTexts;
+  if (z.Op.visible()) {
+    const float w = pill(x, pts.y, pts.h, "🎓", z.Op.text, 0xE7F5EEFF, kInk, 15);
+    tooltip(Rect{x, pts.y, w, pts.h}, help.SkillPoints);
+    x += w + dp(8);
+  }
+  if (z.Sience[0].visible()) sciencePill(x, pts, z.Sience[0].text);
   if (z.Shtrav.visible() && !z.Shtrav.text.empty()) {
     const TextOpts o{.sizeDp = 14, .color = kDanger, .align = 1, .bold = true};
     Rect note = r.cutTop(textHeight(z.Shtrav.text, r.w, o), dp(10));
@@ -89,6 +100,7 @@ void skillsTab(ZnaniaScript& z, Rect r) {
     Rect pic = c.cutLeft(c.h, dp(12));
     dl->AddCircleFilled(pic.center(), pic.h * 0.5f, rgba(fade(kSkillTint[i], 0.25f)), 32);
     glyph(kSkillGlyph[i], pic.inset(pic.h * 0.18f));
+    tooltip(pic, pf::textAt(help.Skills, static_cast<int>(i)));
     Rect btn = c.cutRight(std::min(dp(64), c.w * 0.3f), dp(10))
                    .centered(std::min(dp(64), c.w * 0.3f), std::min(c.h, dp(48)));
     // The value, and how far it is from the cap.
@@ -136,7 +148,7 @@ float themeProgress(int order) {
 void themesTab(ZnaniaScript& z, Rect r) {
   if (z.Sience[1].visible()) {
     Rect pts = r.cutTop(dp(32), dp(10));
-    pill(pts.x, pts.y, pts.h, "🔬", z.Sience[1].text, 0xE6EEFAFF, kInk, 15);
+    sciencePill(pts.x, pts, z.Sience[1].text);
   }
   const std::vector<int> ids = shownThemes(z);
   const float rowH = dp(64), gap = dp(8);
@@ -234,6 +246,7 @@ void functionList(const std::array<ZnaniaScript::FunctionRow, N>& rows, const ch
       const Rect cost = side.top(dp(26));
       const float w = dp(26);
       glyph("🔬", Rect{cost.x, cost.y + dp(3), dp(20), dp(20)});
+      tooltip(cost, pf::L().HelpTexts.Sience);
       text(row.cost, Rect{cost.x + w, cost.y, cost.w - w, cost.h},
            {.sizeDp = 15, .color = kInk, .valign = 1, .bold = true, .wrap = false});
     }
@@ -252,7 +265,7 @@ void functionsTab(MenuManager& m, ZnaniaScript& z, Rect r) {
   tabRow(r.cutTop(dp(44), dp(10)), m.znaniaEngTabButtons, m.ZnaniaEngHeaders, kEngGlyph);
   if (z.Sience[2].visible()) {
     Rect pts = r.cutTop(dp(32), dp(10));
-    pill(pts.x, pts.y, pts.h, "🔬", z.Sience[2].text, 0xE6EEFAFF, kInk, 15);
+    sciencePill(pts.x, pts, z.Sience[2].text);
   }
   if (m.VkladkaZnaniaEng[0].visible())
     functionList(z.texnolRows, kEngGlyph[0], 0x4A90D9FF, r, "fn_texnol");

@@ -96,7 +96,8 @@ void drawReleasePanel(Rect sheet) {
   Rect release = in.cutBottom(dp(56), dp(14));
   Rect field = in.cutBottom(dp(46));
   glyph("✏️", field.cutLeft(dp(26), dp(8)).centered(dp(24), dp(24)));
-  inputField(reliz->infField, field, {.textDp = 16, .hint = "…"});
+  inputField(reliz->infField, field, {.textDp = 16, .hint = pf::L().HelpTexts.Description});
+  tooltip(field, pf::L().HelpTexts.Description);
   button(
       reliz->releaseButton, release,
       {.fill = kAccent, .roundingDp = 16, .textDp = 20, .glyph = "🚀", .caption = releaseCaption()});

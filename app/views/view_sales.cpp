@@ -4,6 +4,7 @@
 
 #include "market/reliz_game_script.h"
 #include "render/icons.h"
+#include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "ui/menu_manager.h"
 #include "views/view_market_parts.h"
@@ -15,22 +16,28 @@ namespace {
 
 using namespace palette;
 
-constexpr float kPanelDp = 94;   // a panel with its drawer shut
-constexpr float kDrawerDp = 62;  // what the open drawer adds
+constexpr float kPanelDp = 94;    // a panel with its drawer shut
+constexpr float kCompactDp = 52;  // the same without its genre line and weekly bars
+constexpr float kDrawerDp = 62;   // what the open drawer adds
 constexpr float kGapDp = 6;
+// From this many games on sale the panels go compact, so that the column keeps room for the
+// messages and the flat's radio and wardrobe stay in sight.
+constexpr int kCompactFrom = 2;
 
 constexpr std::uint32_t kCard = 0x222849EE;
 constexpr std::uint32_t kBarInk = 0x52C98AFF;
 // Each campaign kind keeps its colour in the drawer, so a player learns them apart.
 constexpr std::uint32_t kKindInk[4] = {0x2F9E6BFF, 0x2F7FC1FF, 0x8E5BD8FF, 0xD9822BFF};
 
-float panelHeight(const pf::SalesPanel& p) {
-  return dp(kPanelDp) + (p.drawer.visible() ? dp(kDrawerDp) : 0);
+float panelHeight(const pf::SalesPanel& p, bool compact) {
+  return dp(compact ? kCompactDp : kPanelDp) + (p.drawer.visible() ? dp(kDrawerDp) : 0);
 }
 
-void clipped(const pf::ui::Text& t, Rect r, const TextOpts& o) {
+// `amount`: the downloads, their digits grouped as the window shows large numbers.
+void clipped(const pf::ui::Text& t, Rect r, const TextOpts& o, bool amount = false) {
+  if (!t.visible()) return;
   drawList()->PushClipRect(r.min(), r.max(), true);
-  text(t, r, o);
+  label(amount ? shownAmount(t.text) : t.text, r, o);
   drawList()->PopClipRect();
 }
 
@@ -41,7 +48,7 @@ void campaignTile(const pf::SalesPanel& p, const pf::RelizGame* g, std::size_t c
   const bool cooling = g && c < g->CooldownTime.size() && g->CooldownTime[c];
   const bool locked = p.lock[c].visible();
   std::uint32_t fill = locked ? 0x3A4060FFu : running ? kKindInk[c] : 0x313860FFu;
-  button(p.campaign[c], r, {.fill = fill, .roundingDp = 9, .caption = ""});
+  button(p.campaign[c], r, {.fill = fill, .roundingDp = 9, .caption = "", .showPrice = false});
   ImDrawList* dl = drawList();
   if (!running && !cooling && !locked)
     dl->AddRect(r.min(), r.max(), rgba(kKindInk[c]), dp(9), 0, std::max(1.0f, dp(1.5f)));
@@ -73,13 +80,22 @@ void campaignTile(const pf::SalesPanel& p, const pf::RelizGame* g, std::size_t c
   }
 }
 
-void salesPanel(const pf::SalesPanel& p, const pf::RelizGame* g, Rect r) {
+void salesPanel(const pf::SalesPanel& p, const pf::RelizGame* g, Rect r, bool compact) {
+  const pf::stringHelpTexts& help = pf::L().HelpTexts;
   ImDrawList* dl = drawList();
   dl->AddRectFilled(r.min(), r.max(), rgba(kCard), dp(12));
   Rect in = r.inset(dp(8), dp(6));
 
-  // The name with its store badge, and the rating in a gold pill.
-  Rect row = in.cutTop(dp(18), dp(1));
+  // The name with its store badge, and the rating in a gold pill (compact: the drawer's handle
+  // at the row's end).
+  Rect row = in.cutTop(dp(compact ? 22 : 18), dp(compact ? 4 : 1));
+  const bool open = p.drawer.visible();
+  const ButtonOpts handleO{.fill = open ? 0x3A4380FFu : kWarn,
+                           .roundingDp = 9,
+                           .glyph = "📣",
+                           .caption = "",
+                           .tip = help.Campaigns};
+  if (compact) button(p.drawerButton, row.cutRight(dp(34), dp(6)), handleO);
   for (const pf::ui::Image* badge : {&p.Lougle, &p.Discount})
     if (badge->visible()) image(*badge, row.cutLeft(dp(18), dp(4)));
   if (p.rating.visible()) {
@@ -90,19 +106,22 @@ void salesPanel(const pf::SalesPanel& p, const pf::RelizGame* g, Rect r) {
     Rect pin = pill.inset(dp(4), dp(1));
     glyph("⭐", pin.cutLeft(dp(13), dp(2)).centered(dp(13), dp(13)));
     text(p.rating, pin, ro);
+    tooltip(pill, help.Rating);
   }
-  clipped(p.name, row, {.sizeDp = 13, .color = kWhite, .valign = 1, .bold = true, .wrap = false});
+  clipped(
+      p.name, row,
+      {.sizeDp = 13, .color = kWhite, .valign = 1, .bold = true, .wrap = false, .ellipsis = true});
 
-  clipped(p.shanr, in.cutTop(dp(14), dp(4)),
-          {.sizeDp = 11, .color = 0xAEB6D8FF, .valign = 1, .wrap = false});
+  if (!compact)
+    clipped(p.shanr, in.cutTop(dp(14), dp(4)),
+            {.sizeDp = 11, .color = 0xAEB6D8FF, .valign = 1, .wrap = false, .ellipsis = true});
 
   // The weekly bars, and the drawer's handle beside them.
-  Rect chart = in.cutTop(dp(30), dp(4));
-  Rect handle = chart.cutRight(dp(34), dp(6));
-  const bool open = p.drawer.visible();
-  button(p.drawerButton, handle,
-         {.fill = open ? 0x3A4380FFu : kWarn, .roundingDp = 9, .glyph = "📣", .caption = ""});
-  weekBars(p.bars.data(), static_cast<int>(p.bars.size()), chart, kBarInk);
+  if (!compact) {
+    Rect chart = in.cutTop(dp(30), dp(4));
+    button(p.drawerButton, chart.cutRight(dp(34), dp(6)), handleO);
+    weekBars(p.bars.data(), static_cast<int>(p.bars.size()), chart, kBarInk);
+  }
 
   // Downloads this week / in all, and the hype.
   Rect nums = in.cutTop(dp(14));
@@ -112,8 +131,10 @@ void salesPanel(const pf::SalesPanel& p, const pf::RelizGame* g, Rect r) {
       std::min(nums.w * 0.55f, textWidth(p.hype.visible() ? p.hype.text : "", small) + dp(16));
   Rect hype = nums.cutRight(hypeW, dp(4));
   Rect down = nums;
+  tooltip(down, help.Downloads);
+  tooltip(hype, help.Hype);
   glyph("⬇️", down.cutLeft(dp(12), dp(3)).centered(dp(12), dp(12)));
-  clipped(p.downloads, down, small);
+  clipped(p.downloads, down, small, true);
   glyph("🔥", hype.cutLeft(dp(12), dp(3)).centered(dp(12), dp(12)));
   clipped(p.hype, hype, small);
 
@@ -130,25 +151,28 @@ float drawSalesPanels(Rect column) {
   auto* reliz = pf::RelizGameScript::get();
   if (!reliz || !reliz->PanelInf.visible() || column.empty()) return 0;
   const auto& panels = reliz->Panelgames;
-  float content = 0;
   int shown = 0;
-  for (const auto& p : panels)
-    if (p->root.visible()) content += panelHeight(*p) + (shown++ ? dp(kGapDp) : 0);
+  for (const auto& p : panels) shown += p->root.visible();
   if (shown == 0) return 0;
+  const bool compact = shown >= kCompactFrom;
+  float content = 0;
+  for (const auto& p : panels)
+    if (p->root.visible()) content += panelHeight(*p, compact) + dp(kGapDp);
+  content -= dp(kGapDp);
 
-  // Up to twelve games can be on sale: past about two thirds of the column the panels scroll,
-  // leaving room under them for the messages.
-  const float height = std::min(content, std::max(dp(kPanelDp), column.h * 0.66f));
+  // Up to twelve games can be on sale: past about a third of the column (three compact panels)
+  // the panels scroll, leaving room under them for the messages and the radio in sight.
+  const float height = std::min(content, std::max(dp(kPanelDp), column.h * 0.34f));
   ClipScroll scroll;
   float y = scroll.begin("sales", column.top(height), content);
   const auto& games = pf::SV().gameReliz;
   for (std::size_t k = panels.size(); k-- > 0;) {  // newest on top
     const pf::SalesPanel& p = *panels[k];
     if (!p.root.visible()) continue;
-    const float h = panelHeight(p);
+    const float h = panelHeight(p, compact);
     const Rect r{column.x, y, column.w, h};
     if (r.bottom() >= column.y && r.y <= column.y + height)
-      salesPanel(p, k < games.size() ? &games[k] : nullptr, r);
+      salesPanel(p, k < games.size() ? &games[k] : nullptr, r, compact);
     y += h + dp(kGapDp);
   }
   scroll.end();

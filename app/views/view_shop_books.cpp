@@ -1,6 +1,7 @@
 // Tab 3, the literature page: the books the player may study, each press one research point,
 // with the points left to spend above the list.
 #include "shop/shop_script.h"
+#include "state/lang_manager.h"
 #include "views/view_shop_parts.h"
 
 namespace pfapp::shop {
@@ -19,7 +20,8 @@ void booksPage(const pf::ShopScript& s, Rect page) {
     Rect pill = r.rightPart(w);
     drawList()->AddRectFilled(pill.min(), pill.max(), rgba(0x3A4380FF), pill.h * 0.5f);
     Rect in = pill.inset(dp(12), 0);
-    glyph("🧪", in.cutLeft(dp(22), dp(6)).centered(dp(22), dp(22)));
+    glyph("🔬", in.cutLeft(dp(22), dp(6)).centered(dp(22), dp(22)));
+    tooltip(pill, pf::L().HelpTexts.Sience);
     text(s.SienceLitra, in, {17, palette::kWhite, 0, 1, true, false, false});
   });
 }

@@ -86,7 +86,9 @@ void drawGood(const Good& g, Rect r) {
     const float bw = std::min(dp(170), footer.w * 0.55f);
     button(*g.button, footer.cutRight(bw, dp(10)), styleFor(g.caption));
   }
-  if (g.price && g.price->visible()) {
+  // A good on sale has its price on the buy button; the footer's price is for the others.
+  const bool pricedButton = g.button && g.button->visible() && g.button->price > 0;
+  if (g.price && g.price->visible() && !pricedButton) {
     Rect coin = footer.cutLeft(dp(24), dp(6)).centered(dp(24), dp(24));
     glyph("💵", coin);
     text(*g.price, footer, {18, kPrice, 0, 1, true, false, false});

@@ -92,10 +92,12 @@ void shareBar(pf::MiniIndi& m, Rect r) {
     cell.cutLeft(dp(14));
     const pf::ui::Text& name = m.ParametrTE_3[static_cast<std::size_t>(i)];
     if (!name.visible()) continue;
-    dl->PushClipRect(cell.min(), cell.max(), true);
-    label(name.text + " <color=#FFFFFFA0>" + percent(shares[i]) + "</color>", cell,
-          TextOpts{.sizeDp = 13, .valign = 1, .wrap = false});
-    dl->PopClipRect();
+    // The share always shows whole; the name takes what is left and ends in "…" if it must.
+    const TextOpts o{.sizeDp = 13, .valign = 1, .wrap = false, .ellipsis = true};
+    const std::string share = "<color=#FFFFFFA0>" + percent(shares[i]) + "</color>";
+    const Rect pct = cell.cutRight(std::min(cell.w, textWidth(share, o)), dp(4));
+    label(share, pct, o);
+    label(name.text, cell, o);
   }
 }
 
@@ -218,8 +220,8 @@ void drawStageSetup() {
   Rect cost = in.cutBottom(dp(34), dp(10));
   if (m->MoneyTEStage.visible())
     pill(cost.x, cost.y, cost.h, "💵",
-         pf::L().coast + ": <color=#7FE0A8>" + m->MoneyTEStage.text + "</color>", 0x00000055,
-         kWhite, 15);
+         pf::L().coast + ": <color=#7FE0A8>" + shownAmount(m->MoneyTEStage.text) + "</color>",
+         0x00000055, kWhite, 15);
   const bool workers = m->StagePanel[2].visible();
   if (m->StagePanel[0].visible()) {
     // Under the worker card the sliders show but take no input.

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "state/lang_manager.h"
 #include "state/start_menu.h"
 #include "views/views.h"
 
@@ -84,14 +85,18 @@ void startPanel(pf::StartMenu& m, Rect col) {
     button(*b, play, {.fill = kAccent, .roundingDp = 18, .textDp = 22, .caption = caption});
 
   Rect row = col.cutTop(dp(52), dp(14));
-  button(m.settingsButton, row.cutLeft(dp(52), dp(12)), {.fill = 0x3A4380FF, .glyph = "⚙️"});
-  button(m.langButton, row, {.fill = 0x3A4380FF, .textDp = 16, .glyph = "🌐"});
+  const pf::stringHelpTexts& help = pf::L().HelpTexts;
+  button(m.settingsButton, row.cutLeft(dp(52), dp(12)),
+         {.fill = 0x3A4380FF, .glyph = "⚙️", .tip = help.SettingsButton});
+  button(m.langButton, row,
+         {.fill = 0x3A4380FF, .textDp = 16, .glyph = "🌐", .tip = help.LanguageButton});
 
   Rect links = col.cutTop(dp(44));
   links = links.centered(dp(44) * 2 + dp(16), dp(44));
   button(m.vkButton, links.cutLeft(dp(44), dp(16)),
-         {.fill = 0x2F7FC1FF, .roundingDp = 22, .glyph = "💬"});
-  button(m.storeButton, links, {.fill = 0xD9822BFF, .roundingDp = 22, .glyph = "⭐"});
+         {.fill = 0x2F7FC1FF, .roundingDp = 22, .glyph = "💬", .tip = help.Community});
+  button(m.storeButton, links,
+         {.fill = 0xD9822BFF, .roundingDp = 22, .glyph = "⭐", .tip = help.StoreLink});
 }
 
 void settingsPanel(pf::StartMenu& m, Rect col) {
@@ -100,12 +105,17 @@ void settingsPanel(pf::StartMenu& m, Rect col) {
          {.fill = 0x3A4380FF, .textDp = 22, .caption = "←"});
   glyph("⚙️", head.cutLeft(dp(30), dp(8)).centered(dp(30), dp(30)));
 
-  // The local save: the career with its remove button, or an empty slot.
+  // The local save: the career with its remove button, or an empty slot. Each side is named.
+  const pf::stringHelpTexts& help = pf::L().HelpTexts;
+  const TextOpts sideO{
+      .sizeDp = 14, .color = kInkSoft, .valign = 1, .bold = true, .wrap = false, .ellipsis = true};
   if (m.localSaveCareer.visible()) {
     Rect box = col.cutTop(dp(172), dp(16));
     card(box, kPaper);
     Rect in = box.inset(dp(12));
-    glyph("💾", in.cutTop(dp(26), dp(6)).leftPart(dp(26)));
+    Rect head = in.cutTop(dp(26), dp(6));
+    glyph("💾", head.cutLeft(dp(26), dp(8)));
+    label(help.LocalSide, head, sideO);
     summary(m, 1, in.cutTop(dp(70), dp(10)), false);
     button(m.removeButton, in.rightPart(dp(120)),
            {.fill = kDanger, .textDp = 15, .glyph = "🗑️"});
@@ -115,6 +125,7 @@ void settingsPanel(pf::StartMenu& m, Rect col) {
     card(box, kPaper);
     Rect in = box.inset(dp(12));
     glyph("💾", in.cutLeft(dp(56), dp(12)).centered(dp(48), dp(48)));
+    label(help.LocalSide, in.top(dp(22)), sideO);
     label("—", in, {.sizeDp = 28, .color = kGrey, .valign = 1, .wrap = false});
   }
   // The cloud slot (view_cloud.cpp).

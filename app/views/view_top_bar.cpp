@@ -6,6 +6,7 @@
 #include "player/player_stats.h"
 #include "player/times.h"
 #include "render/icons.h"
+#include "render/rich_text.h"
 #include "ui/menu_manager.h"
 #include "views/view_shell.h"
 
@@ -47,8 +48,10 @@ void balances(Rect row) {
     std::uint32_t fill;
     float weight;
   } items[] = {{"📅", times ? shown(times->dateText_) : "—", 0x3A4380FF, 1.0f},
-               {"💵", stats ? shown(stats->moneyText) : "—", 0x2E6B50FF, 1.15f},
-               {"❤️", stats ? shown(stats->fansText) : "—", 0x6B2E4EFF, 0.95f}};
+               {"💵", stats ? shownAmount(shown(stats->moneyText)) : "—", 0x2E6B50FF, 1.15f},
+               {"❤️", stats ? shownAmount(shown(stats->fansText)) : "—", 0x6B2E4EFF, 0.95f}};
+  // A debt reads at a glance: the money pill turns red.
+  if (stats && rich::negativeAmount(stats->moneyText.text)) items[1].fill = 0x8E2B2BFF;
   float total = 0;
   for (const Item& it : items) total += it.weight;
   const float gap = dp(6), free = row.w - gap * 2;
@@ -112,7 +115,21 @@ void energy(Rect r) {
   ImDrawList* dl = drawList();
   if (stats->restButton.visible()) {
     Rect b = r.cutRight(r.h, dp(6));
-    button(stats->restButton, b, ButtonOpts{kWarn, kWhite, 12, 15, "🍔", {}});
+    ButtonOpts ro{kWarn, kWhite, 12, 15, "🍔", {}};
+    ro.showPrice = false;
+    ro.tip = stats->restButton.interactable ? std::string_view() : stats->restButton.refusal;
+    button(stats->restButton, b, ro);
+    if (stats->restButton.price > 0) {  // the meal's price on a tag along the button's foot
+      const Rect tag{b.x - dp(4), b.bottom() - dp(8), b.w + dp(8), dp(14)};
+      dl->AddRectFilled(tag.min(), tag.max(), rgba(0x1B2036E8), dp(7));
+      label(priceCaption(stats->restButton.price), tag,
+            {.sizeDp = 10,
+             .color = 0xFFE08AFF,
+             .align = 1,
+             .valign = 1,
+             .bold = true,
+             .wrap = false});
+    }
     if (stats->restIndicator.visible()) {
       // A beating dot: rest is on offer.
       const float pulse = 0.5f + 0.5f * static_cast<float>(std::sin(uiTime() * 5.0));

@@ -202,12 +202,31 @@ void drawWorkPanel(Rect strip) {
     ImDrawList* dl = drawList();
     dl->PushClipRect(t.min(), t.max(), true);
     text(m->NameWork, t.cutTop(dp(22)),
-         TextOpts{.sizeDp = 17, .color = kWhite, .valign = 1, .bold = true, .wrap = false});
-    text(m->InfWork, t.cutTop(dp(18), dp(4)),
-         TextOpts{.sizeDp = 13, .color = 0xB8C0DCFF, .valign = 1, .wrap = false});
+         TextOpts{.sizeDp = 17,
+                  .color = kWhite,
+                  .valign = 1,
+                  .bold = true,
+                  .wrap = false,
+                  .ellipsis = true});
+    // Once the bugs are gone the second line says the game can be released.
+    const bool ready = m->releaseReady.visible();
+    text(ready ? m->releaseReady : m->InfWork, t.cutTop(dp(18), dp(4)),
+         TextOpts{.sizeDp = 13,
+                  .color = ready ? 0x7FE0A8FFu : 0xB8C0DCFFu,
+                  .valign = 1,
+                  .bold = ready,
+                  .wrap = false,
+                  .ellipsis = true});
     dl->PopClipRect();
-    // The progress bar with its label on it.
+    // The progress bar with its label on it; in debugging the way to the release beside it.
     Rect bar = t.cutBottom(dp(24));
+    if (m->releaseButton.visible()) {
+      const Rect rel = bar.cutRight(std::min(bar.w * 0.5f, dp(120)), dp(6));
+      button(
+          m->releaseButton, rel,
+          ButtonOpts{
+              .fill = ready ? kAccent : kAccentBlue, .roundingDp = 12, .textDp = 13, .glyph = "🚀"});
+    }
     const pf::ui::Image& fill = m->StatBarTime;
     dl->AddRectFilled(bar.min(), bar.max(), rgba(0x0E1226FF), bar.h * 0.5f);
     if (fill.visible() && fill.fill > 0) {

@@ -58,4 +58,9 @@ class Engine {
   int requestedScreen_ = -1;
 };
 
+// Tells the player why the operation being run did nothing (the engine's shared notice).
+inline void explainRefusal(std::string reason) {
+  if (Engine::exists()) Engine::instance().ops.refuse(std::move(reason));
+}
+
 }  // namespace pf

@@ -77,7 +77,10 @@ CallResult Operations::call(const std::string& name, const std::vector<std::stri
 
 ui::PressResult Operations::press(const ui::Button& b) {
   if (!b.visible()) return ui::PressResult::Hidden;
-  if (!b.interactable) return ui::PressResult::NotInteractable;
+  if (!b.interactable) {
+    refuse(b.refusal);
+    return ui::PressResult::NotInteractable;
+  }
   return call(b.op, b.args).ok ? ui::PressResult::Pressed : ui::PressResult::Failed;
 }
 

@@ -63,6 +63,13 @@ class Operations {
   std::vector<std::string> names() const;
   void setListener(Listener l) { listener_ = std::move(l); }
 
+  // The one place a refusal is told to the player: a press on a button that is not interactable
+  // posts the button's refusal here, and an operation that refuses a call posts its own reason.
+  ui::Notice notice;
+  void refuse(std::string reason) {
+    if (!reason.empty()) notice.post(std::move(reason));
+  }
+
   // Text to typed argument; false when the text is not of that type.
   static bool parseInt(std::string_view s, int& out);
   static bool parseReal(std::string_view s, float& out);

@@ -7,6 +7,7 @@
 //   Slider      value in [min, max]; a change calls its operation with the new value
 //   InputField  typed text; a change calls its operation with the text
 //   Animator    bools and the last trigger, as the screen's animations read them
+//   Notice      the latest short line that says why a press did nothing
 //
 // A widget is visible only when it and every parent panel above it are active.
 #pragma once
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pf::ui {
@@ -46,6 +48,8 @@ struct Button : Widget {
   std::string op;                 // bound operation, e.g. "StartMenu.StartGames"
   std::vector<std::string> args;  // its arguments, in text form
   std::string label;              // caption, when the button has one
+  std::string refusal;     // while not interactable: why a press does nothing (posted as a notice)
+  std::int64_t price = 0;  // money a press spends (0: none); the window writes it on the button
 };
 
 struct Slider : Widget {
@@ -68,6 +72,17 @@ struct Animator {
   void trigger(std::string name) {
     lastTrigger = std::move(name);
     ++triggers;
+  }
+};
+
+// Why the last refused press did nothing, in the player's language. The controller that refuses
+// decides the words; the window shows the latest for a few seconds (a new serial restarts it).
+struct Notice {
+  std::string text;
+  int serial = 0;  // how many notices were posted so far
+  void post(std::string t) {
+    text = std::move(t);
+    ++serial;
   }
 };
 

@@ -62,6 +62,7 @@ void RelizGameScript::UpdateAdboost(int id) {
       p.fill[c].fill = 1;
     const bool open = campaignUnlocked(static_cast<int>(c));
     p.lock[c].active = !open;
+    p.campaign[c].price = open ? campaignCost(kind, g.KoefAdBoost[c]) : 0;
     if (open) {  // every frame: written in place
       char buf[24] = {'-'};
       const auto end =

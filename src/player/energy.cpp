@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "events/push_sent.h"
 #include "player/player_stats.h"
+#include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
 
@@ -39,6 +40,7 @@ void PlayerStats::UpdateEnergi() {
   }
   const bool canRest = sv.energi <= 50.0f;
   restButton.interactable = canRest;
+  restButton.refusal = canRest ? "" : L().HelpTexts.RestLater;
   restIndicator.active = canRest;
   hooks.energyPenalty();
   if (sv.energi == 0.0f) {
@@ -52,7 +54,7 @@ void PlayerStats::UpdateEnergi() {
 void PlayerStats::ReklamaHealth() {
   Save& sv = SV();
   if (sv.energi > 50.0f) return;  // the button is disabled above half energy
-  ChangeMoney(true, 350);
+  ChangeMoney(true, kRestPrice);
   bankSms("Отчисление с карты(Еда):", 350);
   sv.energi = std::min(sv.energi + 75.0f, 100.0f);
   UpdateEnergi();

@@ -10,6 +10,7 @@ void PlayerStats::addPlayerPanels() {
   energyBar.fill = 0;
   restButton.op = "PlayerStats.ReklamaHealth";
   restButton.interactable = false;
+  restButton.price = kRestPrice;
   restIndicator.active = false;
   for (auto& pic : avatarPictures) pic.set = "avatar";
   for (int i = 0; i < kAvatarCount; ++i) {

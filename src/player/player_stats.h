@@ -151,6 +151,7 @@ class PlayerStats {
   ui::Text energyArrow;                     // "<" draining, ">" recovering, empty when full
   bool energyArrowLeft = false;             // the arrow's alignment: left while it drains
   ui::Button restButton;                    // ReklamaHealth, enabled at energy <= 50
+  static constexpr int kRestPrice = 350;    // what a rest's meal costs
   ui::Image restIndicator;                  // shown while the rest button is enabled
   std::array<ui::Image, 2> avatarPictures;  // main screen and statistics
   std::array<ui::Image, kAvatarCount> playerFigures;  // only the current one shows

@@ -16,6 +16,7 @@
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
+#include "studio/engine_texts.h"
 #include "ui/menu_manager.h"
 
 namespace pf {
@@ -274,7 +275,13 @@ void ConceptGame::OpenPanelSetting(int k) {
     ViewEngien();
 }
 
-void ConceptGame::UpdateMoney() { MoneyMinus.text = std::to_string(conceptWork.minusMoney); }
+void ConceptGame::UpdateMoney() {
+  MoneyMinus.text = std::to_string(conceptWork.minusMoney);
+  // What starting the game will take: "next" starts it at once while the year is not chosen.
+  const std::int64_t cost = std::abs(conceptWork.minusMoney);
+  startButton.price = cost;
+  nextButton.price = books::studied(3) ? 0 : cost;
+}
 
 // ---- choices -------------------------------------------------------------------------------
 
@@ -291,6 +298,10 @@ void ConceptGame::ViewSize() {
     GameSizeB[1].interactable = medium;
     GameSizeB[2].interactable = aaa;
   }
+  // A locked size names the book that opens it.
+  const std::string& need = L().HelpTexts.NeedBook;
+  GameSizeB[1].refusal = medium ? "" : fillIn(need, {{"name", itemAt(L().Litra, 0).name}});
+  GameSizeB[2].refusal = aaa ? "" : fillIn(need, {{"name", itemAt(L().Litra, 5).name}});
   PressGameSize(1);
 }
 
@@ -385,6 +396,7 @@ bool ConceptGame::conceptComplete() const {
 
 void ConceptGame::ChangeParametrPanel1(bool vaule) {
   if (!conceptComplete()) {
+    explainRefusal(L().HelpTexts.NeedConcept);
     if (auto* m = MenuManager::get()) m->AttensionMoney();
     return;
   }
@@ -403,6 +415,7 @@ void ConceptGame::StartCreatGames() {
   // Only a complete concept starts, and only while nothing else runs: the development would
   // otherwise index its tables with "not chosen".
   if (!conceptComplete() || sv.isGameCreate || sv.isFreelance) {
+    if (!conceptComplete()) explainRefusal(L().HelpTexts.NeedConcept);
     if (auto* m = MenuManager::get()) m->AttensionMoney();
     return;
   }

@@ -42,6 +42,7 @@ class MiniIndi {
   void ChekProcent();      // shares from the three sliders
   void ChekSkillZnanie();  // the genre book's hints over the sliders
   void NextPage();
+  void priceNext();  // "next" shows the stage's cost when its press pays for the stage
   void ViewPanelWorkerStage(int id);  // the phase whose worker is chosen
   void SelectWorker(int id);
   void ViewWorkerStage();

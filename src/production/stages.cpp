@@ -58,6 +58,7 @@ void MiniIndi::openStage(int stage) {
   moneyStage = kStageCost[stage - 1] * (sv.isStudio ? 10 : 1);
   ChekProcent();
   MoneyTEStage.text = std::to_string(moneyStage);
+  priceNext();
   const Texts& labels = stageLabels(stage - 1);
   for (int i = 0; i < 3; ++i) {
     ParametrTE[static_cast<std::size_t>(i)].text = textAt(labels, i);
@@ -119,8 +120,20 @@ void MiniIndi::ChekSkillZnanie() {
 
 // ---- pages -----------------------------------------------------------------------------------
 
+void MiniIndi::priceNext() {
+  // The same branches as NextPage: only its last one pays for the stage.
+  const bool p0 = StagePanel[0].active, p2 = StagePanel[2].active;
+  const bool pays =
+      SV().GameConcept.idGamesize == 3 ? !(p0 && !p2) && !(p2 && ChekFunc()) : !(p0 && ChekFunc());
+  nextButton.price = pays ? std::abs(moneyStage) : 0;
+}
+
 void MiniIndi::NextPage() {
   if (!StageParent.active) return;
+  struct Reprice {
+    MiniIndi* m;
+    ~Reprice() { m->priceNext(); }
+  } reprice{this};
   auto& p0 = StagePanel[0].active;
   auto& p1 = StagePanel[1].active;
   auto& p2 = StagePanel[2].active;
@@ -304,6 +317,7 @@ void MiniIndi::SelectFunctionStage(int id) {
   moneyStage += FuncArray[i] ? price : -price;
   PoolFunction[i].sprite.sprite = isSelect[FuncArray[i] ? 1 : 0];
   MoneyTEStage.text = std::to_string(moneyStage);
+  priceNext();
 }
 
 // ---- starting the stage ----------------------------------------------------------------------

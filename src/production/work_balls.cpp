@@ -239,6 +239,7 @@ void MenuManager::BagTE(float delay) {
       [this] {
         BagBallStats.trigger("Ball");
         SharPanelBag.text = std::to_string(SV().CreatGame.BagBall);
+        ChekButtonCreat();  // the last bug gone: the game can be released
       },
       &ballRoutines_);
 }

@@ -83,6 +83,7 @@ void ShopScript::ViewIvidel() {
     else if (a == 2)
       b.BuyIvidelTE.text = sv.roomSetting.*p->slot == id ? l.Selected : l.Select;
     b.button.label = b.BuyIvidelTE.text;
+    b.button.price = a == 1 ? p->price[static_cast<std::size_t>(id)] : 0;
     b.block.active = a != 0;
   }
 }

@@ -4,12 +4,14 @@
 #include <span>
 #include <string>
 
+#include "engine/engine.h"
 #include "events/push_sent.h"
 #include "player/player_stats.h"
 #include "player/room_manager.h"
 #include "shop/shop_script.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
+#include "studio/engine_texts.h"
 #include "ui/menu_manager.h"
 
 namespace pf {
@@ -115,6 +117,7 @@ void ShopScript::View() {
     else
       b.BuyTE.text = l.Buy;
     b.button.label = b.BuyTE.text;
+    b.button.price = b.BuyTE.text == l.Buy ? c->price[i] : 0;
   }
 }
 
@@ -123,7 +126,8 @@ void ShopScript::Buy(int id) {
   if (!c || id < 0 || static_cast<std::size_t>(id) >= c->price.size()) return;
   const auto i = static_cast<std::size_t>(id);
   Save& sv = SV();
-  if (sv.LVL < c->level[i]) return;  // the caption already shows the level it needs
+  if (sv.LVL < c->level[i])
+    return explainRefusal(fillIn(L().HelpTexts.NeedLevel, {{"lvl", std::to_string(c->level[i])}}));
   Bools& owned = sv.*c->owned;
   if (owns(owned, id)) {
     if (sv.roomSetting.*c->slot != id) {

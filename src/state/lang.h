@@ -121,6 +121,27 @@ struct stringServicesTexts {
   std::string CloudFolderHint, CloudFolderSet;
 };
 
+// Help for a new player. The pictures' captions and tooltips are the window's; the reasons a
+// refused press gives are the controllers'. {name}-style marks are filled in by the game.
+struct stringHelpTexts {
+  Texts Skills = Texts(3);  // design, technology, speed: what each skill does
+  std::string SkillPoints;  // the points a level-up gives to raise skills with
+  std::string Sience;       // research points, wherever their picture shows
+  Texts Sizes = Texts(3);   // small, medium, large game: captions under the concept's pictures
+  std::string Rating, Downloads, Hype, Campaigns;    // the sales card's numbers and its drawer
+  std::string SettingsButton, LanguageButton;        // the start menu's two settings buttons
+  std::string Community, StoreLink;                  // the start menu's two links
+  std::string LocalSide, CloudSide;                  // the settings' two sides
+  std::string Description;                           // the release's description field
+  std::string NeedAvatar, NeedName, NeedStudioName;  // the tutorials' "next" refused
+  std::string NeedConcept;                           // the concept's "next" with a choice missing
+  std::string NeedBook;      // a locked game size: {name} the book that opens it
+  std::string RestLater;     // the rest button above half energy
+  std::string NeedLevel;     // a level-locked good: {lvl} the level it needs
+  std::string ReleaseReady;  // the work panel once the bugs are gone
+  std::string Release;       // the development button and the work panel's button then
+};
+
 struct Lang {
   std::string Later, Next, NewGame, WorkPlace, Settings, Save, nullNews;
   Texts infStartMenu = Texts(2);
@@ -155,7 +176,9 @@ struct Lang {
   stringStudioTexts StudioTexts;
   stringStudioWindowTexts StudioWindowTexts;
   Texts Funs;
-  std::string Select, Buy, Selected, Explore, Studied;
+  std::string Select;
+  stringHelpTexts HelpTexts;
+  std::string Buy, Selected, Explore, Studied;
   std::vector<stringShop> Achivments = std::vector<stringShop>(21);  // caption and what it asks
   stringCardTexts CardTexts;
   stringCardWindowTexts CardWindowTexts;
@@ -214,6 +237,19 @@ PF_RECORD(pf::stringCardWindowTexts,
   PF_FIELD(pf::stringCardWindowTexts, Close));
 PF_RECORD(pf::stringServicesTexts,
   PF_FIELD(pf::stringServicesTexts, PlatformAchievements), PF_FIELD(pf::stringServicesTexts, PlatformLeaderboards), PF_FIELD(pf::stringServicesTexts, Unlocked), PF_FIELD(pf::stringServicesTexts, Locked), PF_FIELD(pf::stringServicesTexts, BoardMoney), PF_FIELD(pf::stringServicesTexts, BoardFans), PF_FIELD(pf::stringServicesTexts, Score), PF_FIELD(pf::stringServicesTexts, NoScore), PF_FIELD(pf::stringServicesTexts, Close), PF_FIELD(pf::stringServicesTexts, OpenAchievements), PF_FIELD(pf::stringServicesTexts, OpenLeaderboards), PF_FIELD(pf::stringServicesTexts, AdLabel), PF_FIELD(pf::stringServicesTexts, AdCountdown), PF_FIELD(pf::stringServicesTexts, AdSkip), PF_FIELD(pf::stringServicesTexts, Sponsors), PF_FIELD(pf::stringServicesTexts, CloudTitle), PF_FIELD(pf::stringServicesTexts, CloudKeep), PF_FIELD(pf::stringServicesTexts, CloudCreate), PF_FIELD(pf::stringServicesTexts, CloudError), PF_FIELD(pf::stringServicesTexts, CloudSent), PF_FIELD(pf::stringServicesTexts, CloudNotSent), PF_FIELD(pf::stringServicesTexts, CloudUpload), PF_FIELD(pf::stringServicesTexts, CloudLoad), PF_FIELD(pf::stringServicesTexts, SignIn), PF_FIELD(pf::stringServicesTexts, CloudFolder), PF_FIELD(pf::stringServicesTexts, CloudFolderHint), PF_FIELD(pf::stringServicesTexts, CloudFolderSet));
+PF_RECORD(pf::stringHelpTexts,
+  PF_FIELD(pf::stringHelpTexts, Skills), PF_FIELD(pf::stringHelpTexts, SkillPoints),
+  PF_FIELD(pf::stringHelpTexts, Sience), PF_FIELD(pf::stringHelpTexts, Sizes),
+  PF_FIELD(pf::stringHelpTexts, Rating), PF_FIELD(pf::stringHelpTexts, Downloads),
+  PF_FIELD(pf::stringHelpTexts, Hype), PF_FIELD(pf::stringHelpTexts, Campaigns),
+  PF_FIELD(pf::stringHelpTexts, SettingsButton), PF_FIELD(pf::stringHelpTexts, LanguageButton),
+  PF_FIELD(pf::stringHelpTexts, Community), PF_FIELD(pf::stringHelpTexts, StoreLink),
+  PF_FIELD(pf::stringHelpTexts, LocalSide), PF_FIELD(pf::stringHelpTexts, CloudSide),
+  PF_FIELD(pf::stringHelpTexts, Description), PF_FIELD(pf::stringHelpTexts, NeedAvatar),
+  PF_FIELD(pf::stringHelpTexts, NeedName), PF_FIELD(pf::stringHelpTexts, NeedStudioName),
+  PF_FIELD(pf::stringHelpTexts, NeedConcept), PF_FIELD(pf::stringHelpTexts, NeedBook),
+  PF_FIELD(pf::stringHelpTexts, RestLater), PF_FIELD(pf::stringHelpTexts, NeedLevel),
+  PF_FIELD(pf::stringHelpTexts, ReleaseReady), PF_FIELD(pf::stringHelpTexts, Release));
 PF_RECORD(pf::Lang,
   PF_FIELD(pf::Lang, Later), PF_FIELD(pf::Lang, Next), PF_FIELD(pf::Lang, NewGame),
   PF_FIELD(pf::Lang, WorkPlace), PF_FIELD(pf::Lang, Settings), PF_FIELD(pf::Lang, Save),
@@ -236,7 +272,7 @@ PF_RECORD(pf::Lang,
   PF_FIELD(pf::Lang, funcDisain), PF_FIELD(pf::Lang, funcSound), PF_FIELD(pf::Lang, EngineTexts), PF_FIELD(pf::Lang, NewsArray),
   PF_FIELD(pf::Lang, MiniGame_1), PF_FIELD(pf::Lang, FirstNameG), PF_FIELD(pf::Lang, LastNameG),
   PF_FIELD(pf::Lang, FirstNameM), PF_FIELD(pf::Lang, LastNameM), PF_FIELD(pf::Lang, InfWorker),
-  PF_FIELD(pf::Lang, StudioTexts), PF_FIELD(pf::Lang, StudioWindowTexts), PF_FIELD(pf::Lang, Funs), PF_FIELD(pf::Lang, Select), PF_FIELD(pf::Lang, Buy),
+  PF_FIELD(pf::Lang, StudioTexts), PF_FIELD(pf::Lang, StudioWindowTexts), PF_FIELD(pf::Lang, Funs), PF_FIELD(pf::Lang, Select), PF_FIELD(pf::Lang, HelpTexts), PF_FIELD(pf::Lang, Buy),
   PF_FIELD(pf::Lang, Selected), PF_FIELD(pf::Lang, Explore), PF_FIELD(pf::Lang, Studied),
   PF_FIELD(pf::Lang, Achivments), PF_FIELD(pf::Lang, CardTexts),
   PF_FIELD(pf::Lang, CardWindowTexts), PF_FIELD(pf::Lang, ForumPage),

@@ -1,6 +1,7 @@
 // The back key, the manual pause and its indicators, and the development button's lock.
 #include "engine/engine.h"
 #include "player/room_manager.h"
+#include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
 #include "ui/menu_manager.h"
@@ -37,6 +38,13 @@ void MenuManager::ChekButtonCreat() {
   const Save& sv = SV();
   const bool finishing = sv.isGameCreate && sv.CreatGame.Stage == 4 && !sv.isFreelance;
   creatLock.active = (sv.isFreelance || sv.isGameCreate) && !finishing;
+  const Lang& l = L();
+  const bool ready = finishing && sv.CreatGame.BagBall == 0;
+  releaseButton.active = finishing;
+  releaseButton.label = l.HelpTexts.Release;
+  releaseReady.active = creatReady.active = ready;
+  releaseReady.text = l.HelpTexts.ReleaseReady;
+  creatReady.text = l.HelpTexts.Release;
 }
 
 }  // namespace pf

@@ -161,12 +161,17 @@ class MenuManager {
   void PauseGameManual();       // the pause button: toggles the one pause switch
   void UpdateVisualPause();     // paused / running indicators follow ToolBox::pauseBool
   void ShowPause(bool paused);  // the pause switch's listener
-  void ChekButtonCreat();       // the lock over the development button
+  void ChekButtonCreat();       // the lock over the development button, and the release marks
   bool pauseGameMenu = false;   // the last manual pause state
   ui::Image pauseIndicatorRun;  // shown while the game runs (pauseIndicator: while paused)
   ui::Button pauseButton;       // PauseGameManual
   ui::Button backButton;        // BackPanels (the window's back control; Escape calls the same)
   ui::Image creatLock;          // over the development button
+  // In debugging the work panel leads to the end-of-development panel; once the bugs are gone
+  // the development button and the work panel say the game can be released.
+  ui::Button releaseButton;  // CreatPanel, on the work panel while the game is in debugging
+  ui::Text releaseReady;     // on the work panel once no bug is left
+  ui::Text creatReady;       // over the development button once no bug is left
 
   // ---- tabs of the knowledge and studio panels (ui/panel_tabs.cpp) ----
   void SelectVkladkaZnania(int k);        // 0 skills, 1 themes, 2 engine functions

@@ -28,6 +28,9 @@ void MenuManager::bindShell() {
   radioButton.parent = &root;
   musicSwitch.op = "MenuManager.RadioSwitch";
   creatLock.active = false;
+  releaseButton.parent = releaseReady.parent = creatReady.parent = &root;
+  releaseButton.op = "MenuManager.CreatPanel";
+  releaseButton.active = releaseReady.active = creatReady.active = false;
   ParentTutors.active = true;
   ParentTutors.parent = &root;
 
@@ -71,6 +74,9 @@ void MenuManager::bindShell() {
       .widget("pauseButton", pauseButton)
       .widget("backButton", backButton)
       .widget("creatLock", creatLock)
+      .widget("releaseButton", releaseButton)
+      .widget("releaseReady", releaseReady)
+      .widget("creatReady", creatReady)
       .widget("radioButton", radioButton)
       .widget("flatScreen", flatScreen)
       .widget("studioScreen", studioScreen)

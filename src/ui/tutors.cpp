@@ -162,15 +162,15 @@ void Tutors::next(int id) {
   Save& sv = SV();
   // The gated groups have no panels: passing the gate ends the group.
   if (id == Start && idGamePanels == 0) {
-    if (idAvatar == -1) return;
+    if (idAvatar == -1) return explainRefusal(L().HelpTexts.NeedAvatar);
     sv.avatarId = idAvatar;
     StartAvatar.sprite = idAvatar;
     StartAvatar.active = true;
   } else if (id == Start && idGamePanels == 1) {
-    if (NamePlayer.empty()) return;
+    if (NamePlayer.empty()) return explainRefusal(L().HelpTexts.NeedName);
     sv.namePlayer = NamePlayer;
   } else if (id == Studio && idGamePanels == 0) {
-    if (NameStudio.empty()) return;
+    if (NameStudio.empty()) return explainRefusal(L().HelpTexts.NeedStudioName);
   }
   auto& group = groups[static_cast<std::size_t>(idGamePanels)];
   if (idGameObg >= static_cast<int>(group.Panels.size())) {

@@ -52,6 +52,15 @@ TEST(RichText, ParsesTagsIntoStyledRuns) {
   expectRuns("<size=1000>x</size>", {{"x", kDefault, 4.0f}});  // kept readable
 }
 
+TEST(RichText, SizeTagsEmphasiseAndNeverShrinkBelowTheTextAround) {
+  const float big = 60.0f / 36.0f;
+  // The player's name in a message: a small size tag still draws it at body size.
+  expectRuns("<size=18>Вера</size>, привет", {{"Вера, привет"}});
+  // Inside a headline a smaller tag keeps the headline's size; a larger one still grows.
+  expectRuns("<size=60>A<size=18>b</size><size=72>c</size></size>",
+             {{"Ab", kDefault, big}, {"c", kDefault, 2.0f}});
+}
+
 TEST(RichText, ShowsWhatIsNotOurTagAsText) {
   for (const char* s : {"<b>bold</b>", "x</color>", "<color=red>x</color>", "a < b > c",
                         "<size=abc>y", "<size=>z", "<color=#12345>w", "100 <3"}) {
@@ -88,10 +97,10 @@ TEST(RichText, WrapsWordsWithinTheWidth) {
     std::vector<std::string> lines;
   } cases[] = {
       {"aaa bbb ccc", 7, {"aaa bbb", "ccc"}},
-      {"aaa bbb ccc", 0, {"aaa bbb ccc"}},                    // no wrapping
-      {"abcdefgh", 3, {"abc", "def", "gh"}},                  // a word longer than the line
-      {"привет мир", 4, {"прив", "ет", "мир"}},               // split between characters, not bytes
-      {"xx <color=#FF0000>+</color>500", 5, {"xx", "+500"}},  // one word across two styles
+      {"aaa bbb ccc", 0, {"aaa bbb ccc"}},  // no wrapping
+      {"abcdefgh", 3, {"abcdefgh"}},        // a word longer than the line stays whole
+      {"Жанр: Постапокалипсис", 8, {"Жанр:", "Постапокалипсис"}},  // lines break between words
+      {"xx <color=#FF0000>+</color>500", 5, {"xx", "+500"}},       // one word across two styles
       {"a\n\nb", 10, {"a", "", "b"}},
       {"one   two", 4, {"one", "two"}},  // spaces at the break are dropped
   };
@@ -111,6 +120,60 @@ TEST(RichText, LinesKnowTheirWidthAndHeight) {
   ASSERT_EQ(lines[1].pieces.size(), 2u);
   EXPECT_FLOAT_EQ(lines[1].pieces[1].x, 2);
   EXPECT_FLOAT_EQ(lines[1].width, 4);
+}
+
+std::string joined(const std::vector<rich::Run>& runs) {
+  std::string t;
+  for (const Run& r : runs) t += r.text;
+  return t;
+}
+
+TEST(RichText, EllipsisCutsOneLineLabelsThatDoNotFit) {
+  struct Case {
+    const char* input;
+    float width;
+    const char* shown;
+  } cases[] = {
+      {"Короткое", 8, "Короткое"},         // fits: unchanged
+      {"Очень длинное имя", 7, "Очень…"},  // the space before the cut goes
+      {"Очень длинное имя", 8, "Очень д…"},
+      {"abcdefgh", 4, "abc…"},
+      {"first\nsecond", 20, "first…"},  // a second line does not fit on one
+      {"<color=#FF0000>red</color>green", 5, "redg…"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    const auto runs = ellipsize(parse(c.input), c.width, mono);
+    EXPECT_EQ(joined(runs), c.shown);
+    float w = 0;
+    for (const rich::Run& r : runs) w += mono(r.text, r.style.scale);
+    EXPECT_LE(w, c.width);
+  }
+  // Styles survive the cut.
+  const auto runs = ellipsize(parse("<color=#FF0000>red</color>green"), 5, mono);
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_TRUE(runs[0].style.hasColor);
+  EXPECT_FALSE(runs[1].style.hasColor);
+}
+
+TEST(RichText, AmountsGroupDigitsByThousands) {
+  const std::string nb = "\u00A0";
+  struct Case {
+    const char* input;
+    std::string shown;
+  } cases[] = {
+      {"999", "999"},
+      {"1000", "1" + nb + "000"},
+      {"-1234567", "-1" + nb + "234" + nb + "567"},
+      {"<color=#C93131>-20000</color>", "<color=#C93131>-20" + nb + "000</color>"},  // tags kept
+      {"3.14159", "3.14159"},  // decimals are not grouped
+      {"12345 / 678901", "12" + nb + "345 / 678" + nb + "901"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(groupThousands(c.input), c.shown) << c.input;
+  EXPECT_TRUE(negativeAmount("-5"));
+  EXPECT_TRUE(negativeAmount(" -5"));
+  EXPECT_FALSE(negativeAmount("5-"));
+  EXPECT_FALSE(negativeAmount(""));
 }
 
 }  // namespace

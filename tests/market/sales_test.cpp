@@ -117,9 +117,11 @@ TEST(Sales, CampaignPricesRiseAndRefusalsChangeNothing) {
   std::int64_t spent = 0;
   for (float koef : {1.0f, 1.2f, 1.4f}) {  // the third purchase costs 1.4 times the price
     auto before = money();
+    const std::int64_t shown = r.Panelgames[0]->campaign[0].price;  // the price on the tile
     r.PressIdAdBoost("0000");
     const auto cost = static_cast<std::int64_t>(static_cast<float>(base) * koef);
     EXPECT_EQ(before - money(), cost) << koef;
+    EXPECT_EQ(shown, cost) << koef;
     spent += cost;
     EXPECT_TRUE(sv.gameReliz[0].Adboost[0]);
     before = money();

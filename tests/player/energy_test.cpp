@@ -2,6 +2,7 @@
 
 #include "events/push_sent.h"
 #include "player/player_stats.h"
+#include "state/lang_manager.h"
 #include "state/toolbox.h"
 #include "test_game.h"
 
@@ -32,10 +33,13 @@ TEST(Energy, RestButtonFollowsHalfEnergyAndPaysForAMeal) {
     auto& ps = careerWith(g, c.energy, 1000);
     EXPECT_EQ(ps.restButton.interactable, c.enabled) << c.energy;
     EXPECT_EQ(ps.restIndicator.active, c.enabled) << c.energy;
+    EXPECT_EQ(ps.restButton.price, 350);  // the button shows what the meal will cost
     const auto pressed = g.engine.ops.press(ps.restButton);
     EXPECT_EQ(pressed == ui::PressResult::Pressed, c.enabled) << c.energy;
     EXPECT_FLOAT_EQ(g.sv().energi, c.after) << c.energy;
-    EXPECT_EQ(ps.Data.Money.value(), c.enabled ? 650 : 1000) << c.energy;
+    EXPECT_EQ(ps.Data.Money.value(), 1000 - (c.enabled ? ps.restButton.price : 0)) << c.energy;
+    // A refused press says why; an accepted one says nothing.
+    EXPECT_EQ(g.engine.ops.notice.text, c.enabled ? "" : L().HelpTexts.RestLater) << c.energy;
     if (c.enabled) {
       const auto& top = PushSent::instance().smsItems.front().sms;
       EXPECT_EQ(top.Name, "Банк");

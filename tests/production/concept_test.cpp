@@ -121,6 +121,17 @@ TEST(Concept, SizesFollowTheStudiedBooks) {
     EXPECT_EQ(c.GameSizeB[2].interactable, k.aaa);
     EXPECT_EQ(c.conceptWork.idGamesize, 1);
     EXPECT_EQ(c.GameSizeImg[0].color, ConceptGame::kHighlight);
+    // A locked size names the book that opens it, and a press on it says so.
+    const std::string& need = L().HelpTexts.NeedBook;
+    const auto book = [&need](int id) {
+      const std::string name = itemAt(L().Litra, id).name;
+      return need.substr(0, need.find("{name}")) + name + need.substr(need.find("{name}") + 6);
+    };
+    EXPECT_EQ(c.GameSizeB[1].refusal, k.medium ? "" : book(0));
+    EXPECT_EQ(c.GameSizeB[2].refusal, k.aaa ? "" : book(5));
+    g.engine.ops.press(c.GameSizeB[2]);
+    EXPECT_EQ(g.engine.ops.notice.text, k.aaa ? "" : book(5));
+    EXPECT_EQ(c.conceptWork.idGamesize, k.aaa ? 3 : 1);
   }
 }
 
@@ -134,6 +145,7 @@ TEST(Concept, NextNeedsACompleteConcept) {
   c.PresPlatforms(0);
   c.ChangeParametrPanel1(true);  // no theme yet
   EXPECT_EQ(Engine::instance().audio.last(), "attention");
+  EXPECT_EQ(g.engine.ops.notice.text, L().HelpTexts.NeedConcept);
   EXPECT_FALSE(g.sv().isGameCreate);
   EXPECT_TRUE(c.ParentGB.active);
 }
@@ -152,6 +164,8 @@ TEST(Concept, YearPageFollowsTheBooks) {
     if (k.book0) studyBook(sv, 0);
     auto& c = ConceptGame::instance();
     fillConcept(sv, c);
+    EXPECT_EQ(c.nextButton.price, 0);  // "next" leads to the year page: it spends nothing
+    EXPECT_EQ(c.startButton.price, std::abs(c.conceptWork.minusMoney));
     c.ChangeParametrPanel1(true);
     EXPECT_FALSE(sv.isGameCreate);
     EXPECT_TRUE(c.GameParametr[1].active);
@@ -172,6 +186,9 @@ TEST(Concept, StartingChargesThePlatformAndStartsDevelopment) {
   PlayerStats::instance().Data.Money = 500;
   sv.CreatGame.TexnolBall = 7;  // a finished game's counts do not carry over
   fillConcept(sv, c);
+  // "next" starts the game here, so it shows the price it will take; so does the start button.
+  EXPECT_EQ(c.nextButton.price, 1000);
+  EXPECT_EQ(c.startButton.price, 1000);
   c.ChangeParametrPanel1(true);  // no year page without book 3
   EXPECT_TRUE(sv.isGameCreate);
   EXPECT_FALSE(ToolBox::pauseBool);

@@ -84,7 +84,8 @@ TEST(Stages, StartingAStageChargesAndSplitsItsTime) {
   indi.Polzunok3(25);
   EXPECT_FLOAT_EQ(indi.Procimg1.fill, 0.5f);
   EXPECT_FLOAT_EQ(indi.Procimg2.fill, 0.75f);
-  indi.NextPage();  // no researched design function: straight to the stage
+  EXPECT_EQ(indi.nextButton.price, 440);  // "next" starts the stage: it shows the stage's cost
+  indi.NextPage();                        // no researched design function: straight to the stage
   const auto& cg = sv.CreatGame;
   EXPECT_FALSE(indi.StageParent.active);
   EXPECT_FALSE(ToolBox::pauseBool);
@@ -128,6 +129,8 @@ TEST(Stages, FunctionsAreOptionalAndDeselectedOnesCostNothing) {
   auto& sv = g.sv();
   auto& indi = MiniIndi::instance();
   sv.Engien[0].FunctionDisain[1] = sv.Engien[0].FunctionDisain[3] = true;
+  indi.Stage1();                        // the setup opens anew, now with functions to choose from
+  EXPECT_EQ(indi.nextButton.price, 0);  // "next" leads to the functions: it spends nothing
   indi.NextPage();
   ASSERT_TRUE(indi.StagePanel[1].active);
   EXPECT_FALSE(indi.PoolFunction[0].button.active);
@@ -138,6 +141,7 @@ TEST(Stages, FunctionsAreOptionalAndDeselectedOnesCostNothing) {
   indi.SelectFunctionStage(0);  // not researched: no button
   indi.SelectFunctionStage(1);
   EXPECT_EQ(indi.moneyStage, 440 + ZnaniaScript::grafFunc[1].coastMoney);
+  EXPECT_EQ(indi.nextButton.price, indi.moneyStage);  // a chosen function raises the price shown
   EXPECT_EQ(indi.PoolFunction[1].sprite.sprite, 1);
   indi.SelectFunctionStage(1);
   EXPECT_EQ(indi.moneyStage, 440);

@@ -4,6 +4,7 @@
 #include "player/player_stats.h"
 #include "player/room_manager.h"
 #include "production/mini_indi.h"
+#include "state/lang_manager.h"
 #include "state/toolbox.h"
 #include "test_game.h"
 #include "ui/menu_manager.h"
@@ -218,6 +219,35 @@ TEST(BallScheduler, DebuggingRemovesBugsOnlyWhileThereAreSome) {
   const int seen = refreshes;
   g.frames(0.5f, 10);
   EXPECT_EQ(refreshes, seen);
+}
+
+TEST(BallScheduler, TheLastBugGoneSaysTheGameCanBeReleased) {
+  TestGame g;
+  g.newCareer();
+  auto& sv = g.sv();
+  auto& menu = MenuManager::instance();
+  sv.isGameCreate = true;
+  sv.CreatGame.Stage = 4;
+  sv.CreatGame.BagBall = 2;
+  menu.StartCreat();
+  // In debugging the work panel leads to the release, but does not call the game ready yet.
+  EXPECT_TRUE(menu.releaseButton.visible());
+  EXPECT_EQ(menu.releaseButton.label, L().HelpTexts.Release);
+  EXPECT_FALSE(menu.releaseReady.visible());
+  EXPECT_FALSE(menu.creatReady.visible());
+  g.frames(0.5f, 60);
+  ASSERT_EQ(sv.CreatGame.BagBall, 0);
+  EXPECT_TRUE(menu.releaseReady.visible());
+  EXPECT_EQ(menu.releaseReady.text, L().HelpTexts.ReleaseReady);
+  EXPECT_TRUE(menu.creatReady.visible());
+  // The work panel's button opens the end-of-development panel, as the development button does.
+  ASSERT_EQ(g.engine.ops.press(menu.releaseButton), ui::PressResult::Pressed);
+  EXPECT_TRUE(menu.barPanels[MenuManager::Creat].visible());
+  // Outside debugging neither shows.
+  sv.isGameCreate = false;
+  menu.ChekButtonCreat();
+  EXPECT_FALSE(menu.releaseButton.visible());
+  EXPECT_FALSE(menu.releaseReady.visible());
 }
 
 TEST(BallScheduler, DoublesNeedASkillAboveTheDrawnThreshold) {

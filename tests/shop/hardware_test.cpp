@@ -45,6 +45,17 @@ TEST(HardwareShop, CategoryShowsItsGoodsWithLevelsAndOwnership) {
   EXPECT_EQ(s.shop().PoolBlock[1].BuyTE.text, s.lang().Buy);
   EXPECT_EQ(s.shop().PoolBlock[2].BuyTE.text, "LVL 10");
   EXPECT_EQ(s.shop().PoolBlock[3].PriceTE.text, "11300");
+  // Only a good that can be bought shows its price on the button.
+  EXPECT_EQ(s.shop().PoolBlock[1].button.price, std::stoll(s.shop().PoolBlock[1].PriceTE.text));
+  EXPECT_EQ(s.shop().PoolBlock[0].button.price, 0);  // owned
+  EXPECT_EQ(s.shop().PoolBlock[2].button.price, 0);  // above the level
+  // A press on a good above the level buys nothing and says which level opens it.
+  const std::int64_t before = s.money();
+  s.g.engine.ops.press(s.shop().PoolBlock[2].button);
+  EXPECT_EQ(s.money(), before);
+  const std::string& need = s.lang().HelpTexts.NeedLevel;
+  EXPECT_EQ(s.g.engine.ops.notice.text,
+            need.substr(0, need.find("{lvl}")) + "10" + need.substr(need.find("{lvl}") + 5));
 }
 
 TEST(HardwareShop, CharacteristicsTextPerCategory) {

@@ -44,8 +44,11 @@ TEST(StartTutorial, GatesHoldUntilAvatarAndNameAreGiven) {
   EXPECT_EQ(s.t().StageTE.text, textAt(L().StartTutorStage, 0));
   EXPECT_EQ(s.t().BallsShapka[0].sprite, Tutors::BallsSprite);
 
+  const ui::Notice& notice = s.g.engine.ops.notice;
   EXPECT_EQ(s.press("NextPage_Start"), ui::PressResult::Pressed);  // no avatar yet
   EXPECT_EQ(s.t().idGamePanels, 0);
+  EXPECT_EQ(notice.text, L().HelpTexts.NeedAvatar);  // the player is told why
+  EXPECT_EQ(notice.serial, 1);
   EXPECT_EQ(s.press("avatar[3]"), ui::PressResult::Pressed);
   EXPECT_EQ(s.t().Avatar[3].color, Tutors::AvataCol[1]);
   EXPECT_EQ(s.t().Avatar[0].color, Tutors::AvataCol[0]);
@@ -56,11 +59,15 @@ TEST(StartTutorial, GatesHoldUntilAvatarAndNameAreGiven) {
   EXPECT_FALSE(s.t().avatarButtons[0].visible());  // the avatar page is gone
   EXPECT_TRUE(s.t().nameField.visible());
 
-  s.press("NextPage_Start");  // empty name
+  EXPECT_EQ(notice.serial, 1);  // a press that goes on explains nothing
+  s.press("NextPage_Start");    // empty name
   EXPECT_EQ(s.t().idGamePanels, 1);
+  EXPECT_EQ(notice.text, L().HelpTexts.NeedName);
+  EXPECT_EQ(notice.serial, 2);
   s.type("Вера");
   s.press("NextPage_Start");
   EXPECT_EQ(s.t().idGamePanels, 2);
+  EXPECT_EQ(notice.serial, 2);
   EXPECT_EQ(s.g.sv().namePlayer, "Вера");
   EXPECT_EQ(s.t().StageTE.text, textAt(L().StartTutorStage, 2));
 

@@ -331,6 +331,7 @@ std::string Runner::doPress(const std::string& target) {
     return {};
   }
   if (!(*b)->interactable) {
+    engine_->ops.refuse((*b)->refusal);  // as the window's press does
     out_ << "ignored: not interactable\n";
     return {};
   }
@@ -350,6 +351,10 @@ std::string Runner::doGet(const std::string& rest) {
     return {};
   }
   if (!arg.empty()) return "get takes one path";
+  if (what == "notice") {  // why the last refused press did nothing (empty: none yet)
+    out_ << jsonQuoted(engine_->ops.notice.text) << "\n";
+    return {};
+  }
   if (what == "news" || what == "sms") {
     auto* p = PushSent::get();
     if (!p) return "the game screen is not open";
