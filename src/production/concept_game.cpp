@@ -414,7 +414,7 @@ void ConceptGame::StartCreatGames() {
   const int cost = std::abs(sv.GameConcept.minusMoney);
   PlayerStats::instance().ChangeMoney(true, cost);
   PushSent::instance().SetSMS(
-      "Банк", "Отчисление с карты:",
+      L().Messages.Bank.Name, L().Messages.Bank.Charge,
       "<color=#C93131>-" + std::to_string(sv.GameConcept.minusMoney) + "</color>", 0, 5.0f);
   if (auto* mi = MiniIndi::get()) mi->FirstBalls();
 }

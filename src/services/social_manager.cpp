@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "events/push_sent.h"
+#include "state/lang_manager.h"
 #include "state/player_saves.h"
 
 namespace pf {
@@ -50,7 +51,7 @@ void SocialManager::CheckAchievement() {
       a.Comleted = true;
       HandPriseFromAchievement(static_cast<int>(i));
       if (auto* p = PushSent::get())
-        p->SetSMS("Leader.TOP", "У вас открыто новое достижение!", "", 0, 5.0f);
+        p->SetSMS("Leader.TOP", L().Messages.Events.NewAchievement, "", 0, 5.0f);
     }
     // Unlocking on the platform needs a signed-in player; there is no platform here.
   }
@@ -61,13 +62,8 @@ void SocialManager::HandPriseFromAchievement(int id) {
   Save& sv = SV();
   sv.songDT = true;
   if (auto* p = PushSent::get())
-    p->SetNews(2, "",
-               "<size=18>" + sv.namePlayer +
-                   "!</size>\nМне тут позвонили <color=#1A7EA7>Quillmere Games</color> и сообщили "
-                   "<color=#1A7EA7>радиоволну с песнями из Pixelforge</color>\n\nЗайди в "
-                   "<color=#1A7EA7>настройки</color> и там будет смена радиоволны, "
-                   "<color=#1A7EA7>настольгия</color>!",
-               0, 1, 2, 0);
+    p->SetNews(2, "", fillIn(L().Messages.Events.RadioPrize, {{"name", sv.namePlayer}}), 0, 1, 2,
+               0);
 }
 
 void SocialManager::ReportLeaderboardScore(std::int64_t score, LeaderBoardType type) {

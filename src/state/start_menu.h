@@ -35,7 +35,6 @@ class StartMenu {
   Save CloudSave;        // held for the cloud-save flow
   std::string verLocal;  // the application's version text
   std::vector<std::string> langArray{"ru_RU", "en_US"};
-  std::vector<std::string> nameLang{"Русский", "English (<color=#D10000>Alpha</color>)"};
   int langIndex = 1;  // position of the current language, counted from 1
 
   // ---- screen ----
@@ -65,6 +64,7 @@ class StartMenu {
   void fillSummary();
   void showLocalSavePanels();
   void showProblems();
+  void fillLanguageTexts();  // every text of the menu that comes from the language file
 
   Inspector table_;
   CatalogToken catalogToken_;
