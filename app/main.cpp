@@ -36,7 +36,8 @@ const char* const kUsage =
     "  --frames N                run N frames, then exit\n"
     "  --press C.widget@FRAME    press a button at a frame (repeatable)\n"
     "  --type C.widget=TEXT@FRAME  type into a field at a frame (repeatable)\n"
-    "  --fixed-dt S              every frame lasts S seconds (deterministic runs)\n";
+    "  --fixed-dt S              every frame lasts S seconds (deterministic runs)\n"
+    "  --version                 print the version and exit\n";
 
 struct Press {
   std::string target;
@@ -90,6 +91,9 @@ Args parse(int argc, char** argv) {
     };
     if (opt == "--help" || opt == "-h") {
       std::cout << kUsage;
+      std::exit(0);
+    } else if (opt == "--version") {
+      std::cout << "pixelforge " << pf::SystemInfo::version() << "\n";
       std::exit(0);
     } else if (opt == "--seed") {
       const std::string v = value();

@@ -9,6 +9,7 @@
 #include "state/player_saves.h"
 #include "state/toolbox.h"
 #include "ui/menu_manager.h"
+#include "ui/sounds.h"
 
 namespace pf {
 
@@ -146,6 +147,7 @@ void PushSent::PushNews(int id) {
     Fons.active = true;
     ToolBox::PauseAllGame(true);
     mute(true);
+    e.audio.play(sound::kNews);
     for (auto& p : PanelNews) p.active = false;
     PanelNews[static_cast<std::size_t>(id)].active = true;
     switch (id) {

@@ -20,12 +20,19 @@ TEST(NewsQueue, NewsPostedTogetherOpenOneAfterTheOther) {
     TestGame g;
     g.newCareer();
     auto& push = PushSent::instance();
+    auto& audio = g.engine.audio;
+    const int sounds = audio.count();
     push.SetNews(2, "", "первая", 0, 1, 0, 0);
     push.SetNews(c.secondKind, "", "вторая", 0, 1, 0, 0);
+    // A panel that opens rings once; the one queued behind it waits for its turn.
+    EXPECT_EQ(audio.count(), sounds + 1);
+    EXPECT_EQ(audio.last(), "news");
     EXPECT_EQ(push.InfoSob.text, "первая");
     EXPECT_EQ(push._newpaper.size(), 2u);
     EXPECT_TRUE(ToolBox::pauseBool);
     push.CloseNews();
+    // The next panel rings as it opens; a card pack is no panel of its own.
+    EXPECT_EQ(audio.count(), sounds + (c.pausedBetween ? 2 : 1)) << c.secondKind;
     EXPECT_EQ(ToolBox::pauseBool, c.pausedBetween) << c.secondKind;
     EXPECT_EQ(push.isNews, c.pausedBetween) << c.secondKind;
     if (c.pausedBetween) {

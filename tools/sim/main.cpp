@@ -32,9 +32,13 @@ int main(int argc, char** argv) {
       opt.dataDir = value("--data-dir");
     } else if (a == "--store") {
       opt.store = value("--store");
+    } else if (a == "--version") {
+      std::cout << "pixelforge-sim " << pf::SystemInfo::version() << "\n";
+      return 0;
     } else if (a == "--help" || a == "-h") {
       std::cout
-          << "usage: pixelforge-sim [--seed N] [--data-dir DIR] [--store FILE|:memory:] [SCRIPT]\n";
+          << "usage: pixelforge-sim [--seed N] [--data-dir DIR] [--store FILE|:memory:] [SCRIPT]\n"
+          << "       pixelforge-sim --version\n";
       return 0;
     } else if (script.empty()) {
       script = a;
