@@ -42,7 +42,8 @@ const char* const kUsage =
     "  --type C.widget=TEXT@FRAME  type into a field at a frame (repeatable)\n"
     "  --point X,Y@FRAME         rest the pointer at window pixel X,Y from a frame on "
     "(repeatable)\n"
-    "  --fixed-dt S              every frame lasts S seconds (deterministic runs)\n";
+    "  --fixed-dt S              every frame lasts S seconds (deterministic runs)\n"
+    "  --version                 print the version and exit\n";
 
 struct Press {
   std::string target;
@@ -101,6 +102,9 @@ Args parse(int argc, char** argv) {
     };
     if (opt == "--help" || opt == "-h") {
       std::cout << kUsage;
+      std::exit(0);
+    } else if (opt == "--version") {
+      std::cout << "pixelforge " << pf::SystemInfo::version() << "\n";
       std::exit(0);
     } else if (opt == "--seed") {
       const std::string v = value();

@@ -7,6 +7,8 @@
 #include <imgui_impl_sdl.h>
 #include <stb_image_write.h>
 
+#include <cstdlib>
+
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/gl.h>
 
@@ -91,6 +93,15 @@ Window::~Window() {
 bool Window::open(const Options& opt, std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot start the video system: ") + SDL_GetError();
+    return false;
+  }
+  // Without a display SDL falls back to its offscreen driver and the window would run unseen
+  // for ever; only a driver asked for by name (SDL_VIDEODRIVER) is taken as meant.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) {
+    error =
+        "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set); start it "
+        "from a desktop session, or under xvfb-run";
     return false;
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);

@@ -17,6 +17,9 @@ struct TestGame {
                     std::string store = ":memory:")
       : engine(Engine::Options{seed, std::move(store), std::move(dataDir)}), session(engine) {
     engine.browser.recordOnly(true);
+    // A Russian device, whatever the machine running the tests says: with no stored choice the
+    // game's texts are the Russian ones the tests spell out.
+    engine.system.overrideLanguage("ru");
   }
 
   Save& sv() { return PlayerSaves::instance().sv; }

@@ -93,8 +93,7 @@ void AudioOut::update(pf::Audio& game, bool muted) {
     if (!list.empty()) current_.track = &list[static_cast<std::size_t>(game.track) % list.size()];
     playingSet_ = game.trackSet, playingTrack_ = game.track, playingStarts_ = game.trackStarts;
   }
-  if (wanted)
-    current_.fade.target = !game.paused && !muted ? 1.0f : 0.0f;  // a pause holds the place
+  if (wanted) current_.fade.target = !muted ? 1.0f : 0.0f;  // the music plays on through a pause
   SDL_UnlockAudioDevice(device_);
 }
 

@@ -41,7 +41,7 @@ class Audio {
   void startTrack(int set, int index) { trackSet = set, track = index, ++trackStarts; }
   void stopTrack() { track = -1; }
   void trackEnded() { track = -1; }
-  bool paused = false;       // the whole game's audio while the game is paused
+  bool paused = false;       // the game is paused: the typing loop holds, the music plays on
   bool typing = false;       // the keyboard-typing loop plays (while the player works)
   bool typingMuted = false;  // ...but is held while a panel covers the screen
 

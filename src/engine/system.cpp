@@ -90,4 +90,6 @@ void RemoteSettings::set(const std::string& key, std::string value) {
   for (auto& l : listeners) l();
 }
 
+std::string SystemInfo::version() { return PF_VERSION; }
+
 }  // namespace pf

@@ -19,13 +19,12 @@ class SystemInfo {
   // Two-letter language of the device ("ru", "be", "de"), from LC_ALL, LC_MESSAGES or LANG.
   std::string language() const;
   void overrideLanguage(std::string lang) { language_ = std::move(lang); }
-  std::string version() const { return version_; }
+  static std::string version();  // the application's version (the build's PF_VERSION)
   LocalTime now() const;
   void overrideTime(LocalTime t) { fixedTime_ = t, timeFixed_ = true; }
 
  private:
   std::string language_;  // empty: read the environment
-  std::string version_ = "0.1.0";
   LocalTime fixedTime_;
   bool timeFixed_ = false;
 };

@@ -58,17 +58,6 @@ constexpr Release kReleases[] = {
 constexpr int kCatRow = 18;
 constexpr int kReviewRow = 154;
 
-constexpr const char* kCatText =
-    "!</size>\nТут такое дело... Вообщем <color=#1A7EA7>я купил кота</color>, и оказалось "
-    "<color=#1A7EA7>у меня</color> на него <color=#1A7EA7>аллергия</color>, <color=#1A7EA7>теперь "
-    "он "
-    "твой</color>.\n\nКстати, <color=#1A7EA7>он иногда приносит вещи</color>, следи за пончиком!";
-constexpr const char* kReviewText =
-    "!</size>\n\nМы страемся сделать игру <color=#1A7EA7>лучше и качественней</color>, поэтому "
-    "если у тебя "
-    "есть свободные <color=#1A7EA7>30 секунд</color> ты можешь оставить <color=#1A7EA7>нам "
-    "отзыв</color>!";
-
 // Sets flag `i` of a list that a foreign or short record may not reach.
 void setFlag(Bools& list, int i) {
   if (i >= 0 && static_cast<std::size_t>(i) < list.size()) list[static_cast<std::size_t>(i)] = true;
@@ -112,16 +101,16 @@ void PushSent::ChekTimeEvent() {
     }
     for (int phone : r.phones) setFlag(sv.unlockPhoneTime, phone);
     hooks.viewStore();
-    SetSMS("Ividel", "В магазине доступен новый продукт!", "", 0, 5.0f);
+    SetSMS("Ividel", L().Messages.Events.NewProduct, "", 0, 5.0f);
     return;
   }
   if (row == kCatRow) {
-    SetNews(static_cast<int>(NewsKind::Message), "", "<size=18>" + sv.namePlayer + kCatText, 0, 1,
-            2.0f, 0);
+    SetNews(static_cast<int>(NewsKind::Message), "",
+            fillIn(L().Messages.Events.Cat, {{"name", sv.namePlayer}}), 0, 1, 2.0f, 0);
     if (auto* room = RoomManager::get()) room->ActiveCat();
   } else if (row == kReviewRow) {
     SetNews(static_cast<int>(NewsKind::Review), "",
-            "Привет, <size=18>" + sv.namePlayer + kReviewText, 0, 2, 2.0f, 0);
+            fillIn(L().Messages.Market.Review, {{"name", sv.namePlayer}}), 0, 2, 2.0f, 0);
   }
 }
 

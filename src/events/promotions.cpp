@@ -9,11 +9,11 @@ namespace pf {
 void PushSent::PushPromotion() {
   const int draw = Engine::instance().rng.Int(0, 3);
   if (draw == 1 && SV().isStudio)
-    SetSMS("CodeHunter", "Только у нас! Лучшие работники этой матрицы!", "", 0, 5.0f);
+    SetSMS("CodeHunter", L().Messages.Events.AgencyPromo, "", 0, 5.0f);
   else if (draw == 2)
-    SetSMS("Litra", "У нас есть много книг с навыками!", "", 0, 5.0f);
+    SetSMS("Litra", L().Messages.Events.BooksPromo, "", 0, 5.0f);
   else if (draw == 3)
-    SetSMS("Litra", "На нашем сайте есть книги с разбором жанра! Они точно помогут!", "", 0, 5.0f);
+    SetSMS("Litra", L().Messages.Events.GenreBooksPromo, "", 0, 5.0f);
 }
 
 void PushSent::ChangePikabu() {

@@ -4,9 +4,12 @@
 #include <cassert>
 
 #include "engine/engine.h"
+#include "player/player_stats.h"
+#include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
 #include "ui/menu_manager.h"
+#include "ui/sounds.h"
 
 namespace pf {
 
@@ -46,10 +49,13 @@ PushSent::PushSent() {
   ReklamaCreditLabel[0].parent = ReklamaCreditLabel[1].parent = &PressNews[5];
   // Each choice has a caption for a video-paid variant and one for the plain variant; this build
   // has no video service behind these panels, so ChekReklamaDie/ChekReklamaCredit show the second.
-  ReklamaDieLabel[0].text = "Лечение за видео", ReklamaDieLabel[1].text = "Лечение за 2750";
-  PolKapitDieLabel[0].text = PolKapitDieLabel[1].text = "Отдых на неделю";
-  ReklamaCreditLabel[0].text = "Решение банка за видео";
-  ReklamaCreditLabel[1].text = "Принять решение банка";
+  const stringPlayerTexts& tx = L().Messages.Player;
+  ReklamaDieLabel[0].text = tx.TreatVideo;
+  ReklamaDieLabel[1].text =
+      fillIn(tx.TreatPaid, {{"money", std::to_string(PlayerStats::kTreatmentCost)}});
+  PolKapitDieLabel[0].text = PolKapitDieLabel[1].text = tx.RestWeek;
+  ReklamaCreditLabel[0].text = tx.CreditVideo;
+  ReklamaCreditLabel[1].text = tx.CreditAccept;
   PanelInf.active = true;
 
   ReklamaDie.op = "PlayerStats.ReklamaDie";
@@ -141,6 +147,7 @@ void PushSent::PushNews(int id) {
     Fons.active = true;
     ToolBox::PauseAllGame(true);
     mute(true);
+    e.audio.play(sound::kNews);
     for (auto& p : PanelNews) p.active = false;
     PanelNews[static_cast<std::size_t>(id)].active = true;
     switch (id) {
@@ -223,7 +230,7 @@ void PushSent::PressBuy(bool value) {
     CloseNews();
   } else if (!value && act == 1) {
     sv.delayStudioDelay = 7;
-    SetSMS("Milo Brandt", "Я напишу позже", "", 0, 5.0f);
+    SetSMS("Milo Brandt", L().Messages.Offers.StudioLater, "", 0, 5.0f);
     CloseNews();
   }
 }

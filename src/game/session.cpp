@@ -6,10 +6,14 @@
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/start_menu.h"
+#include "state/toolbox.h"
 
 namespace pf {
 
-Session::Session(Engine& engine) : engine_(engine) {}
+Session::Session(Engine& engine) : engine_(engine) {
+  ToolBox::describe(toolBox_);
+  toolBoxToken_ = engine_.catalog.add("ToolBox", &toolBox_);
+}
 
 Session::~Session() {
   closeScreens();

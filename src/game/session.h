@@ -34,6 +34,8 @@ class Session {
   void closeScreens();
 
   Engine& engine_;
+  Inspector toolBox_;  // ToolBox's process-wide flags, readable on either screen
+  CatalogToken toolBoxToken_;
   std::unique_ptr<StartMenu> menu_;
   std::unique_ptr<Game> game_;
   int screen_ = -1;

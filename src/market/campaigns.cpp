@@ -6,6 +6,7 @@
 #include "events/push_sent.h"
 #include "market/reliz_game_script.h"
 #include "player/player_stats.h"
+#include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/save.h"
 #include "ui/menu_manager.h"
@@ -89,14 +90,12 @@ void RelizGameScript::PressIdAdBoost(const std::string& id) {
   const std::int64_t cost = campaignCost(kind, g.KoefAdBoost[slot]);  // 3
   auto& stats = PlayerStats::instance();
   if (stats.Data.Money.value() < cost) {  // 4
-    PushSent::instance().SetNews(
-        2, "", "К сожалению твои средства не позволят тебе это купить.\nИди работать!", 0, 1, 0.0f,
-        0);
+    PushSent::instance().SetNews(2, "", L().Messages.Offers.NoMoney, 0, 1, 0.0f, 0);
     if (auto* m = MenuManager::get()) m->AttensionMoney();
     return;
   }
   stats.ChangeMoney(true, cost);  // 5
-  PushSent::instance().SetSMS("Банк", "Отчисление с карты:",
+  PushSent::instance().SetSMS(L().Messages.Bank.Name, L().Messages.Bank.Charge,
                               "<color=#C93131>-" + std::to_string(cost) + "</color>", 0, 5.0f);
   if (auto* m = MenuManager::get()) m->SendSound();
   g.minusMoney =

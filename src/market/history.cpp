@@ -5,6 +5,7 @@
 
 #include "events/push_sent.h"
 #include "market/reliz_game_script.h"
+#include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "ui/menu_manager.h"
 
@@ -47,12 +48,7 @@ void RelizGameScript::fileGame(std::size_t index) {
   const int n = sv.statsPlayer.allGameKol;
   if (n == 3)  // 1
     PushSent::instance().SetNews(
-        3, "",
-        "Привет, <size=18>" + sv.namePlayer +
-            "!</size>\n\nМы страемся сделать игру <color=#1A7EA7>лучше и качественней</color>, "
-            "поэтому если у тебя есть свободные <color=#1A7EA7>30 секунд</color> ты можешь "
-            "оставить <color=#1A7EA7>нам отзыв</color>!",
-        0, 2, 2.0f, 0);
+        3, "", fillIn(L().Messages.Market.Review, {{"name", sv.namePlayer}}), 0, 2, 2.0f, 0);
   if (n == 5)  // 2
     if (auto* m = MenuManager::get()) {
       m->StatsPanelOpen(1);

@@ -9,6 +9,7 @@
 #include "market/reliz_game_script.h"
 #include "player/player_stats.h"
 #include "services/social_manager.h"
+#include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
 #include "ui/menu_manager.h"
@@ -108,12 +109,8 @@ void RelizGameScript::MarkGame() {
 
   const bool repeated = repeatsLastGame(sv);  // 4
   if (repeated)
-    push.SetNews(2, "",
-                 "<size=18>" + sv.namePlayer +
-                     "!</size>\nПублике не нравится твое решение сделать такую же игру, как и в "
-                     "прошлый раз!\n "
-                     "Думаю оценка упадет.",
-                 0, 1, 2.0f, 0);
+    push.SetNews(2, "", fillIn(L().Messages.Market.Repeat, {{"name", sv.namePlayer}}), 0, 1, 2.0f,
+                 0);
 
   RelizGame& g = sv.gameReliz.back();
   market::RatingInput in;
@@ -124,9 +121,9 @@ void RelizGameScript::MarkGame() {
   in.bestScore = sv.bestScore, in.bestScore2 = sv.bestScore2;
   in.studio = sv.isStudio;
   const market::RatingResult res = market::rate(in);  // 2, 3, 5..8
-  log("Минус багов: " + num(res.bugFactor));
+  log("Bug factor: " + num(res.bugFactor));
   log("GameScore: " + num(res.rawScore));
-  log("Оценка: " + num(res.rating));
+  log("Rating: " + num(res.rating));
   const float R = res.rating;
 
   const auto fans = static_cast<float>(PlayerStats::instance().Data.Fans.value());  // 9
@@ -136,9 +133,7 @@ void RelizGameScript::MarkGame() {
   for (int trend : sv.TrendId) {
     if (trend != g.idTematic) continue;
     g.hype += 40;
-    if (!trendNews)
-      push.SetNews(2, "", "Классно!\nТы сделал игру на трендовую тематику! Это нам жутко поможет!",
-                   0, 1, 0.0f, 0);
+    if (!trendNews) push.SetNews(2, "", L().Messages.Market.Trend, 0, 1, 0.0f, 0);
     trendNews = true;
   }
 
@@ -149,8 +144,7 @@ void RelizGameScript::MarkGame() {
       hooks.plusCard(true, kind, 1);
     }
     g.hype += 70;
-    push.SetNews(2, "", "Класс!\nВысокие оценки - большие деньги! Продолжай в том же духе!", 0, 1,
-                 0.0f, 0);
+    push.SetNews(2, "", L().Messages.Market.HighRating, 0, 1, 0.0f, 0);
     sv.bestScore2 = sv.bestScore;
     sv.bestScore = res.rawScore;
   }

@@ -10,6 +10,7 @@
 #include "market/reliz_game_script.h"
 #include "player/player_stats.h"
 #include "services/social_manager.h"
+#include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
 
@@ -71,7 +72,7 @@ void RelizGameScript::UpdateStatPanels() {
           std::clamp<std::int64_t>(std::int64_t{g.Money} + pay, INT32_MIN, INT32_MAX));
       if (pay != 0) {
         PlayerStats::instance().ChangeMoney(false, pay);
-        PushSent::instance().SetSMS("Банк", "Начисление на карту: ",
+        PushSent::instance().SetSMS(L().Messages.Bank.Name, L().Messages.Bank.Income,
                                     "<color=#30B454>+" + std::to_string(pay) + "</color>", 0, 5.0f);
         auto& mg = sv.statsPlayer.moneyGame;
         mg = static_cast<int>(
@@ -107,7 +108,7 @@ void RelizGameScript::UpdateStatPanels() {
     market::appendWhole(downloads, g.DowlnWeek[w]);
     downloads += " / ";
     market::appendWhole(downloads, g.DowlnAll);
-    p.hype.text.assign("Ажиотаж: ");
+    p.hype.text.assign(L().Messages.Market.Hype);
     market::appendWholeOpt(p.hype.text, g.hype);
     if (g.DowlnWeek[w] < g.DowlnMax) {
       p.bars[w].fill = g.DowlnWeek[w] / g.DowlnMax;
@@ -159,12 +160,12 @@ void RelizGameScript::endSales(std::size_t index) {
   social.ReportLeaderboardScore(PlayerStats::instance().Data.Fans.value(),
                                 LeaderBoardType::Fans);  // 2
   const RelizGame& g = sv.gameReliz[index];
+  const stringMarketTexts& tx = L().Messages.Market;
   PushSent::instance().SetNews(
-      1, "<color=#1A7EA7>" + g.nameGame + "</color> снята с продаж",  // 3
-      "Игра <color=#1A7EA7>" + g.nameGame + "</color> принесла своему создателю <color=#30B454>" +
-          std::to_string(g.Money) +
-          "</color> денег. Надеемся, она уже окупилась! Скачиваний: <color=#0C9CDB>" +
-          market::formatDefault(g.DowlnAll) + "</color>",
+      1, fillIn(tx.EndSalesTitle, {{"game", g.nameGame}}),  // 3
+      fillIn(tx.EndSalesBody, {{"game", g.nameGame},
+                               {"money", std::to_string(g.Money)},
+                               {"downloads", market::formatDefault(g.DowlnAll)}}),
       1, 1, 2.0f, 0);
   auto& st = sv.statsPlayer;  // 4
   if (g.Money > st.maxMoney) st.maxMoney = g.Money;

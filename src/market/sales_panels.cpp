@@ -9,6 +9,7 @@
 #include "market/number_format.h"
 #include "market/release_tables.h"
 #include "market/reliz_game_script.h"
+#include "state/lang_manager.h"
 #include "state/player_saves.h"
 
 namespace pf {
@@ -45,7 +46,7 @@ SalesPanel& RelizGameScript::makePanel(const RelizGame& g) {
 void RelizGameScript::fillPanelTexts(SalesPanel& p, const RelizGame& g) {
   p.name.text = g.nameGame;
   p.shanr.text = market::genreThemeText(g.idShanr, g.idTematic);
-  p.hype.text = "Ажиотаж:" + market::formatDefault(g.hype);
+  p.hype.text = L().Messages.Market.Hype + market::formatDefault(g.hype);
   const bool phone = market::isPhonePlatform(g.idPlatform);
   p.rating.text = market::formatOneDecimal(phone ? g.rate * 0.5f : g.rate);
   p.Lougle.active = phone;

@@ -4,6 +4,7 @@
 #include "market/names.h"
 #include "market/number_format.h"
 #include "player/player_stats.h"
+#include "state/lang_manager.h"
 #include "state/player_saves.h"
 
 namespace pf {
@@ -12,7 +13,7 @@ namespace {
 
 const char* const kRowNames[3] = {"PoolObjectIndi", "PoolObjectMedium", "PoolObjectAAA"};
 
-std::string big(const char* caption, const char* color, int size, const std::string& value) {
+std::string big(const std::string& caption, const char* color, int size, const std::string& value) {
   return std::string(caption) + "<color=" + color + "><size=" + std::to_string(size) + ">" + value +
          "</size></color>";
 }
@@ -42,8 +43,8 @@ HistoryRow::HistoryRow() {
   root.active = false;
   for (auto& t : texts) t.parent = &root;
   for (auto& i : images) i.parent = &root;
-  texts[8].text = "Скачивания";
-  texts[9].text = "Доход / расходы";
+  texts[8].text = L().Messages.Stats.Downloads;
+  texts[9].text = L().Messages.Stats.IncomeSpending;
   for (std::size_t i = 0; i < 9; ++i)
     images[i].set = "history_row", images[i].sprite = static_cast<int>(i);
   for (std::size_t i = 9; i < 20; ++i) images[i].fill = 0;
@@ -80,18 +81,17 @@ void PlayerStats::bindStatsViews() {
 void PlayerStats::StatsPlayer() {
   const pf::StatsPlayer& st = SV().statsPlayer;
   const int n = st.allGameKol;
-  KolGame.text = big("Создано игры:\n", "#0C9CDBFF", 60, std::to_string(n));
+  const stringStatsTexts& tx = L().Messages.Stats;
+  KolGame.text = big(tx.GamesMade, "#0C9CDBFF", 60, std::to_string(n));
   AvageRate.text =
-      big("Средняя оценка:\n", "#A0C15AFF", 60,
+      big(tx.AverageRating, "#A0C15AFF", 60,
           n <= 0 ? "0" : market::formatTwoDecimals(st.avergRate / static_cast<float>(n)));
   AvageMoney.text =
-      big("Ср. доход с игры:\n", "#30B454FF", 60, n <= 0 ? "0" : std::to_string(st.moneyGame / n));
-  MaxMoneyGame.text = big("MAX. доход с игры:\n", "#30B454FF", 60, std::to_string(st.maxMoney));
-  AllMoney.text = big("Всего заработано: ", "#30B454FF", 55, std::to_string(st.allMoney));
-  AllMoneyFrill.text =
-      big("Заработано с фриланса: ", "#30B454FF", 55, std::to_string(st.moneyFrillance));
-  MaxDowln.text =
-      big("Максимальное скачивание с игры:\n", "#0C9CDBFF", 60, std::to_string(st.maxDowln));
+      big(tx.AverageIncome, "#30B454FF", 60, n <= 0 ? "0" : std::to_string(st.moneyGame / n));
+  MaxMoneyGame.text = big(tx.MaxIncome, "#30B454FF", 60, std::to_string(st.maxMoney));
+  AllMoney.text = big(tx.TotalEarned, "#30B454FF", 55, std::to_string(st.allMoney));
+  AllMoneyFrill.text = big(tx.FreelanceEarned, "#30B454FF", 55, std::to_string(st.moneyFrillance));
+  MaxDowln.text = big(tx.MaxDownloads, "#0C9CDBFF", 60, std::to_string(st.maxDowln));
 }
 
 void PlayerStats::ViewGameStats() {

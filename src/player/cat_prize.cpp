@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "events/push_sent.h"
 #include "player/player_stats.h"
+#include "state/lang_manager.h"
 #include "state/player_saves.h"
 
 namespace pf {
@@ -13,8 +14,8 @@ namespace pf {
 namespace {
 void catSms(const std::string& text, const std::string& colour, std::int64_t amount) {
   if (auto* p = PushSent::get())
-    p->SetSMS("Кот", text, "<color=" + colour + ">+" + std::to_string(amount) + "</color>", 0,
-              5.0f);
+    p->SetSMS(L().Messages.Player.CatName, text,
+              "<color=" + colour + ">+" + std::to_string(amount) + "</color>", 0, 5.0f);
 }
 
 // A share of a balance, truncated toward zero; doubles keep large balances exact enough.
@@ -28,7 +29,7 @@ void PlayerStats::ChekPriz() {
   if (CatBool) return;
   if (auto* p = PushSent::get()) {
     p->SetSMS("", "", "", 1, 25.0f);
-    p->SetSMS("Кот", "Ну возьми вкусняшку!", "", 0, 5.0f);
+    p->SetSMS(L().Messages.Player.CatName, L().Messages.Player.CatTreat, "", 0, 5.0f);
   }
   CatBool = true;
 }
@@ -43,25 +44,25 @@ void PlayerStats::Priz() {
     case 0: {
       const std::int64_t amount = std::llabs(shareOf(Data.Money, rng.Real(0.01f, 0.03f)));
       ChangeMoney(false, amount);
-      catSms("Вот тебе денег.", "#30B454", amount);
+      catSms(L().Messages.Player.CatMoney, "#30B454", amount);
       break;
     }
     case 1: {
       const std::int64_t amount = shareOf(Data.Fans, rng.Real(0.01f, 0.05f));
       ChangeFans(false, amount);
-      catSms("Вот тебе фанов.", "#0C9CDB", amount);
+      catSms(L().Messages.Player.CatFans, "#0C9CDB", amount);
       break;
     }
     case 2: {
       const int amount = rng.Int(1, 5);
       sv.op += amount;
-      catSms("Нашел немного OP", "#B34E94", amount);
+      catSms(L().Messages.Player.CatOp, "#B34E94", amount);
       break;
     }
     default: {
       const int amount = rng.Int(10, 49);
       sv.sience += amount;
-      catSms("Нашел немного очков исследования", "#B34E94", amount);
+      catSms(L().Messages.Player.CatSience, "#B34E94", amount);
     }
   }
   sv.delayPriz = 20;

@@ -1,6 +1,7 @@
 // Debt: the 45-day grace period after the balance goes negative, the bank's demand and its rescue.
 #include "events/push_sent.h"
 #include "player/player_stats.h"
+#include "state/lang_manager.h"
 #include "state/player_saves.h"
 
 namespace pf {
@@ -21,14 +22,13 @@ void PlayerStats::Credit() {
   } else if (sv.delayCredit == -1) {
     sv.delayCredit = 45;
     if (auto* p = PushSent::get())
-      p->SetSMS("Банк", "У вас есть полтора месяца на выход из минуса, иначе будут последствия!",
-                "", 0, 5.0f);
+      p->SetSMS(L().Messages.Bank.Name, L().Messages.Bank.DebtWarning, "", 0, 5.0f);
   }
 }
 
 void PlayerStats::CreditDemand() {
   if (auto* p = PushSent::get())
-    p->SetNews(static_cast<int>(NewsKind::Message), "", kBankDemandText, 0, 5, 2.0f, 0);
+    p->SetNews(static_cast<int>(NewsKind::Message), "", L().Messages.Bank.Demand, 0, 5, 2.0f, 0);
 }
 
 void PlayerStats::ReklamaCredit() {

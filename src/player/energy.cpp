@@ -23,7 +23,8 @@ bool zeroEnergyPanelOpen() {
 
 void bankSms(const std::string& text, std::int64_t amount) {
   if (auto* p = PushSent::get())
-    p->SetSMS("Банк", text, "<color=#C93131>-" + std::to_string(amount) + "</color>", 0, 5.0f);
+    p->SetSMS(L().Messages.Bank.Name, text,
+              "<color=#C93131>-" + std::to_string(amount) + "</color>", 0, 5.0f);
 }
 }  // namespace
 
@@ -46,7 +47,7 @@ void PlayerStats::UpdateEnergi() {
   if (sv.energi == 0.0f) {
     if (auto* p = PushSent::get())
       p->SetNews(static_cast<int>(NewsKind::Energy), "",
-                 "<size=18>" + sv.namePlayer + kZeroEnergyText, 0, 0, 2.0f, 0);
+                 fillIn(L().Messages.Player.ZeroEnergy, {{"name", sv.namePlayer}}), 0, 0, 2.0f, 0);
     ToolBox::PauseAllGame(true);
   }
 }
@@ -55,15 +56,15 @@ void PlayerStats::ReklamaHealth() {
   Save& sv = SV();
   if (sv.energi > 50.0f) return;  // the button is disabled above half energy
   ChangeMoney(true, kRestPrice);
-  bankSms("Отчисление с карты(Еда):", 350);
+  bankSms(L().Messages.Bank.Food, kRestPrice);
   sv.energi = std::min(sv.energi + 75.0f, 100.0f);
   UpdateEnergi();
 }
 
 void PlayerStats::ReklamaDie() {
   if (!zeroEnergyPanelOpen()) return;
-  ChangeMoney(true, 2750);
-  bankSms("Отчисление с карты:(лечение)", 2750);
+  ChangeMoney(true, kTreatmentCost);
+  bankSms(L().Messages.Bank.Treatment, kTreatmentCost);
   Rewiev();
 }
 
@@ -94,7 +95,7 @@ void PlayerStats::MinusReloadHealth() {
     expense = rng.Int(150, 349);
   }
   ChangeMoney(true, expense);
-  bankSms("Отчисление с карты:(непредвиденные расходы)", expense);
+  bankSms(L().Messages.Bank.Unexpected, expense);
 }
 
 }  // namespace pf

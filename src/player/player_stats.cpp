@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "events/push_sent.h"
 #include "services/social_manager.h"
+#include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "ui/menu_manager.h"
 
@@ -118,8 +119,8 @@ void PlayerStats::LvlCheck() {
     const int grant = LVLOP[static_cast<std::size_t>(sv.LVL - 1)];
     sv.op += grant;
     if (auto* p = PushSent::get())
-      p->SetSMS("Твой уровень повышен!", std::to_string(sv.LVL),
-                "Тебе добавлено OP: " + std::to_string(grant), 2, 5.0f);
+      p->SetSMS(L().Messages.Player.LevelUp, std::to_string(sv.LVL),
+                fillIn(L().Messages.Player.LevelUpGrant, {{"op", std::to_string(grant)}}), 2, 5.0f);
     run(hooks.roomForLevel);
     levelled = true;
   }

@@ -70,23 +70,13 @@ class PlayerStats {
   void WaitTimeEnergi();     // zero-energy panel: a rest week
   void Rewiev();             // full recovery, the panel closes
   void MinusReloadHealth();  // one day of rest-week expenses
-  static constexpr const char* kZeroEnergyText =
-      "!</size>\nТвоя энергия на нуле.\n\n<color=#1A7EA7>Многие уходят на месяц</color>, познать "
-      "смысл "
-      "жизни, понять кто он в этом мире, потратить много денег...\nДругие отдыхаю одну ночь и идут "
-      "дальше!\nИз каких ты?";
+  static constexpr int kTreatmentCost = 2750;  // the zero-energy panel's paid treatment
 
   // ---- debt (debt.cpp) ----
   void Credit();         // the debt check after every balance change
   void CreditDemand();   // the bank wants its money back (every day the countdown stands at 0)
   void ReklamaCredit();  // the demand panel's accept
   void RewievCredit();   // the rescue: the balance becomes exactly 1500
-  static constexpr const char* kBankDemandText =
-      "У нас проблемы. Банк требует <color=#1A7EA7>свои деньги обратно</color>. Почему ты не "
-      "наладил "
-      "дела?\nЛадно. Они предложили <color=#1A7EA7>решение</color>, <color=#1A7EA7>это погасит "
-      "твой "
-      "долг</color>.";
 
   // ---- the cat's prizes (cat_prize.cpp) ----
   bool CatBool = false;  // a prize is announced and not collected (not stored)

@@ -135,9 +135,9 @@ void RoomManager::KomunalMOney() {
   char priceText[32];
   std::snprintf(priceText, sizeof priceText, "%.2f", static_cast<double>(price));
   if (auto* p = PushSent::get())
-    p->SetSMS("ЖКХ",
-              "За этот месяц вы потратили <color=#C93131>" + std::to_string(watts) +
-                  "</color>. Цена за 1 В/ч: <color=#C93131>" + priceText + "</color>",
+    p->SetSMS(L().Messages.Player.UtilitiesName,
+              fillIn(L().Messages.Player.UtilitiesBill,
+                     {{"watts", std::to_string(watts)}, {"price", priceText}}),
               "<color=#C93131>-" + std::to_string(bill) + "</color>", 0, 5.0f);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/engine.h"
+#include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
 
@@ -158,7 +159,7 @@ void Times::DayUpdate() {
     } else if (sv.delayStudioDelay == 0 && steps.postStudioOffer && steps.liveMoney &&
                steps.liveMoney() >= 325000) {
       sv.delayStudioDelay = -1;
-      steps.postStudioOffer("Привет " + sv.namePlayer + kStudioOfferText);
+      steps.postStudioOffer(fillIn(L().Messages.Offers.Studio, {{"name", sv.namePlayer}}));
     }
   }
   // 9. rest week

@@ -36,11 +36,6 @@ class Times {
   std::vector<ui::Text*> Timers;  // every date text on the screens
   ui::Text dateText_;             // the main screen's date
 
-  static constexpr const char* kStudioOfferText =
-      "!\nЯ думаю нам <color=#1A7EA7>пора расширяться</color>, я нашел нам площядку для начала "
-      "деятельности, как большая студия!\n\nПриятная обстановка, полное спокойствие, хороший "
-      "район!\n<color=#1A7EA7>Ты согласен подписать договор?</color>";
-
  private:
   static void run(const ClockSteps::Step& s) {
     if (s) s();

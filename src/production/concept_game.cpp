@@ -13,10 +13,10 @@
 #include "production/books.h"
 #include "production/frilance.h"
 #include "production/mini_indi.h"
+#include "state/fill_in.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
-#include "studio/engine_texts.h"
 #include "ui/menu_manager.h"
 
 namespace pf {
@@ -427,7 +427,7 @@ void ConceptGame::StartCreatGames() {
   const int cost = std::abs(sv.GameConcept.minusMoney);
   PlayerStats::instance().ChangeMoney(true, cost);
   PushSent::instance().SetSMS(
-      "Банк", "Отчисление с карты:",
+      L().Messages.Bank.Name, L().Messages.Bank.Charge,
       "<color=#C93131>-" + std::to_string(sv.GameConcept.minusMoney) + "</color>", 0, 5.0f);
   if (auto* mi = MiniIndi::get()) mi->FirstBalls();
 }

@@ -36,10 +36,10 @@ void ConceptGame::PresPlatforms(int idPlatforms) {
   CoatsBuyPlatform = p;
   PushSent::instance().SetNews(
       2, "",
-      "<size=18>" + sv.namePlayer + "!</size>\nЯ связался с создателями " + GetNamePlatforms(p) +
-          ", они требуют покупку лицензии для создания игр на их платформе\n\nСтоимость: "
-          "<color=#30B454>" +
-          std::to_string(SendPlatform[static_cast<std::size_t>(p - 1)]) + "</color>",
+      fillIn(L().Messages.Offers.Licence,
+             {{"name", sv.namePlayer},
+              {"platform", GetNamePlatforms(p)},
+              {"money", std::to_string(SendPlatform[static_cast<std::size_t>(p - 1)])}}),
       0, 3, 0, 0);
 }
 
@@ -59,9 +59,8 @@ void ConceptGame::BuyPlatform() {
   }
   sv.unlocPlatformsLicensie[static_cast<std::size_t>(p)] = true;
   stats.ChangeMoney(true, price);
-  push.SetSMS("Банк",
-              "Отчисление с карты:", "<color=#C93131>-" + std::to_string(price) + "</color>", 0,
-              5.0f);
+  push.SetSMS(L().Messages.Bank.Name, L().Messages.Bank.Charge,
+              "<color=#C93131>-" + std::to_string(price) + "</color>", 0, 5.0f);
   push.CloseNews();
   if (auto* m = MenuManager::get()) m->SendSound();
   ViewPlatforms();

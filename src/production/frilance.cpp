@@ -144,7 +144,7 @@ void Frilance::ViewFrilance() {
       workFrilance[s].active = false;
       delayFrilance[s].active = true;
       delayWork[s].text =
-          "Новое задание через:\n<color=#A90018>" + std::to_string(w.delayWork + 1) + " д.</color>";
+          fillIn(l.Messages.Work.NextJobIn, {{"days", std::to_string(w.delayWork + 1)}});
       continue;
     }
     workFrilance[s].active = true;
@@ -156,8 +156,8 @@ void Frilance::ViewFrilance() {
     const Texts& lines = hasJob ? l.JobsFrilance[static_cast<std::size_t>(w.idWork)].string2 : none;
     WorkInf1TE[s].text = textAt(lines, 0);
     WorkInf2TE[s].text = textAt(lines, 1);
-    SrokTE[s].text = "Срок: <color=#A90018>" + std::to_string(static_cast<int>(w.timeWork / 5.0f)) +
-                     " д.</color>";
+    SrokTE[s].text = fillIn(l.Messages.Work.Deadline,
+                            {{"days", std::to_string(static_cast<int>(w.timeWork / 5.0f))}});
     SharTexnolTE[s].text = std::to_string(w.texnolShar);
     SharDisianTE[s].text = std::to_string(w.disainShar);
     MoneyTE[s].text = std::to_string(w.moneyWork);
@@ -195,7 +195,7 @@ void Frilance::EndFrilance() {
   if (c.timeWork >= 0 && c.texnolShar <= 0 && c.disainShar <= 0) {
     const int price = c.moneyWork;
     stats.ChangeMoney(false, price);
-    PushSent::instance().SetSMS("CodeHunter", "С вами приятно иметь дело! Вот обещанная сумма.",
+    PushSent::instance().SetSMS("CodeHunter", L().Messages.Work.Paid,
                                 "<color=#30B454>+" + std::to_string(price) + "</color>", 0, 5.0f);
     sv.statsPlayer.moneyFrillance += price;
     EndFrillanceNULL();
@@ -203,8 +203,7 @@ void Frilance::EndFrilance() {
     const std::int64_t penalty =
         static_cast<std::int64_t>(c.moneyWork) * kPenaltyPercent / 100;  // truncated
     stats.ChangeMoney(true, penalty);
-    PushSent::instance().SetSMS("CodeHunter",
-                                "Вы не вошли в срок работы. Прошу выплатить неустойку!",
+    PushSent::instance().SetSMS("CodeHunter", L().Messages.Work.Penalty,
                                 "<color=#C93131>-" + std::to_string(penalty) + "</color>", 0, 5.0f);
     EndFrillanceNULL();
   }

@@ -179,12 +179,12 @@ void MiniGame::ChekFinishMini_1() {
   if (col <= 0) {
     if (sv.isFreelance) {
       if (m) m->PlusTexnol(true, true), m->PlusDisain(true, true);
-      push.SetSMS("Добрый хакер", "Я случайно.",
+      push.SetSMS(L().Messages.Work.KindHacker, L().Messages.Work.KindHackerJob,
                   "<color=#FFC300>-2</color>  <color=#2AC4EC>-2</color>", 0, 5.0f);
     } else if (sv.isGameCreate) {
       if (m) m->MinusBag();
-      push.SetSMS("Добрый хакер", "Ого, прикольная задумка!", "<color=#EC0005>-1 баг</color>", 0,
-                  5.0f);
+      push.SetSMS(L().Messages.Work.KindHacker, L().Messages.Work.KindHackerGame,
+                  L().Messages.Work.BugRemoved, 0, 5.0f);
     }
     Close_minigame();
   } else if (timebool) {
@@ -198,14 +198,14 @@ void MiniGame::ChekFinishMini_1() {
       if (m)
         m->SharPanelTexnol.text = std::to_string(std::max(c.texnolShar, 0)),
         m->SharPanelDisain.text = std::to_string(std::max(c.disainShar, 0));
-      push.SetSMS(textAt(L().IzdatelFrilance, c.izdatel), "Нам не понравилось, сделайте так.",
+      push.SetSMS(textAt(L().IzdatelFrilance, c.izdatel), L().Messages.Work.ClientRedo,
                   "<color=#FFC300>+" + std::to_string(addT) + "</color>  <color=#2AC4EC>+" +
                       std::to_string(addD) + "</color>",
                   0, 5.0f);
     } else if (sv.isGameCreate) {
       if (m) m->PlusBag();
-      push.SetSMS("Злой хакер", "Хахахаа, вот вам бесконечный цикл!",
-                  "<color=#EC0005>+1 баг</color>", 0, 5.0f);
+      push.SetSMS(L().Messages.Work.EvilHacker, L().Messages.Work.EvilHackerGame,
+                  L().Messages.Work.BugAdded, 0, 5.0f);
     }
     Close_minigame();
   }

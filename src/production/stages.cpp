@@ -348,9 +348,9 @@ void MiniIndi::StageClose() {
   cg.Koef += ToolBox::GameKoefPolzun[genre()][stage][column];
   PlayerStats::instance().ChangeMoney(true, std::abs(moneyStage));
   sv.GameConcept.minusMoney += moneyStage;
-  PushSent::instance().SetSMS(
-      "Банк", "Отчисление с карты:", "<color=#C93131>-" + std::to_string(moneyStage) + "</color>",
-      0, 5.0f);
+  PushSent::instance().SetSMS(L().Messages.Bank.Name, L().Messages.Bank.Charge,
+                              "<color=#C93131>-" + std::to_string(moneyStage) + "</color>", 0,
+                              5.0f);
   cg.TimeStage = cg.TimeStageAll = a;
   const float proc[3] = {Proc1, Proc2, Proc3};
   for (int j = 0; j < 3; ++j)

@@ -180,7 +180,9 @@ void ZnaniaScript::showEngTab(int k) {
 }
 
 void ZnaniaScript::UpdateSience() {
-  for (auto& t : Sience) t.text = "Исследования: " + std::to_string(SV().sience);
+  const std::string text =
+      fillIn(L().Messages.Work.Research, {{"sience", std::to_string(SV().sience)}});
+  for (auto& t : Sience) t.text = text;
 }
 
 // ---- skills ----------------------------------------------------------------------------------
@@ -238,9 +240,9 @@ void ZnaniaScript::ViewSkill() {
 void ZnaniaScript::UpdateShtrav() {
   const float e = SV().energi;
   if (e > 0 && e <= 15)
-    Shtrav.text = "Штраф энергии:\n-50%";
+    Shtrav.text = fillIn(L().Messages.Work.EnergyPenalty, {{"percent", "50"}});
   else if (e > 15 && e < 25)
-    Shtrav.text = "Штраф энергии:\n-25%";
+    Shtrav.text = fillIn(L().Messages.Work.EnergyPenalty, {{"percent", "25"}});
   else
     return;
   ViewSkill();

@@ -118,8 +118,9 @@ void Achivment::UpdateAchivment() {
   const auto& table = SocialManager::instance().ArrayAchievement;
   for (std::size_t i = 0; i < Rows.size() && i < sv.unlockAchivment.size(); ++i) {
     const auto& a = sv.unlockAchivment[i];
-    Rows[i].state.text =
-        a.Comleted ? "Открыто" : std::to_string(a.Vaule) + "/" + std::to_string(table[i].steps);
+    Rows[i].state.text = a.Comleted
+                             ? L().Messages.Achievements.Opened
+                             : std::to_string(a.Vaule) + "/" + std::to_string(table[i].steps);
   }
 }
 
@@ -133,7 +134,7 @@ void Achivment::UpdateLocalLeaders() {
     Leaders[i].LeadersTE.text = std::to_string(Leaders[i].order + 1);
   }
   PosPlayerLeaders.text = std::to_string(place + 1);
-  FansPlayerLeaders.text = "Фанатов: " + std::to_string(fans);
+  FansPlayerLeaders.text = fillIn(L().Messages.Achievements.Fans, {{"fans", std::to_string(fans)}});
 }
 
 }  // namespace pf

@@ -22,7 +22,7 @@ class Achivment {
   // ---- pages ----
   void OpenPanel();             // the bar panel opened: re-evaluated, the achievements page
   void VkladkiAch(bool State);  // true the achievements page, false the local ranking
-  void UpdateAchivment();       // the state texts ("Открыто" or progress/target)
+  void UpdateAchivment();       // the state texts (unlocked, or progress/target)
   void UpdateLocalLeaders();    // the player's place among the rivals
   void ShowAchievement();       // the game services' own screens (while signed in)
   void ShowLeadeboard();
@@ -37,7 +37,7 @@ class Achivment {
   std::array<ui::Image, 2> VkHeaders;   // their colours: ColorVk[1] on the shown page's button
   struct AchRow {
     ui::Text name, inf;  // set with the panel, as the rows' captions
-    ui::Text state;      // "Открыто" or progress "/" target
+    ui::Text state;      // unlocked, or progress "/" target
     ui::Image picture;   // "achievement" set, one per row
   };
   std::array<AchRow, 21> Rows;

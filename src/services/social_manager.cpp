@@ -6,6 +6,7 @@
 #include "events/push_sent.h"
 #include "player/player_stats.h"
 #include "services/platform_screen.h"
+#include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/start_menu.h"
 
@@ -122,7 +123,7 @@ void SocialManager::CheckAchievement() {
       a.Comleted = true;
       HandPriseFromAchievement(static_cast<int>(i));
       if (auto* p = PushSent::get())
-        p->SetSMS("Leader.TOP", "У вас открыто новое достижение!", "", 0, 5.0f);
+        p->SetSMS("Leader.TOP", L().Messages.Events.NewAchievement, "", 0, 5.0f);
     }
     if (!a.Comleted || !signedIn() || _achievementDict.empty()) continue;
     const auto* p = getAchievement(ArrayAchievement[i].id);
@@ -159,13 +160,8 @@ void SocialManager::HandPriseFromAchievement(int id) {
   Save& sv = SV();
   sv.songDT = true;
   if (auto* p = PushSent::get())
-    p->SetNews(2, "",
-               "<size=18>" + sv.namePlayer +
-                   "!</size>\nМне тут позвонили <color=#1A7EA7>Quillmere Games</color> и сообщили "
-                   "<color=#1A7EA7>радиоволну с песнями из Pixelforge</color>\n\nЗайди в "
-                   "<color=#1A7EA7>настройки</color> и там будет смена радиоволны, "
-                   "<color=#1A7EA7>настольгия</color>!",
-               0, 1, 2, 0);
+    p->SetNews(2, "", fillIn(L().Messages.Events.RadioPrize, {{"name", sv.namePlayer}}), 0, 1, 2,
+               0);
 }
 
 // ---- leaderboards ----

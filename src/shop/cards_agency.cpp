@@ -143,7 +143,7 @@ void ShopScript::BuyCode() {
   const int price = (page == 0 ? priceCommon : priceSpecial)[static_cast<std::size_t>(idprice)];
   auto& stats = PlayerStats::instance();
   if (!(stats.Data.Money >= Securelong(price))) {  // the exact price is enough
-    push.SetNews(2, "", kNoMoney, 0, 1, 0, 0);
+    push.SetNews(2, "", L().Messages.Offers.NoMoney, 0, 1, 0, 0);
     menu.AttensionMoney();
     return;
   }

@@ -9,9 +9,9 @@
 #include "player/player_stats.h"
 #include "player/room_manager.h"
 #include "shop/shop_script.h"
+#include "state/fill_in.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
-#include "studio/engine_texts.h"
 #include "ui/menu_manager.h"
 
 namespace pf {
@@ -140,7 +140,7 @@ void ShopScript::Buy(int id) {
   if (i >= owned.size()) return;  // a foreign record too short to hold the flag
   auto& stats = PlayerStats::instance();
   if (!(stats.Data.Money >= Securelong(c->price[i]))) {  // the exact price is enough
-    PushSent::instance().SetNews(2, "", kNoMoney, 0, 1, 0, 0);
+    PushSent::instance().SetNews(2, "", L().Messages.Offers.NoMoney, 0, 1, 0, 0);
     MenuManager::instance().AttensionMoney();
     View();
     return;

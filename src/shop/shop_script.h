@@ -71,10 +71,6 @@ class ShopScript {
   static ShopScript& instance();
   static ShopScript* get();
 
-  // The message of every purchase the player cannot pay for.
-  static constexpr const char* kNoMoney =
-      "К сожалению твои средства не позволят тебе это купить.\nИди работать!";
-
   // ---- hardware shop (hardware.cpp) ----
   void View();       // redraws the goods of the open category (MenuManager.CloseVkladkaAvito)
   void Buy(int id);  // good `id` of the open category: equip it, or buy it

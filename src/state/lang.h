@@ -142,6 +142,108 @@ struct stringHelpTexts {
   std::string Release;       // the development button and the work panel's button then
 };
 
+// Messages the game builds itself: SMS, news panels and the captions around them, grouped by
+// who sends them. {name}-style marks are filled in by the game (see state/fill_in.h).
+struct stringBankTexts {
+  std::string Name;         // the bank's SMS sender
+  std::string Charge;       // a purchase paid from the card
+  std::string Income;       // a week's sales paid in
+  std::string Deposit;      // the starting capital paid in
+  std::string Food;         // the rest button's meal
+  std::string Treatment;    // the zero-energy treatment
+  std::string Unexpected;   // a day's expenses of the rest week
+  std::string DebtWarning;  // the balance has gone below zero
+  std::string Demand;       // news: the bank wants its money back
+};
+
+struct stringPlayerTexts {
+  std::string LevelUp, LevelUpGrant;  // the level-up SMS: sender, then {op} skill points
+  std::string ZeroEnergy;             // news: energy at zero, {name} the player
+  std::string TreatVideo, TreatPaid;  // the zero-energy panel's choices; {money} the price
+  std::string RestWeek;
+  std::string CreditVideo, CreditAccept;            // the bank demand's choices
+  std::string CatName, CatTreat;                    // the cat's SMS: sender, a prize is waiting
+  std::string CatMoney, CatFans, CatOp, CatSience;  // the four prizes
+  std::string UtilitiesName, UtilitiesBill;         // the monthly bill: {watts}, {price}
+};
+
+struct stringOfferTexts {
+  std::string Studio;        // news: the agent's studio offer, {name} the player
+  std::string StudioNotice;  // news: what the studio needs
+  std::string StudioLater;   // SMS: the offer turned down
+  std::string Licence;       // news: a platform's licence, {name}, {platform}, {money}
+  std::string NoMoney;       // news: a purchase the player cannot pay for
+};
+
+struct stringWorkTexts {
+  std::string NextJobIn, Deadline;  // the jobs panel: {days} in-game days
+  std::string Paid, Penalty;        // the client's SMS at the end of a contract
+  std::string KindHacker, KindHackerJob, KindHackerGame, BugRemoved;  // the mini-game won
+  std::string ClientRedo, EvilHacker, EvilHackerGame, BugAdded;       // the mini-game lost
+  std::string Research;       // the knowledge panel's {sience} research points
+  std::string EnergyPenalty;  // the knowledge panel's {percent} penalty of a tired player
+};
+
+struct stringMarketTexts {
+  std::string Repeat;                       // news: the same game as last time, {name} the player
+  std::string Trend;                        // news: a game on a trending theme
+  std::string HighRating;                   // news: a rating above 9
+  std::string Hype;                         // before a sales panel's hype
+  std::string EndSalesTitle, EndSalesBody;  // the paper at the end of sales: {game}, {money}
+  std::string Review;                       // news: the review request, {name} the player
+};
+
+struct stringStatsTexts {
+  std::string Downloads, IncomeSpending;                           // a history row's two charts
+  std::string GamesMade, AverageRating, AverageIncome, MaxIncome;  // the totals, before values
+  std::string TotalEarned, FreelanceEarned, MaxDownloads;
+};
+
+struct stringEventTexts {
+  std::string NewProduct;                                // SMS: a dated release reached the shop
+  std::string Cat;                                       // news: the cat arrives, {name} the player
+  std::string AgencyPromo, BooksPromo, GenreBooksPromo;  // the promotional SMS
+  std::string NewAchievement;                            // SMS: an achievement unlocked
+  std::string RadioPrize;  // news: the radio station prize, {name} the player
+  std::string Welcome;     // news: the start of a career, {name} the player
+};
+
+struct stringAchievementTexts {
+  std::string Opened;  // an unlocked achievement's state
+  std::string Fans;    // the player's {fans} on the local leaderboard
+};
+
+struct stringMenuTexts {
+  std::string LanguageName;    // the language button: this file's language
+  std::string SaveUnreadable;  // the save could not be read, {key} the backup's key
+};
+
+struct stringSettingsTexts {
+  std::string Connected, NotConnected;  // the game services' state
+};
+
+struct stringMessageTexts {
+  stringBankTexts Bank;
+  stringPlayerTexts Player;
+  stringOfferTexts Offers;
+  stringWorkTexts Work;
+  stringMarketTexts Market;
+  stringStatsTexts Stats;
+  stringEventTexts Events;
+  stringAchievementTexts Achievements;
+  stringMenuTexts Menu;
+  stringSettingsTexts Settings;
+};
+
+// The tutorials' pages, one list per group (a group with an input has none).
+struct stringTutorGroup {
+  Texts Pages;
+};
+
+struct stringTutorPages {
+  std::vector<stringTutorGroup> Start, Creat, Studio;
+};
+
 struct Lang {
   std::string Later, Next, NewGame, WorkPlace, Settings, Save, nullNews;
   Texts infStartMenu = Texts(2);
@@ -184,6 +286,8 @@ struct Lang {
   stringCardWindowTexts CardWindowTexts;
   Texts ForumPage = Texts(4);  // the browser's forum tab: title, topics, news, visitors
   stringServicesTexts ServicesTexts;
+  stringMessageTexts Messages;  // messages, notices and captions the game builds
+  stringTutorPages TutorPages;
 };
 
 // Element `i` of a list of texts, or an empty text when the list is shorter: a short language
@@ -250,6 +354,19 @@ PF_RECORD(pf::stringHelpTexts,
   PF_FIELD(pf::stringHelpTexts, NeedConcept), PF_FIELD(pf::stringHelpTexts, NeedBook),
   PF_FIELD(pf::stringHelpTexts, RestLater), PF_FIELD(pf::stringHelpTexts, NeedLevel),
   PF_FIELD(pf::stringHelpTexts, ReleaseReady), PF_FIELD(pf::stringHelpTexts, Release));
+PF_RECORD(pf::stringBankTexts, PF_FIELD(pf::stringBankTexts, Name), PF_FIELD(pf::stringBankTexts, Charge), PF_FIELD(pf::stringBankTexts, Income), PF_FIELD(pf::stringBankTexts, Deposit), PF_FIELD(pf::stringBankTexts, Food), PF_FIELD(pf::stringBankTexts, Treatment), PF_FIELD(pf::stringBankTexts, Unexpected), PF_FIELD(pf::stringBankTexts, DebtWarning), PF_FIELD(pf::stringBankTexts, Demand));
+PF_RECORD(pf::stringPlayerTexts, PF_FIELD(pf::stringPlayerTexts, LevelUp), PF_FIELD(pf::stringPlayerTexts, LevelUpGrant), PF_FIELD(pf::stringPlayerTexts, ZeroEnergy), PF_FIELD(pf::stringPlayerTexts, TreatVideo), PF_FIELD(pf::stringPlayerTexts, TreatPaid), PF_FIELD(pf::stringPlayerTexts, RestWeek), PF_FIELD(pf::stringPlayerTexts, CreditVideo), PF_FIELD(pf::stringPlayerTexts, CreditAccept), PF_FIELD(pf::stringPlayerTexts, CatName), PF_FIELD(pf::stringPlayerTexts, CatTreat), PF_FIELD(pf::stringPlayerTexts, CatMoney), PF_FIELD(pf::stringPlayerTexts, CatFans), PF_FIELD(pf::stringPlayerTexts, CatOp), PF_FIELD(pf::stringPlayerTexts, CatSience), PF_FIELD(pf::stringPlayerTexts, UtilitiesName), PF_FIELD(pf::stringPlayerTexts, UtilitiesBill));
+PF_RECORD(pf::stringOfferTexts, PF_FIELD(pf::stringOfferTexts, Studio), PF_FIELD(pf::stringOfferTexts, StudioNotice), PF_FIELD(pf::stringOfferTexts, StudioLater), PF_FIELD(pf::stringOfferTexts, Licence), PF_FIELD(pf::stringOfferTexts, NoMoney));
+PF_RECORD(pf::stringWorkTexts, PF_FIELD(pf::stringWorkTexts, NextJobIn), PF_FIELD(pf::stringWorkTexts, Deadline), PF_FIELD(pf::stringWorkTexts, Paid), PF_FIELD(pf::stringWorkTexts, Penalty), PF_FIELD(pf::stringWorkTexts, KindHacker), PF_FIELD(pf::stringWorkTexts, KindHackerJob), PF_FIELD(pf::stringWorkTexts, KindHackerGame), PF_FIELD(pf::stringWorkTexts, BugRemoved), PF_FIELD(pf::stringWorkTexts, ClientRedo), PF_FIELD(pf::stringWorkTexts, EvilHacker), PF_FIELD(pf::stringWorkTexts, EvilHackerGame), PF_FIELD(pf::stringWorkTexts, BugAdded), PF_FIELD(pf::stringWorkTexts, Research), PF_FIELD(pf::stringWorkTexts, EnergyPenalty));
+PF_RECORD(pf::stringMarketTexts, PF_FIELD(pf::stringMarketTexts, Repeat), PF_FIELD(pf::stringMarketTexts, Trend), PF_FIELD(pf::stringMarketTexts, HighRating), PF_FIELD(pf::stringMarketTexts, Hype), PF_FIELD(pf::stringMarketTexts, EndSalesTitle), PF_FIELD(pf::stringMarketTexts, EndSalesBody), PF_FIELD(pf::stringMarketTexts, Review));
+PF_RECORD(pf::stringStatsTexts, PF_FIELD(pf::stringStatsTexts, Downloads), PF_FIELD(pf::stringStatsTexts, IncomeSpending), PF_FIELD(pf::stringStatsTexts, GamesMade), PF_FIELD(pf::stringStatsTexts, AverageRating), PF_FIELD(pf::stringStatsTexts, AverageIncome), PF_FIELD(pf::stringStatsTexts, MaxIncome), PF_FIELD(pf::stringStatsTexts, TotalEarned), PF_FIELD(pf::stringStatsTexts, FreelanceEarned), PF_FIELD(pf::stringStatsTexts, MaxDownloads));
+PF_RECORD(pf::stringEventTexts, PF_FIELD(pf::stringEventTexts, NewProduct), PF_FIELD(pf::stringEventTexts, Cat), PF_FIELD(pf::stringEventTexts, AgencyPromo), PF_FIELD(pf::stringEventTexts, BooksPromo), PF_FIELD(pf::stringEventTexts, GenreBooksPromo), PF_FIELD(pf::stringEventTexts, NewAchievement), PF_FIELD(pf::stringEventTexts, RadioPrize), PF_FIELD(pf::stringEventTexts, Welcome));
+PF_RECORD(pf::stringAchievementTexts, PF_FIELD(pf::stringAchievementTexts, Opened), PF_FIELD(pf::stringAchievementTexts, Fans));
+PF_RECORD(pf::stringMenuTexts, PF_FIELD(pf::stringMenuTexts, LanguageName), PF_FIELD(pf::stringMenuTexts, SaveUnreadable));
+PF_RECORD(pf::stringSettingsTexts, PF_FIELD(pf::stringSettingsTexts, Connected), PF_FIELD(pf::stringSettingsTexts, NotConnected));
+PF_RECORD(pf::stringMessageTexts, PF_FIELD(pf::stringMessageTexts, Bank), PF_FIELD(pf::stringMessageTexts, Player), PF_FIELD(pf::stringMessageTexts, Offers), PF_FIELD(pf::stringMessageTexts, Work), PF_FIELD(pf::stringMessageTexts, Market), PF_FIELD(pf::stringMessageTexts, Stats), PF_FIELD(pf::stringMessageTexts, Events), PF_FIELD(pf::stringMessageTexts, Achievements), PF_FIELD(pf::stringMessageTexts, Menu), PF_FIELD(pf::stringMessageTexts, Settings));
+PF_RECORD(pf::stringTutorGroup, PF_FIELD(pf::stringTutorGroup, Pages));
+PF_RECORD(pf::stringTutorPages, PF_FIELD(pf::stringTutorPages, Start), PF_FIELD(pf::stringTutorPages, Creat), PF_FIELD(pf::stringTutorPages, Studio));
 PF_RECORD(pf::Lang,
   PF_FIELD(pf::Lang, Later), PF_FIELD(pf::Lang, Next), PF_FIELD(pf::Lang, NewGame),
   PF_FIELD(pf::Lang, WorkPlace), PF_FIELD(pf::Lang, Settings), PF_FIELD(pf::Lang, Save),
@@ -276,5 +393,5 @@ PF_RECORD(pf::Lang,
   PF_FIELD(pf::Lang, Selected), PF_FIELD(pf::Lang, Explore), PF_FIELD(pf::Lang, Studied),
   PF_FIELD(pf::Lang, Achivments), PF_FIELD(pf::Lang, CardTexts),
   PF_FIELD(pf::Lang, CardWindowTexts), PF_FIELD(pf::Lang, ForumPage),
-  PF_FIELD(pf::Lang, ServicesTexts));
+  PF_FIELD(pf::Lang, ServicesTexts), PF_FIELD(pf::Lang, Messages), PF_FIELD(pf::Lang, TutorPages));
 // clang-format on

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "state/fill_in.h"
 #include "state/lang.h"
 
 namespace pf {

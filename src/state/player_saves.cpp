@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/engine.h"
+#include "state/lang_manager.h"
 
 namespace pf {
 
@@ -35,8 +36,7 @@ void PlayerSaves::ReloadSave() {
     }
     // Never overwrite what we could not read: keep it aside, tell the player, start afresh.
     e.store.set(kBackupKey, *text);
-    problem_ = "Сохранение повреждено и не может быть прочитано (" + err +
-               "). Копия сохранена под ключом " + kBackupKey + ", начата новая игра.";
+    problem_ = fillIn(L().Messages.Menu.SaveUnreadable, {{"key", kBackupKey}});
     e.log.line("PlayerSaves: unreadable SavesGame kept as " + std::string(kBackupKey) + ": " + err);
     fresh = Save();
   }

@@ -109,22 +109,15 @@ void StartMenu::Start() {
   auto stored = e.store.get("Language").value_or("");
   for (std::size_t i = 0; i < langArray.size(); ++i)
     if (langArray[i] == stored) langIndex = static_cast<int>(i) + 1;
-  langButton.label = nameLang[static_cast<std::size_t>(langIndex - 1)];
   verLocal = e.system.version();
   versionText.text = "Ver. " + verLocal;
   addressText.text = kAddress;
 
   const Save& sv = SV();
-  if (sv.tutors[0]) {
-    statusText.text = L().Next;
-    continueButton.active = true;
-    newGameButton.active = false;
-    fillSummary();
-  } else {
-    statusText.text = L().NewGame;
-    newGameButton.active = true;
-    continueButton.active = false;
-  }
+  continueButton.active = sv.tutors[0];
+  newGameButton.active = !sv.tutors[0];
+  if (sv.tutors[0]) fillSummary();
+  fillLanguageTexts();
   showLocalSavePanels();
   SocialManager::instance().Auth();
   if (e.remote.has("VarGameUpdate")) {
@@ -133,6 +126,14 @@ void StartMenu::Start() {
     HandleRemoteUpdate();
   }
   showProblems();
+}
+
+// The language button names the language loaded (its file's own name for it), so a file that
+// could not be read and was replaced by the other one is not passed off as loaded.
+void StartMenu::fillLanguageTexts() {
+  const Lang& l = L();
+  langButton.label = l.Messages.Menu.LanguageName;
+  statusText.text = SV().tutors[0] ? l.Next : l.NewGame;
 }
 
 void StartMenu::showProblems() {
@@ -209,9 +210,14 @@ void StartMenu::SwitchBttn() {
   const int n = static_cast<int>(langArray.size());
   langIndex = langIndex == n ? 1 : langIndex + 1;
   e.store.set("Language", langArray[static_cast<std::size_t>(langIndex - 1)]);
-  langButton.label = nameLang[static_cast<std::size_t>(langIndex - 1)];
   LangManager::instance().LangLoad();
-  showProblems();
+  fillLanguageTexts();
+  // A language file that cannot be read is told at once; the save's notice was shown (and
+  // closed, it holds the menu) when the menu opened.
+  if (const auto& lang = LangManager::instance().problem(); !lang.empty()) {
+    problemText.text = lang;
+    problemNotice.active = true;
+  }
 }
 
 void StartMenu::WaitDisable(const std::string& anim) {

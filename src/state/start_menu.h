@@ -50,7 +50,6 @@ class StartMenu {
   Save CloudSave;        // held for the cloud-save flow
   std::string verLocal;  // the application's version text
   std::vector<std::string> langArray{"ru_RU", "en_US"};
-  std::vector<std::string> nameLang{"Русский", "English (<color=#D10000>Alpha</color>)"};
   int langIndex = 1;  // position of the current language, counted from 1
 
   // ---- screen ----
@@ -94,6 +93,7 @@ class StartMenu {
   void showProblems();
   void bindCloud();  // the cloud side's widgets and operations
   OpsToken cloudOps_;
+  void fillLanguageTexts();  // every text of the menu that comes from the language file
 
   Inspector table_;
   CatalogToken catalogToken_;

@@ -5,6 +5,12 @@
 
 namespace pf {
 
+void ToolBox::describe(Inspector& table) {
+  table.field("GameActive", GameActive)
+      .field("pauseBool", pauseBool)
+      .field("SecondTimeDelay", SecondTimeDelay);
+}
+
 // clang-format off
 const float ToolBox::GameKoefPolzun[6][3][3] = {
   {{0.15f, 0.05f, -0.1f}, {-0.1f, 0.05f, 0.15f}, {-0.1f, 0.15f, 0.05f}},

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "engine/inspect.h"
+
 namespace pf {
 
 struct ToolBox {
@@ -16,6 +18,8 @@ struct ToolBox {
   // The one pause switch: sets pauseBool, logs the state and tells the main screen.
   static void PauseAllGame(bool value);
   static void reset();  // flags back to their start values (a new game screen)
+  // The flags by name for the runner, the tests and the debug overlay ("ToolBox.pauseBool").
+  static void describe(Inspector& table);
 
   // ---- balance tables ----
   // Technology share of ball attempts, percent, by [stage - 1][phase].

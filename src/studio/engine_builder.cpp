@@ -9,9 +9,9 @@
 #include "player/player_stats.h"
 #include "production/mini_indi.h"
 #include "production/znania.h"
+#include "state/fill_in.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
-#include "studio/engine_texts.h"
 #include "ui/menu_manager.h"
 
 namespace pf {

@@ -5,10 +5,10 @@
 #include "engine/engine.h"
 #include "events/push_sent.h"
 #include "production/concept_game.h"
+#include "state/fill_in.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "studio/engine_builder.h"
-#include "studio/engine_texts.h"
 
 namespace pf {
 

@@ -201,9 +201,6 @@ class MenuManager {
   std::vector<ui::Text*> studioNameTexts;  // every studio-name text (studioNameText first)
   ui::Panel changePanel;                   // the transition overlay
   ui::Animator changePanelAnimator;        // trigger "ChangePanel"
-  static constexpr const char* kStudioNotice =
-      "Тебе нужно иметь на счету <color=#30B454>325000 зеленых</color> и я свяжусь с тобой для "
-      "дальнейших действий.";
 
   // ---- music and radio (ui/music.cpp) ----
   void musicFrame();             // every frame: no track playing and music on -> one starts

@@ -5,6 +5,7 @@
 #include "events/push_sent.h"
 #include "player/player_stats.h"
 #include "player/times.h"
+#include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/start_menu.h"
 #include "ui/menu_manager.h"
@@ -25,9 +26,9 @@ void MenuManager::ChangePlace() {
     sv.delayStudioDelay = -1;
     auto* t = Times::get();
     if (t && t->steps.postStudioOffer)
-      t->steps.postStudioOffer("Привет " + sv.namePlayer + Times::kStudioOfferText);
+      t->steps.postStudioOffer(fillIn(L().Messages.Offers.Studio, {{"name", sv.namePlayer}}));
   } else {
-    push->SetNews(2, "", kStudioNotice, 0, 1, 0.0f, 0);
+    push->SetNews(2, "", L().Messages.Offers.StudioNotice, 0, 1, 0.0f, 0);
   }
 }
 

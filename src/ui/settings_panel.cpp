@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "player/player_stats.h"
 #include "services/social_manager.h"
+#include "state/lang_manager.h"
 #include "state/player_saves.h"
 
 namespace pf {
@@ -45,7 +46,7 @@ void PlayerStats::UpdateSettingPanel() {
   RadioStatsStatus();
   const bool connected = SocialManager::instance().signedIn();
   settings.servicesStatus.text =
-      connected ? SettingsPanel::kConnected : SettingsPanel::kNotConnected;
+      connected ? L().Messages.Settings.Connected : L().Messages.Settings.NotConnected;
   for (auto& b : settings.signInButtons) b.interactable = !connected;
   settings.musicSetPanel.active = sv.songDT;
   for (int i = 0; i < 2; ++i)

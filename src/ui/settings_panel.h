@@ -35,9 +35,6 @@ struct SettingsPanel {
   } hooks;
   static_assert(holdsHooks<Hooks>(Hooks::kCount), "SettingsPanel::Hooks::each misses a member");
 
-  static constexpr const char* kConnected = "Подключена";
-  static constexpr const char* kNotConnected = "<color=#C93131>Не подключена</color>";
-
  private:
   OpsToken ops_;
 };

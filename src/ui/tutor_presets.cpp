@@ -7,6 +7,7 @@
 #include "player/player_stats.h"
 #include "player/times.h"
 #include "services/social_manager.h"
+#include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
 #include "ui/menu_manager.h"
@@ -43,14 +44,10 @@ void Tutors::StartPreset() {
     run(m->hooks.platformShares);
   }
   auto& push = PushSent::instance();
-  push.SetNews(2, "",
-               "Привет, <size=18>" + sv.namePlayer +
-                   "</size>, рад <color=#1A7EA7>знакомству</color>!\nНадеюсь мы добьемся успеха, а "
-                   "для начала, "
-                   "<color=#1A7EA7>вот тебе немного капитала</color>!\n\nУдачи!",
-               0, 1, 3.0f, 0);
+  push.SetNews(2, "", fillIn(L().Messages.Events.Welcome, {{"name", sv.namePlayer}}), 0, 1, 3.0f,
+               0);
   PlayerStats::instance().ChangeMoney(false, Securelong(kStartCapital));
-  push.SetSMS("Банк", "Зачисление на карту",
+  push.SetSMS(L().Messages.Bank.Name, L().Messages.Bank.Deposit,
               "<color=#30B454>+" + std::to_string(kStartCapital) + "</color>", 0, 5.0f);
 }
 

@@ -177,7 +177,7 @@ TEST(DatedEvents, TheLastRowAsksForAReview) {
   EXPECT_EQ(r.IdPanel, 3);
   EXPECT_EQ(r.IdPress, 2);
   EXPECT_FLOAT_EQ(r.Time, 2.0f);
-  EXPECT_EQ(r.NewsTE.rfind("Привет, <size=18>Оля!</size>\n\nМы страемся", 0), 0u);
+  EXPECT_EQ(r.NewsTE.rfind("Привет, <size=18>Оля!</size>\n\nМы стараемся", 0), 0u);
   push.CloseNews();
   EXPECT_TRUE(push.PanelNews[3].visible());
   EXPECT_EQ(push.InfoRate.text, r.NewsTE);

@@ -20,12 +20,19 @@ TEST(NewsQueue, NewsPostedTogetherOpenOneAfterTheOther) {
     TestGame g;
     g.newCareer();
     auto& push = PushSent::instance();
+    auto& audio = g.engine.audio;
+    const int sounds = audio.count();
     push.SetNews(2, "", "первая", 0, 1, 0, 0);
     push.SetNews(c.secondKind, "", "вторая", 0, 1, 0, 0);
+    // A panel that opens rings once; the one queued behind it waits for its turn.
+    EXPECT_EQ(audio.count(), sounds + 1);
+    EXPECT_EQ(audio.last(), "news");
     EXPECT_EQ(push.InfoSob.text, "первая");
     EXPECT_EQ(push._newpaper.size(), 2u);
     EXPECT_TRUE(ToolBox::pauseBool);
     push.CloseNews();
+    // The next panel rings as it opens; a card pack is no panel of its own.
+    EXPECT_EQ(audio.count(), sounds + (c.pausedBetween ? 2 : 1)) << c.secondKind;
     EXPECT_EQ(ToolBox::pauseBool, c.pausedBetween) << c.secondKind;
     EXPECT_EQ(push.isNews, c.pausedBetween) << c.secondKind;
     if (c.pausedBetween) {
@@ -97,7 +104,10 @@ TEST(NewsQueue, StudioOfferIsPostedOnceWithEnoughMoneyAndCanBePutOff) {
   EXPECT_EQ(n.IdPress, 3);
   EXPECT_FLOAT_EQ(n.Time, 2.0f);
   EXPECT_EQ(n.Idact, 1);
-  EXPECT_EQ(n.NewsTE, std::string("Привет Лена") + Times::kStudioOfferText);
+  EXPECT_EQ(n.NewsTE,
+            "Привет Лена!\nЯ думаю нам <color=#1A7EA7>пора расширяться</color>, я нашел нам "
+            "площядку для начала деятельности, как большая студия!\n\nПриятная обстановка, полное "
+            "спокойствие, хороший район!\n<color=#1A7EA7>Ты согласен подписать договор?</color>");
   EXPECT_EQ(g.sv().delayStudioDelay, -1);
   g.frames(1.0f, 2);
   EXPECT_EQ(g.engine.ops.press(push.buyNo), ui::PressResult::Pressed);

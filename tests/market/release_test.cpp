@@ -62,13 +62,13 @@ TEST(Release, PanelShowsTheGameAndReleaseRatesItAndPutsItOnSale) {
   EXPECT_EQ(sv.unlockAchivment[9].Vaule, 0);
   const auto& lines = g.engine.log.lines();
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                          [](const std::string& l) { return l.rfind("Оценка: 4.21", 0) == 0; }));
+                          [](const std::string& l) { return l.rfind("Rating: 4.21", 0) == 0; }));
 
   ASSERT_EQ(r.Panelgames.size(), 1u);
   const SalesPanel& p = *r.Panelgames[0];
   EXPECT_EQ(p.name.text, "Лунный сад");
   EXPECT_EQ(p.downloads.text, "0/0");
-  EXPECT_EQ(p.hype.text, "Ажиотаж:1");
+  EXPECT_EQ(p.hype.text, "Ажиотаж: 1");
   EXPECT_EQ(p.rating.text, "4.2");  // 16 / 38 x 10 = 4.21
   EXPECT_TRUE(p.Discount.active);
   EXPECT_FALSE(p.Lougle.active);

@@ -251,7 +251,7 @@ TEST(Sales, PanelsComeBackAtGameStart) {
   const SalesPanel& p = *r.Panelgames[0];
   EXPECT_EQ(p.name.text, "Первая");
   EXPECT_EQ(p.downloads.text, "200 / 1400");
-  EXPECT_EQ(p.hype.text, "Ажиотаж:12.5");
+  EXPECT_EQ(p.hype.text, "Ажиотаж: 12.5");
   EXPECT_EQ(p.rating.text, "3.7");
   EXPECT_FLOAT_EQ(p.bars[1].fill, 1);
   EXPECT_FLOAT_EQ(p.bars[2].fill, 200.4f / 800);

@@ -2,6 +2,7 @@
 
 #include "events/push_sent.h"
 #include "player/player_stats.h"
+#include "state/lang_manager.h"
 #include "state/toolbox.h"
 #include "test_game.h"
 
@@ -59,7 +60,7 @@ TEST(Debt, DemandAfterTheCountdownAndTheRescueLeavesExactly1500) {
     EXPECT_EQ(n.IdPanel, 2);
     EXPECT_EQ(n.IdPress, 5);
     EXPECT_FLOAT_EQ(n.Time, 2.0f);
-    EXPECT_EQ(n.NewsTE, PlayerStats::kBankDemandText);
+    EXPECT_EQ(n.NewsTE, L().Messages.Bank.Demand);
     EXPECT_TRUE(ToolBox::pauseBool);
     g.frames(1.0f, 2);
     ASSERT_TRUE(push.ReklamaCredit.visible());

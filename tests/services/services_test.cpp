@@ -86,12 +86,12 @@ TEST(Platform, LocalAchievementsGoUpAtSignInAndBoardsKeepTheBest) {
 
   social.Auth();
   EXPECT_STREQ(PlayerStats::instance().settings.servicesStatus.text.c_str(),
-               SettingsPanel::kNotConnected);  // asked, not answered yet
+               L().Messages.Settings.NotConnected.c_str());  // asked, not answered yet
   g.frames(0.016f, 3);
   ASSERT_TRUE(social.signedIn());
   // The settings panel shows the answer when it arrives.
   EXPECT_STREQ(PlayerStats::instance().settings.servicesStatus.text.c_str(),
-               SettingsPanel::kConnected);
+               L().Messages.Settings.Connected.c_str());
   ASSERT_EQ(platform.achievements().size(), 1u);
   EXPECT_EQ(platform.achievements()[0].id, "achievement_17");
   EXPECT_FALSE(platform.achievements()[0].unlockedAt.empty());

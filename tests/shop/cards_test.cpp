@@ -7,6 +7,7 @@
 #include "engine/fields.h"
 #include "market/reliz_game_script.h"
 #include "shop/shop_fixture.h"
+#include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
 
@@ -180,7 +181,7 @@ TEST(Cards, RefusedOrders) {
   s.setMoney(776999);
   s.call("ShopScript.BuyCode");
   EXPECT_EQ(s.sv().CardCreat.delayTime, -1);
-  EXPECT_EQ(s.push()._newpaper.back().NewsTE, ShopScript::kNoMoney);
+  EXPECT_EQ(s.push()._newpaper.back().NewsTE, L().Messages.Offers.NoMoney);
 
   s.setMoney(1000000);
   s.call("ShopScript.BuyCode");

@@ -5,6 +5,7 @@
 #include "events/push_sent.h"
 #include "player/room_manager.h"
 #include "shop/shop_fixture.h"
+#include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "ui/sounds.h"
 
@@ -91,7 +92,7 @@ TEST(DeviceStore, NotEnoughMoneyShowsTheMessageAndBuysNothing) {
   const auto& news = PushSent::instance()._newpaper;
   ASSERT_EQ(news.size(), 1u);
   EXPECT_EQ(news[0].IdPanel, 2);
-  EXPECT_EQ(news[0].NewsTE, ShopScript::kNoMoney);
+  EXPECT_EQ(news[0].NewsTE, L().Messages.Offers.NoMoney);
   EXPECT_EQ(s.shop().PoolBlockIvidel[21].BuyIvidelTE.text, s.lang().Buy);
 }
 

@@ -102,6 +102,22 @@ TEST(Runner, PlayOpensTheGameScreenAndLiveBalancesAreSettable) {
   EXPECT_EQ(r.out, "9007199254740993\n\"9007199254740993\"\n\"21/12/06\"\n9007199254740993\n");
 }
 
+// The end of a script closes the program as the window closes: the record, with the live
+// balances, is written back; and the process-wide flags read by name.
+TEST(Runner, TheScriptsEndWritesTheRecordBack) {
+  std::ostringstream out, err;
+  Runner r(Runner::Options{1, PF_SOURCE_DATA_DIR, ":memory:"}, out);
+  std::istringstream in(
+      "store set Language en_US\nmenu\nplay\nnewgame Ann 1\nget ToolBox.GameActive\n"
+      "get ToolBox.pauseBool\nset live.money 4321\nrun 1\n");
+  ASSERT_EQ(r.run(in, err), 0) << err.str();
+  EXPECT_EQ(out.str(), "true\ntrue\n");  // the welcome panel holds the pause
+  Save stored;
+  ASSERT_TRUE(fields::fromJson(r.engine().store.get("SavesGame").value_or(""), stored));
+  EXPECT_EQ(stored.money, 4321);
+  EXPECT_EQ(stored.namePlayer, "Ann");
+}
+
 // A session driven as the window drives it, recorded, then replayed by the runner to the same
 // record.
 TEST(Recorder, ReplayReachesTheSameRecord) {

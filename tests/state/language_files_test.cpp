@@ -1,5 +1,10 @@
 // Both shipped language files hold every text the game reads, at the lengths it indexes.
 #include <gtest/gtest.h>
+#include <simdjson.h>
+
+#include <map>
+#include <regex>
+#include <set>
 
 #include "engine/data_folder.h"
 #include "engine/fields.h"
@@ -140,6 +145,122 @@ TEST_P(LanguageFile, EveryIndexedListIsComplete) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageFile, ::testing::Values("ru_RU", "en_US"));
+
+Lang loadLanguage(const std::string& code) {
+  Lang l;
+  auto text = DataFolder(PF_SOURCE_DATA_DIR).read("Language/" + code + ".json");
+  EXPECT_TRUE(text) << code;
+  std::string err;
+  if (text) {
+    EXPECT_TRUE(fields::fromJson(*text, l, &err)) << code << ": " << err;
+  }
+  return l;
+}
+
+// Every text of a record, by its path ("Bank.Name"), as the record's own JSON form has them: a
+// key the file lacks shows up as an empty text.
+void collect(simdjson::dom::element e, const std::string& path,
+             std::map<std::string, std::string>& out) {
+  if (e.is_object()) {
+    simdjson::dom::object object = e.get_object().value_unsafe();
+    for (auto field : object)
+      collect(field.value, path + (path.empty() ? "" : ".") + std::string(field.key), out);
+  } else if (e.is_array()) {
+    simdjson::dom::array array = e.get_array().value_unsafe();
+    std::size_t i = 0;
+    for (simdjson::dom::element value : array)
+      collect(value, path + "[" + std::to_string(i++) + "]", out);
+  } else if (e.is_string()) {
+    out[path] = std::string(e.get_string().value_unsafe());
+  }
+}
+
+template <class T>
+std::map<std::string, std::string> textsOf(const T& record) {
+  simdjson::dom::parser parser;
+  const std::string json = fields::toJson(record);
+  std::map<std::string, std::string> out;
+  simdjson::dom::element root;
+  EXPECT_EQ(parser.parse(json).get(root), simdjson::SUCCESS);
+  collect(root, "", out);
+  return out;
+}
+
+std::multiset<std::string> marksOf(const std::string& text) {
+  static const std::regex mark(R"(\{[A-Za-z]+\})");
+  std::multiset<std::string> out;
+  for (std::sregex_iterator i(text.begin(), text.end(), mark), end; i != end; ++i)
+    out.insert(i->str());
+  return out;
+}
+
+// The messages the game builds: every one is written in both files, and both fill in the same
+// values ({name}, {money}...), so no language shows a bare mark or loses an amount.
+TEST(LanguageFiles, EveryMessageInBothLanguagesWithTheSameMarks) {
+  const Lang ru = loadLanguage("ru_RU"), en = loadLanguage("en_US");
+  const auto ruTexts = textsOf(ru.Messages), enTexts = textsOf(en.Messages);
+  ASSERT_EQ(ruTexts.size(), enTexts.size());
+  for (const auto& [path, text] : ruTexts) {
+    ASSERT_TRUE(enTexts.count(path)) << path;
+    const std::string& other = enTexts.at(path);
+    EXPECT_FALSE(text.empty()) << "ru_RU " << path;
+    EXPECT_FALSE(other.empty()) << "en_US " << path;
+    EXPECT_EQ(marksOf(text), marksOf(other)) << path;
+    EXPECT_NE(text, other) << path << " is not translated";
+  }
+  // The game fills these marks in; a text without its mark would drop the value.
+  const std::map<std::string, std::set<std::string>> needed = {
+      {"Player.LevelUpGrant", {"{op}"}},
+      {"Player.ZeroEnergy", {"{name}"}},
+      {"Player.TreatPaid", {"{money}"}},
+      {"Player.UtilitiesBill", {"{watts}", "{price}"}},
+      {"Offers.Studio", {"{name}"}},
+      {"Offers.Licence", {"{name}", "{platform}", "{money}"}},
+      {"Work.NextJobIn", {"{days}"}},
+      {"Work.Deadline", {"{days}"}},
+      {"Work.Research", {"{sience}"}},
+      {"Work.EnergyPenalty", {"{percent}"}},
+      {"Market.Repeat", {"{name}"}},
+      {"Market.EndSalesTitle", {"{game}"}},
+      {"Market.EndSalesBody", {"{game}", "{money}", "{downloads}"}},
+      {"Market.Review", {"{name}"}},
+      {"Events.Cat", {"{name}"}},
+      {"Events.RadioPrize", {"{name}"}},
+      {"Events.Welcome", {"{name}"}},
+      {"Achievements.Fans", {"{fans}"}},
+      {"Menu.SaveUnreadable", {"{key}"}}};
+  for (const auto& [path, marks] : needed) {
+    ASSERT_TRUE(ruTexts.count(path)) << path;
+    const auto found = marksOf(ruTexts.at(path));
+    EXPECT_EQ(std::set<std::string>(found.begin(), found.end()), marks) << path;
+  }
+}
+
+// The tutorials' pages: a group per tutorial step, pages for every group but the inputs
+// (avatar, name, studio name), the same number of pages in both languages.
+TEST(LanguageFiles, TutorialPagesInBothLanguages) {
+  const Lang ru = loadLanguage("ru_RU"), en = loadLanguage("en_US");
+  struct Tutorial {
+    const char* name;
+    const std::vector<stringTutorGroup>& ru;
+    const std::vector<stringTutorGroup>& en;
+    std::size_t groups;
+    std::set<std::size_t> inputs;
+  };
+  for (const Tutorial& t : {Tutorial{"Start", ru.TutorPages.Start, en.TutorPages.Start, 6, {0, 1}},
+                            {"Creat", ru.TutorPages.Creat, en.TutorPages.Creat, 5, {}},
+                            {"Studio", ru.TutorPages.Studio, en.TutorPages.Studio, 5, {0}}}) {
+    ASSERT_EQ(t.ru.size(), t.groups) << t.name;
+    ASSERT_EQ(t.en.size(), t.groups) << t.name;
+    for (std::size_t g = 0; g < t.groups; ++g) {
+      EXPECT_EQ(t.ru[g].Pages.size(), t.en[g].Pages.size()) << t.name << " " << g;
+      EXPECT_EQ(t.ru[g].Pages.empty(), t.inputs.count(g) == 1) << t.name << " " << g;
+      for (std::size_t j = 0; j < t.ru[g].Pages.size() && j < t.en[g].Pages.size(); ++j)
+        EXPECT_FALSE(t.ru[g].Pages[j].empty() || t.en[g].Pages[j].empty())
+            << t.name << " " << g << " " << j;
+    }
+  }
+}
 
 }  // namespace
 }  // namespace pf

@@ -75,6 +75,9 @@ TEST(SaveStore, StartGamesOpensGameScreenAfterTheAnimation) {
   EXPECT_EQ(fields::toJson(PlayerSaves::instance().sv), fields::toJson(before));
 }
 
+constexpr const char* kRussianName = "Русский";
+constexpr const char* kEnglishName = "English (<color=#D10000>Alpha</color>)";
+
 TEST(SaveStore, LanguageButtonCycles) {
   struct Case {
     const char* stored;
@@ -94,7 +97,29 @@ TEST(SaveStore, LanguageButtonCycles) {
     EXPECT_EQ(LangManager::instance().code(), c.after1);
     g.engine.ops.press(m.langButton);
     EXPECT_EQ(g.engine.store.get("Language"), c.after2);
-    EXPECT_EQ(m.langButton.label, m.nameLang[static_cast<std::size_t>(m.langIndex - 1)]);
+    EXPECT_EQ(m.langButton.label, c.after2 == std::string("ru_RU") ? kRussianName : kEnglishName);
+  }
+}
+
+// A press on the language button changes every text of the menu at once: the button's own
+// name and the big button's caption, for a new player and for a career.
+TEST(SaveStore, LanguageButtonRenamesTheMenuAtOnce) {
+  for (bool career : {false, true}) {
+    TestGame g;
+    g.engine.store.set("Language", "ru_RU");
+    if (career) {
+      g.sv().tutors[0] = true;
+      PlayerSaves::instance().store();
+    }
+    g.session.openMenu();
+    auto& m = StartMenu::instance();
+    EXPECT_EQ(m.langButton.label, kRussianName);
+    EXPECT_EQ(m.statusText.text, career ? "Продолжить" : "Новая игра");
+    g.engine.ops.press(m.langButton);
+    EXPECT_EQ(m.langButton.label, kEnglishName);
+    EXPECT_EQ(m.statusText.text, career ? "Continue" : "New game");
+    g.engine.ops.press(m.langButton);
+    EXPECT_EQ(m.statusText.text, career ? "Продолжить" : "Новая игра");
   }
 }
 

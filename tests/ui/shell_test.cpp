@@ -5,6 +5,7 @@
 #include "player/player_stats.h"
 #include "player/room_manager.h"
 #include "player/times.h"
+#include "state/lang_manager.h"
 #include "state/start_menu.h"
 #include "state/toolbox.h"
 #include "test_game.h"
@@ -114,7 +115,7 @@ TEST(ShellPlace, WithoutStudioTheButtonPostsTheNoticeOrTheOffer) {
   s.call("MenuManager.ChangePlace");
   ASSERT_EQ(s.push()._newpaper.size(), 1u);
   const News notice = s.push()._newpaper[0];
-  EXPECT_EQ(notice.NewsTE, MenuManager::kStudioNotice);
+  EXPECT_EQ(notice.NewsTE, L().Messages.Offers.StudioNotice);
   EXPECT_EQ(notice.IdPanel, 2);
   EXPECT_EQ(notice.IdPress, 1);
   EXPECT_EQ(notice.Time, 0);
@@ -125,7 +126,7 @@ TEST(ShellPlace, WithoutStudioTheButtonPostsTheNoticeOrTheOffer) {
   s.call("MenuManager.ChangePlace");
   ASSERT_EQ(s.push()._newpaper.size(), 1u);
   const News offer = s.push()._newpaper[0];
-  EXPECT_EQ(offer.NewsTE, std::string("Привет Вера") + Times::kStudioOfferText);
+  EXPECT_EQ(offer.NewsTE, fillIn(L().Messages.Offers.Studio, {{"name", "Вера"}}));
   EXPECT_EQ(offer.IdPanel, 2);
   EXPECT_EQ(offer.IdPress, 3);
   EXPECT_EQ(offer.Time, 2);

@@ -37,9 +37,13 @@ int main(int argc, char** argv) {
       opt.services = value("--services");
     } else if (a == "--cloud-dir") {
       opt.cloudDir = value("--cloud-dir");
+    } else if (a == "--version") {
+      std::cout << "pixelforge-sim " << pf::SystemInfo::version() << "\n";
+      return 0;
     } else if (a == "--help" || a == "-h") {
       std::cout << "usage: pixelforge-sim [--seed N] [--data-dir DIR] [--store FILE|:memory:] "
-                   "[--services FILE|:memory:|off] [--cloud-dir DIR] [SCRIPT]\n";
+                   "[--services FILE|:memory:|off] [--cloud-dir DIR] [SCRIPT]\n"
+                << "       pixelforge-sim --version\n";
       return 0;
     } else if (script.empty()) {
       script = a;

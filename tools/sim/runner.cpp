@@ -83,6 +83,9 @@ int Runner::run(std::istream& script, std::ostream& err) {
       return 2;
     }
   }
+  // The script's end closes the program: the record is written back as the window writes it
+  // when it closes.
+  session_->lifecycle(Lifecycle::Quit);
   out_.flush();
   return 0;
 }
