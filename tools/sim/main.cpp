@@ -1,17 +1,19 @@
 // pixelforge-sim [--seed N] [--data-dir DIR] [--store FILE|:memory:] [--services FILE|:memory:|off]
-// [--cloud-dir DIR] [SCRIPT]
+// [--cloud-dir DIR] [--autoplay YEARS] [SCRIPT]
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <string>
 
+#include "autoplay.h"
 #include "runner.h"
 
 int main(int argc, char** argv) {
   pf::Runner::Options opt;
   opt.dataDir = pf::findDataDir(argv[0]);
   std::string script;
+  int autoplayYears = 0;  // 0: run a script
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto value = [&](const char* name) -> std::string {
@@ -37,12 +39,21 @@ int main(int argc, char** argv) {
       opt.services = value("--services");
     } else if (a == "--cloud-dir") {
       opt.cloudDir = value("--cloud-dir");
+    } else if (a == "--autoplay") {
+      char* end = nullptr;
+      auto s = value("--autoplay");
+      const long n = std::strtol(s.c_str(), &end, 10);
+      if (s.empty() || *end || n < 1 || n > 100000) {
+        std::cerr << "pixelforge-sim: --autoplay takes a number of years >= 1\n";
+        return 2;
+      }
+      autoplayYears = static_cast<int>(n);
     } else if (a == "--version") {
       std::cout << "pixelforge-sim " << pf::SystemInfo::version() << "\n";
       return 0;
     } else if (a == "--help" || a == "-h") {
       std::cout << "usage: pixelforge-sim [--seed N] [--data-dir DIR] [--store FILE|:memory:] "
-                   "[--services FILE|:memory:|off] [--cloud-dir DIR] [SCRIPT]\n"
+                   "[--services FILE|:memory:|off] [--cloud-dir DIR] [--autoplay YEARS] [SCRIPT]\n"
                 << "       pixelforge-sim --version\n";
       return 0;
     } else if (script.empty()) {
@@ -56,6 +67,15 @@ int main(int argc, char** argv) {
   if (!runner.engine().store.ok()) {
     std::cerr << "pixelforge-sim: cannot open the store: " << runner.engine().store.error() << "\n";
     return 2;
+  }
+  if (autoplayYears > 0) {
+    if (!script.empty()) {
+      std::cerr << "pixelforge-sim: --autoplay plays without a script\n";
+      return 2;
+    }
+    pf::AutoplayOptions ap;
+    ap.years = autoplayYears;
+    return pf::autoplay(runner, ap, std::cout, std::cerr);
   }
   if (script.empty()) return runner.run(std::cin, std::cerr);
   std::ifstream in(script);
