@@ -5,9 +5,12 @@
 #include <string>
 
 #include "events/push_sent.h"
+#include "market/reliz_game_script.h"
 #include "player/player_stats.h"
+#include "production/concept_game.h"
 #include "production/frilance.h"
 #include "production/mini_game.h"
+#include "production/mini_indi.h"
 #include "state/player_saves.h"
 
 namespace pf {
@@ -56,11 +59,15 @@ class Bot {
     if (playMiniGame()) return;
     if (answerNews()) return;
     rest();
+    if (runStage()) return;
+    if (release()) return;
+    if (startGame()) return;
     takeContract();
   }
 
   int presses = 0;    // presses that did something
   int contracts = 0;  // contracts taken
+  int started = 0;    // developments started
 
  private:
   bool press(const ui::Button& b) {
@@ -139,9 +146,69 @@ class Bot {
     if (!s.isFreelance) engine_.ops.call("MenuManager.JobsPanel", {});  // closes it again
   }
 
+  // A new game once the money allows one: the next genre in turn, a researched theme, the free
+  // platform.
+  bool startGame() {
+    Save& s = sv();
+    auto* ps = PlayerStats::get();
+    auto* c = ConceptGame::get();
+    if (!ps || !c || s.isFreelance || s.isGameCreate || s.energi < 60.0f) return false;
+    if (ps->Data.Money.value() < 8000) return false;
+    const int today = s.day + 100 * s.mouth + 10000 * s.year;
+    if (today == lastConcept_) return false;
+    lastConcept_ = today;
+    if (!engine_.ops.call("MenuManager.CreatPanel", {}).ok) return false;
+    engine_.ops.call(c->GameNameTE.op, {"Bot Game " + std::to_string(started + 1)});
+    // the concept's pages, each choice through its bound operation
+    auto choose = [&](const char* op, int id) { engine_.ops.call(op, {std::to_string(id)}); };
+    choose("ConceptGame.PresZhanar", started % ConceptGame::kGenres);
+    int themes = 0;
+    for (const auto& t : c->TematicksTransformArray) themes += t.obj.active ? 1 : 0;
+    for (int i = 0, seen = 0; i < ConceptGame::kThemes; ++i) {
+      if (!c->TematicksTransformArray[static_cast<std::size_t>(i)].obj.active) continue;
+      if (seen++ == started % (themes > 0 ? themes : 1)) {
+        choose("ConceptGame.PresTematic", i);
+        break;
+      }
+    }
+    choose("ConceptGame.PresPlatforms", 0);
+    if (press(c->nextButton) && s.isGameCreate) {
+      ++started;
+      return true;
+    }
+    press(c->closeButton);
+    return false;
+  }
+
+  // A stage's setup screen: balanced sliders, then next through its pages.
+  bool runStage() {
+    auto* m = MiniIndi::get();
+    if (!m || !m->StageParent.visible()) return false;
+    const float share[3] = {50, 30, 20};
+    for (int i = 0; i < 3; ++i)
+      if (m->sliders[static_cast<std::size_t>(i)].visible())
+        engine_.ops.call(m->sliders[static_cast<std::size_t>(i)].op, {std::to_string(share[i])});
+    for (int guard = 0; guard < 4 && m->StageParent.visible(); ++guard)
+      if (!press(m->nextButton)) break;
+    return true;
+  }
+
+  // Debugged: the release panel and its release button.
+  bool release() {
+    Save& s = sv();
+    if (!s.isGameCreate || s.CreatGame.Stage != 4 || s.CreatGame.BagBall > 0) return false;
+    const auto* w = engine_.catalog.widget("MenuManager.creatButton");
+    auto* b = w ? std::get_if<ui::Button*>(w) : nullptr;
+    auto* r = RelizGameScript::get();
+    if (!b || !r) return false;
+    if (!r->releaseButton.visible()) press(**b);
+    return press(r->releaseButton);
+  }
+
   Runner& runner_;
   Engine& engine_;
   int lastLook_ = -1;
+  int lastConcept_ = -1;
 };
 
 }  // namespace
@@ -171,7 +238,8 @@ int autoplay(Runner& runner, const AutoplayOptions& opt, std::ostream& out, std:
     }
   }
   const Figures f = figures();
-  out << line("total", f) << " contracts " << bot.contracts << " presses " << bot.presses;
+  out << line("total", f) << " contracts " << bot.contracts << " games started " << bot.started
+      << " presses " << bot.presses;
   if (dateKey() < endKey) out << " (the clock stopped)";
   out << "\n";
   session.lifecycle(Lifecycle::Quit);
