@@ -130,7 +130,7 @@ void drawNews() {
     const pf::Times* times = pf::Times::get();
     Rect mast = band.inset(dp(16), 0);
     mast.cutLeft(dp(50));
-    label("PIXEL GAZETTE", mast,
+    label(pf::L().Messages.Market.Masthead, mast,
           {.sizeDp = 19, .color = 0xF3EBD9FF, .valign = 1, .bold = true, .wrap = false});
     if (times && !times->dateText_.text.empty())
       label(times->dateText_.text, mast,
