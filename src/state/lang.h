@@ -84,6 +84,25 @@ struct stringStudioWindowTexts {
   std::string Bill;         // before the builder's bill
 };
 
+// The save store's notices: the lasting warning while the career is not being saved, and what
+// the start menu tells about a damaged store, a partly read career and the kept copies.
+// {name}-style marks are filled in by the game.
+struct stringStoreTexts {
+  std::string NotSaving;  // the warning's headline
+  // Why, in plain words: read-only, held by another program, disk full, open in another
+  // window, a folder where no store can live, anything else.
+  std::string ReadOnly, Locked, Full, OpenElsewhere, Unusable, Other;
+  std::string Retry;         // under the reason: when the game tries again
+  std::string Elsewhere;     // start menu: the career is open in another window
+  std::string UnusableMenu;  // start menu: {path} cannot hold the store, {why}
+  std::string Damaged;       // start menu: the store file {path} was set aside
+  std::string Salvaged;      // after Damaged: the career found in it is kept as a backup
+  std::string Partial;       // start menu: {fields} were reset, the original kept as {key}
+  std::string Unreadable;    // start menu: not JSON ({why}), kept as {key}, a new game begun
+  std::string AsideFailed;   // start menu: not readable ({why}) and no copy could be kept
+  std::string ReadFailed;    // start menu: the store could not be read ({why})
+};
+
 struct Lang {
   std::string Later, Next, NewGame, WorkPlace, Settings, Save, nullNews;
   Texts infStartMenu = Texts(2);
@@ -119,6 +138,7 @@ struct Lang {
   stringStudioWindowTexts StudioWindowTexts;
   Texts Funs;
   std::string Select, Buy, Selected, Explore, Studied;
+  stringStoreTexts StoreTexts;
   std::vector<stringShop> Achivments = std::vector<stringShop>(21);  // caption and what it asks
   stringCardTexts CardTexts;
   Texts ForumPage = Texts(4);  // the browser's forum tab: title, topics, news, visitors
@@ -164,6 +184,15 @@ PF_RECORD(pf::stringCardTexts,
   PF_FIELD(pf::stringCardTexts, FreePlace), PF_FIELD(pf::stringCardTexts, AgencyName),
   PF_FIELD(pf::stringCardTexts, NotFound), PF_FIELD(pf::stringCardTexts, OrderPending),
   PF_FIELD(pf::stringCardTexts, SpeedNames), PF_FIELD(pf::stringCardTexts, Order));
+PF_RECORD(pf::stringStoreTexts, PF_FIELD(pf::stringStoreTexts, NotSaving),
+  PF_FIELD(pf::stringStoreTexts, ReadOnly), PF_FIELD(pf::stringStoreTexts, Locked),
+  PF_FIELD(pf::stringStoreTexts, Full), PF_FIELD(pf::stringStoreTexts, OpenElsewhere),
+  PF_FIELD(pf::stringStoreTexts, Unusable), PF_FIELD(pf::stringStoreTexts, Other),
+  PF_FIELD(pf::stringStoreTexts, Retry), PF_FIELD(pf::stringStoreTexts, Elsewhere),
+  PF_FIELD(pf::stringStoreTexts, UnusableMenu), PF_FIELD(pf::stringStoreTexts, Damaged),
+  PF_FIELD(pf::stringStoreTexts, Salvaged), PF_FIELD(pf::stringStoreTexts, Partial),
+  PF_FIELD(pf::stringStoreTexts, Unreadable), PF_FIELD(pf::stringStoreTexts, AsideFailed),
+  PF_FIELD(pf::stringStoreTexts, ReadFailed));
 PF_RECORD(pf::Lang,
   PF_FIELD(pf::Lang, Later), PF_FIELD(pf::Lang, Next), PF_FIELD(pf::Lang, NewGame),
   PF_FIELD(pf::Lang, WorkPlace), PF_FIELD(pf::Lang, Settings), PF_FIELD(pf::Lang, Save),
@@ -187,6 +216,6 @@ PF_RECORD(pf::Lang,
   PF_FIELD(pf::Lang, MiniGame_1), PF_FIELD(pf::Lang, FirstNameG), PF_FIELD(pf::Lang, LastNameG),
   PF_FIELD(pf::Lang, FirstNameM), PF_FIELD(pf::Lang, LastNameM), PF_FIELD(pf::Lang, InfWorker),
   PF_FIELD(pf::Lang, StudioTexts), PF_FIELD(pf::Lang, StudioWindowTexts), PF_FIELD(pf::Lang, Funs), PF_FIELD(pf::Lang, Select), PF_FIELD(pf::Lang, Buy),
-  PF_FIELD(pf::Lang, Selected), PF_FIELD(pf::Lang, Explore), PF_FIELD(pf::Lang, Studied),
+  PF_FIELD(pf::Lang, Selected), PF_FIELD(pf::Lang, Explore), PF_FIELD(pf::Lang, Studied), PF_FIELD(pf::Lang, StoreTexts),
   PF_FIELD(pf::Lang, Achivments), PF_FIELD(pf::Lang, CardTexts), PF_FIELD(pf::Lang, ForumPage));
 // clang-format on
