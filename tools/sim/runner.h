@@ -28,6 +28,10 @@ class Runner {
   int run(std::istream& script, std::ostream& err);
   // One line; an empty result means it ran, otherwise it is the reason it could not.
   std::string line(const std::string& text);
+  // From a SIGINT or SIGTERM handler (async-signal-safe): the script stops after the frame in
+  // progress, the record is written back as on quit, and run() returns 128 + signal.
+  static void requestStop(int signal);
+  static bool stopRequested();
 
   Engine& engine() { return *engine_; }
   Session& session() { return *session_; }
@@ -38,7 +42,7 @@ class Runner {
   std::string doSet(const std::string& rest);
   std::string doCall(const std::string& rest);
   std::string doPress(const std::string& target);
-  std::string doFrames(float dt, long count);
+  std::string doFrames(float dt, std::uint64_t count);
   std::string doPlay();
   std::string doNewgame(const std::string& rest);
   void afterFrame();
