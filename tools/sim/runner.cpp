@@ -140,8 +140,7 @@ std::string Runner::line(const std::string& raw) {
     if (dt > kMaxStep) return "frame DT must be at most " + std::to_string(int(kMaxStep)) + " s";
     if (!countText.empty() && !parseWhole(countText, count))
       return "frame COUNT must be a whole number >= 0";
-    if (count > kMaxFrames)
-      return "frame COUNT must be at most " + std::to_string(kMaxFrames);
+    if (count > kMaxFrames) return "frame COUNT must be at most " + std::to_string(kMaxFrames);
     return doFrames(dt, count);
   }
   if (cmd == "run") {
@@ -153,8 +152,8 @@ std::string Runner::line(const std::string& raw) {
     // A frame lasts the float nearest DT; one that rounds to nothing would never end the run.
     const float step = static_cast<float>(std::min(dt, kMaxStep + 1));
     if (!(step > 0) || step > kMaxStep)
-      return "run DT must be between a float's smallest step and " +
-             std::to_string(int(kMaxStep)) + " s";
+      return "run DT must be between a float's smallest step and " + std::to_string(int(kMaxStep)) +
+             " s";
     if (seconds / step > static_cast<double>(kMaxFrames))
       return "run would take more than " + std::to_string(kMaxFrames) + " frames";
     const double until = engine_->loop.now() + seconds - 1e-9;
