@@ -56,6 +56,13 @@ PlayerSaves::PlayerSaves() {
   auto& e = Engine::instance();
   // A store that refuses every write, or opened read-only, says so from the start.
   adopt(e.store.writeStatus());
+  // The career found in a store file that had to be set aside is offered as a backup.
+  if (const auto& aside = e.store.setAside(); aside && !aside->salvage.empty()) {
+    if (keepAside(aside->salvage, salvageKey_))
+      e.log.line("PlayerSaves: the career found in " + aside->path + " is kept as " + salvageKey_);
+    else
+      salvageKey_.clear();
+  }
   ReloadSave();
   table_.computed("warning", [this] { return quoted(saveWarning()); })
       .computed("fault", [this] { return quoted(faultName(fault_)); })
@@ -267,7 +274,7 @@ std::string PlayerSaves::storeNotice() const {
   std::string text;
   if (const auto& aside = st.setAside()) {
     text = fill(t.Damaged, "{path}", aside->path);
-    if (!aside->salvage.empty()) text += " " + t.Salvaged;
+    if (!salvageKey_.empty()) text += " " + fill(t.Salvaged, "{key}", salvageKey_);
   }
   const StoreStatus s = st.writeStatus();
   if (fault_ == StoreFault::OpenElsewhere)

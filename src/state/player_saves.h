@@ -66,6 +66,7 @@ class PlayerSaves {
   enum class Notice { None, Partial, Unreadable, AsideFailed, ReadFailed };
   Notice notice_ = Notice::None;
   std::string noticeKey_, noticeWhy_;
+  std::string salvageKey_;  // where the career found in a set-aside store file was kept
   std::vector<std::string> resetFields_;
   bool holdWrites_ = false;  // the stored text is neither read nor kept: never overwrite it
   StoreFault fault_ = StoreFault::None;

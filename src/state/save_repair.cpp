@@ -16,16 +16,15 @@ std::vector<std::string>* g_reset = nullptr;
 // "r.cpu" -> "roomSetting.cpu": the names a player or a bug report can find in the record.
 void noteReset(std::string_view expr) {
   if (!g_reset) return;
+  // Loop variables by the list they walk; members by the record they belong to.
+  static constexpr std::pair<std::string_view, std::string_view> kName[] = {
+      {"theme", "sortTematiks"}, {"trend", "TrendId"}, {"*skill", "Studio.ListWorker.skill"}};
   static constexpr std::pair<std::string_view, std::string_view> kPrefix[] = {
-      {"s.", ""},
-      {"r.", "roomSetting."},
-      {"w.", "Studio.ListWorker."},
-      {"*skill", "Studio.ListWorker.skill"},
-      {"st.", "Studio."},
-      {"c.", "GameConcept."},
-      {"g.", "gameReliz."},
-      {"t", "TrendId"}};
+      {"s.", ""},         {"r.", "roomSetting."}, {"w.", "Studio.ListWorker."},
+      {"st.", "Studio."}, {"c.", "GameConcept."}, {"g.", "gameReliz."}};
   std::string name(expr);
+  for (auto [from, to] : kName)
+    if (expr == from) name = to;
   for (auto [from, to] : kPrefix)
     if (expr.rfind(from, 0) == 0) {
       name = std::string(to) + std::string(expr.substr(from.size()));
@@ -100,7 +99,7 @@ void guardIndices(Save& s) {
   growTo(s.tutors, fresh.tutors.size());
   growTo(s.sortTematiks, fresh.sortTematiks.size());
   growTo(s.UnlockTematick, fresh.UnlockTematick.size());
-  for (int& t : s.sortTematiks) clampTo(t, 0, 41);
+  for (int& theme : s.sortTematiks) clampTo(theme, 0, 41);
   growTo(s.frilanceWork, fresh.frilanceWork.size());
   for (Bools* b : {&s.unlockCPU, &s.unlockMother, &s.unlockGPU, &s.unlockOper, &s.unlockCorpus,
                    &s.unlockMonitor})
@@ -122,7 +121,7 @@ void guardIndices(Save& s) {
     for (auto& g : *list) repairGame(g);
   }
   for (auto& g : s.gameReliz) repairGame(g);
-  for (int& t : s.TrendId) clampTo(t, 0, 41);
+  for (int& trend : s.TrendId) clampTo(trend, 0, 41);
 
   auto& r = s.roomSetting;
   clampTo(r.cpu, 0, 10);
