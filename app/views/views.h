@@ -20,6 +20,9 @@ void drawStartMenu(pf::StartMenu& menu);  // view_start_menu.cpp
 void drawGame();                          // view_game.cpp: the main screen's controllers
 void drawTutorial();  // view_tutorial.cpp: the running tutorial, over the screen
 void drawNews();      // view_news.cpp: the open news card, over the screen
+// view_store_warning.cpp: while the career is not being saved, a warning from `top` down,
+// over whatever screen is showing.
+void drawStoreWarning(float top);
 
 // ---- the main screen, layer by layer (drawGame calls them in this order) ----
 // Where things sit this frame; drawGame fills it before the layers draw.
