@@ -60,16 +60,15 @@ bool parseWhole(const std::string& s, I& out) {
   return !s.empty() && r.ec == std::errc{} && r.ptr == s.data() + s.size();
 }
 
-// What one command may ask of the engine: more frames, or longer ones, are a mistake in the
-// script, not a run to sit through.
-constexpr std::uint64_t kMaxFrames = 10'000'000;
-constexpr double kMaxStep = 3600;  // seconds in one frame
+// What one frame may last: a longer one is a mistake in the script, not a run to sit through
+// (as are more frames than Options::maxFrames).
+constexpr double kMaxStep = 3600;
 
 std::atomic<int> g_stopSignal{0};
 
 }  // namespace
 
-Runner::Runner(const Options& opt, std::ostream& out) : out_(out) {
+Runner::Runner(const Options& opt, std::ostream& out) : out_(out), maxFrames_(opt.maxFrames) {
   Engine::Options eo;
   eo.seed = opt.seed;
   eo.dataDir = opt.dataDir;
@@ -140,7 +139,7 @@ std::string Runner::line(const std::string& raw) {
     if (dt > kMaxStep) return "frame DT must be at most " + std::to_string(int(kMaxStep)) + " s";
     if (!countText.empty() && !parseWhole(countText, count))
       return "frame COUNT must be a whole number >= 0";
-    if (count > kMaxFrames) return "frame COUNT must be at most " + std::to_string(kMaxFrames);
+    if (count > maxFrames_) return "frame COUNT must be at most " + std::to_string(maxFrames_);
     return doFrames(dt, count);
   }
   if (cmd == "run") {
@@ -154,8 +153,8 @@ std::string Runner::line(const std::string& raw) {
     if (!(step > 0) || step > kMaxStep)
       return "run DT must be between a float's smallest step and " + std::to_string(int(kMaxStep)) +
              " s";
-    if (seconds / step > static_cast<double>(kMaxFrames))
-      return "run would take more than " + std::to_string(kMaxFrames) + " frames";
+    if (seconds / step > static_cast<double>(maxFrames_))
+      return "run would take more than " + std::to_string(maxFrames_) + " frames";
     const double until = engine_->loop.now() + seconds - 1e-9;
     const auto most = static_cast<std::uint64_t>(seconds / step) + 2;
     for (std::uint64_t i = 0; engine_->loop.now() < until; ++i) {

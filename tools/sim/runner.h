@@ -18,6 +18,8 @@ class Runner {
     std::uint64_t seed = 1;
     std::string dataDir = "data";
     std::string store = ":memory:";
+    // The most frames one run or frame command may ask for; more is an error in the script.
+    std::uint64_t maxFrames = 10'000'000;
   };
 
   Runner(const Options& opt, std::ostream& out);
@@ -51,6 +53,7 @@ class Runner {
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<Session> session_;
   bool autoclose_ = false;
+  std::uint64_t maxFrames_;
 };
 
 }  // namespace pf
