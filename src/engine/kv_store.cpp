@@ -240,11 +240,34 @@ void KvStore::setLater(const std::string& key, std::function<std::string()> make
     std::lock_guard lock(queueMutex_);
     bool replaced = false;
     for (Deferred& d : queue_)
-      if (d.key == key) d.make = std::move(make), d.done = std::move(done), replaced = true;
+      if (d.key == key && d.make)
+        d.make = std::move(make), d.done = std::move(done), replaced = true;
     if (!replaced) queue_.push_back(Deferred{key, std::move(make), std::move(done)});
     if (!writer_.joinable()) writer_ = std::thread([this] { writerLoop(); });
   }
   wake_.notify_all();
+}
+
+void KvStore::trimLater(const std::string& prefix, std::size_t keep) {
+  if (!db_) return;
+  {
+    std::lock_guard lock(queueMutex_);
+    queue_.push_back(Deferred{prefix, {}, {}, keep});
+    if (!writer_.joinable()) writer_ = std::thread([this] { writerLoop(); });
+  }
+  wake_.notify_all();
+}
+
+void KvStore::trim(const std::string& prefix, std::size_t keep) {
+  std::vector<std::string> found;
+  {
+    std::lock_guard db(dbMutex_);
+    Stmt q(db_, "SELECT key FROM kv WHERE substr(key, 1, length(?1)) = ?1 ORDER BY key");
+    q.bind(1, prefix);
+    while (q.step() == SQLITE_ROW)
+      found.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(q.s, 0)));
+  }
+  for (std::size_t i = 0; i + keep < found.size(); ++i) write(found[i], nullptr);
 }
 
 bool KvStore::flush() {
@@ -265,6 +288,13 @@ void KvStore::writerLoop() {
     writing_ = true;
     lock.unlock();
     bool ok = false;
+    if (!job.make) {
+      trim(job.key, job.keep);
+      lock.lock();
+      writing_ = false;
+      wake_.notify_all();
+      continue;
+    }
     try {
       const std::string value = job.make();
       ok = write(job.key, &value);

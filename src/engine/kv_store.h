@@ -78,6 +78,9 @@ class KvStore {
   // not call the store. done(ok), when given, runs on the writer with the write's outcome.
   void setLater(const std::string& key, std::function<std::string()> make,
                 std::function<void(bool)> done = {});
+  // On the writer thread, after the writes queued before it: deletes the keys that start with
+  // `prefix` beyond the `keep` last of them in key order.
+  void trimLater(const std::string& prefix, std::size_t keep);
   // Waits until every deferred write is stored; false when one of them failed since the last
   // flush.
   bool flush();
@@ -98,6 +101,7 @@ class KvStore {
     std::string key;
     std::function<std::string()> make;
     std::function<void(bool)> done;
+    std::size_t keep = 0;  // a trim of the keys starting with `key`, when make is empty
   };
   // Opens `path`: "" when it is a usable store, else why not (`damaged` when the file is not a
   // store of ours, as opposed to one that cannot be opened at all).
@@ -106,6 +110,7 @@ class KvStore {
   void writerLoop();
   void waitIdle() const;  // until no deferred write is pending or running
   bool write(const std::string& key, const std::string* value);  // nullptr: delete
+  void trim(const std::string& prefix, std::size_t keep);
   void record(StoreStatus status);
 
   sqlite3* db_ = nullptr;

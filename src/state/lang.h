@@ -101,6 +101,11 @@ struct stringStoreTexts {
   std::string Unreadable;    // start menu: not JSON ({why}), kept as {key}, a new game begun
   std::string AsideFailed;   // start menu: not readable ({why}) and no copy could be kept
   std::string ReadFailed;    // start menu: the store could not be read ({why})
+  // The settings' list of backups: its title, an empty list, the two kinds, one row ({kind},
+  // {saved} when it was kept, {player}, {money}, {date} the in-game date), a copy that does
+  // not read as a career, the restore button, and the question before restoring.
+  std::string Backups, NoBackups, MonthStart, SetAside, BackupRow, BackupUnreadable, Restore;
+  std::string RestoreAsk;  // {player}, {saved}
 };
 
 struct Lang {
@@ -192,7 +197,11 @@ PF_RECORD(pf::stringStoreTexts, PF_FIELD(pf::stringStoreTexts, NotSaving),
   PF_FIELD(pf::stringStoreTexts, UnusableMenu), PF_FIELD(pf::stringStoreTexts, Damaged),
   PF_FIELD(pf::stringStoreTexts, Salvaged), PF_FIELD(pf::stringStoreTexts, Partial),
   PF_FIELD(pf::stringStoreTexts, Unreadable), PF_FIELD(pf::stringStoreTexts, AsideFailed),
-  PF_FIELD(pf::stringStoreTexts, ReadFailed));
+  PF_FIELD(pf::stringStoreTexts, ReadFailed), PF_FIELD(pf::stringStoreTexts, Backups),
+  PF_FIELD(pf::stringStoreTexts, NoBackups), PF_FIELD(pf::stringStoreTexts, MonthStart),
+  PF_FIELD(pf::stringStoreTexts, SetAside), PF_FIELD(pf::stringStoreTexts, BackupRow),
+  PF_FIELD(pf::stringStoreTexts, BackupUnreadable), PF_FIELD(pf::stringStoreTexts, Restore),
+  PF_FIELD(pf::stringStoreTexts, RestoreAsk));
 PF_RECORD(pf::Lang,
   PF_FIELD(pf::Lang, Later), PF_FIELD(pf::Lang, Next), PF_FIELD(pf::Lang, NewGame),
   PF_FIELD(pf::Lang, WorkPlace), PF_FIELD(pf::Lang, Settings), PF_FIELD(pf::Lang, Save),

@@ -1,6 +1,7 @@
 #include "state/player_saves.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <utility>
 
@@ -191,12 +192,25 @@ bool PlayerSaves::store() {
 
 void PlayerSaves::storeLater() {
   if (holdWrites_) return;
+  auto& st = Engine::instance().store;
+  // The first day of a month also keeps a copy of its own (once a month: made here, on the
+  // frame), and the oldest beyond the bound go.
+  if (sv.tutors.size() > 0 && sv.tutors[0] && sv.day == 1 &&
+      (sv.year != monthYear_ || sv.mouth != monthMouth_)) {
+    monthYear_ = sv.year, monthMouth_ = sv.mouth;
+    char month[32];
+    std::snprintf(month, sizeof month, ".%04d-%02d", std::clamp(sv.year, 0, 9999),
+                  std::clamp(sv.mouth, 0, 99));
+    const std::string key =
+        kMonthPrefix + Engine::instance().system.now().stamp() + std::string(month);
+    st.setLater(key, [json = fields::toJson(sv)] { return json; });
+    st.trimLater(kMonthPrefix, kMonthsKept);
+  }
   {
     std::lock_guard lock(snapshotMutex_);
     snapshot_ = sv;
     snapshotNew_ = true;
   }
-  auto& st = Engine::instance().store;
   st.setLater(
       kKey,
       [this] {
@@ -213,6 +227,58 @@ void PlayerSaves::storeLater() {
         laterStatus_ = ok ? StoreStatus{} : st.writeStatus();
         ++laterSerial_;
       });
+}
+
+std::vector<PlayerSaves::Backup> PlayerSaves::backups() const {
+  auto& st = Engine::instance().store;
+  std::vector<Backup> out;
+  for (const auto& key : st.keys()) {
+    Backup b;
+    b.key = key;
+    std::string stamp;
+    if (key.rfind(kMonthPrefix, 0) == 0) {
+      b.monthStart = true;
+      stamp = key.substr(std::string_view(kMonthPrefix).size());
+    } else if (key.rfind(kAsidePrefix, 0) == 0) {
+      stamp = key.substr(std::string_view(kAsidePrefix).size());
+    } else {
+      continue;
+    }
+    LocalTime& t = b.saved;
+    std::sscanf(stamp.c_str(), "%4d%2d%2d-%2d%2d%2d", &t.year, &t.month, &t.day, &t.hour, &t.minute,
+                &t.second);
+    Save s;
+    if (auto text = st.get(key); text && fields::fromJson(*text, s)) {
+      b.readable = true;
+      b.player = s.namePlayer, b.money = s.money;
+      b.day = s.day, b.mouth = s.mouth, b.year = s.year;
+    }
+    out.push_back(std::move(b));
+  }
+  std::sort(out.begin(), out.end(), [](const Backup& a, const Backup& b) {
+    const std::string sa = a.saved.stamp(), sb = b.saved.stamp();
+    return sa != sb ? sa > sb : a.key > b.key;
+  });
+  return out;
+}
+
+bool PlayerSaves::restore(const std::string& key) {
+  auto& e = Engine::instance();
+  auto text = e.store.get(key);
+  Save probe;
+  if (!text || !fields::fromJson(*text, probe)) return false;
+  // The career being replaced is kept like any other, so that a restore can be undone.
+  if (auto current = e.store.get(kKey)) {
+    std::string kept;
+    if (!keepAside(*current, kept)) return false;
+  }
+  if (!e.store.set(kKey, *text)) {
+    adopt(e.store.writeStatus());
+    return false;
+  }
+  e.log.line("PlayerSaves: the career was restored from " + key);
+  ReloadSave();
+  return true;
 }
 
 void PlayerSaves::checkStore() {

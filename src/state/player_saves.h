@@ -12,6 +12,7 @@
 
 #include "engine/inspect.h"
 #include "engine/kv_store.h"
+#include "engine/system.h"
 #include "state/save.h"
 
 namespace pf {
@@ -54,6 +55,25 @@ class PlayerSaves {
   // They are never overwritten; beyond kAsideKept the oldest are dropped.
   static constexpr const char* kAsidePrefix = "SavesGame.aside.";
   static constexpr std::size_t kAsideKept = 20;
+  // The career as each in-game month began: kMonthPrefix + a local date and time + the
+  // in-game year and month; the last kMonthsKept stay.
+  static constexpr const char* kMonthPrefix = "SavesGame.month.";
+  static constexpr std::size_t kMonthsKept = 5;
+
+  // ---- backups ----
+  struct Backup {
+    std::string key;
+    bool monthStart = false;  // else a set-aside copy
+    LocalTime saved;          // when it was kept
+    bool readable = false;    // the rest is known only when it reads as a career
+    std::string player;
+    std::int64_t money = 0;
+    int day = 0, mouth = 0, year = 0;
+  };
+  std::vector<Backup> backups() const;  // newest first
+  // Makes the backup under `key` the career: the current one is kept aside first. False, with
+  // nothing changed, when a step fails.
+  bool restore(const std::string& key);
 
  private:
   PlayerSaves();
@@ -66,7 +86,9 @@ class PlayerSaves {
   enum class Notice { None, Partial, Unreadable, AsideFailed, ReadFailed };
   Notice notice_ = Notice::None;
   std::string noticeKey_, noticeWhy_;
-  std::string salvageKey_;  // where the career found in a set-aside store file was kept
+  std::string salvageKey_;
+  int monthYear_ = -1, monthMouth_ = -1;  // the month whose start was last kept  // where the
+                                          // career found in a set-aside store file was kept
   std::vector<std::string> resetFields_;
   bool holdWrites_ = false;  // the stored text is neither read nor kept: never overwrite it
   StoreFault fault_ = StoreFault::None;

@@ -30,6 +30,10 @@ class StartMenu {
   void UrlTranslate(const std::string& url);
   void IsUpdate(bool value);
   void HandleRemoteUpdate();
+  // The settings' backups: ask before restoring row `row`, restore it, or think better of it.
+  void AskRestore(int row);
+  void RestoreBackup();
+  void CancelRestore();
 
   // ---- state ----
   Save CloudSave;        // held for the cloud-save flow
@@ -54,6 +58,17 @@ class StartMenu {
   // Career summary, one per summary panel (start and settings).
   ui::Text playerName[2], studioName[2];
   ui::Image avatar[2];
+  // The settings' backups, newest first (filled when the settings open).
+  static constexpr int kBackupRows = 8;
+  ui::Panel backupsPanel;
+  ui::Text backupsTitle, backupsEmpty;
+  ui::Text backupText[kBackupRows];
+  ui::Button backupRestore[kBackupRows];  // shown for a backup that reads as a career
+  ui::Panel restorePanel;                 // "restore this one?"
+  ui::Text restoreText;
+  ui::Button restoreYes, restoreNo;
+  std::vector<std::string> backupKeys;  // the key of each row shown
+  int restoreRow = -1;                  // the row asked about
 
   static constexpr const char* kAddress = "www.pixelforge.games/start";
   static constexpr const char* kStudioPlaceholder = "—";
@@ -65,6 +80,7 @@ class StartMenu {
   void fillSummary();
   void showLocalSavePanels();
   void showProblems();
+  void fillBackups();
 
   Inspector table_;
   CatalogToken catalogToken_;
