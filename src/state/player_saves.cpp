@@ -77,6 +77,13 @@ PlayerSaves::~PlayerSaves() {
 
 bool PlayerSaves::keepAside(const std::string& text, std::string& key) {
   auto& st = Engine::instance().store;
+  // The same text kept before (a career read in part and not yet written again) is not
+  // copied once more at every start.
+  for (auto& k : st.keys())
+    if (k.rfind(kAsidePrefix, 0) == 0 && st.get(k) == text) {
+      key = k;
+      return true;
+    }
   const std::string base = std::string(kAsidePrefix) + Engine::instance().system.now().stamp();
   key = base;
   for (int n = 2; st.has(key); ++n) key = base + "-" + std::to_string(n);  // never overwritten

@@ -100,6 +100,14 @@ TEST(PartialRecord, ValuesThatDoNotFitAreResetNamedAndTheOriginalKept) {
   }
 }
 
+TEST(PartialRecord, TheSameTextIsKeptOnceHoweverOftenItLoads) {
+  TestGame g;
+  g.engine.store.set("SavesGame", careerWith(R"("year":"seven")"));
+  g.session.openMenu();
+  PlayerSaves::instance().ReloadSave();  // a second start before the career was written
+  EXPECT_EQ(asideKeys(g).size(), 1u);
+}
+
 TEST(PartialRecord, ACareerThatFitsIsNeitherCopiedNorReported) {
   TestGame g;
   g.engine.store.set("SavesGame", careerWith(R"("day":5)"));
