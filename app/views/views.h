@@ -20,7 +20,7 @@ void drawStartMenu(pf::StartMenu& menu);  // view_start_menu.cpp
 // view_backups.cpp: the settings' list of backups in `area`, and the question before a restore
 void drawBackups(pf::StartMenu& menu, Rect area);
 void drawRestoreConfirm(pf::StartMenu& menu, Rect screen);
-void drawGame();                          // view_game.cpp: the main screen's controllers
+void drawGame();      // view_game.cpp: the main screen's controllers
 void drawTutorial();  // view_tutorial.cpp: the running tutorial, over the screen
 void drawNews();      // view_news.cpp: the open news card, over the screen
 // view_store_warning.cpp: while the career is not being saved, a warning from `top` down,
