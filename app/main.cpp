@@ -226,6 +226,10 @@ void scriptedType(pf::Engine& e, const std::string& target, const std::string& t
 
 int run(const Args& args) {
   pf::Engine engine(pf::Engine::Options{args.seed, args.store, args.dataDir});
+  // A store that cannot be opened is not the end: the game runs on one in memory, and the
+  // start menu and the warning say so in the window.
+  if (!engine.store.error().empty())
+    std::cerr << "pixelforge: the store " << args.store << ": " << engine.store.error() << "\n";
   if (!engine.store.ok()) fail("cannot open the store " + args.store + ": " + engine.store.error());
   const bool scripted = args.frames > 0;
   if (scripted) engine.browser.recordOnly(true);  // a scripted run never opens a real browser
@@ -349,6 +353,9 @@ int run(const Args& args) {
       pfapp::drawStartMenu(*session.menu());
     else if (session.screen() == 1 && session.game())
       pfapp::drawGame();
+    if (session.screen() >= 0)
+      pfapp::drawStoreWarning(session.screen() == 1 ? pfapp::gameLayout().top.bottom()
+                                                    : pfapp::screenRect().y);
     pfapp::endScreen();
 
     if (recorder) recorder->frame(dt);

@@ -196,7 +196,7 @@ void drawStartMenu(pf::StartMenu& m) {
 
   const bool waiting = m.waitOverlay.visible();
   const bool problemShown = m.problemNotice.visible();
-  const bool confirming = m.confirmPanel.visible();
+  const bool confirming = m.confirmPanel.visible() || m.restorePanel.visible();
   blockInput(waiting || problemShown || confirming);
 
   Rect page = s;
@@ -209,20 +209,29 @@ void drawStartMenu(pf::StartMenu& m) {
   const float colW = std::min(page.w - dp(48), dp(360));
   // The logo and the open panel form one group, a little above the middle of the page.
   const float need = m.settingsPanel.visible() ? settingsHeight(m) : startHeight(m);
-  const float logoH = std::clamp(page.h * 0.26f, dp(120), dp(190));
+  // The settings make room for the list of backups under them: no logo there.
+  const float logoH =
+      m.settingsPanel.visible() ? 0.0f : std::clamp(page.h * 0.26f, dp(120), dp(190));
   const float group = logoH + dp(28) + need;
-  const float topGap = std::max(dp(16), (page.h - group) * 0.42f);
+  const float topGap =
+      m.settingsPanel.visible() ? dp(16) : std::max(dp(16), (page.h - group) * 0.42f);
   Rect col{page.x + (page.w - colW) * 0.5f, page.y + topGap, colW, page.h - topGap};
-  Rect top = col.cutTop(logoH, dp(28));
-  logo(top);
+  Rect top = col.cutTop(logoH, logoH > 0 ? dp(28) : 0.0f);
+  if (logoH > 0) logo(top);
   if (m.updateNotice.visible()) {
     // A new version is out: a badge by the logo.
     pill(top.right() - dp(64), top.y + dp(4), dp(30), "🆕", "↑", kWarn, kWhite, 15);
   }
   if (m.startPanel.visible()) startPanel(m, col.top(need));
-  if (m.settingsPanel.visible()) settingsPanel(m, col.top(need));
+  if (m.settingsPanel.visible()) {
+    settingsPanel(m, col.top(need));
+    Rect rest = col;
+    rest.cutTop(need);
+    drawBackups(m, rest.inset(0, dp(4)));
+  }
 
-  if (confirming) confirmRemove(m, s, waiting || problemShown);
+  if (m.confirmPanel.visible()) confirmRemove(m, s, waiting || problemShown);
+  if (m.restorePanel.visible()) drawRestoreConfirm(m, s);
   if (problemShown) problem(m, s, waiting);
   if (waiting) waitOverlay(m, s);
   blockInput(false);

@@ -20,10 +20,16 @@ void drawStartMenu(pf::StartMenu& menu);  // view_start_menu.cpp
 // view_cloud.cpp: the settings' cloud side, and the height it needs.
 void drawCloudSide(pf::StartMenu& menu, Rect box);
 float cloudSideHeight(const pf::StartMenu& menu);
+// view_backups.cpp: the settings' list of backups in `area`, and the question before a restore
+void drawBackups(pf::StartMenu& menu, Rect area);
+void drawRestoreConfirm(pf::StartMenu& menu, Rect screen);
 void drawGame();      // view_game.cpp: the main screen's controllers
 void drawTutorial();  // view_tutorial.cpp: the running tutorial, over the screen
 void drawNews();      // view_news.cpp: the open news card, over the screen
 void drawCardView();  // view_cards.cpp: the hiring-card view, over the screen, under the news
+// view_store_warning.cpp: while the career is not being saved, a warning from `top` down,
+// over whatever screen is showing.
+void drawStoreWarning(float top);
 
 // ---- the main screen, layer by layer (drawGame calls them in this order) ----
 // Where things sit this frame; drawGame fills it before the layers draw.

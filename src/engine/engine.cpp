@@ -11,7 +11,8 @@ namespace {
 Engine* g_engine = nullptr;
 }
 
-Engine::Engine(const Options& opt) : rng(opt.seed), data(opt.dataDir), store(opt.storePath) {
+Engine::Engine(const Options& opt)
+    : rng(opt.seed), data(opt.dataDir), store(opt.storePath, system.now().stamp()) {
   if (g_engine) {  // every singleton hangs off the one engine: two at once would share them
     std::fputs("pixelforge: a second Engine was created while one exists\n", stderr);
     std::abort();

@@ -110,14 +110,39 @@ std::string toJson(const T& v) {
 // ---- reading -------------------------------------------------------------------------------
 // Reading follows the stored-form rules: a key present replaces the field, an unknown key is
 // ignored, a missing key keeps the value already there, an array takes the stored length.
-// A value of the wrong kind leaves the field as it was; the readers return false for it.
+// A value of the wrong kind leaves the field as it was, a number too large for it takes the
+// nearest value that fits; the readers return false for both.
 
 template <class T>
 bool readValue(simdjson::dom::element e, T& out);
 
+// While a caller asks for them (fromJson's `wrong`), the paths of the fields whose stored value
+// had the wrong kind or did not fit ("year", "Studio.ListWorker[2].Money").
+struct ReadIssues {
+  std::vector<std::string> paths;
+  std::vector<std::string> at;  // the path being read, one step per entry
+  void note() {
+    std::string p;
+    for (const auto& step : at) p += (p.empty() || step[0] == '[' ? "" : ".") + step;
+    paths.push_back(std::move(p));
+  }
+};
+inline thread_local ReadIssues* tlIssues = nullptr;
+
+// Reads one step of the path, noting it when the value does not fit.
+template <class T>
+bool readStep(simdjson::dom::element e, T& out, std::string step) {
+  if (!tlIssues) return readValue(e, out);
+  tlIssues->at.push_back(std::move(step));
+  const bool ok = readValue(e, out);
+  if (!ok) tlIssues->note();
+  tlIssues->at.pop_back();
+  return ok;
+}
+
 template <class T>
 struct Reader {
-  using Fn = void (*)(simdjson::dom::element, T&);
+  using Fn = bool (*)(simdjson::dom::element, T&, std::string_view);
   struct Entry {
     std::string_view name;
     Fn read;
@@ -125,8 +150,8 @@ struct Reader {
   static constexpr std::size_t N = std::tuple_size_v<decltype(Table<T>::fields)>;
 
   template <std::size_t I>
-  static void readField(simdjson::dom::element e, T& rec) {
-    readValue(e, rec.*(std::get<I>(Table<T>::fields).ptr));
+  static bool readField(simdjson::dom::element e, T& rec, std::string_view name) {
+    return readStep(e, rec.*(std::get<I>(Table<T>::fields).ptr), std::string(name));
   }
   template <std::size_t... I>
   static constexpr std::array<Entry, N> make(std::index_sequence<I...>) {
@@ -150,7 +175,7 @@ struct Reader {
           }
       }
       if (hit == N) continue;
-      entries[hit].read(kv.value, rec);
+      entries[hit].read(kv.value, rec, kv.key);
       guess = hit + 1;
     }
     return true;
@@ -179,7 +204,10 @@ bool readValue(simdjson::dom::element e, T& out) {
     fresh.reserve(arr.size());
     for (auto item : arr) {
       U u{};  // each element starts as a fresh element, then takes what is stored
-      readValue(item, u);
+      if (tlIssues)
+        readStep(item, u, "[" + std::to_string(fresh.size()) + "]");
+      else
+        readValue(item, u);
       fresh.push_back(std::move(u));
     }
     out = std::move(fresh);
@@ -190,9 +218,12 @@ bool readValue(simdjson::dom::element e, T& out) {
   }
 }
 
-// Reads a whole record from JSON text into `out`, which should hold the fresh value.
+// Reads a whole record from JSON text into `out`, which should hold the fresh value. `wrong`
+// (when given) receives the paths of the fields whose value had the wrong kind or did not fit:
+// such a field keeps its fresh value, or the nearest that fits.
 template <class T>
-bool fromJson(std::string_view text, T& out, std::string* error = nullptr) {
+bool fromJson(std::string_view text, T& out, std::string* error = nullptr,
+              std::vector<std::string>* wrong = nullptr) {
   auto doc = parseJson(text);
   if (!doc.ok) {
     if (error) *error = doc.error;
@@ -202,7 +233,12 @@ bool fromJson(std::string_view text, T& out, std::string* error = nullptr) {
     if (error) *error = "not a JSON object";
     return false;
   }
-  return readValue(doc.root, out);
+  ReadIssues issues;
+  if (wrong) tlIssues = &issues;
+  const bool ok = readValue(doc.root, out);
+  tlIssues = nullptr;
+  if (wrong) *wrong = std::move(issues.paths);
+  return ok;
 }
 
 // ---- type-erased access by path ------------------------------------------------------------

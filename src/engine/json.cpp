@@ -115,27 +115,97 @@ bool readInteger(simdjson::dom::element e, I& out) {
   std::int64_t i;
   if (e.get_int64().get(i) == simdjson::SUCCESS) {
     out = i < L::min() ? L::min() : i > L::max() ? L::max() : static_cast<I>(i);
-    return true;
+    return i >= L::min() && i <= L::max();
   }
   std::uint64_t u;
   if (e.get_uint64().get(u) == simdjson::SUCCESS) {
     out = L::max();
-    return true;
+    return false;  // beyond every signed field
   }
   double d;
   if (e.get_double().get(d) == simdjson::SUCCESS) {
     if (std::isnan(d)) return false;
-    if (d <= static_cast<double>(L::min()))
+    // A whole number in real form ("7.0", "1e3") is that number; one out of range is clamped.
+    if (d < static_cast<double>(L::min())) {
       out = L::min();
-    else if (d >= static_cast<double>(L::max()))
+      return false;
+    }
+    if (d >= -static_cast<double>(L::min())) {  // 2^31 or 2^63: past the largest value
       out = L::max();
-    else
-      out = static_cast<I>(d);
+      return false;
+    }
+    out = static_cast<I>(d);
     return true;
   }
   return false;
 }
 }  // namespace
+
+std::string tameNumbers(std::string_view text, std::vector<std::string>* where) {
+  std::string out;
+  out.reserve(text.size());
+  std::string lastKey;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c == '"') {  // a string, copied whole; remembered as the key when a ':' follows
+      std::size_t j = i + 1;
+      while (j < text.size() && text[j] != '"') j += text[j] == '\\' ? 2 : 1;
+      j = std::min(j + 1, text.size());
+      const std::string_view str = text.substr(i, j - i);
+      out.append(str);
+      std::size_t k = j;
+      while (k < text.size() &&
+             (text[k] == ' ' || text[k] == '\n' || text[k] == '\t' || text[k] == '\r'))
+        ++k;
+      if (k < text.size() && text[k] == ':' && str.size() >= 2)
+        lastKey.assign(str.substr(1, str.size() - 2));
+      i = j;
+      continue;
+    }
+    if (c != '-' && (c < '0' || c > '9')) {
+      out.push_back(c);
+      ++i;
+      continue;
+    }
+    std::size_t j = i + 1;
+    bool real = false;
+    while (j < text.size() &&
+           std::string_view("0123456789.eE+-").find(text[j]) != std::string_view::npos) {
+      real = real || text[j] == '.' || text[j] == 'e' || text[j] == 'E';
+      ++j;
+    }
+    const std::string token(text.substr(i, j - i));
+    const bool negative = token[0] == '-';
+    std::string fixed;
+    if (!real) {
+      std::int64_t si;
+      std::uint64_t ui;
+      const char* b = token.data();
+      const char* e = b + token.size();
+      if (std::from_chars(b, e, si).ec == std::errc::result_out_of_range &&
+          (negative || std::from_chars(b, e, ui).ec == std::errc::result_out_of_range))
+        fixed = negative ? "-9223372036854775808" : "9223372036854775807";
+    } else {
+      double d = 0;
+      const auto r = std::from_chars(token.data(), token.data() + token.size(), d);
+      if (r.ec == std::errc::result_out_of_range) {
+        // Too large a magnitude becomes the largest real, too small a one zero.
+        const bool huge = token.find_first_of("eE") != std::string::npos &&
+                          token[token.find_first_of("eE") + 1] != '-';
+        fixed = huge ? (negative ? "-1.7976931348623157e308" : "1.7976931348623157e308") : "0";
+      }
+    }
+    if (fixed.empty()) {
+      out += token;
+    } else {
+      out += fixed;
+      if (where) where->push_back(lastKey);
+    }
+    i = j;
+  }
+  return out;
+}
 
 bool readInt32(simdjson::dom::element e, std::int32_t& out) { return readInteger(e, out); }
 bool readInt64(simdjson::dom::element e, std::int64_t& out) { return readInteger(e, out); }
@@ -145,7 +215,7 @@ bool readFloat(simdjson::dom::element e, float& out) {
   if (e.get_double().get(d) != simdjson::SUCCESS) return false;
   constexpr double lim = std::numeric_limits<float>::max();
   out = static_cast<float>(d < -lim ? -lim : d > lim ? lim : d);
-  return true;
+  return d >= -lim && d <= lim;
 }
 
 bool readBool(simdjson::dom::element e, bool& out) {

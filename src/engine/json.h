@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pf {
 
@@ -51,8 +52,14 @@ struct JsonDoc {
 
 JsonDoc parseJson(std::string_view text);
 
-// Lenient scalar readers: true when the element held a value of a compatible kind.
-// Integers saturate at their type's range; reals are clamped into the float range.
+// Numbers that JSON allows but no reader takes in (1e999, a 25-digit integer) replaced by the
+// nearest that it does (the largest integer or real, or 0); the rest of the text is kept as it
+// is. `where` (when given) receives the key in front of each number replaced.
+std::string tameNumbers(std::string_view text, std::vector<std::string>* where = nullptr);
+
+// Lenient scalar readers: true when the element held a value of a compatible kind that fits.
+// Integers saturate at their type's range and reals are clamped into the float range; both
+// then return false, so that a reader can tell the value did not fit.
 bool readInt32(simdjson::dom::element e, std::int32_t& out);
 bool readInt64(simdjson::dom::element e, std::int64_t& out);
 bool readFloat(simdjson::dom::element e, float& out);

@@ -1,9 +1,18 @@
 #include "engine/kv_store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <utility>
 
 namespace pf {
@@ -11,35 +20,196 @@ namespace pf {
 namespace {
 struct Stmt {
   sqlite3_stmt* s = nullptr;
-  Stmt(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &s, nullptr); }
+  int rc = SQLITE_OK;  // of the preparation
+  Stmt(sqlite3* db, const char* sql) { rc = sqlite3_prepare_v2(db, sql, -1, &s, nullptr); }
   ~Stmt() { sqlite3_finalize(s); }
   void bind(int i, const std::string& v) {
     sqlite3_bind_text(s, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
   }
+  int step() { return s ? sqlite3_step(s) : rc; }
 };
+
+StoreFault classify(int code) {
+  switch (code & 0xff) {
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return StoreFault::ReadOnly;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return StoreFault::Locked;
+    case SQLITE_FULL:
+      return StoreFault::Full;
+    default:
+      return StoreFault::Other;
+  }
+}
+
+std::string utcStamp() {
+  const std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+  return buf;
+}
+
+bool isDamage(int code) {
+  code &= 0xff;
+  return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+}
 }  // namespace
 
-KvStore::KvStore(const std::string& path) {
-  if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) {
-    error_ = db_ ? sqlite3_errmsg(db_) : "cannot open the store";
-    sqlite3_close(db_);
-    db_ = nullptr;
+KvStore::KvStore(const std::string& path, const std::string& stamp) : path_(path) {
+  if (path == ":memory:") {
+    bool damaged = false;
+    error_ = openAt(path, damaged);
     return;
   }
-  sqlite3_busy_timeout(db_, 2000);
-  if (path != ":memory:") {
-    Stmt wal(db_, "PRAGMA journal_mode=WAL");
-    if (wal.s) sqlite3_step(wal.s);
+  // One game per store: the lock is held as long as this store lives and goes with the
+  // process, however it ends.
+  lockFd_ = ::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (lockFd_ >= 0 && ::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+    refuse_ = {StoreFault::OpenElsewhere, "another copy of the game holds " + path + ".lock"};
+    ::close(lockFd_);
+    lockFd_ = -1;
   }
-  sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-  char* err = nullptr;
-  if (sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT)", nullptr,
-                   nullptr, &err) != SQLITE_OK) {
-    error_ = err ? err : "cannot create the table";
-    sqlite3_free(err);
+  bool damaged = false;
+  std::string why = openAt(path, damaged);
+  if (!why.empty() && damaged && refuse_.fault == StoreFault::None) {
+    moveAside(why, stamp.empty() ? utcStamp() : stamp);
+    why = openAt(path, damaged);
+  }
+  if (!why.empty() && refuse_.fault == StoreFault::None) {
+    // No store can live here: play on in memory, and say on every write that nothing is kept.
+    refuse_ = {StoreFault::Unusable, path + ": " + why};
+    why = openAt(":memory:", damaged);
+  }
+  error_ = why;
+  if (refuse_.fault != StoreFault::None)
+    status_ = refuse_;
+  else if (db_ && sqlite3_db_readonly(db_, "main") == 1)
+    status_ = {StoreFault::ReadOnly, path + " is open read-only"};
+}
+
+std::string KvStore::openAt(const std::string& path, bool& damaged) {
+  damaged = false;
+  if (db_) sqlite3_close(db_);
+  db_ = nullptr;
+  std::string why;
+  auto fail = [&](int code) {
+    why = db_ ? sqlite3_errmsg(db_) : "cannot open the store";
+    damaged = isDamage(code);
     sqlite3_close(db_);
     db_ = nullptr;
+    return why;
+  };
+  int rc = sqlite3_open(path.c_str(), &db_);
+  if (rc != SQLITE_OK) return fail(rc);
+  sqlite3_busy_timeout(db_, kBusyMs);
+  if (path != ":memory:") {
+    Stmt wal(db_, "PRAGMA journal_mode=WAL");
+    rc = wal.step();
+    if (isDamage(rc) || isDamage(wal.rc)) return fail(isDamage(rc) ? rc : wal.rc);
+    Stmt check(db_, "PRAGMA quick_check");
+    rc = check.step();
+    if (isDamage(rc) || isDamage(check.rc)) return fail(isDamage(rc) ? rc : check.rc);
+    if (rc == SQLITE_ROW) {
+      auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check.s, 0));
+      if (!text || std::strcmp(text, "ok") != 0) {
+        why = std::string("damaged: ") + (text ? text : "unknown");
+        damaged = true;
+        sqlite3_close(db_);
+        db_ = nullptr;
+        return why;
+      }
+    }
   }
+  sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+  rc = sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT)", nullptr,
+                    nullptr, nullptr);
+  if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_READONLY) return fail(rc);
+  // A table of that name with other columns belongs to some other program.
+  Stmt probe(db_, "SELECT key, value FROM kv LIMIT 0");
+  if (probe.rc != SQLITE_OK) {
+    if ((probe.rc & 0xff) == SQLITE_ERROR) {
+      why = std::string("the table kv has another layout (") + sqlite3_errmsg(db_) + ")";
+      damaged = true;
+      sqlite3_close(db_);
+      db_ = nullptr;
+      return why;
+    }
+    return fail(probe.rc);
+  }
+  return {};
+}
+
+void KvStore::moveAside(const std::string& why, const std::string& stamp) {
+  namespace fs = std::filesystem;
+  SetAsideFile aside;
+  aside.reason = why;
+  // What SQLite can still read of the career, else whatever its bytes hold.
+  sqlite3* old = nullptr;
+  if (sqlite3_open_v2(path_.c_str(), &old, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    Stmt q(old, "SELECT value FROM kv WHERE key='SavesGame'");
+    if (q.step() == SQLITE_ROW) {
+      auto* text = reinterpret_cast<const char*>(sqlite3_column_text(q.s, 0));
+      if (text) aside.salvage.assign(text, static_cast<std::size_t>(sqlite3_column_bytes(q.s, 0)));
+    }
+  }
+  sqlite3_close(old);
+  if (aside.salvage.empty()) {
+    std::ifstream in(path_, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    aside.salvage = salvageCareer(bytes.str());
+  }
+  std::string target = path_ + ".damaged-" + stamp;
+  for (int n = 2; fs::exists(target); ++n)
+    target = path_ + ".damaged-" + stamp + "-" + std::to_string(n);
+  std::error_code ec;
+  fs::rename(path_, target, ec);
+  if (ec) return;  // it stays where it is: the fresh store then cannot open either
+  for (const char* side : {"-wal", "-shm"}) {
+    std::error_code ignored;
+    if (fs::exists(path_ + side, ignored)) fs::rename(path_ + side, target + side, ignored);
+  }
+  aside.path = target;
+  setAside_ = std::move(aside);
+}
+
+std::string salvageCareer(const std::string& bytes) {
+  static const std::string head = "{\"versionSave\":";
+  std::string best;
+  for (auto at = bytes.find(head); at != std::string::npos; at = bytes.find(head, at + 1)) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (std::size_t i = at; i < bytes.size(); ++i) {
+      const char c = bytes[i];
+      if (inString) {
+        if (escaped)
+          escaped = false;
+        else if (c == '\\')
+          escaped = true;
+        else if (c == '"')
+          inString = false;
+        continue;
+      }
+      if (c == '"')
+        inString = true;
+      else if (c == '{' || c == '[')
+        ++depth;
+      else if (c == '}' || c == ']') {
+        if (--depth == 0) {
+          if (i + 1 - at > best.size()) best = bytes.substr(at, i + 1 - at);
+          break;
+        }
+      } else if (static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\r' && c != '\t') {
+        break;  // not text any more: a page boundary or binary data
+      }
+    }
+  }
+  return best;
 }
 
 KvStore::~KvStore() {
@@ -50,29 +220,61 @@ KvStore::~KvStore() {
   wake_.notify_all();
   if (writer_.joinable()) writer_.join();  // the writer stores what is pending before it ends
   sqlite3_close(db_);
+  if (lockFd_ >= 0) ::close(lockFd_);
 }
 
 void KvStore::waitIdle() const {
   std::unique_lock lock(queueMutex_);
+  ++waiting_;
   wake_.wait(lock, [this] { return queue_.empty() && !writing_; });
+  --waiting_;
 }
 
-void KvStore::setLater(const std::string& key, std::function<std::string()> make) {
-  if (!db_) return;
+void KvStore::setLater(const std::string& key, std::function<std::string()> make,
+                       std::function<void(bool)> done) {
+  if (!db_) {
+    if (done) done(false);
+    return;
+  }
   {
     std::lock_guard lock(queueMutex_);
     bool replaced = false;
     for (Deferred& d : queue_)
-      if (d.key == key) d.make = std::move(make), replaced = true;
-    if (!replaced) queue_.push_back(Deferred{key, std::move(make)});
+      if (d.key == key && d.make)
+        d.make = std::move(make), d.done = std::move(done), replaced = true;
+    if (!replaced) queue_.push_back(Deferred{key, std::move(make), std::move(done)});
     if (!writer_.joinable()) writer_ = std::thread([this] { writerLoop(); });
   }
   wake_.notify_all();
 }
 
+void KvStore::trimLater(const std::string& prefix, std::size_t keep) {
+  if (!db_) return;
+  {
+    std::lock_guard lock(queueMutex_);
+    queue_.push_back(Deferred{prefix, {}, {}, keep});
+    if (!writer_.joinable()) writer_ = std::thread([this] { writerLoop(); });
+  }
+  wake_.notify_all();
+}
+
+void KvStore::trim(const std::string& prefix, std::size_t keep) {
+  std::vector<std::string> found;
+  {
+    std::lock_guard db(dbMutex_);
+    Stmt q(db_, "SELECT key FROM kv WHERE substr(key, 1, length(?1)) = ?1 ORDER BY key");
+    q.bind(1, prefix);
+    while (q.step() == SQLITE_ROW)
+      found.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(q.s, 0)));
+  }
+  for (std::size_t i = 0; i + keep < found.size(); ++i) write(found[i], nullptr);
+}
+
 bool KvStore::flush() {
   std::unique_lock lock(queueMutex_);
+  ++waiting_;
   wake_.wait(lock, [this] { return queue_.empty() && !writing_; });
+  --waiting_;
   return !std::exchange(failed_, false);
 }
 
@@ -86,10 +288,31 @@ void KvStore::writerLoop() {
     writing_ = true;
     lock.unlock();
     bool ok = false;
-    try {
-      ok = write(job.key, job.make());
-    } catch (...) {  // a value that could not be made is a failed write, not a dead writer
+    if (!job.make) {
+      trim(job.key, job.keep);
+      lock.lock();
+      writing_ = false;
+      wake_.notify_all();
+      continue;
     }
+    try {
+      const std::string value = job.make();
+      ok = write(job.key, &value);
+      // Another program holds the store: try again a little later, here where no frame
+      // waits, unless a newer value or a caller is waiting, or the store is closing.
+      for (int retry = 0; !ok && retry < 4; ++retry) {
+        if (writeStatus().fault != StoreFault::Locked) break;
+        {
+          std::lock_guard q(queueMutex_);
+          if (stop_ || waiting_ > 0 || !queue_.empty()) break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ok = write(job.key, &value);
+      }
+    } catch (...) {  // a value that could not be made is a failed write, not a dead writer
+      record({StoreFault::Other, "the value of " + job.key + " could not be made"});
+    }
+    if (job.done) job.done(ok);
     lock.lock();
     if (!ok) failed_ = true;
     writing_ = false;
@@ -99,13 +322,21 @@ void KvStore::writerLoop() {
 
 bool KvStore::has(const std::string& key) const { return get(key).has_value(); }
 
-std::optional<std::string> KvStore::get(const std::string& key) const {
-  if (!db_) return std::nullopt;
+std::optional<std::string> KvStore::get(const std::string& key, bool* failed) const {
+  if (failed) *failed = false;
+  if (!db_) {
+    if (failed) *failed = true;
+    return std::nullopt;
+  }
   waitIdle();
   std::lock_guard db(dbMutex_);
   Stmt q(db_, "SELECT value FROM kv WHERE key=?1");
   q.bind(1, key);
-  if (sqlite3_step(q.s) != SQLITE_ROW) return std::nullopt;
+  const int rc = q.step();
+  if (rc != SQLITE_ROW) {
+    if (failed) *failed = rc != SQLITE_DONE;
+    return std::nullopt;
+  }
   auto* text = reinterpret_cast<const char*>(sqlite3_column_text(q.s, 0));
   int n = sqlite3_column_bytes(q.s, 0);
   return std::string(text ? text : "", static_cast<std::size_t>(n));
@@ -114,26 +345,56 @@ std::optional<std::string> KvStore::get(const std::string& key) const {
 bool KvStore::set(const std::string& key, const std::string& value) {
   if (!db_) return false;
   waitIdle();  // a deferred write of an older value must not land after this one
-  return write(key, value);
-}
-
-bool KvStore::write(const std::string& key, const std::string& value) {
-  std::lock_guard db(dbMutex_);
-  Stmt q(db_,
-         "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET "
-         "value=excluded.value");
-  q.bind(1, key);
-  q.bind(2, value);
-  return sqlite3_step(q.s) == SQLITE_DONE;
+  return write(key, &value);
 }
 
 bool KvStore::del(const std::string& key) {
   if (!db_) return false;
   waitIdle();
+  return write(key, nullptr);
+}
+
+bool KvStore::write(const std::string& key, const std::string* value) {
+  if (refuse_.fault != StoreFault::None) {
+    record(refuse_);
+    return false;
+  }
   std::lock_guard db(dbMutex_);
-  Stmt q(db_, "DELETE FROM kv WHERE key=?1");
+  Stmt q(db_, value ? "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET "
+                      "value=excluded.value"
+                    : "DELETE FROM kv WHERE key=?1");
   q.bind(1, key);
-  return sqlite3_step(q.s) == SQLITE_DONE;
+  if (value) q.bind(2, *value);
+  const int rc = q.step();
+  if (rc == SQLITE_DONE) {
+    record({});
+    return true;
+  }
+  record({classify(rc), sqlite3_errmsg(db_)});
+  return false;
+}
+
+void KvStore::record(StoreStatus status) {
+  std::lock_guard lock(statusMutex_);
+  status_ = std::move(status);
+  ++serial_;
+}
+
+StoreStatus KvStore::writeStatus() const {
+  std::lock_guard lock(statusMutex_);
+  return status_;
+}
+
+unsigned KvStore::writeSerial() const {
+  std::lock_guard lock(statusMutex_);
+  return serial_;
+}
+
+bool KvStore::exec(const std::string& sql) {
+  if (!db_) return false;
+  waitIdle();
+  std::lock_guard db(dbMutex_);
+  return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 std::vector<std::string> KvStore::keys() const {
@@ -142,7 +403,7 @@ std::vector<std::string> KvStore::keys() const {
   waitIdle();
   std::lock_guard db(dbMutex_);
   Stmt q(db_, "SELECT key FROM kv ORDER BY key");
-  while (sqlite3_step(q.s) == SQLITE_ROW)
+  while (q.step() == SQLITE_ROW)
     out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(q.s, 0)));
   return out;
 }

@@ -5,6 +5,13 @@
 // setLater: the store's writer thread makes the value and stores it. Every other call first
 // waits for the deferred writes, so the store always reads as if each write had been made at
 // once; only a kill can come between a deferred write and the disk.
+//
+// Nothing fails quietly: every write records its outcome (writeStatus), a store that another
+// program holds is waited for only briefly (kBusyMs; the writer thread tries a few times more
+// in the background), and one game at a time writes a file store: the first holds an advisory
+// lock on "<file>.lock" for as long as it lives, a second one reads but refuses every write.
+// A file that is not a store of ours (damaged, or a table of another layout) is moved aside
+// under a dated name and a fresh store takes its place; setAside() tells what happened.
 #pragma once
 
 #include <condition_variable>
@@ -20,54 +27,119 @@ struct sqlite3;
 
 namespace pf {
 
+// Why writes do not reach the disk, in the kinds a player is told about.
+enum class StoreFault {
+  None,
+  ReadOnly,       // the file or its folder cannot be written
+  Locked,         // another program holds the store
+  Full,           // the disk, or the store's size limit, is full
+  OpenElsewhere,  // another copy of the game has this store open
+  Unusable,       // the folder cannot hold a store: the game keeps its store in memory
+  Other,          // any other failure; the detail says which
+};
+
+struct StoreStatus {
+  StoreFault fault = StoreFault::None;
+  std::string detail;  // the database's own words, for the log
+};
+
+// A damaged or foreign store file that was moved aside when the store opened.
+struct SetAsideFile {
+  std::string path;     // where the old file is now
+  std::string reason;   // why it could not be used
+  std::string salvage;  // the career's text found in its bytes, or empty
+};
+
 class KvStore {
  public:
-  // `path` is a file (created with its folder's permissions) or ":memory:".
-  explicit KvStore(const std::string& path);
+  static constexpr int kBusyMs = 200;  // the longest a call waits for another program's lock
+
+  // `path` is a file (created with its folder's permissions) or ":memory:". `stamp` names a
+  // set-aside file (a local date and time, "20261225-130500"); empty: the current UTC time.
+  explicit KvStore(const std::string& path, const std::string& stamp = {});
   ~KvStore();
   KvStore(const KvStore&) = delete;
   KvStore& operator=(const KvStore&) = delete;
 
   bool ok() const { return db_ != nullptr; }
   const std::string& error() const { return error_; }
+  const std::string& path() const { return path_; }
 
   bool has(const std::string& key) const;
-  std::optional<std::string> get(const std::string& key) const;
+  // The value, or nothing when the key is absent. `failed` (when given) tells an absent key
+  // from a store that could not be read.
+  std::optional<std::string> get(const std::string& key, bool* failed = nullptr) const;
   bool set(const std::string& key, const std::string& value);
   bool del(const std::string& key);
   std::vector<std::string> keys() const;  // sorted
 
   // Stores make()'s value under `key` on the writer thread. A pending write of the same key that
   // has not started yet is replaced: the newest value wins. make() runs on the writer and must
-  // not call the store.
-  void setLater(const std::string& key, std::function<std::string()> make);
+  // not call the store. done(ok), when given, runs on the writer with the write's outcome.
+  void setLater(const std::string& key, std::function<std::string()> make,
+                std::function<void(bool)> done = {});
+  // On the writer thread, after the writes queued before it: deletes the keys that start with
+  // `prefix` beyond the `keep` last of them in key order.
+  void trimLater(const std::string& prefix, std::size_t keep);
   // Waits until every deferred write is stored; false when one of them failed since the last
   // flush.
   bool flush();
+
+  // The outcome of the newest write, made now or deferred. A store that refuses every write
+  // (open elsewhere, unusable folder) reports that from the start.
+  StoreStatus writeStatus() const;
+  // Raised with each write's outcome; who shows a warning compares it with the last one seen.
+  unsigned writeSerial() const;
+  const std::optional<SetAsideFile>& setAside() const { return setAside_; }
+
+  // A raw statement on the connection, for tests and tools (for example "PRAGMA
+  // max_page_count=N", a store whose disk is full). False when it fails.
+  bool exec(const std::string& sql);
 
  private:
   struct Deferred {
     std::string key;
     std::function<std::string()> make;
+    std::function<void(bool)> done;
+    std::size_t keep = 0;  // a trim of the keys starting with `key`, when make is empty
   };
+  // Opens `path`: "" when it is a usable store, else why not (`damaged` when the file is not a
+  // store of ours, as opposed to one that cannot be opened at all).
+  std::string openAt(const std::string& path, bool& damaged);
+  void moveAside(const std::string& why, const std::string& stamp);
   void writerLoop();
   void waitIdle() const;  // until no deferred write is pending or running
-  bool write(const std::string& key, const std::string& value);
+  bool write(const std::string& key, const std::string* value);  // nullptr: delete
+  void trim(const std::string& prefix, std::size_t keep);
+  void record(StoreStatus status);
 
   sqlite3* db_ = nullptr;
+  std::string path_;
   std::string error_;
-  mutable std::mutex dbMutex_;            // one caller at a time on the connection
+  int lockFd_ = -1;
+  StoreStatus refuse_;  // a fault that refuses every write, or None
+  std::optional<SetAsideFile> setAside_;
+
+  mutable std::mutex dbMutex_;      // one caller at a time on the connection
+  mutable std::mutex statusMutex_;  // guards the two fields below
+  StoreStatus status_;
+  unsigned serial_ = 0;
   mutable std::mutex queueMutex_;         // guards the fields below
   mutable std::condition_variable wake_;  // work for the writer, or the writer went idle
   std::deque<Deferred> queue_;
   bool writing_ = false;  // the writer holds a job
   bool stop_ = false;
-  bool failed_ = false;  // a deferred write failed since the last flush
-  std::thread writer_;   // started by the first deferred write
+  bool failed_ = false;      // a deferred write failed since the last flush
+  mutable int waiting_ = 0;  // callers waiting for the writer: it stops retrying for them
+  std::thread writer_;       // started by the first deferred write
 };
 
 // Where the player's store lives: $PIXELFORGE_HOME, else $XDG_DATA_HOME/pixelforge, else
 // ~/.local/share/pixelforge. The folder is created when missing.
 std::string defaultStorePath();
+
+// The career's text in the bytes of a damaged store: the longest balanced JSON object that
+// starts with the record's first key. Empty when there is none.
+std::string salvageCareer(const std::string& bytes);
 
 }  // namespace pf

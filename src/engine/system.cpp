@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/json.h"
@@ -22,6 +23,13 @@ std::string SystemInfo::language() const {
     }
   }
   return "en";
+}
+
+std::string LocalTime::stamp() const {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d", year, month, day, hour, minute,
+                second);
+  return buf;
 }
 
 LocalTime SystemInfo::now() const {

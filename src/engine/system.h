@@ -12,6 +12,7 @@ namespace pf {
 
 struct LocalTime {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+  std::string stamp() const;  // "20261225-130500": sorts as the times do, fits a file name
 };
 
 class SystemInfo {

@@ -48,6 +48,8 @@ void Session::openGame() {
 
 void Session::frame(float dt) {
   engine_.loop.step(dt);
+  // The newest write's outcome: the warning shows or goes within the frame it is known.
+  if (screen_ >= 0) PlayerSaves::instance().checkStore();
   int request = engine_.takeScreenRequest();
   if (request == 0)
     openMenu();

@@ -245,6 +245,30 @@ struct stringTutorPages {
   std::vector<stringTutorGroup> Start, Creat, Studio;
 };
 
+// The save store's notices: the lasting warning while the career is not being saved, and what
+// the start menu tells about a damaged store, a partly read career and the kept copies.
+// {name}-style marks are filled in by the game.
+struct stringStoreTexts {
+  std::string NotSaving;  // the warning's headline
+  // Why, in plain words: read-only, held by another program, disk full, open in another
+  // window, a folder where no store can live, anything else.
+  std::string ReadOnly, Locked, Full, OpenElsewhere, Unusable, Other;
+  std::string Retry;         // under the reason: when the game tries again
+  std::string Elsewhere;     // start menu: the career is open in another window
+  std::string UnusableMenu;  // start menu: {path} cannot hold the store, {why}
+  std::string Damaged;       // start menu: the store file {path} was set aside
+  std::string Salvaged;      // after Damaged: the career found in it is kept as a backup
+  std::string Partial;       // start menu: {fields} were reset, the original kept as {key}
+  std::string Unreadable;    // start menu: not JSON ({why}), kept as {key}, a new game begun
+  std::string AsideFailed;   // start menu: not readable ({why}) and no copy could be kept
+  std::string ReadFailed;    // start menu: the store could not be read ({why})
+  // The settings' list of backups: its title, an empty list, the two kinds, one row ({kind},
+  // {saved} when it was kept, {player}, {money}, {date} the in-game date), a copy that does
+  // not read as a career, the restore button, and the question before restoring.
+  std::string Backups, NoBackups, MonthStart, SetAside, BackupRow, BackupUnreadable, Restore;
+  std::string RestoreAsk;  // {player}, {saved}
+};
+
 struct Lang {
   std::string Later, Next, NewGame, WorkPlace, Settings, Save, nullNews;
   Texts infStartMenu = Texts(2);
@@ -282,6 +306,7 @@ struct Lang {
   std::string Select;
   stringHelpTexts HelpTexts;
   std::string Buy, Selected, Explore, Studied;
+  stringStoreTexts StoreTexts;
   std::vector<stringShop> Achivments = std::vector<stringShop>(21);  // caption and what it asks
   stringCardTexts CardTexts;
   stringCardWindowTexts CardWindowTexts;
@@ -368,6 +393,19 @@ PF_RECORD(pf::stringSettingsTexts, PF_FIELD(pf::stringSettingsTexts, Connected),
 PF_RECORD(pf::stringMessageTexts, PF_FIELD(pf::stringMessageTexts, Bank), PF_FIELD(pf::stringMessageTexts, Player), PF_FIELD(pf::stringMessageTexts, Offers), PF_FIELD(pf::stringMessageTexts, Work), PF_FIELD(pf::stringMessageTexts, Market), PF_FIELD(pf::stringMessageTexts, Stats), PF_FIELD(pf::stringMessageTexts, Events), PF_FIELD(pf::stringMessageTexts, Achievements), PF_FIELD(pf::stringMessageTexts, Menu), PF_FIELD(pf::stringMessageTexts, Settings));
 PF_RECORD(pf::stringTutorGroup, PF_FIELD(pf::stringTutorGroup, Pages));
 PF_RECORD(pf::stringTutorPages, PF_FIELD(pf::stringTutorPages, Start), PF_FIELD(pf::stringTutorPages, Creat), PF_FIELD(pf::stringTutorPages, Studio));
+PF_RECORD(pf::stringStoreTexts, PF_FIELD(pf::stringStoreTexts, NotSaving),
+  PF_FIELD(pf::stringStoreTexts, ReadOnly), PF_FIELD(pf::stringStoreTexts, Locked),
+  PF_FIELD(pf::stringStoreTexts, Full), PF_FIELD(pf::stringStoreTexts, OpenElsewhere),
+  PF_FIELD(pf::stringStoreTexts, Unusable), PF_FIELD(pf::stringStoreTexts, Other),
+  PF_FIELD(pf::stringStoreTexts, Retry), PF_FIELD(pf::stringStoreTexts, Elsewhere),
+  PF_FIELD(pf::stringStoreTexts, UnusableMenu), PF_FIELD(pf::stringStoreTexts, Damaged),
+  PF_FIELD(pf::stringStoreTexts, Salvaged), PF_FIELD(pf::stringStoreTexts, Partial),
+  PF_FIELD(pf::stringStoreTexts, Unreadable), PF_FIELD(pf::stringStoreTexts, AsideFailed),
+  PF_FIELD(pf::stringStoreTexts, ReadFailed), PF_FIELD(pf::stringStoreTexts, Backups),
+  PF_FIELD(pf::stringStoreTexts, NoBackups), PF_FIELD(pf::stringStoreTexts, MonthStart),
+  PF_FIELD(pf::stringStoreTexts, SetAside), PF_FIELD(pf::stringStoreTexts, BackupRow),
+  PF_FIELD(pf::stringStoreTexts, BackupUnreadable), PF_FIELD(pf::stringStoreTexts, Restore),
+  PF_FIELD(pf::stringStoreTexts, RestoreAsk));
 PF_RECORD(pf::Lang,
   PF_FIELD(pf::Lang, Later), PF_FIELD(pf::Lang, Next), PF_FIELD(pf::Lang, NewGame),
   PF_FIELD(pf::Lang, WorkPlace), PF_FIELD(pf::Lang, Settings), PF_FIELD(pf::Lang, Save),
@@ -391,7 +429,7 @@ PF_RECORD(pf::Lang,
   PF_FIELD(pf::Lang, MiniGame_1), PF_FIELD(pf::Lang, FirstNameG), PF_FIELD(pf::Lang, LastNameG),
   PF_FIELD(pf::Lang, FirstNameM), PF_FIELD(pf::Lang, LastNameM), PF_FIELD(pf::Lang, InfWorker),
   PF_FIELD(pf::Lang, StudioTexts), PF_FIELD(pf::Lang, StudioWindowTexts), PF_FIELD(pf::Lang, Funs), PF_FIELD(pf::Lang, Select), PF_FIELD(pf::Lang, HelpTexts), PF_FIELD(pf::Lang, Buy),
-  PF_FIELD(pf::Lang, Selected), PF_FIELD(pf::Lang, Explore), PF_FIELD(pf::Lang, Studied),
+  PF_FIELD(pf::Lang, Selected), PF_FIELD(pf::Lang, Explore), PF_FIELD(pf::Lang, Studied), PF_FIELD(pf::Lang, StoreTexts),
   PF_FIELD(pf::Lang, Achivments), PF_FIELD(pf::Lang, CardTexts),
   PF_FIELD(pf::Lang, CardWindowTexts), PF_FIELD(pf::Lang, ForumPage),
   PF_FIELD(pf::Lang, ServicesTexts), PF_FIELD(pf::Lang, Messages), PF_FIELD(pf::Lang, TutorPages));

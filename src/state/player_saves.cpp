@@ -1,5 +1,7 @@
 #include "state/player_saves.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <utility>
 
@@ -10,7 +12,39 @@ namespace pf {
 
 namespace {
 std::unique_ptr<PlayerSaves> g_saves;
+
+std::string quoted(const std::string& s) {
+  JsonOut o;
+  o.string(s);
+  return o.take();
 }
+
+std::string fill(std::string text, const std::string& mark, const std::string& value) {
+  for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
+    text.replace(at, mark.size(), value);
+  return text;
+}
+
+const char* faultName(StoreFault f) {
+  switch (f) {
+    case StoreFault::None:
+      return "none";
+    case StoreFault::ReadOnly:
+      return "read-only";
+    case StoreFault::Locked:
+      return "locked by another program";
+    case StoreFault::Full:
+      return "disk full";
+    case StoreFault::OpenElsewhere:
+      return "open in another copy of the game";
+    case StoreFault::Unusable:
+      return "no store can be kept in its folder";
+    case StoreFault::Other:
+      return "write failed";
+  }
+  return "write failed";
+}
+}  // namespace
 
 PlayerSaves& PlayerSaves::instance() {
   if (!g_saves) g_saves.reset(new PlayerSaves());
@@ -19,25 +53,128 @@ PlayerSaves& PlayerSaves::instance() {
 
 void PlayerSaves::destroy() { g_saves.reset(); }
 
+PlayerSaves::PlayerSaves() {
+  auto& e = Engine::instance();
+  // A store that refuses every write, or opened read-only, says so from the start.
+  adopt(e.store.writeStatus());
+  // The career found in a store file that had to be set aside is offered as a backup.
+  if (const auto& aside = e.store.setAside(); aside && !aside->salvage.empty()) {
+    if (keepAside(aside->salvage, salvageKey_))
+      e.log.line("PlayerSaves: the career found in " + aside->path + " is kept as " + salvageKey_);
+    else
+      salvageKey_.clear();
+  }
+  ReloadSave();
+  table_.computed("warning", [this] { return quoted(saveWarning()); })
+      .computed("fault", [this] { return quoted(faultName(fault_)); })
+      .computed("problem", [this] { return quoted(problem()); });
+  catalogToken_ = e.catalog.add("PlayerSaves", &table_);
+}
+
 PlayerSaves::~PlayerSaves() {
   if (Engine::exists()) Engine::instance().store.flush();  // its write reads our copies
 }
 
+bool PlayerSaves::keepAside(const std::string& text, std::string& key) {
+  auto& st = Engine::instance().store;
+  // The same text kept before (a career read in part and not yet written again) is not
+  // copied once more at every start.
+  for (auto& k : st.keys())
+    if (k.rfind(kAsidePrefix, 0) == 0 && st.get(k) == text) {
+      key = k;
+      return true;
+    }
+  const std::string base = std::string(kAsidePrefix) + Engine::instance().system.now().stamp();
+  key = base;
+  for (int n = 2; st.has(key); ++n) key = base + "-" + std::to_string(n);  // never overwritten
+  if (!st.set(key, text)) {
+    adopt(st.writeStatus());
+    return false;
+  }
+  // The oldest copies beyond the bound go; keys sort as their dates do.
+  std::vector<std::string> kept;
+  for (auto& k : st.keys())
+    if (k.rfind(kAsidePrefix, 0) == 0) kept.push_back(k);
+  for (std::size_t i = 0; i + kAsideKept < kept.size(); ++i) st.del(kept[i]);
+  return true;
+}
+
 void PlayerSaves::ReloadSave() {
   auto& e = Engine::instance();
-  problem_.clear();
-  auto text = e.store.get(kKey);
+  notice_ = Notice::None;
+  resetFields_.clear();
+  holdWrites_ = false;
+  bool failed = false;
+  auto text = e.store.get(kKey, &failed);
   Save fresh;
+  if (failed) {
+    // Never take an unreadable store for an empty one: that would write a fresh record over
+    // a career that may still be there.
+    notice_ = Notice::ReadFailed;
+    noticeWhy_ = e.store.writeStatus().detail;
+    holdWrites_ = true;
+    e.log.line("PlayerSaves: the store could not be read; nothing is written this session");
+    sv = std::move(fresh);
+    return;
+  }
   if (text) {
     std::string err;
-    if (fields::fromJson(*text, fresh, &err)) {
+    std::vector<std::string> wrong;
+    bool read = fields::fromJson(*text, fresh, &err, &wrong);
+    if (!read) {
+      // JSON whose numbers are too large for any reader is still the career: read it with
+      // those numbers at their nearest values.
+      std::vector<std::string> where;
+      const std::string tamed = tameNumbers(*text, &where);
+      Save again;
+      if (!where.empty() && fields::fromJson(tamed, again, nullptr, &wrong)) {
+        fresh = std::move(again);
+        wrong.insert(wrong.end(), where.begin(), where.end());
+        read = true;
+      }
+    }
+    if (read) {
+      if (fresh.tutors.size() > 0 && fresh.tutors[0]) {
+        Save probe = fresh;  // the game start repairs the record; here we only learn what
+        probe.Aibolit_save(&wrong);
+      }
+      for (auto& w : wrong)
+        if (std::find(resetFields_.begin(), resetFields_.end(), w) == resetFields_.end())
+          resetFields_.push_back(w);
+      if (!resetFields_.empty()) {
+        std::string key;
+        std::string list;
+        for (auto& w : resetFields_) list += (list.empty() ? "" : ", ") + w;
+        if (keepAside(*text, key)) {
+          notice_ = Notice::Partial;
+          noticeKey_ = key;
+          e.log.line("PlayerSaves: values reset on loading (" + list + "); the original is " + key);
+        } else {
+          notice_ = Notice::AsideFailed;
+          noticeWhy_ = "values that do not fit: " + list;
+          holdWrites_ = true;
+          e.log.line("PlayerSaves: values reset on loading (" + list +
+                     ") and the original could not be kept; nothing is written");
+        }
+      }
       sv = std::move(fresh);
       return;
     }
     // Never overwrite what we could not read: keep it aside, tell the player, start afresh.
-    e.store.set(kBackupKey, *text);
-    problem_ = fillIn(L().Messages.Menu.SaveUnreadable, {{"key", kBackupKey}});
-    e.log.line("PlayerSaves: unreadable SavesGame kept as " + std::string(kBackupKey) + ": " + err);
+    std::string key;
+    if (keepAside(*text, key)) {
+      notice_ = Notice::Unreadable;
+      noticeKey_ = key, noticeWhy_ = err;
+      e.log.line("PlayerSaves: unreadable SavesGame kept as " + key + ": " + err);
+    } else {
+      notice_ = Notice::AsideFailed;
+      noticeWhy_ = err;
+      holdWrites_ = true;
+      e.log.line("PlayerSaves: unreadable SavesGame (" + err +
+                 ") could not be kept aside; it is left as it is and nothing is written");
+      sv = Save();
+      return;
+    }
     fresh = Save();
   }
   sv = std::move(fresh);
@@ -52,23 +189,200 @@ void PlayerSaves::SortirovkaTematika() {
     std::swap(order[i - 1], order[static_cast<std::size_t>(rng.Int(0, static_cast<int>(i) - 1))]);
 }
 
-bool PlayerSaves::store() { return Engine::instance().store.set(kKey, fields::toJson(sv)); }
+bool PlayerSaves::store() {
+  if (holdWrites_) return false;
+  auto& st = Engine::instance().store;
+  const bool ok = st.set(kKey, fields::toJson(sv));
+  adopt(ok ? StoreStatus{} : st.writeStatus());
+  return ok;
+}
 
 void PlayerSaves::storeLater() {
+  if (holdWrites_) return;
+  auto& st = Engine::instance().store;
+  // The first day of a month also keeps a copy of its own (once a month: made here, on the
+  // frame), and the oldest beyond the bound go.
+  if (sv.tutors.size() > 0 && sv.tutors[0] && sv.day == 1 &&
+      (sv.year != monthYear_ || sv.mouth != monthMouth_)) {
+    monthYear_ = sv.year, monthMouth_ = sv.mouth;
+    char month[32];
+    std::snprintf(month, sizeof month, ".%04d-%02d", std::clamp(sv.year, 0, 9999),
+                  std::clamp(sv.mouth, 0, 99));
+    const std::string key =
+        kMonthPrefix + Engine::instance().system.now().stamp() + std::string(month);
+    st.setLater(key, [json = fields::toJson(sv)] { return json; });
+    st.trimLater(kMonthPrefix, kMonthsKept);
+  }
   {
     std::lock_guard lock(snapshotMutex_);
     snapshot_ = sv;
     snapshotNew_ = true;
   }
-  Engine::instance().store.setLater(kKey, [this] {
-    {
-      // A write that started before the newest copy was made may already have taken it; this
-      // one then stores the same record again rather than the older copy.
-      std::lock_guard lock(snapshotMutex_);
-      if (std::exchange(snapshotNew_, false)) std::swap(snapshot_, writing_);
+  st.setLater(
+      kKey,
+      [this] {
+        {
+          // A write that started before the newest copy was made may already have taken it;
+          // this one then stores the same record again rather than the older copy.
+          std::lock_guard lock(snapshotMutex_);
+          if (std::exchange(snapshotNew_, false)) std::swap(snapshot_, writing_);
+        }
+        return fields::toJson(writing_);
+      },
+      [this, &st](bool ok) {
+        std::lock_guard lock(laterMutex_);
+        laterStatus_ = ok ? StoreStatus{} : st.writeStatus();
+        ++laterSerial_;
+      });
+}
+
+std::vector<PlayerSaves::Backup> PlayerSaves::backups() const {
+  auto& st = Engine::instance().store;
+  std::vector<Backup> out;
+  for (const auto& key : st.keys()) {
+    Backup b;
+    b.key = key;
+    std::string stamp;
+    if (key.rfind(kMonthPrefix, 0) == 0) {
+      b.monthStart = true;
+      stamp = key.substr(std::string_view(kMonthPrefix).size());
+    } else if (key.rfind(kAsidePrefix, 0) == 0) {
+      stamp = key.substr(std::string_view(kAsidePrefix).size());
+    } else {
+      continue;
     }
-    return fields::toJson(writing_);
+    LocalTime& t = b.saved;
+    std::sscanf(stamp.c_str(), "%4d%2d%2d-%2d%2d%2d", &t.year, &t.month, &t.day, &t.hour, &t.minute,
+                &t.second);
+    Save s;
+    if (auto text = st.get(key); text && fields::fromJson(*text, s)) {
+      b.readable = true;
+      b.player = s.namePlayer, b.money = s.money;
+      b.day = s.day, b.mouth = s.mouth, b.year = s.year;
+    }
+    out.push_back(std::move(b));
+  }
+  std::sort(out.begin(), out.end(), [](const Backup& a, const Backup& b) {
+    const std::string sa = a.saved.stamp(), sb = b.saved.stamp();
+    return sa != sb ? sa > sb : a.key > b.key;
   });
+  return out;
+}
+
+bool PlayerSaves::restore(const std::string& key) {
+  auto& e = Engine::instance();
+  auto text = e.store.get(key);
+  Save probe;
+  if (!text || !fields::fromJson(*text, probe)) return false;
+  // The career being replaced is kept like any other, so that a restore can be undone.
+  if (auto current = e.store.get(kKey)) {
+    std::string kept;
+    if (!keepAside(*current, kept)) return false;
+  }
+  if (!e.store.set(kKey, *text)) {
+    adopt(e.store.writeStatus());
+    return false;
+  }
+  e.log.line("PlayerSaves: the career was restored from " + key);
+  ReloadSave();
+  return true;
+}
+
+void PlayerSaves::checkStore() {
+  const unsigned serial = laterSerial_.load();
+  if (serial == laterSeen_) return;
+  laterSeen_ = serial;
+  StoreStatus s;
+  {
+    std::lock_guard lock(laterMutex_);
+    s = laterStatus_;
+  }
+  adopt(std::move(s));
+}
+
+void PlayerSaves::adopt(StoreStatus status) {
+  if (status.fault == fault_) return;
+  auto& log = Engine::instance().log;
+  if (status.fault == StoreFault::None)
+    log.line("PlayerSaves: the career is being saved again");
+  else
+    log.line(std::string("PlayerSaves: the career is not being saved: ") + faultName(status.fault) +
+             " (" + status.detail + ")");
+  fault_ = status.fault;
+  faultDetail_ = std::move(status.detail);
+}
+
+std::string PlayerSaves::saveWarning() const {
+  if (fault_ == StoreFault::None) return {};
+  const auto& t = L().StoreTexts;
+  const std::string* why = &t.Other;
+  switch (fault_) {
+    case StoreFault::ReadOnly:
+      why = &t.ReadOnly;
+      break;
+    case StoreFault::Locked:
+      why = &t.Locked;
+      break;
+    case StoreFault::Full:
+      why = &t.Full;
+      break;
+    case StoreFault::OpenElsewhere:
+      why = &t.OpenElsewhere;
+      break;
+    case StoreFault::Unusable:
+      why = &t.Unusable;
+      break;
+    default:
+      break;
+  }
+  // A store that refuses every write does not get better by trying again.
+  const bool retries =
+      fault_ != StoreFault::OpenElsewhere && fault_ != StoreFault::Unusable && !holdWrites_;
+  return t.NotSaving + "\n" + *why + (retries ? "\n" + t.Retry : "");
+}
+
+std::string PlayerSaves::storeNotice() const {
+  const auto& st = Engine::instance().store;
+  const auto& t = L().StoreTexts;
+  std::string text;
+  if (const auto& aside = st.setAside()) {
+    text = fill(t.Damaged, "{path}", aside->path);
+    if (!salvageKey_.empty()) text += " " + fill(t.Salvaged, "{key}", salvageKey_);
+  }
+  const StoreStatus s = st.writeStatus();
+  if (fault_ == StoreFault::OpenElsewhere)
+    text += (text.empty() ? "" : "\n\n") + t.Elsewhere;
+  else if (fault_ == StoreFault::Unusable)
+    text += (text.empty() ? "" : "\n\n") + fill(fill(t.UnusableMenu, "{path}", st.path()), "{why}",
+                                                st.error().empty() ? s.detail : st.error());
+  return text;
+}
+
+std::string PlayerSaves::problem() const {
+  const auto& t = L().StoreTexts;
+  std::string text = storeNotice();
+  std::string own;
+  switch (notice_) {
+    case Notice::None:
+      break;
+    case Notice::Partial: {
+      std::string list;
+      for (auto& w : resetFields_) list += (list.empty() ? "" : ", ") + w;
+      own = fill(fill(t.Partial, "{fields}", list), "{key}", noticeKey_);
+      break;
+    }
+    case Notice::Unreadable:
+      own = fill(fill(t.Unreadable, "{why}", noticeWhy_), "{key}", noticeKey_);
+      break;
+    case Notice::AsideFailed:
+      own = fill(t.AsideFailed, "{why}", noticeWhy_);
+      break;
+    case Notice::ReadFailed:
+      own = fill(t.ReadFailed, "{why}", noticeWhy_);
+      break;
+  }
+  if (!own.empty()) text += (text.empty() ? "" : "\n\n") + own;
+  return text;
 }
 
 }  // namespace pf

@@ -1,9 +1,18 @@
 // Owner of the one career record and of its place in the store ("SavesGame").
+//
+// A career is never lost without a word: a write that fails leaves a lasting warning (saveFault,
+// saveWarning) until a later one succeeds; a stored text that cannot be read whole is kept under
+// a dated backup key before anything else is written, and the player is told (problem).
 #pragma once
 
+#include <atomic>
 #include <mutex>
 #include <string>
+#include <vector>
 
+#include "engine/inspect.h"
+#include "engine/kv_store.h"
+#include "engine/system.h"
 #include "state/save.h"
 
 namespace pf {
@@ -21,25 +30,85 @@ class PlayerSaves {
   // Shuffles the research order of the themes (once, when a new career is set up).
   void SortirovkaTematika();
   // Writes the record as it is under "SavesGame" (callers copy the live balances first).
+  // False when it could not be written; the warning then shows.
   bool store();
   // The same, without making the caller wait: the record is copied now, and its JSON is made
   // and stored on the store's writer thread. The store reads as if it had been written at once.
   void storeLater();
 
-  // When the stored text could not be read: what the player is told. Empty otherwise.
-  const std::string& problem() const { return problem_; }
+  // ---- what the player is told ----
+  // Once per frame: takes in the outcome of the newest write of the career and logs a change.
+  void checkStore();
+  StoreFault saveFault() const { return fault_; }  // None while the career is being saved
+  // The lasting warning while the career is not being saved (headline, reason, when the game
+  // tries again), in the player's language; empty while it is saved.
+  std::string saveWarning() const;
+  // What the start menu tells once: the store was set aside, the record was read only in
+  // part or not at all, the career is open elsewhere. Empty when all went well.
+  std::string problem() const;
+  // The fields of the stored record that could not be read as they were and took their fresh
+  // or nearest values (the last load's), for the start menu's notice.
+  const std::vector<std::string>& resetFields() const { return resetFields_; }
+
   static constexpr const char* kKey = "SavesGame";
-  static constexpr const char* kBackupKey = "SavesGame.unreadable";
+  // Copies of records that could not be read whole: kAsidePrefix + a local date and time.
+  // They are never overwritten; beyond kAsideKept the oldest are dropped.
+  static constexpr const char* kAsidePrefix = "SavesGame.aside.";
+  static constexpr std::size_t kAsideKept = 20;
+  // The career as each in-game month began: kMonthPrefix + a local date and time + the
+  // in-game year and month; the last kMonthsKept stay.
+  static constexpr const char* kMonthPrefix = "SavesGame.month.";
+  static constexpr std::size_t kMonthsKept = 5;
+
+  // ---- backups ----
+  struct Backup {
+    std::string key;
+    bool monthStart = false;  // else a set-aside copy
+    LocalTime saved;          // when it was kept
+    bool readable = false;    // the rest is known only when it reads as a career
+    std::string player;
+    std::int64_t money = 0;
+    int day = 0, mouth = 0, year = 0;
+  };
+  std::vector<Backup> backups() const;  // newest first
+  // Makes the backup under `key` the career: the current one is kept aside first. False, with
+  // nothing changed, when a step fails.
+  bool restore(const std::string& key);
 
  private:
-  PlayerSaves() { ReloadSave(); }
-  std::string problem_;
+  PlayerSaves();
+  // Keeps `text` under a new dated key; false when it could not be written.
+  bool keepAside(const std::string& text, std::string& key);
+  void adopt(StoreStatus status);   // the career's newest write outcome
+  std::string storeNotice() const;  // the set-aside file or the refusing store, for problem()
+
+  // The record's own notice after the last load, with the key of its copy and the reason.
+  enum class Notice { None, Partial, Unreadable, AsideFailed, ReadFailed };
+  Notice notice_ = Notice::None;
+  std::string noticeKey_, noticeWhy_;
+  std::string salvageKey_;
+  int monthYear_ = -1, monthMouth_ = -1;  // the month whose start was last kept  // where the
+                                          // career found in a set-aside store file was kept
+  std::vector<std::string> resetFields_;
+  bool holdWrites_ = false;  // the stored text is neither read nor kept: never overwrite it
+  StoreFault fault_ = StoreFault::None;
+  std::string faultDetail_;
+
+  // Outcomes of deferred writes, handed from the writer thread to checkStore.
+  std::mutex laterMutex_;
+  StoreStatus laterStatus_;
+  std::atomic<unsigned> laterSerial_{0};
+  unsigned laterSeen_ = 0;
+
   // storeLater's copies: the newest one waiting for the writer, and the one it serialises. They
   // trade places, so after the first day both keep their capacity and a copy rarely allocates.
   std::mutex snapshotMutex_;
   Save snapshot_;
   Save writing_;
   bool snapshotNew_ = false;  // snapshot_ is newer than writing_
+
+  Inspector table_;
+  CatalogToken catalogToken_;
 };
 
 inline Save& SV() { return PlayerSaves::instance().sv; }

@@ -271,7 +271,8 @@ struct Save {
   // caller's). Applied to a fresh record only: it clears nothing else.
   void Default();
   // Repairs a loaded record so that every later reader finds what it indexes.
-  void Aibolit_save();
+  // `reset` (when given) receives the names of the values that were out of their ranges.
+  void Aibolit_save(std::vector<std::string>* reset = nullptr);
 };
 
 // Full study value of each book: a stored progress above it is lowered to it.

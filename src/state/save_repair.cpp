@@ -1,24 +1,55 @@
 // Every fix-up a loaded record receives, in one place: first the game's own repair steps, then
 // the guards that let a short, old or foreign record load and play without reading past a table.
 #include <algorithm>
+#include <string_view>
 
+#include "player/times.h"
 #include "state/save.h"
 #include "studio/worker_faces.h"
 
 namespace pf {
 namespace {
 
+// The values brought back into range by this repair, by name, while a caller asks for them.
+std::vector<std::string>* g_reset = nullptr;
+
+// "r.cpu" -> "roomSetting.cpu": the names a player or a bug report can find in the record.
+void noteReset(std::string_view expr) {
+  if (!g_reset) return;
+  // Loop variables by the list they walk; members by the record they belong to.
+  static constexpr std::pair<std::string_view, std::string_view> kName[] = {
+      {"theme", "sortTematiks"}, {"trend", "TrendId"}, {"*skill", "Studio.ListWorker.skill"}};
+  static constexpr std::pair<std::string_view, std::string_view> kPrefix[] = {
+      {"s.", ""},         {"r.", "roomSetting."}, {"w.", "Studio.ListWorker."},
+      {"st.", "Studio."}, {"c.", "GameConcept."}, {"g.", "gameReliz."}};
+  std::string name(expr);
+  for (auto [from, to] : kName)
+    if (expr == from) name = to;
+  for (auto [from, to] : kPrefix)
+    if (expr.rfind(from, 0) == 0) {
+      name = std::string(to) + std::string(expr.substr(from.size()));
+      break;
+    }
+  if (std::find(g_reset->begin(), g_reset->end(), name) == g_reset->end())
+    g_reset->push_back(std::move(name));
+}
+
 template <class V>
 void growTo(V& v, std::size_t n) {
   if (v.size() < n) v.resize(n);
 }
 
-void clampTo(int& v, int lo, int hi) { v = std::clamp(v, lo, hi); }
+void clampNamed(int& v, int lo, int hi, std::string_view name) {
+  if (v < lo || v > hi) noteReset(name);
+  v = std::clamp(v, lo, hi);
+}
+#define clampTo(v, lo, hi) clampNamed(v, lo, hi, #v)
 
 // A choice that may also hold the "not chosen" marker 50.
-void clampChoice(int& v, int count) {
-  if (v != 50) clampTo(v, 0, count - 1);
+void clampChoiceNamed(int& v, int count, std::string_view name) {
+  if (v != 50) clampNamed(v, 0, count - 1, name);
 }
+#define clampChoice(v, count) clampChoiceNamed(v, count, #v)
 
 void repairGame(RelizGame& g) {
   clampTo(g.idGamesize, 0, 3);
@@ -68,7 +99,7 @@ void guardIndices(Save& s) {
   growTo(s.tutors, fresh.tutors.size());
   growTo(s.sortTematiks, fresh.sortTematiks.size());
   growTo(s.UnlockTematick, fresh.UnlockTematick.size());
-  for (int& t : s.sortTematiks) clampTo(t, 0, 41);
+  for (int& theme : s.sortTematiks) clampTo(theme, 0, 41);
   growTo(s.frilanceWork, fresh.frilanceWork.size());
   for (Bools* b : {&s.unlockCPU, &s.unlockMother, &s.unlockGPU, &s.unlockOper, &s.unlockCorpus,
                    &s.unlockMonitor})
@@ -90,7 +121,7 @@ void guardIndices(Save& s) {
     for (auto& g : *list) repairGame(g);
   }
   for (auto& g : s.gameReliz) repairGame(g);
-  for (int& t : s.TrendId) clampTo(t, 0, 41);
+  for (int& trend : s.TrendId) clampTo(trend, 0, 41);
 
   auto& r = s.roomSetting;
   clampTo(r.cpu, 0, 10);
@@ -102,8 +133,15 @@ void guardIndices(Save& s) {
   clampTo(r.phone, 0, 21);
   clampTo(r.console, 0, 7);
 
+  // The calendar: a month that exists, a day of that month, a year from the first on; and
+  // real seconds per in-game second that neither stop the clock nor make it race.
   clampTo(s.mouth, 1, 12);
-  clampTo(s.day, 1, 31);
+  clampTo(s.day, 1, Times::Calendar[static_cast<std::size_t>(s.mouth - 1)]);
+  clampTo(s.year, 1, 9999);
+  if (!(s.timeOnSec >= 0.1f && s.timeOnSec <= 10.0f)) {
+    noteReset("timeOnSec");
+    s.timeOnSec = 1;
+  }
   clampTo(s.LVL, 0, 50);
   clampTo(s.whatMus, 0, 1);
 
@@ -129,7 +167,8 @@ void guardIndices(Save& s) {
 
 }  // namespace
 
-void Save::Aibolit_save() {
+void Save::Aibolit_save(std::vector<std::string>* reset) {
+  g_reset = reset;
   if (TrendId.size() < 3) TrendId = std::vector<int>(3);  // 1
   if (isStudio)                                           // 2
     for (auto& w : Studio.ListWorker)
@@ -141,6 +180,7 @@ void Save::Aibolit_save() {
   if (Engien[0].lvl == 0) Engien[0] = EngienParametr::base();         // 5
   if (unlockSkillLitra.size() <= 11) unlockSkillLitra.resize(12, 0);  // 6
   guardIndices(*this);
+  g_reset = nullptr;
 }
 
 }  // namespace pf

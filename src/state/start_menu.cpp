@@ -1,8 +1,10 @@
 #include "state/start_menu.h"
 
 #include <cassert>
+#include <cstdio>
 
 #include "engine/engine.h"
+#include "player/times.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
 
@@ -47,6 +49,15 @@ StartMenu::StartMenu() {
   vkButton.op = "StartMenu.UrlTranslate", vkButton.args = {"Vk"};
   storeButton.op = "StartMenu.UrlTranslate", storeButton.args = {"Google"};
   problemClose.op = "StartMenu.CloseProblem";
+  backupsPanel.parent = &settingsPanel;
+  backupsTitle.parent = backupsEmpty.parent = &backupsPanel;
+  for (int i = 0; i < kBackupRows; ++i) {
+    backupText[i].parent = backupRestore[i].parent = &backupsPanel;
+    backupRestore[i].op = "StartMenu.AskRestore", backupRestore[i].args = {std::to_string(i)};
+  }
+  restoreText.parent = restoreYes.parent = restoreNo.parent = &restorePanel;
+  restoreYes.op = "StartMenu.RestoreBackup";
+  restoreNo.op = "StartMenu.CancelRestore";
 
   opsToken_ = OpsScope(e.ops)
                   .add("StartMenu.StartGames", [this] { StartGames(); })
@@ -56,6 +67,9 @@ StartMenu::StartMenu() {
                   .add("StartMenu.SwitchBttn", [this] { SwitchBttn(); })
                   .add("StartMenu.UrlTranslate", [this](std::string u) { UrlTranslate(u); })
                   .add("StartMenu.CloseProblem", [this] { problemNotice.active = false; })
+                  .add("StartMenu.AskRestore", [this](int row) { AskRestore(row); })
+                  .add("StartMenu.RestoreBackup", [this] { RestoreBackup(); })
+                  .add("StartMenu.CancelRestore", [this] { CancelRestore(); })
                   .done();
 
   table_.widget("waitOverlay", waitOverlay)
@@ -89,8 +103,18 @@ StartMenu::StartMenu() {
       .widget("studioName[1]", studioName[1])
       .widget("avatar[0]", avatar[0])
       .widget("avatar[1]", avatar[1])
+      .widget("backupsPanel", backupsPanel)
+      .widget("backupsTitle", backupsTitle)
+      .widget("backupsEmpty", backupsEmpty)
+      .widget("restorePanel", restorePanel)
+      .widget("restoreText", restoreText)
+      .widget("restoreYes", restoreYes)
+      .widget("restoreNo", restoreNo)
       .field("verLocal", verLocal)
       .field("langIndex", langIndex);
+  for (int i = 0; i < kBackupRows; ++i)
+    table_.widget("backupText[" + std::to_string(i) + "]", backupText[i])
+        .widget("backupRestore[" + std::to_string(i) + "]", backupRestore[i]);
   table_.computed("langArray", [this] { return fields::refTo(langArray).json(); });
   bindCloud();
   catalogToken_ = e.catalog.add("StartMenu", &table_);
@@ -189,6 +213,7 @@ void StartMenu::Setting(bool state) {
     for (auto& p : PanelsCloudSave) p.active = false;  // until the slot answers
     cloudShown = false;
     SocialManager::instance().OpenSave(false);
+    fillBackups();
   } else {
     addressText.text = kAddress;
   }
@@ -203,6 +228,79 @@ void StartMenu::RemoveSave() {
   e.store.del(PlayerSaves::kKey);
   PlayerSaves::instance().ReloadSave();
   e.loadScreen(0);
+}
+
+namespace {
+std::string fill(std::string text, const std::string& mark, const std::string& value) {
+  for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
+    text.replace(at, mark.size(), value);
+  return text;
+}
+
+std::string savedText(const LocalTime& t) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%02d.%02d.%04d %02d:%02d", t.day, t.month, t.year, t.hour,
+                t.minute);
+  return buf;
+}
+}  // namespace
+
+void StartMenu::fillBackups() {
+  const auto& t = L().StoreTexts;
+  const auto list = PlayerSaves::instance().backups();
+  backupsPanel.active = true;
+  backupsTitle.text = t.Backups;
+  backupsEmpty.text = t.NoBackups;
+  backupsEmpty.active = list.empty();
+  backupKeys.clear();
+  for (int i = 0; i < kBackupRows; ++i) {
+    const bool shown = i < static_cast<int>(list.size());
+    backupText[i].active = shown;
+    backupRestore[i].active = false;
+    if (!shown) continue;
+    const auto& b = list[static_cast<std::size_t>(i)];
+    backupKeys.push_back(b.key);
+    const std::string kind = b.monthStart ? t.MonthStart : t.SetAside;
+    const std::string saved = savedText(b.saved);
+    if (b.readable) {
+      std::string row = fill(fill(t.BackupRow, "{kind}", kind), "{saved}", saved);
+      row = fill(fill(row, "{player}", b.player), "{money}", std::to_string(b.money));
+      backupText[i].text = fill(row, "{date}", Times::dateText(b.day, b.mouth, b.year));
+      backupRestore[i].active = true;
+      backupRestore[i].label = t.Restore;
+    } else {
+      backupText[i].text = fill(fill(t.BackupUnreadable, "{kind}", kind), "{saved}", saved);
+    }
+  }
+}
+
+void StartMenu::AskRestore(int row) {
+  if (row < 0 || row >= static_cast<int>(backupKeys.size()) || !backupRestore[row].visible())
+    return;
+  restoreRow = row;
+  const auto list = PlayerSaves::instance().backups();
+  std::string player, saved;
+  for (const auto& b : list)
+    if (b.key == backupKeys[static_cast<std::size_t>(row)])
+      player = b.player, saved = savedText(b.saved);
+  restoreText.text = fill(fill(L().StoreTexts.RestoreAsk, "{player}", player), "{saved}", saved);
+  restoreYes.label = L().StoreTexts.Restore;
+  restorePanel.active = true;
+}
+
+void StartMenu::CancelRestore() {
+  restorePanel.active = false;
+  restoreRow = -1;
+}
+
+void StartMenu::RestoreBackup() {
+  if (restoreRow < 0 || restoreRow >= static_cast<int>(backupKeys.size())) return;
+  const std::string key = backupKeys[static_cast<std::size_t>(restoreRow)];
+  CancelRestore();
+  if (PlayerSaves::instance().restore(key))
+    Engine::instance().loadScreen(0);  // the menu again, with the restored career
+  else
+    fillBackups();
 }
 
 void StartMenu::SwitchBttn() {

@@ -32,6 +32,10 @@ class StartMenu {
   void UrlTranslate(const std::string& url);
   void IsUpdate(bool value);
   void HandleRemoteUpdate();
+  // The settings' backups: ask before restoring row `row`, restore it, or think better of it.
+  void AskRestore(int row);
+  void RestoreBackup();
+  void CancelRestore();
 
   // ---- the cloud side of the settings (state/start_menu_cloud.cpp) ----
   void SaveGameUpdate(CloudSaveState state, const std::string& save);  // shows a state
@@ -80,6 +84,17 @@ class StartMenu {
   ui::Button cloudSignIn;                         // panel 2: sign in, while signed out
   ui::Text cloudFolderText;                       // where the slot lives
   ui::InputField cloudFolderField;                // SetCloudFolder
+  // The settings' backups, newest first (filled when the settings open).
+  static constexpr int kBackupRows = 8;
+  ui::Panel backupsPanel;
+  ui::Text backupsTitle, backupsEmpty;
+  ui::Text backupText[kBackupRows];
+  ui::Button backupRestore[kBackupRows];  // shown for a backup that reads as a career
+  ui::Panel restorePanel;                 // "restore this one?"
+  ui::Text restoreText;
+  ui::Button restoreYes, restoreNo;
+  std::vector<std::string> backupKeys;  // the key of each row shown
+  int restoreRow = -1;                  // the row asked about
 
   static constexpr const char* kAddress = "www.pixelforge.games/start";
   static constexpr const char* kStudioPlaceholder = "—";
@@ -94,6 +109,7 @@ class StartMenu {
   void bindCloud();  // the cloud side's widgets and operations
   OpsToken cloudOps_;
   void fillLanguageTexts();  // every text of the menu that comes from the language file
+  void fillBackups();
 
   Inspector table_;
   CatalogToken catalogToken_;

@@ -49,6 +49,10 @@ void Tutors::StartPreset() {
   PlayerStats::instance().ChangeMoney(false, Securelong(kStartCapital));
   push.SetSMS(L().Messages.Bank.Name, L().Messages.Bank.Deposit,
               "<color=#30B454>+" + std::to_string(kStartCapital) + "</color>", 0, 5.0f);
+  // The new career is stored at once, starting capital included: a kill in its first
+  // seconds must not send the player back through the tutorial.
+  PlayerStats::instance().copyToSave();
+  PlayerSaves::instance().store();
 }
 
 void Tutors::CreatPreset() {

@@ -174,13 +174,15 @@ TEST(SaveStore, TheDayIsStoredAsItWasWhenTheDayChanged) {
 
 TEST(SaveStore, UnreadableRecordIsKeptAndReplaced) {
   TestGame g;
+  g.engine.system.overrideTime({2026, 12, 25, 13, 5, 0});
   g.engine.store.set("SavesGame", "{\"LVL\":3,");
   g.session.openMenu();
-  EXPECT_EQ(g.engine.store.get(PlayerSaves::kBackupKey), "{\"LVL\":3,");
+  const std::string key = "SavesGame.aside.20261225-130500";
+  EXPECT_EQ(g.engine.store.get(key), "{\"LVL\":3,");
   EXPECT_EQ(stored(g).versionSave, 0);
   auto& m = StartMenu::instance();
   EXPECT_TRUE(m.problemNotice.visible());
-  EXPECT_NE(m.problemText.text.find(PlayerSaves::kBackupKey), std::string::npos);
+  EXPECT_NE(m.problemText.text.find(key), std::string::npos);
   EXPECT_TRUE(m.newGameButton.visible());
   g.engine.ops.press(m.problemClose);
   EXPECT_FALSE(m.problemNotice.visible());

@@ -98,10 +98,13 @@ TEST(StartTutorial, EndsInANewCareerWithItsCapital) {
   expected.sortTematiks = sv.sortTematiks;  // drawn
   expected.tutors[0] = true;
   expected.statsPlayer.allMoney = 10000;  // the starting capital counts as income
+  expected.money = 10000;                 // copied from the live balance when it was stored
   // What the game start itself sets on a new career (offers, shares, trends) is not ours.
   expected.frilanceWork = sv.frilanceWork, expected.platformProc = sv.platformProc;
   expected.TrendId = sv.TrendId, expected.unlockAchivment = sv.unlockAchivment;
   EXPECT_EQ(fields::toJson(sv), fields::toJson(expected));
+  // Stored at once: a kill now does not send the player through the tutorial again.
+  EXPECT_EQ(s.g.engine.store.get("SavesGame"), fields::toJson(sv));
   std::vector<int> sorted = sv.sortTematiks;
   std::sort(sorted.begin(), sorted.end());
   for (int i = 0; i < 42; ++i) EXPECT_EQ(sorted[static_cast<std::size_t>(i)], i);

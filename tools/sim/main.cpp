@@ -1,5 +1,6 @@
 // pixelforge-sim [--seed N] [--data-dir DIR] [--store FILE|:memory:] [--services FILE|:memory:|off]
 // [--cloud-dir DIR] [--autoplay YEARS] [SCRIPT]
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -8,6 +9,21 @@
 
 #include "autoplay.h"
 #include "runner.h"
+
+namespace {
+extern "C" void onStopSignal(int sig) { pf::Runner::requestStop(sig); }
+
+// SIGINT and SIGTERM stop the script and write the record back, as closing the window does.
+// No SA_RESTART: a runner waiting for its next line on standard input wakes up.
+void installSignals() {
+  struct sigaction sa {};
+  sa.sa_handler = onStopSignal;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = 0;
+  sigaction(SIGINT, &sa, nullptr);
+  sigaction(SIGTERM, &sa, nullptr);
+}
+}  // namespace
 
 int main(int argc, char** argv) {
   pf::Runner::Options opt;
@@ -63,6 +79,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  installSignals();
   pf::Runner runner(opt, std::cout);
   if (!runner.engine().store.ok()) {
     std::cerr << "pixelforge-sim: cannot open the store: " << runner.engine().store.error() << "\n";

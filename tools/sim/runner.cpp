@@ -1,5 +1,7 @@
 #include "runner.h"
 
+#include <atomic>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <istream>
@@ -52,9 +54,22 @@ bool parseNumber(const std::string& s, double& out) {
   return !in.fail() && in.eof() && std::isfinite(out);
 }
 
+// A whole number written as one ("12", not "1.2e1"), exact to the last unit.
+template <class I>
+bool parseWhole(const std::string& s, I& out) {
+  const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+  return !s.empty() && r.ec == std::errc{} && r.ptr == s.data() + s.size();
+}
+
+// What one frame may last: a longer one is a mistake in the script, not a run to sit through
+// (as are more frames than Options::maxFrames).
+constexpr double kMaxStep = 3600;
+
+std::atomic<int> g_stopSignal{0};
+
 }  // namespace
 
-Runner::Runner(const Options& opt, std::ostream& out) : out_(out) {
+Runner::Runner(const Options& opt, std::ostream& out) : out_(out), maxFrames_(opt.maxFrames) {
   Engine::Options eo;
   eo.seed = opt.seed;
   eo.dataDir = opt.dataDir;
@@ -71,10 +86,13 @@ Runner::~Runner() {
   engine_.reset();
 }
 
+void Runner::requestStop(int signal) { g_stopSignal.store(signal); }
+bool Runner::stopRequested() { return g_stopSignal.load() != 0; }
+
 int Runner::run(std::istream& script, std::ostream& err) {
   std::string text;
   int n = 0;
-  while (std::getline(script, text)) {
+  while (!stopRequested() && std::getline(script, text)) {
     ++n;
     auto why = line(text);
     if (!why.empty()) {
@@ -87,6 +105,13 @@ int Runner::run(std::istream& script, std::ostream& err) {
   // when it closes.
   session_->lifecycle(Lifecycle::Quit);
   out_.flush();
+  if (const int sig = g_stopSignal.load()) {
+    // Stopped as the window is closed: the record is written back first.
+    session_->lifecycle(Lifecycle::Quit);
+    err << "pixelforge-sim: stopped by signal " << sig << " after line " << n
+        << "; the record was written back\n";
+    return 128 + sig;
+  }
   return 0;
 }
 
@@ -114,14 +139,15 @@ std::string Runner::line(const std::string& raw) {
   if (cmd == "play") return rest.empty() ? doPlay() : "play takes no argument";
   if (cmd == "frame") {
     auto [dtText, countText] = split(rest);
-    double count = 1;
+    std::uint64_t count = 1;
     float dt = 0;
     if (!Operations::parseReal(dtText, dt) || dt < 0)
       return "frame needs DT, a number of seconds >= 0";
-    if (!countText.empty() &&
-        (!parseNumber(countText, count) || count < 0 || count != std::floor(count)))
+    if (dt > kMaxStep) return "frame DT must be at most " + std::to_string(int(kMaxStep)) + " s";
+    if (!countText.empty() && !parseWhole(countText, count))
       return "frame COUNT must be a whole number >= 0";
-    return doFrames(dt, static_cast<long>(count));
+    if (count > maxFrames_) return "frame COUNT must be at most " + std::to_string(maxFrames_);
+    return doFrames(dt, count);
   }
   if (cmd == "run") {
     auto [secText, dtText] = split(rest);
@@ -129,9 +155,19 @@ std::string Runner::line(const std::string& raw) {
     if (!parseNumber(secText, seconds) || seconds < 0) return "run needs SECONDS, a number >= 0";
     if (!dtText.empty() && (!parseNumber(dtText, dt) || dt <= 0))
       return "run DT must be a number > 0";
+    // A frame lasts the float nearest DT; one that rounds to nothing would never end the run.
+    const float step = static_cast<float>(std::min(dt, kMaxStep + 1));
+    if (!(step > 0) || step > kMaxStep)
+      return "run DT must be between a float's smallest step and " + std::to_string(int(kMaxStep)) +
+             " s";
+    if (seconds / step > static_cast<double>(maxFrames_))
+      return "run would take more than " + std::to_string(maxFrames_) + " frames";
     const double until = engine_->loop.now() + seconds - 1e-9;
-    while (engine_->loop.now() < until) {
-      session_->frame(static_cast<float>(dt));
+    const auto most = static_cast<std::uint64_t>(seconds / step) + 2;
+    for (std::uint64_t i = 0; engine_->loop.now() < until; ++i) {
+      if (i == most) return "run made no progress (the running time stands still)";
+      if (stopRequested()) return {};
+      session_->frame(step);
       afterFrame();
     }
     return {};
@@ -167,9 +203,9 @@ std::string Runner::line(const std::string& raw) {
     return {};
   }
   if (cmd == "seed") {  // added for recorded sessions: the generator's seed, from here on
-    double s;
-    if (!parseNumber(rest, s) || s < 0 || s != std::floor(s)) return "seed takes a whole number";
-    engine_->rng.reseed(static_cast<std::uint64_t>(s));
+    std::uint64_t s = 0;
+    if (!parseWhole(rest, s)) return "seed takes a whole number from 0 to 2^64-1";
+    engine_->rng.reseed(s);
     return {};
   }
   return "unknown command '" + cmd + "'";
@@ -213,8 +249,8 @@ std::string Runner::doStore(const std::string& rest) {
   return "unknown store command '" + sub + "'";
 }
 
-std::string Runner::doFrames(float dt, long count) {
-  for (long i = 0; i < count; ++i) {
+std::string Runner::doFrames(float dt, std::uint64_t count) {
+  for (std::uint64_t i = 0; i < count && !stopRequested(); ++i) {
     session_->frame(dt);
     afterFrame();
   }
@@ -405,12 +441,8 @@ std::string Runner::doSet(const std::string& rest) {
   if (path == "live.money" || path == "live.fans") {
     auto* ps = PlayerStats::get();
     if (!ps) return "the game screen is not open";
-    double v;
-    if (!parseNumber(value, v) || v != std::floor(v))
-      return "set " + path + " needs a whole number";
     std::int64_t n = 0;
-    std::istringstream in(value);
-    in >> n;
+    if (!parseWhole(value, n)) return "set " + path + " needs a whole 64-bit number";
     (path == "live.money" ? ps->Data.Money : ps->Data.Fans) = n;
     ps->UpdateStatsPlayer();
     return {};

@@ -20,6 +20,8 @@ class Runner {
     std::string store = ":memory:";
     std::string services = "";  // empty: beside the store (see services_setup.h)
     std::string cloudDir = "";
+    // The most frames one run or frame command may ask for; more is an error in the script.
+    std::uint64_t maxFrames = 10'000'000;
   };
 
   Runner(const Options& opt, std::ostream& out);
@@ -30,6 +32,10 @@ class Runner {
   int run(std::istream& script, std::ostream& err);
   // One line; an empty result means it ran, otherwise it is the reason it could not.
   std::string line(const std::string& text);
+  // From a SIGINT or SIGTERM handler (async-signal-safe): the script stops after the frame in
+  // progress, the record is written back as on quit, and run() returns 128 + signal.
+  static void requestStop(int signal);
+  static bool stopRequested();
 
   Engine& engine() { return *engine_; }
   Session& session() { return *session_; }
@@ -40,7 +46,7 @@ class Runner {
   std::string doSet(const std::string& rest);
   std::string doCall(const std::string& rest);
   std::string doPress(const std::string& target);
-  std::string doFrames(float dt, long count);
+  std::string doFrames(float dt, std::uint64_t count);
   std::string doPlay();
   std::string doNewgame(const std::string& rest);
   // platform / video / cloud: the online services' stand-ins (services_commands.cpp)
@@ -51,6 +57,7 @@ class Runner {
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<Session> session_;
   bool autoclose_ = false;
+  std::uint64_t maxFrames_;
 };
 
 }  // namespace pf

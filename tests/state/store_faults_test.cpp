@@ -1,0 +1,257 @@
+// A store that misbehaves: writes that fail, a second game on the same file, a file that is not
+// a store, a folder that cannot hold one. The career is never lost without a word.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "engine/fields.h"
+#include "state/lang_manager.h"
+#include "state/player_saves.h"
+#include "state/start_menu.h"
+#include "test_game.h"
+
+namespace pf {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TestGame;
+
+// A folder of its own under the build tree, gone with the test.
+struct Dir {
+  fs::path path;
+  explicit Dir(const std::string& name)
+      : path(fs::current_path() / ("store_faults_" + name + "_" + std::to_string(getpid()))) {
+    fs::remove_all(path);
+    fs::create_directories(path);
+  }
+  ~Dir() { fs::remove_all(path); }
+  std::string store() const { return (path / "store.sqlite").string(); }
+};
+
+Save storedIn(KvStore& st) {
+  Save s;
+  EXPECT_TRUE(fields::fromJson(st.get("SavesGame").value_or(""), s));
+  return s;
+}
+
+// Another program that holds the store in a write transaction.
+struct Holder {
+  sqlite3* db = nullptr;
+  explicit Holder(const std::string& path) {
+    sqlite3_open(path.c_str(), &db);
+    EXPECT_EQ(sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  ~Holder() { release(); }
+  void release() {
+    if (!db) return;
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    db = nullptr;
+  }
+};
+
+TEST(StoreFaults, FailingWritesWarnUntilTheNextDaySavesAgain) {
+  struct Case {
+    const char* name;
+    StoreFault fault;
+    const std::string stringStoreTexts::*reason;
+    std::function<void(TestGame&, std::unique_ptr<Holder>&)> breakIt, mendIt;
+  };
+  const Case cases[] = {
+      {"full", StoreFault::Full, &stringStoreTexts::Full,
+       [](TestGame& g, auto&) {
+         // The store may not grow past its pages, and the career grows: a full disk.
+         ASSERT_TRUE(g.engine.store.exec("PRAGMA max_page_count=1"));
+         g.sv().namePlayer = std::string(300000, 'x');
+       },
+       [](TestGame& g, auto&) { g.engine.store.exec("PRAGMA max_page_count=1000000"); }},
+      {"readonly", StoreFault::ReadOnly, &stringStoreTexts::ReadOnly,
+       [](TestGame& g, auto&) { ASSERT_TRUE(g.engine.store.exec("PRAGMA query_only=1")); },
+       [](TestGame& g, auto&) { g.engine.store.exec("PRAGMA query_only=0"); }},
+      {"locked", StoreFault::Locked, &stringStoreTexts::Locked,
+       [](TestGame& g, auto& h) { h = std::make_unique<Holder>(g.engine.store.path()); },
+       [](TestGame&, auto& h) { h.reset(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Dir dir(c.name);
+    TestGame g(1, PF_SOURCE_DATA_DIR, dir.store());
+    g.newCareer("Ира");
+    g.days(1);
+    auto& ps = PlayerSaves::instance();
+    ASSERT_EQ(ps.saveFault(), StoreFault::None);
+    std::unique_ptr<Holder> holder;
+    c.breakIt(g, holder);
+    const int dayBefore = g.sv().day;
+
+    // A day change writes in the background: no frame waits for a held store.
+    auto longest = std::chrono::steady_clock::duration::zero();
+    for (int i = 0; i < 6; ++i) {
+      const auto t0 = std::chrono::steady_clock::now();
+      g.frames(1.0f);
+      longest = std::max(longest, std::chrono::steady_clock::now() - t0);
+    }
+    g.engine.store.flush();
+    g.frames(0.0f);
+    EXPECT_LT(longest, std::chrono::milliseconds(100));
+    EXPECT_EQ(ps.saveFault(), c.fault);
+    const std::string warning = ps.saveWarning();
+    EXPECT_EQ(warning.rfind(L().StoreTexts.NotSaving, 0), 0u) << warning;
+    EXPECT_NE(warning.find(L().StoreTexts.*c.reason), std::string::npos) << warning;
+    EXPECT_NE(warning.find(L().StoreTexts.Retry), std::string::npos);
+    bool logged = false;
+    for (const auto& line : g.engine.log.lines())
+      logged = logged || line.rfind("PlayerSaves: the career is not being saved", 0) == 0;
+    EXPECT_TRUE(logged);
+
+    // The write-back on pause waits only briefly, and fails as loudly.
+    const auto t0 = std::chrono::steady_clock::now();
+    g.session.lifecycle(Lifecycle::Pause);
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(1000));
+    EXPECT_EQ(ps.saveFault(), c.fault);
+    if (!holder) {
+      EXPECT_EQ(storedIn(g.engine.store).day, dayBefore);  // nothing newer got in
+    }
+
+    c.mendIt(g, holder);
+    g.days(1);
+    g.engine.store.flush();
+    g.frames(0.0f);
+    EXPECT_EQ(ps.saveFault(), StoreFault::None);
+    EXPECT_EQ(ps.saveWarning(), "");
+    EXPECT_TRUE(g.engine.log.contains("PlayerSaves: the career is being saved again"));
+    const Save s = storedIn(g.engine.store);
+    EXPECT_NE(s.day, dayBefore);
+    EXPECT_EQ(s.day, g.sv().day);
+  }
+}
+
+TEST(StoreFaults, ASecondGameOnTheStoreReadsButNeverWrites) {
+  Dir dir("twice");
+  {
+    KvStore first(dir.store());
+    ASSERT_EQ(first.writeStatus().fault, StoreFault::None);
+    KvStore second(dir.store());  // the same file while the first is open
+    EXPECT_EQ(second.writeStatus().fault, StoreFault::OpenElsewhere);
+    EXPECT_TRUE(first.set("k", "first"));
+    EXPECT_FALSE(second.set("k", "second"));
+    EXPECT_EQ(second.get("k"), "first");
+  }
+  {
+    KvStore again(dir.store());  // the lock went with its holder
+    EXPECT_EQ(again.writeStatus().fault, StoreFault::None);
+  }
+
+  // The game itself: another copy holds the lock; the career shows, nothing is written.
+  {
+    KvStore seed(dir.store());
+    Save career;
+    career.Default();
+    career.tutors[0] = true;
+    career.namePlayer = "Первый";
+    ASSERT_TRUE(seed.set("SavesGame", fields::toJson(career)));
+  }
+  const int lock = ::open((dir.store() + ".lock").c_str(), O_RDWR | O_CREAT, 0644);
+  ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+  {
+    TestGame g(1, PF_SOURCE_DATA_DIR, dir.store());
+    g.session.openMenu();
+    auto& m = StartMenu::instance();
+    EXPECT_TRUE(m.problemNotice.visible());
+    EXPECT_NE(m.problemText.text.find(L().StoreTexts.Elsewhere), std::string::npos);
+    EXPECT_EQ(m.playerName[0].text, "Первый");
+    g.session.openGame();
+    g.days(2);
+    g.session.lifecycle(Lifecycle::Quit);
+    EXPECT_EQ(PlayerSaves::instance().saveFault(), StoreFault::OpenElsewhere);
+    EXPECT_NE(PlayerSaves::instance().saveWarning().find(L().StoreTexts.OpenElsewhere),
+              std::string::npos);
+  }
+  ::close(lock);
+  KvStore after(dir.store());
+  EXPECT_EQ(storedIn(after).day, 20);  // as the first copy left it
+}
+
+TEST(StoreFaults, AFileThatIsNoStoreIsSetAsideAndItsCareerOffered) {
+  Save career;
+  career.Default();
+  career.tutors[0] = true;
+  career.namePlayer = "Спасённый";
+  const std::string json = fields::toJson(career);
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> make;
+    bool salvaged;
+  };
+  const Case cases[] = {
+      {"garbage",  // a store cut short among random bytes, the career's text in one piece
+       [&](const std::string& path) {
+         std::ofstream out(path, std::ios::binary);
+         std::string junk(9000, '\x17');
+         out << "SQLite format 3" << junk.substr(0, 200) << json << junk;
+       },
+       true},
+      {"foreign",  // a valid database whose table "kv" has another layout
+       [](const std::string& path) {
+         sqlite3* db = nullptr;
+         sqlite3_open(path.c_str(), &db);
+         sqlite3_exec(db, "CREATE TABLE kv(k INTEGER, v BLOB); INSERT INTO kv VALUES(1, x'00')",
+                      nullptr, nullptr, nullptr);
+         sqlite3_close(db);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Dir dir(c.name);
+    c.make(dir.store());
+    const auto bytes = fs::file_size(dir.store());
+    TestGame g(1, PF_SOURCE_DATA_DIR, dir.store());
+    const auto& aside = g.engine.store.setAside();
+    ASSERT_TRUE(aside.has_value());
+    EXPECT_EQ(fs::file_size(aside->path), bytes);  // moved whole, not changed
+    EXPECT_EQ(aside->path.rfind(dir.store() + ".damaged-", 0), 0u);
+    EXPECT_EQ(g.engine.store.writeStatus().fault, StoreFault::None);
+    g.session.openMenu();
+    auto& m = StartMenu::instance();
+    EXPECT_TRUE(m.problemNotice.visible());
+    EXPECT_NE(m.problemText.text.find(aside->path), std::string::npos) << m.problemText.text;
+    std::vector<std::string> backups;
+    for (auto& k : g.engine.store.keys())
+      if (k.rfind(PlayerSaves::kAsidePrefix, 0) == 0) backups.push_back(k);
+    if (c.salvaged) {
+      ASSERT_EQ(backups.size(), 1u);
+      EXPECT_EQ(g.engine.store.get(backups[0]), json);
+      EXPECT_NE(m.problemText.text.find(backups[0]), std::string::npos);
+    } else {
+      EXPECT_TRUE(backups.empty());
+    }
+    // The fresh store takes a new career.
+    g.newCareer();
+    g.session.lifecycle(Lifecycle::Quit);
+    EXPECT_EQ(PlayerSaves::instance().saveFault(), StoreFault::None);
+  }
+}
+
+TEST(StoreFaults, AFolderThatCannotHoldAStoreIsSaidInTheWindow) {
+  Dir dir("nofolder");
+  std::ofstream(dir.path / "file") << "a file, not a folder";
+  TestGame g(1, PF_SOURCE_DATA_DIR, (dir.path / "file" / "store.sqlite").string());
+  ASSERT_TRUE(g.engine.store.ok());  // in memory: the game still runs
+  g.session.openMenu();
+  auto& m = StartMenu::instance();
+  EXPECT_TRUE(m.problemNotice.visible());
+  EXPECT_NE(m.problemText.text.find((dir.path / "file").string()), std::string::npos);
+  EXPECT_EQ(PlayerSaves::instance().saveFault(), StoreFault::Unusable);
+  EXPECT_NE(PlayerSaves::instance().saveWarning().find(L().StoreTexts.Unusable), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pf
