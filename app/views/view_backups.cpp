@@ -41,15 +41,7 @@ void drawRestoreConfirm(pf::StartMenu& m, Rect s) {
   if (!m.restorePanel.visible()) return;
   dim();
   blockInput(false);
-  const float w = std::min(s.w - dp(48), dp(340));
-  const TextOpts body{.sizeDp = 15, .color = kInk, .align = 1};
-  const float th = textHeight(m.restoreText.text, w - dp(36), body);
-  Rect box = s.centered(w, dp(18) + dp(52) + dp(12) + th + dp(18) + dp(52) + dp(18));
-  card(box, kPaper, 20);
-  Rect in = box.inset(dp(18));
-  glyph("♻️", in.cutTop(dp(52), dp(12)).centered(dp(48), dp(48)));
-  text(m.restoreText, in.cutTop(th, dp(18)), body);
-  Rect row = in.cutTop(dp(52));
+  Rect row = messageCard(s, 340, "♻️", 48, m.restoreText, 52);
   button(m.restoreYes, row.column(0, 2, dp(14)),
          {.fill = kAccent, .textDp = 13, .glyph = "✔️"});
   button(m.restoreNo, row.column(1, 2, dp(14)), {.fill = kGrey, .textDp = 20, .glyph = "✖️"});

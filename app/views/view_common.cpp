@@ -68,6 +68,20 @@ std::uint32_t inkOn(std::uint32_t fill) {
   return 0.299f * r + 0.587f * g + 0.114f * b > 160 ? palette::kInk : palette::kWhite;
 }
 
+Rect messageCard(Rect screen, float maxWidthDp, const char* picture, float pictureDp,
+                 const pf::ui::Text& body, float buttonsDp) {
+  const float w = std::min(screen.w - dp(44), dp(maxWidthDp));
+  const TextOpts o{.sizeDp = 15, .color = palette::kInk, .align = 1};
+  const float th = textHeight(body.text, w - dp(36), o);
+  const float pic = pictureDp + 4;
+  Rect box = screen.centered(w, dp(18) + dp(pic) + dp(12) + th + dp(18) + dp(buttonsDp) + dp(18));
+  card(box, palette::kPaper, 20);
+  Rect in = box.inset(dp(18));
+  glyph(picture, in.cutTop(dp(pic), dp(12)).centered(dp(pictureDp), dp(pictureDp)));
+  text(body, in.cutTop(th, dp(18)), o);
+  return in.cutTop(dp(buttonsDp));
+}
+
 float pill(float x, float y, float h, const char* emoji, std::string_view text, std::uint32_t fill,
            std::uint32_t ink, float textDp) {
   const TextOpts o{.sizeDp = textDp, .color = ink, .valign = 1, .bold = true, .wrap = false};

@@ -151,16 +151,8 @@ void confirmRemove(pf::StartMenu& m, Rect s, bool blocked) {
 void problem(pf::StartMenu& m, Rect s, bool blocked) {
   dim();
   blockInput(blocked);
-  const float w = std::min(s.w - dp(40), dp(360));
-  const TextOpts body{.sizeDp = 15, .color = kInk, .align = 1};
-  const float th = textHeight(m.problemText.text, w - dp(36), body);
-  Rect box = s.centered(w, dp(18) + dp(56) + dp(12) + th + dp(18) + dp(48) + dp(18));
-  card(box, kPaper, 20);
-  Rect in = box.inset(dp(18));
-  glyph("⚠️", in.cutTop(dp(56), dp(12)).centered(dp(52), dp(52)));
-  text(m.problemText, in.cutTop(th, dp(18)), body);
-  button(m.problemClose, in.cutTop(dp(48)).centered(dp(140), dp(48)),
-         {.fill = kAccentBlue, .caption = "OK"});
+  const Rect buttons = messageCard(s, 360, "⚠️", 52, m.problemText, 48);
+  button(m.problemClose, buttons.centered(dp(140), dp(48)), {.fill = kAccentBlue, .caption = "OK"});
 }
 
 // The wait overlay: a spinner while "Load" plays; "LoadGame" also fills a bar until the game

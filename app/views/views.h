@@ -85,6 +85,10 @@ void backdrop(Rect r, std::uint32_t top,
 void spinner(ImVec2 center, float radius, double time, std::uint32_t color);
 // Dark ink on a light plate, white on a dark one.
 std::uint32_t inkOn(std::uint32_t fill);
+// A question or notice card centred on `screen` over the dimmed screen: a picture, the text, and
+// a strip of `buttonsDp` for its buttons, which the card returns.
+Rect messageCard(Rect screen, float maxWidthDp, const char* picture, float pictureDp,
+                 const pf::ui::Text& body, float buttonsDp);
 // A small rounded pill with an emoji and a rich text, sized to fit; returns its width.
 float pill(float x, float y, float h, const char* emoji, std::string_view text, std::uint32_t fill,
            std::uint32_t ink, float textDp = 15);
