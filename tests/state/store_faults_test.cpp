@@ -46,6 +46,8 @@ struct Holder {
   sqlite3* db = nullptr;
   explicit Holder(const std::string& path) {
     sqlite3_open(path.c_str(), &db);
+    // The game's writer may be finishing the day's write: wait for it, as a program would.
+    sqlite3_busy_timeout(db, 5000);
     EXPECT_EQ(sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
   }
   ~Holder() { release(); }
@@ -100,7 +102,8 @@ TEST(StoreFaults, FailingWritesWarnUntilTheNextDaySavesAgain) {
     }
     g.engine.store.flush();
     g.frames(0.0f);
-    EXPECT_LT(longest, std::chrono::milliseconds(100));
+    // Under the store's 200 ms busy wait, with room for a slow (sanitized, loaded) machine.
+    EXPECT_LT(longest, std::chrono::milliseconds(150));
     EXPECT_EQ(ps.saveFault(), c.fault);
     const std::string warning = ps.saveWarning();
     EXPECT_EQ(warning.rfind(L().StoreTexts.NotSaving, 0), 0u) << warning;

@@ -1,5 +1,7 @@
 // pixelforge-sim [--seed N] [--data-dir DIR] [--store FILE|:memory:] [--services FILE|:memory:|off]
 // [--cloud-dir DIR] [--autoplay YEARS] [SCRIPT]
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -11,10 +13,16 @@
 #include "runner.h"
 
 namespace {
-extern "C" void onStopSignal(int sig) { pf::Runner::requestStop(sig); }
+// The flag alone can be missed: a signal that lands after the loop looked at it but before it
+// blocks reading standard input would leave the runner waiting for ever. Closing standard input
+// (safe in a handler) makes that read return at once; a read already waiting wakes up because
+// the handler is installed without SA_RESTART.
+extern "C" void onStopSignal(int sig) {
+  pf::Runner::requestStop(sig);
+  close(STDIN_FILENO);
+}
 
 // SIGINT and SIGTERM stop the script and write the record back, as closing the window does.
-// No SA_RESTART: a runner waiting for its next line on standard input wakes up.
 void installSignals() {
   struct sigaction sa {};
   sa.sa_handler = onStopSignal;
