@@ -68,7 +68,7 @@ void StudioScript::ViewStudioPanel() {
 // button and the operation apply the same test, so a press that slips past a stale button
 // cannot buy an upgrade the tab would not offer. The last level has nothing to buy.
 void StudioScript::UnlockZdanieLVL() {
-  if (!hasStudio("UnlockZdanieLVL")) return;
+  if (!studioOpen("UnlockZdanieLVL")) return;
   auto* ps = PlayerStats::get();
   if (!ps) return;
   auto& st = SV().Studio;

@@ -12,6 +12,7 @@
 #include "state/fill_in.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
+#include "studio/places.h"
 #include "ui/menu_manager.h"
 
 namespace pf {
@@ -147,12 +148,6 @@ void EngineBuilder::bind(Inspector& t) {
         .widget(n + ".image", PoolFunction[i].image)
         .widget(n + ".button", PoolFunction[i].button);
   }
-}
-
-bool EngineBuilder::studioOpen(const char* op) const {
-  if (SV().isStudio) return true;
-  log(std::string("StudioScript.") + op + ": no studio, ignored");
-  return false;
 }
 
 bool EngineBuilder::onPage(int k) const {

@@ -104,10 +104,9 @@ class EngineBuilder {
   void redrawFunctions();  // the bound redraw: the current list's choices leave the bill first
   void backToList();       // step marks reset, list shown, Stage 0
   const std::vector<FuncBloc>& currentList() const;  // by stageFunc
-  bool onPage(int k) const;  // the builder shows step page k (whether or not the tab is open)
-  int freeSlot() const;      // first slot without an engine, or -1
-  bool studioOpen(const char* op) const;  // false (and a log line) without a studio
-  Inspector* table_ = nullptr;            // the studio's, once bound
+  bool onPage(int k) const;     // the builder shows step page k (whether or not the tab is open)
+  int freeSlot() const;         // first slot without an engine, or -1
+  Inspector* table_ = nullptr;  // the studio's, once bound
   OpsToken opsToken_;
 };
 

@@ -9,6 +9,7 @@
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "studio/engine_builder.h"
+#include "studio/places.h"
 
 namespace pf {
 

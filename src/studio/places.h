@@ -1,5 +1,6 @@
 // How many work places each studio building has: the studio seats its staff there and the hiring
-// agency offers the same places when a card is hired.
+// agency offers the same places when a card is hired. And the one guard of the studio's
+// operations: nothing of the studio works before it is open.
 #pragma once
 
 #include <array>
@@ -14,5 +15,8 @@ inline int placesOf(int number) {
              ? kPlacesPerBuilding[static_cast<std::size_t>(number)]
              : 0;
 }
+
+// True once the studio is open; otherwise logs that StudioScript.<op> was ignored.
+bool studioOpen(const char* op);
 
 }  // namespace pf

@@ -63,7 +63,7 @@ int StudioScript::dailyLoad() {
 }
 
 void StudioScript::UpdateEnergiWorker() {
-  if (!hasStudio("UpdateEnergiWorker")) return;
+  if (!studioOpen("UpdateEnergiWorker")) return;
   Save& sv = SV();
   auto& rng = Engine::instance().rng;
   const int load = dailyLoad();
@@ -89,7 +89,7 @@ void StudioScript::UpdateEnergiWorker() {
 }
 
 void StudioScript::CoastWorker() {
-  if (!hasStudio("CoastWorker")) return;
+  if (!studioOpen("CoastWorker")) return;
   auto* ps = PlayerStats::get();
   auto* push = PushSent::get();
   if (!ps || !push) return;
@@ -114,7 +114,7 @@ void StudioScript::CoastWorker() {
 
 // Only an occupied place of the building has a figure, and so a card to open.
 void StudioScript::SelectWorkerInStudio(int id) {
-  if (!hasStudio("SelectWorkerInStudio") || !placeOk(id, "SelectWorkerInStudio")) return;
+  if (!studioOpen("SelectWorkerInStudio") || !placeOk(id, "SelectWorkerInStudio")) return;
   const Save& sv = SV();
   if (id >= places() || !sv.Studio.ListWorker[static_cast<std::size_t>(id)].inPlace) {
     Engine::instance().log.line("StudioScript.SelectWorkerInStudio: place " + std::to_string(id) +
@@ -126,7 +126,7 @@ void StudioScript::SelectWorkerInStudio(int id) {
 }
 
 void StudioScript::RemoveWorkerInStudio() {
-  if (!hasStudio("RemoveWorkerInStudio") || !placeOk(idWorker, "RemoveWorkerInStudio")) return;
+  if (!studioOpen("RemoveWorkerInStudio") || !placeOk(idWorker, "RemoveWorkerInStudio")) return;
   SV().Studio.ListWorker[static_cast<std::size_t>(idWorker)] = WorkerParametr{};
   if (hooks.closeWorkerCard) hooks.closeWorkerCard();
   UpdateWorker();

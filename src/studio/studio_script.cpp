@@ -110,9 +110,9 @@ bool StudioScript::atLastLevel() const {
   return st.Number >= kBuildings - 1 && st.Stage >= levels() - 1;
 }
 
-bool StudioScript::hasStudio(const char* op) const {
+bool studioOpen(const char* op) {
   if (SV().isStudio) return true;
-  Engine::instance().log.line(std::string("StudioScript.") + op + ": no studio yet");
+  Engine::instance().log.line(std::string("StudioScript.") + op + ": no studio yet, ignored");
   return false;
 }
 

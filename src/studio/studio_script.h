@@ -152,7 +152,6 @@ class StudioScript {
 
  private:
   bool placeOk(int id, const char* op) const;      // a valid place, or a log line
-  bool hasStudio(const char* op) const;            // the studio is open, or a log line
   float ball(int kind, int id, const char* text);  // plays place id's slot of pool `kind`
   void bindWidgets();
   void bindBalls();
