@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "figures.h"
 #include "game/session.h"
 #include "recorder.h"
 #include "render/icons.h"
@@ -43,6 +44,8 @@ const char* const kUsage =
     "  --point X,Y@FRAME         rest the pointer at window pixel X,Y from a frame on "
     "(repeatable)\n"
     "  --fixed-dt S              every frame lasts S seconds (deterministic runs)\n"
+    "  --figures                 print start-up, memory and processor figures on exit "
+    "(scripts/window-figures)\n"
     "  --version                 print the version and exit\n";
 
 struct Press {
@@ -65,6 +68,7 @@ struct Args {
   int width = 450, height = 800;
   long frames = 0;
   float fixedDt = 0;
+  bool figures = false;
   std::vector<Press> presses;
   std::vector<Type> types;
   std::vector<Point> points;
@@ -148,6 +152,8 @@ Args parse(int argc, char** argv) {
       a.points.push_back({static_cast<float>(wholeNumber(where.substr(0, comma), "--point")),
                           static_cast<float>(wholeNumber(where.substr(comma + 1), "--point")),
                           frame});
+    } else if (opt == "--figures") {
+      a.figures = true;
     } else if (opt == "--fixed-dt") {
       const std::string v = value();
       char* end = nullptr;
@@ -224,7 +230,7 @@ void scriptedType(pf::Engine& e, const std::string& target, const std::string& t
   }
 }
 
-int run(const Args& args) {
+int run(const Args& args, pfapp::Figures& figures) {
   pf::Engine engine(pf::Engine::Options{args.seed, args.store, args.dataDir});
   // A store that cannot be opened is not the end: the game runs on one in memory, and the
   // start menu and the warning say so in the window.
@@ -367,6 +373,7 @@ int run(const Args& args) {
       std::cerr << "pixelforge: cannot write the screenshot " << args.screenshot << "\n";
       shotOk = false;
     }
+    figures.framePresented();
     if (lastFrame) break;
     if (minimized) SDL_Delay(30);  // nothing to show: spare the processor
     // Keep to the frame rate the game asked for when the display does not pace us (no vsync).
@@ -377,6 +384,8 @@ int run(const Args& args) {
     }
   }
 
+  figures.sampleMemory();  // after the last frame, before anything is torn down
+  figures.quitting();
   lifecycle(pf::Lifecycle::Quit);
   pfapp::Icons::instance().shutdown();  // while the GL context still exists
   return shotOk ? 0 : 1;
@@ -389,7 +398,10 @@ int main(int argc, char** argv) {
   installSignals();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // ours write the record back first
   if (SDL_Init(0) != 0) fail(std::string("cannot start SDL: ") + SDL_GetError());
-  const int rc = run(args);
+  pfapp::Figures figures;
+  figures.on = args.figures;
+  const int rc = run(args, figures);
   SDL_Quit();
+  figures.print();
   return rc;
 }

@@ -14,7 +14,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <future>
+#include <memory>
 #include <vector>
 
 #include "render/theme.h"
@@ -34,12 +37,13 @@ bool fileExists(const char* path) {
   return false;
 }
 
-// Latin, Cyrillic and the few signs our texts use beyond them.
-const ImWchar* glyphRanges() {
+// Latin, Cyrillic and the few signs our texts use beyond them. Needs no ImGui context: the
+// first atlas is built on a worker before the context exists.
+const ImWchar* glyphRanges(ImFontAtlas& atlas) {
   static ImVector<ImWchar> ranges;
   if (ranges.empty()) {
     ImFontGlyphRangesBuilder b;
-    b.AddRanges(ImGui::GetIO().Fonts->GetGlyphRangesCyrillic());
+    b.AddRanges(atlas.GetGlyphRangesCyrillic());
     // clang-format off
     b.AddText(
         "—–…₽№€•·«»"
@@ -50,6 +54,34 @@ const ImWchar* glyphRanges() {
     b.BuildRanges(&ranges);
   }
   return ranges.Data;
+}
+
+// The six faces (three sizes, regular and bold) for layout scale `s`, into `atlas`, built.
+// Touches nothing but the atlas, so it may run on another thread.
+Fonts makeAtlas(ImFontAtlas& atlas, float s) {
+  atlas.Clear();
+  atlas.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
+  atlas.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
+  Fonts f;
+  const bool haveRegular = fileExists(kFontRegular);
+  const bool haveBold = fileExists(kFontBold);
+  for (int i = 0; i < Fonts::kCount; ++i) {
+    const float px = std::round(Fonts::kDp[i] * s);
+    f.px[i] = px;
+    ImFontConfig cfg;
+    cfg.OversampleH = cfg.OversampleV = 1;
+    cfg.PixelSnapH = true;
+    if (haveRegular) {
+      f.regular[i] = atlas.AddFontFromFileTTF(kFontRegular, px, &cfg, glyphRanges(atlas));
+    } else {
+      cfg.SizePixels = px;
+      f.regular[i] = atlas.AddFontDefault(&cfg);
+    }
+    f.bold[i] =
+        haveBold ? atlas.AddFontFromFileTTF(kFontBold, px, &cfg, glyphRanges(atlas)) : f.regular[i];
+  }
+  atlas.Build();
+  return f;
 }
 
 }  // namespace
@@ -80,17 +112,30 @@ std::uint32_t mix(std::uint32_t a, std::uint32_t b, float t) {
 }
 
 Window::~Window() {
+  if (firstFonts_.valid()) firstFonts_.wait();  // open() failed before it took them
+  if (fontTexture_) glDeleteTextures(1, &fontTexture_);
   if (imgui_) {
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();
-    ImGui::DestroyContext();
   }
+  if (ImGui::GetCurrentContext()) ImGui::DestroyContext();
+  if (atlas_) atlas_->Locked = false;  // a shared atlas stays marked by the last frame
+  atlas_.reset();
   if (gl_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(gl_));
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool Window::open(const Options& opt, std::string& error) {
+  // The font atlas is the slowest part of opening besides the GL context: build it meanwhile,
+  // for the scale the asked-for size gives (the first frame rebuilds it should the window come
+  // up another size).
+  atlas_ = std::make_unique<ImFontAtlas>();
+  const float expected = std::max(
+      std::min(static_cast<float>(opt.width) / 450.0f, static_cast<float>(opt.height) / 800.0f),
+      0.5f);
+  firstFonts_ = std::async(
+      std::launch::async, [atlas = atlas_.get(), expected] { return makeAtlas(*atlas, expected); });
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot start the video system: ") + SDL_GetError();
     return false;
@@ -126,8 +171,11 @@ bool Window::open(const Options& opt, std::string& error) {
   SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(gl_));
   SDL_GL_SetSwapInterval(opt.vsync ? 1 : 0);
 
+  // No ImGui call before this: the worker's atlas build uses ImGui's allocator, which counts
+  // into the current context.
+  const Fonts first = firstFonts_.get();
   IMGUI_CHECKVERSION();
-  ImGui::CreateContext();
+  ImGui::CreateContext(atlas_.get());
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;  // the layout is ours, nothing to remember
   io.LogFilename = nullptr;
@@ -137,8 +185,22 @@ bool Window::open(const Options& opt, std::string& error) {
     return false;
   }
   imgui_ = true;
+  {
+    // The renderer's shaders now, over a stand-in atlas with ImGui's small default font: left
+    // to the first frame, the renderer would make its own RGBA copy of our atlas, four times
+    // the size of the one we upload. Its font texture goes; ours takes its place.
+    ImFontAtlas standIn;
+    io.Fonts = &standIn;
+    const bool ok = ImGui_ImplOpenGL3_CreateDeviceObjects();
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    io.Fonts = atlas_.get();
+    if (!ok) {
+      error = "cannot start the interface renderer";
+      return false;
+    }
+  }
   SDL_GL_GetDrawableSize(window_, &width_, &height_);
-  buildFonts(scale());
+  useFonts(first, expected);
   return true;
 }
 
@@ -148,35 +210,12 @@ float Window::scale() const {
   return std::max(s, 0.5f);
 }
 
-void Window::buildFonts(float s) {
-  ImGuiIO& io = ImGui::GetIO();
-  io.Fonts->Clear();
-  io.Fonts->FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
-  io.Fonts->FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
-  Fonts& f = theme().fonts;
-  const bool haveRegular = fileExists(kFontRegular);
-  const bool haveBold = fileExists(kFontBold);
-  for (int i = 0; i < Fonts::kCount; ++i) {
-    const float px = std::round(Fonts::kDp[i] * s);
-    f.px[i] = px;
-    ImFontConfig cfg;
-    cfg.OversampleH = cfg.OversampleV = 1;
-    cfg.PixelSnapH = true;
-    if (haveRegular) {
-      f.regular[i] = io.Fonts->AddFontFromFileTTF(kFontRegular, px, &cfg, glyphRanges());
-    } else {
-      cfg.SizePixels = px;
-      f.regular[i] = io.Fonts->AddFontDefault(&cfg);
-    }
-    f.bold[i] =
-        haveBold ? io.Fonts->AddFontFromFileTTF(kFontBold, px, &cfg, glyphRanges()) : f.regular[i];
-  }
-  io.FontDefault = f.regular[1];
-  io.Fonts->Build();
-  if (imgui_) {
-    ImGui_ImplOpenGL3_DestroyFontsTexture();
-    ImGui_ImplOpenGL3_CreateFontsTexture();
-  }
+void Window::buildFonts(float s) { useFonts(makeAtlas(*atlas_, s), s); }
+
+void Window::useFonts(const Fonts& built, float s) {
+  theme().fonts = built;
+  ImGui::GetIO().FontDefault = built.regular[1];
+  uploadFontAtlas();
   ImGui::GetStyle() = ImGuiStyle();
   ImGuiStyle& st = ImGui::GetStyle();
   ImGui::StyleColorsDark(&st);
@@ -188,6 +227,31 @@ void Window::buildFonts(float s) {
   st.GrabMinSize = 18 * s;
   theme().s = s;
   fontScale_ = s;
+}
+
+void Window::uploadFontAtlas() {
+  ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+  unsigned char* pixels = nullptr;
+  int w = 0, h = 0;
+  atlas.GetTexDataAsAlpha8(&pixels, &w, &h);
+  if (fontTexture_) glDeleteTextures(1, &fontTexture_);
+  fontTexture_ = 0;
+  glGenTextures(1, &fontTexture_);
+  glBindTexture(GL_TEXTURE_2D, fontTexture_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  // One byte of coverage per pixel, read by the shader as white with that alpha: the same
+  // colours as an RGBA atlas of white pixels, in a quarter of the memory.
+  const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+  glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(fontTexture_)));
+  atlas.ClearTexData();  // the pixels live in the texture now; the glyph tables stay
 }
 
 bool Window::processEvent(const SDL_Event& e) {

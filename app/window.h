@@ -1,8 +1,13 @@
-// The game's window: SDL2 with an OpenGL 3.3 core context, Dear ImGui on top, the fonts
-// (rebuilt when the window's size changes the layout scale) and PNG screenshots.
+// The game's window: SDL2 with an OpenGL 3.3 core context, Dear ImGui on top, the fonts (one
+// atlas, rebuilt when the window's size changes the layout scale, kept only on the GPU) and PNG
+// screenshots.
 #pragma once
 
+#include <future>
+#include <memory>
 #include <string>
+
+#include "render/theme.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -43,14 +48,19 @@ class Window {
   SDL_Window* sdl() { return window_; }
 
  private:
-  void buildFonts(float scale);
+  void buildFonts(float scale);                    // the atlas for `scale`, made and put to use
+  void useFonts(const Fonts& built, float scale);  // the atlas just built: uploaded, the theme's
+  void uploadFontAtlas();  // the built atlas into fontTexture_, then its pixels freed
   bool writePng(const std::string& path);
 
   SDL_Window* window_ = nullptr;
   void* gl_ = nullptr;
   bool imgui_ = false;
   int width_ = 0, height_ = 0;
-  float fontScale_ = 0;  // scale the font atlas was built for
+  float fontScale_ = 0;                 // scale the font atlas was built for
+  unsigned fontTexture_ = 0;            // the atlas on the GPU, one byte per pixel
+  std::unique_ptr<ImFontAtlas> atlas_;  // ours, shared with the ImGui context
+  std::future<Fonts> firstFonts_;       // the first atlas, built while the GL context starts
   float pointer_[2] = {0, 0};
   bool pointerSet_ = false;
 };

@@ -221,4 +221,25 @@ bool EmojiFont::render(unsigned glyph, Bitmap& out) const {
   return true;
 }
 
+EmojiFont::Bitmap EmojiFont::halved(const Bitmap& in) {
+  Bitmap out;
+  out.w = std::max(1, in.w / 2), out.h = std::max(1, in.h / 2);
+  out.rgba.assign(static_cast<std::size_t>(out.w) * out.h * 4, 0);
+  if (in.w <= 0 || in.h <= 0 || in.rgba.size() < static_cast<std::size_t>(in.w) * in.h * 4)
+    return out;
+  auto at = [&](int x, int y, int c) {
+    return static_cast<unsigned>(in.rgba[(static_cast<std::size_t>(y) * in.w + x) * 4 + c]);
+  };
+  for (int y = 0; y < out.h; ++y)
+    for (int x = 0; x < out.w; ++x) {
+      // A side of one pixel has nothing to halve: the pixel is used twice.
+      const int x0 = std::min(2 * x, in.w - 1), x1 = std::min(2 * x + 1, in.w - 1);
+      const int y0 = std::min(2 * y, in.h - 1), y1 = std::min(2 * y + 1, in.h - 1);
+      for (int c = 0; c < 4; ++c)
+        out.rgba[(static_cast<std::size_t>(y) * out.w + x) * 4 + c] = static_cast<unsigned char>(
+            (at(x0, y0, c) + at(x1, y0, c) + at(x0, y1, c) + at(x1, y1, c) + 2) / 4);
+    }
+  return out;
+}
+
 }  // namespace pfapp

@@ -32,6 +32,10 @@ class EmojiFont {
     std::vector<unsigned char> rgba;  // straight (not premultiplied) alpha, rows top down
   };
   bool render(unsigned glyph, Bitmap& out) const;
+  // The next smaller level of a mipmap chain: half the size (rounded down, at least 1), each
+  // pixel the mean of the 2x2 it covers, as GL makes its levels. An odd last row or column is
+  // left out, as GL's box filter does.
+  static Bitmap halved(const Bitmap& in);
 
   static std::u32string decodeUtf8(std::string_view s);
 

@@ -61,14 +61,21 @@ const Icons::Tex* Icons::texture(std::string_view utf8) {
   glBindTexture(GL_TEXTURE_2D, t.id);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bm.w, bm.h, 0, GL_RGBA, GL_UNSIGNED_BYTE, bm.rgba.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  // The smaller levels are made here rather than by glGenerateMipmap: on a software renderer
+  // that call builds a whole drawing pipeline the first time (a tenth of a second and many
+  // megabytes, for six small pictures on the start menu).
+  t.w = bm.w, t.h = bm.h;
+  for (int level = 0;; ++level) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, bm.w, bm.h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bm.rgba.data());
+    if (bm.w == 1 && bm.h == 1) break;
+    bm = EmojiFont::halved(bm);
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  t.w = bm.w, t.h = bm.h;
-  return &t;
+  return &t;  // the pixels went with `bm`: the texture is the only copy
 }
 
 void Icons::drawGlyph(ImDrawList* dl, std::string_view utf8, ImVec2 p0, ImVec2 p1, ImU32 tint) {

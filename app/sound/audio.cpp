@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/sounds.h"
-
 namespace pfapp {
 
 namespace {
@@ -15,9 +13,10 @@ constexpr std::size_t kMaxShots = 24;
 constexpr float kMusicLevel = 0.7f, kTypingLevel = 0.6f, kEffectLevel = 0.9f;
 }  // namespace
 
+// The device first: its thread plays the maker's sounds. The maker then drops a track half made.
 AudioOut::~AudioOut() {
-  if (musicMaker_.joinable()) musicMaker_.join();
   if (device_) SDL_CloseAudioDevice(device_);
+  maker_.reset();
   if (!driver_.empty()) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -48,13 +47,7 @@ bool AudioOut::open(std::string& error, bool silent) {
   }
   driver_ = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?";
   rate_ = have.freq;
-  for (const char* name : pf::sound::kAll) effects_[name] = synth::effect(name, rate_);
-  typing_ = synth::typingLoop(rate_);
-  musicMaker_ = std::thread([this] {
-    music_[0] = synth::musicSet(0, rate_);
-    music_[1] = synth::musicSet(1, rate_);
-    musicReady_ = true;
-  });
+  maker_ = std::make_unique<SoundMaker>(rate_);
   SDL_PauseAudioDevice(device_, 0);
   return true;
 }
@@ -62,11 +55,13 @@ bool AudioOut::open(std::string& error, bool silent) {
 void AudioOut::update(pf::Audio& game, bool muted) {
   const auto pending = game.takePending();
   if (!device_) return;
+  const SoundMaker::Effects* fx = maker_->effects();
   SDL_LockAudioDevice(device_);
-  if (!muted)
+  typing_ = fx ? &fx->typing : nullptr;
+  if (!muted && fx)
     for (const auto& name : pending) {
-      auto it = effects_.find(name);
-      if (it == effects_.end() || it->second.empty()) continue;
+      auto it = fx->oneShots.find(name);
+      if (it == fx->oneShots.end() || it->second.empty()) continue;
       if (shots_.size() >= kMaxShots) shots_.erase(shots_.begin());
       shots_.push_back({&it->second, 0});
     }
@@ -85,14 +80,16 @@ void AudioOut::update(pf::Audio& game, bool muted) {
     current_.fade.target = 0;  // stopped: fade out, then let go
     playingStarts_ = -1;
     playingTrack_ = -1;
-  } else if (changed && musicReady_) {
-    if (current_.track) leaving_ = current_, leaving_.fade.target = 0;
-    current_ = Music{};
-    const int set = game.trackSet == 1 ? 1 : 0;
-    const auto& list = music_[set];
-    if (!list.empty()) current_.track = &list[static_cast<std::size_t>(game.track) % list.size()];
-    playingSet_ = game.trackSet, playingTrack_ = game.track, playingStarts_ = game.trackStarts;
+  } else if (changed) {
+    // Asking starts making it; until it is made the track before plays on (or silence).
+    if (auto next = maker_->track(game.trackSet, game.track)) {
+      if (current_.track) leaving_ = current_, leaving_.fade.target = 0;
+      current_ = Music{};
+      current_.track = std::move(next);
+      playingSet_ = game.trackSet, playingTrack_ = game.track, playingStarts_ = game.trackStarts;
+    }
   }
+  if (leaving_.track && leaving_.fade.gain <= 0) leaving_ = Music{};  // faded out: let it go
   if (wanted) current_.fade.target = !muted ? 1.0f : 0.0f;  // the music plays on through a pause
   SDL_UnlockAudioDevice(device_);
 }
@@ -110,13 +107,10 @@ void AudioOut::mix(float* out, int frames) {
     else if (f.gain > f.target)
       f.gain = std::max(f.target, f.gain - step);
   };
-  auto play = [&](Music& m, bool dropWhenSilent) -> float {
+  auto play = [&](Music& m) -> float {
     if (!m.track) return 0;
     glide(m.fade);
-    if (m.fade.gain <= 0) {
-      if (dropWhenSilent) m.track = nullptr;
-      return 0;  // silent: held in place (a pause), or gone once faded out
-    }
+    if (m.fade.gain <= 0) return 0;  // silent: held in place (a pause), or let go by update()
     if (m.pos >= m.track->samples.size()) {
       m.ended = true;
       return 0;
@@ -124,11 +118,11 @@ void AudioOut::mix(float* out, int frames) {
     return static_cast<float>(m.track->samples[m.pos++]) / 32768.0f * m.fade.gain;
   };
   for (int i = 0; i < frames; ++i) {
-    float v = (play(current_, false) + play(leaving_, true)) * kMusicLevel;
+    float v = (play(current_) + play(leaving_)) * kMusicLevel;
     glide(typingFade_);
-    if (typingFade_.gain > 0 && !typing_.empty()) {
-      v += typing_[typingPos_] * typingFade_.gain * kTypingLevel;
-      typingPos_ = (typingPos_ + 1) % typing_.size();
+    if (typingFade_.gain > 0 && typing_ && !typing_->empty()) {
+      v += (*typing_)[typingPos_] * typingFade_.gain * kTypingLevel;
+      typingPos_ = (typingPos_ + 1) % typing_->size();
     }
     for (auto& s : shots_)
       if (s.pos < s.buf->size()) v += (*s.buf)[s.pos++] * kEffectLevel;

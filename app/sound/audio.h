@@ -1,15 +1,15 @@
 // The window's speaker: plays the sounds the game asks for (engine.audio) through SDL audio.
-// All sounds are made by synth.cpp at start-up; mixing happens on SDL's audio thread.
+// The sounds are made by synth.cpp on the sound maker's thread (the effects at once, a track when
+// the game starts it); mixing happens on SDL's audio thread.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
-#include <map>
+#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/media.h"
+#include "sound/sound_maker.h"
 #include "sound/synth.h"
 
 namespace pfapp {
@@ -22,8 +22,8 @@ class AudioOut {
   AudioOut& operator=(const AudioOut&) = delete;
 
   // Opens the device (the "dummy" driver when there is no sound card, or at once when `silent`)
-  // and makes every sound. False with `error` when no audio at all is possible; the game then
-  // runs silent.
+  // and sets the sound maker to work. False with `error` when no audio at all is possible; the
+  // game then runs silent.
   bool open(std::string& error, bool silent = false);
   const std::string& driver() const { return driver_; }
 
@@ -41,7 +41,7 @@ class AudioOut {
     float gain = 0, target = 0;
   };
   struct Music {
-    const synth::Track* track = nullptr;
+    std::shared_ptr<const synth::Track> track;  // let go by update(), never by the audio thread
     std::size_t pos = 0;
     Fade fade;
     bool ended = false;  // played out (set by the audio thread)
@@ -52,17 +52,14 @@ class AudioOut {
   std::uint32_t device_ = 0;
   int rate_ = 44100;
   std::string driver_;
-  std::map<std::string, synth::Buffer> effects_;
-  synth::Buffer typing_;
-  std::vector<synth::Track> music_[2];  // made on a worker thread: start-up does not wait
-  std::thread musicMaker_;
-  std::atomic<bool> musicReady_{false};
+  std::unique_ptr<SoundMaker> maker_;  // outlives the open device: the mixer reads its sounds
 
   // What the game asked for last: set, index and its start count.
   int playingSet_ = -1, playingTrack_ = -1, playingStarts_ = -1;
 
   // ---- shared with the audio thread (under the device lock) ----
   std::vector<Shot> shots_;
+  const synth::Buffer* typing_ = nullptr;  // once the maker has made it
   Fade typingFade_;
   std::size_t typingPos_ = 0;
   Music current_, leaving_;  // the track playing, and the one fading out after a change

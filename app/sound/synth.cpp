@@ -1,6 +1,7 @@
 #include "sound/synth.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
 
@@ -468,16 +469,25 @@ Motif makeMotif(Noise& rng) {
   return m;
 }
 
-// Renders one song; it ends in silence so that any track may follow it.
-Buffer renderSong(const Song& s, int rate) {
+// Renders one song; it ends in silence so that any track may follow it. Empty when `cancel`
+// was raised on the way (checked at every bar).
+Buffer renderSong(const Song& s, int rate, const std::atomic<bool>* cancel) {
   Noise rng(s.seed);
   const float beat = 60.0f / s.bpm;
   const float step = beat / 2;  // eighth note
   const float sixteenth = beat / 4;
   const int bars = 16;
   const float total = static_cast<float>(bars) * 4 * beat;
-  Buffer out(static_cast<std::size_t>(total * static_cast<float>(rate)), 0.0f);
+  const auto samples = static_cast<std::size_t>(total * static_cast<float>(rate));
+  const auto echoDelay = static_cast<std::size_t>(beat * 0.75f * static_cast<float>(rate));
+  // The last notes ring past the end and the echo adds four delays: room for both up front, so
+  // that no buffer doubles its capacity on the way (the peak memory of making a track).
+  const std::size_t spill = static_cast<std::size_t>(rate) * 2 + echoDelay * 4;
+  Buffer out;
+  out.reserve(samples + spill);
+  out.resize(samples, 0.0f);
   Buffer lead;  // kept apart for the echo
+  lead.reserve(samples + spill);
 
   const Motif a = makeMotif(rng), b = makeMotif(rng), c = makeMotif(rng), d = makeMotif(rng);
   // Two halves of eight bars: A B A B' / C D A B'.
@@ -487,6 +497,7 @@ Buffer renderSong(const Song& s, int rate) {
   };
 
   for (int bar = 0; bar < bars; ++bar) {
+    if (cancel && cancel->load(std::memory_order_relaxed)) return {};
     const float barStart = static_cast<float>(bar) * 4 * beat;
     const int chord = chordOf(bar);
     const bool lastBar = bar == bars - 1;
@@ -636,7 +647,7 @@ Buffer renderSong(const Song& s, int rate) {
   }
 
   if (s.echo) {
-    const auto delay = static_cast<std::size_t>(beat * 0.75f * static_cast<float>(rate));
+    const auto delay = echoDelay;
     lead.resize(lead.size() + delay * 4, 0.0f);
     for (std::size_t i = delay; i < lead.size(); ++i) lead[i] += lead[i - delay] * 0.3f;
   }
@@ -651,16 +662,23 @@ Buffer renderSong(const Song& s, int rate) {
 
 }  // namespace
 
+int musicTracks(int set) { return static_cast<int>(songs(set == 1 ? 1 : 0).size()); }
+
+Track musicTrack(int set, int index, int rate, const std::atomic<bool>* cancel) {
+  const auto list = songs(set == 1 ? 1 : 0);
+  if (index < 0 || list.empty()) return {};
+  const Song& s = list[static_cast<std::size_t>(index) % list.size()];
+  Buffer b = renderSong(s, rate, cancel);
+  if (b.empty()) return {};
+  Track t{s.title, std::vector<std::int16_t>(b.size())};
+  for (std::size_t i = 0; i < b.size(); ++i)
+    t.samples[i] = static_cast<std::int16_t>(std::lround(std::clamp(b[i], -1.0f, 1.0f) * 32767.0f));
+  return t;
+}
+
 std::vector<Track> musicSet(int set, int rate) {
   std::vector<Track> tracks;
-  for (const Song& s : songs(set == 1 ? 1 : 0)) {
-    Buffer b = renderSong(s, rate);
-    Track t{s.title, std::vector<std::int16_t>(b.size())};
-    for (std::size_t i = 0; i < b.size(); ++i)
-      t.samples[i] =
-          static_cast<std::int16_t>(std::lround(std::clamp(b[i], -1.0f, 1.0f) * 32767.0f));
-    tracks.push_back(std::move(t));
-  }
+  for (int i = 0; i < musicTracks(set); ++i) tracks.push_back(musicTrack(set, i, rate));
   return tracks;
 }
 

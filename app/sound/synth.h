@@ -1,7 +1,9 @@
-// Every sound of the game, synthesized at start-up: the one-shot effects, the keyboard-typing
-// loop and the two sets of background tracks. No asset files.
+// Every sound of the game, synthesized: the one-shot effects, the keyboard-typing loop and the
+// two sets of background tracks. No asset files. A track takes a tenth of a second or so of
+// processor time to make, so tracks are made one at a time, when they are about to play.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,7 +25,13 @@ struct Track {
       samples;  // starts and ends in silence: tracks follow each other cleanly
 };
 
-// Set 0 is the basic set, set 1 the second set; at least three tracks each, 20 to 40 s long.
+// Set 0 is the basic set, set 1 the second set (any other value is the basic set); at least
+// three tracks each, 20 to 40 s long.
+int musicTracks(int set);
+// One track of a set (the index wraps around the set). Empty (no samples) for a negative index,
+// or when `cancel` is raised while it is being made: it stops within one bar of the song.
+Track musicTrack(int set, int index, int rate, const std::atomic<bool>* cancel = nullptr);
+// The whole set, made at once.
 std::vector<Track> musicSet(int set, int rate);
 
 }  // namespace pfapp::synth

@@ -1,13 +1,19 @@
-// The sounds the window synthesizes at start-up: each one the game asks for exists and can be
-// heard, and nothing clicks where a sound starts, ends or loops.
+// The sounds the window synthesizes: each one the game asks for exists and can be heard, nothing
+// clicks where a sound starts, ends or loops, and the maker that makes them on its own thread
+// serves the same sounds, and a track only once asked.
 #include "ui/sounds.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <functional>
 #include <string>
+#include <thread>
 
+#include "../../app/sound/sound_maker.h"
 #include "../../app/sound/synth.h"
 
 namespace pfapp::synth {
@@ -79,6 +85,42 @@ TEST(Sounds, BothMusicSetsHaveShortTracksThatLoopCleanly) {
       expectSeamless(b, kRate);
     }
   }
+}
+
+TEST(Sounds, ATrackIsMadeByItsIndexAndStopsWhenCancelled) {
+  // The game's track numbers wrap around the set; a negative one is no track.
+  EXPECT_EQ(musicTrack(1, musicTracks(1) + 1, kRate).samples, musicTrack(1, 1, kRate).samples);
+  EXPECT_TRUE(musicTrack(0, -1, kRate).samples.empty());
+  // Raised before the first bar: nothing is made (quitting does not wait for a whole song).
+  std::atomic<bool> cancel{true};
+  EXPECT_TRUE(musicTrack(0, 0, kRate, &cancel).samples.empty());
+}
+
+// Polls `ready` until it holds, for at most a generous while (the maker's thread is busy on a
+// loaded machine); false when it never does.
+bool eventually(const std::function<bool()>& ready) {
+  for (int i = 0; i < 3000; ++i) {
+    if (ready()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return false;
+}
+
+TEST(SoundMaker, ServesTheSameSoundsAndATrackOnlyOnceAsked) {
+  pfapp::SoundMaker maker(kRate);
+  ASSERT_TRUE(eventually([&] { return maker.effects() != nullptr; }));
+  for (const char* name : pf::sound::kAll)
+    EXPECT_EQ(maker.effects()->oneShots.at(name), effect(name, kRate)) << name;
+  EXPECT_EQ(maker.effects()->typing, typingLoop(kRate));
+
+  // Asked for, then asked for another before the first is done: the one wanted last arrives,
+  // exactly as synthesized directly, and is kept for the next ask.
+  EXPECT_EQ(maker.track(0, 2), nullptr) << "made before anyone asked";
+  std::shared_ptr<const Track> got;
+  ASSERT_TRUE(eventually([&] { return (got = maker.track(1, 0)) != nullptr; }));
+  EXPECT_EQ(got->samples, musicTrack(1, 0, kRate).samples);
+  EXPECT_EQ(maker.track(1, musicTracks(1)), got) << "the same track by a wrapped index";
+  EXPECT_EQ(maker.track(1, -1), nullptr);
 }
 
 }  // namespace
