@@ -31,9 +31,9 @@ bool Bot::press(const ui::Button& b) {
 }
 
 bool Bot::call(const std::string& op, const std::string& arg) {
-  const bool ok = engine_.ops.call(op, arg.empty() ? std::vector<std::string>{}
-                                                   : std::vector<std::string>{arg})
-                      .ok;
+  const bool ok =
+      engine_.ops.call(op, arg.empty() ? std::vector<std::string>{} : std::vector<std::string>{arg})
+          .ok;
   if (ok) ++n.presses;
   return ok;
 }
@@ -41,8 +41,7 @@ bool Bot::call(const std::string& op, const std::string& arg) {
 int Bot::today() const { return sv().day + 100 * sv().mouth + 10000 * sv().year; }
 
 void Bot::act() {
-  if (playMiniGame() || followTutorial() || openCards() || answerNews() || runStage() ||
-      release())
+  if (playMiniGame() || followTutorial() || openCards() || answerNews() || runStage() || release())
     return;
   if (ToolBox::pauseBool) return;  // something the bot does not know holds the game
   if (today() != lastDay_) {
@@ -100,8 +99,8 @@ bool Bot::openCards() {
   if (desk < 0) {  // every desk taken: only a clearly better worker replaces the weakest
     int weakest = -1;
     for (int k = 0; k < places; ++k)
-      if (weakest < 0 || worth(list[static_cast<std::size_t>(k)]) <
-                             worth(list[static_cast<std::size_t>(weakest)]))
+      if (weakest < 0 ||
+          worth(list[static_cast<std::size_t>(k)]) < worth(list[static_cast<std::size_t>(weakest)]))
         weakest = k;
     if (weakest >= 0 &&
         worth(s->WorkerCH[2]) > worth(list[static_cast<std::size_t>(weakest)]) * 5 / 4)

@@ -65,14 +65,14 @@ class Bot {
   void collectPrize();
   bool startGame();
   void takeContract();
-  bool openBar(int bar);   // opens bar panel `bar` (closing any other)
-  void closeBars();        // shuts whatever bar panel is open
+  bool openBar(int bar);  // opens bar panel `bar` (closing any other)
+  void closeBars();       // shuts whatever bar panel is open
   long long money() const;
 
   Engine& engine_;
   int lastDay_ = -1;
   int lastConcept_ = -1;
-  int lastLook_ = -1;  // the day the jobs panel was last looked at
+  int lastLook_ = -1;         // the day the jobs panel was last looked at
   bool wantLicence_ = false;  // the open licence offer is one the bot asked for
 };
 

@@ -112,8 +112,7 @@ void Bot::spendSkillPoints() {
 // Research points: a few themes first, then the books in turn with a new theme now and then.
 void Bot::spendResearch() {
   for (int guard = 0; guard < 5000 && sv().sience > 0; ++guard) {
-    const bool themeTurn =
-        researchedThemes() < kThemesFirst + n.started / 4 || guard % 4 == 3;
+    const bool themeTurn = researchedThemes() < kThemesFirst + n.started / 4 || guard % 4 == 3;
     if (themeTurn ? (researchTheme() || studyBook()) : (studyBook() || researchTheme())) continue;
     break;
   }
