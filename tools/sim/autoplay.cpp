@@ -64,7 +64,7 @@ int autoplay(Runner& runner, const AutoplayOptions& opt, std::ostream& out, std:
   const long maxFrames = static_cast<long>(opt.years) * 400L * 5L * 4L * 8L;
   long frame = 0;
   for (; dateKey() < endKey && frame < maxFrames; ++frame) {
-    session.frame(opt.dt);
+    runner.frame(opt.dt);
     bot.act();
     if (sv().year != lastYear) {
       lastYear = sv().year;
