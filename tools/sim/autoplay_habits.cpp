@@ -225,9 +225,9 @@ void Bot::orderWorkers() {
   if (press(s->BuyCodeButton[0])) ++n.orders;
 }
 
-// A new game once the money allows one: the best fit of genre and researched theme, not the
-// last game's pair again, on the licensed platform that promises most, at the largest size the
-// books allow (the large one only with staff).
+// A new game once the money allows one: the best fit of genre and researched theme (a theme in
+// fashion counts for more), not the last game's pair again, on the licensed platform that promises
+// most, at the largest size the books allow (the large one only with staff).
 bool Bot::startGame() {
   Save& s = sv();
   auto* c = ConceptGame::get();
@@ -248,7 +248,9 @@ bool Bot::startGame() {
     if (s.UnlockTematick[k] != 25 || t < 0 || t >= ConceptGame::kThemes) continue;
     for (int g = 0; g < ConceptGame::kGenres; ++g) {
       if (g == lastGenre && t == lastTheme) continue;
-      const float f = market::themeFit(g, t);
+      // a theme in fashion starts with extra hype
+      const bool trend = std::find(s.TrendId.begin(), s.TrendId.end(), t) != s.TrendId.end();
+      const float f = market::themeFit(g, t) * (trend ? 1.25f : 1.0f);
       if (f > best) best = f, genre = g, theme = t;
     }
   }
