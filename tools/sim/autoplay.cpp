@@ -74,9 +74,10 @@ int autoplay(Runner& runner, const AutoplayOptions& opt, std::ostream& out, std:
   const Figures f = figures();
   const Bot::Counters& n = bot.n;
   out << line("total", f) << " contracts " << n.contracts << " games started " << n.started
-      << " licences " << n.licences << " parts " << n.parts << " campaigns " << n.campaigns
-      << " studio " << (sv().isStudio ? 1 : 0) << " hired " << n.hired << " orders " << n.orders
-      << " upgrades " << n.upgrades << " presses " << n.presses;
+      << " licences " << n.licences << " functions " << n.functions << " parts " << n.parts
+      << " campaigns " << n.campaigns << " studio " << (sv().isStudio ? 1 : 0) << " hired "
+      << n.hired << " orders " << n.orders << " upgrades " << n.upgrades << " presses "
+      << n.presses;
   if (dateKey() < endKey) out << " (the clock stopped)";
   out << "\n";
   session.lifecycle(Lifecycle::Quit);

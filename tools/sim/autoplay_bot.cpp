@@ -7,6 +7,7 @@
 #include "market/reliz_game_script.h"
 #include "production/mini_game.h"
 #include "production/mini_indi.h"
+#include "production/znania.h"
 #include "shop/shop_script.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
@@ -176,8 +177,18 @@ bool Bot::runStage() {
     const auto& sl = m->sliders[static_cast<std::size_t>(i)];
     if (sl.visible()) call(sl.op, i == lead ? "100" : "40");
   }
-  for (int guard = 0; guard < 4 && m->StageParent.visible(); ++guard)
+  for (int guard = 0; guard < 4 && m->StageParent.visible(); ++guard) {
+    // the functions page: every researched function the money easily pays for
+    if (m->StagePanel[1].visible() && m->stageFunctions()) {
+      const auto& list = *m->stageFunctions();
+      for (std::size_t i = 0; i < m->PoolFunction.size() && i < list.size(); ++i) {
+        const bool chosen = i < m->FuncArray.size() && m->FuncArray[i];
+        if (!chosen && 10LL * list[i].coastMoney <= money() - m->moneyStage)
+          press(m->PoolFunction[i].button);
+      }
+    }
     if (!press(m->nextButton)) break;
+  }
   return true;
 }
 

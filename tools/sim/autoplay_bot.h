@@ -33,6 +33,7 @@ class Bot {
     int campaigns = 0;  // campaigns bought
     int parts = 0;      // computer parts bought
     int licences = 0;   // platform licences bought
+    int functions = 0;  // base engine functions researched
     int hired = 0;      // workers seated from card packs
     int upgrades = 0;   // studio building upgrades
     int orders = 0;     // searches ordered at the hiring agency
@@ -58,6 +59,7 @@ class Bot {
   void spendResearch();
   bool researchTheme();
   bool studyBook();
+  bool researchFunction();
   void buyParts();
   void runCampaigns();
   void upgradeStudio();

@@ -109,13 +109,43 @@ void Bot::spendSkillPoints() {
   }
 }
 
-// Research points: a few themes first, then the books in turn with a new theme now and then.
+// Research points: a few themes first, more as the games add up; otherwise the books in turn,
+// and once no book is open to study, the points are saved for the base engine's functions.
 void Bot::spendResearch() {
   for (int guard = 0; guard < 5000 && sv().sience > 0; ++guard) {
-    const bool themeTurn = researchedThemes() < kThemesFirst + n.started / 4 || guard % 4 == 3;
-    if (themeTurn ? (researchTheme() || studyBook()) : (studyBook() || researchTheme())) continue;
+    const bool themeTurn = researchedThemes() < kThemesFirst + n.started / 4;
+    if (themeTurn ? (researchTheme() || studyBook()) : (studyBook() || researchFunction()))
+      continue;
     break;
   }
+}
+
+// The cheapest function of the base engine the saved points pay for, on its tab.
+bool Bot::researchFunction() {
+  auto* z = ZnaniaScript::get();
+  auto* m = MenuManager::get();
+  if (!z || !m) return false;
+  const std::vector<FuncBloc>* lists[3] = {&ZnaniaScript::texnolFunc, &ZnaniaScript::grafFunc,
+                                           &ZnaniaScript::soundFunc};
+  const Bools* owned[3] = {&sv().Engien[0].FunctionTexnol, &sv().Engien[0].FunctionDisain,
+                           &sv().Engien[0].FunctionSound};
+  int tab = -1, row = -1, cost = 0;
+  for (int k = 0; k < 3; ++k)
+    for (std::size_t i = 0; i < lists[k]->size(); ++i) {
+      const int c = (*lists[k])[i].coastSience;
+      const bool has = i < owned[k]->size() && (*owned[k])[i];
+      if (!has && c <= sv().sience && (row < 0 || c < cost))
+        tab = k, row = static_cast<int>(i), cost = c;
+    }
+  if (row < 0 || !openBar(MenuManager::Znanie)) return false;
+  press(m->znaniaTabButtons[2]);
+  press(m->znaniaEngTabButtons[static_cast<std::size_t>(tab)]);
+  const auto r = static_cast<std::size_t>(row);
+  const bool done = tab == 0   ? press(z->texnolRows[r].button)
+                    : tab == 1 ? press(z->grafRows[r].button)
+                               : press(z->soundRows[r].button);
+  if (done) ++n.functions;
+  return done;
 }
 
 // One point into the theme on offer that is furthest on.
