@@ -118,6 +118,18 @@ TEST(Runner, TheScriptsEndWritesTheRecordBack) {
   EXPECT_EQ(stored.namePlayer, "Ann");
 }
 
+// Nothing plays sounds without a window, so the runner takes the game's requests after every
+// frame as the window's audio does; left waiting they grew without bound over a long career.
+TEST(Runner, SoundRequestsDoNotPileUp) {
+  std::ostringstream out, err;
+  Runner r(Runner::Options{1, PF_SOURCE_DATA_DIR, ":memory:"}, out);
+  std::istringstream in("menu\nplay\nnewgame Ann 1\nautoclose on\nrun 30 0.25\n");
+  ASSERT_EQ(r.run(in, err), 0) << err.str();
+  EXPECT_GT(r.engine().audio.count(), 0);  // the game did ask for sounds
+  EXPECT_TRUE(r.engine().audio.takePending().empty());
+  r.frame(0.25f);
+  EXPECT_TRUE(r.engine().audio.takePending().empty());
+}
 // A session driven as the window drives it, recorded, then replayed by the runner to the same
 // record.
 TEST(Recorder, ReplayReachesTheSameRecord) {

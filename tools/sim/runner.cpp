@@ -167,8 +167,7 @@ std::string Runner::line(const std::string& raw) {
     for (std::uint64_t i = 0; engine_->loop.now() < until; ++i) {
       if (i == most) return "run made no progress (the running time stands still)";
       if (stopRequested()) return {};
-      session_->frame(step);
-      afterFrame();
+      frame(step);
     }
     return {};
   }
@@ -251,10 +250,15 @@ std::string Runner::doStore(const std::string& rest) {
 
 std::string Runner::doFrames(float dt, std::uint64_t count) {
   for (std::uint64_t i = 0; i < count && !stopRequested(); ++i) {
-    session_->frame(dt);
-    afterFrame();
+    frame(dt);
   }
   return {};
+}
+
+void Runner::frame(float dt) {
+  session_->frame(dt);
+  engine_->audio.takePending();
+  afterFrame();
 }
 
 void Runner::afterFrame() {
@@ -275,8 +279,7 @@ std::string Runner::doPlay() {
   auto r = engine_->ops.call("StartMenu.StartGames", {});
   if (!r.ok) return r.error;
   for (int i = 0; i < 60 * 30 && session_->screen() != 1; ++i) {
-    session_->frame(1.0f / 60.0f);
-    afterFrame();
+    frame(1.0f / 60.0f);
   }
   return session_->screen() == 1 ? std::string{} : "the game screen did not open";
 }

@@ -39,6 +39,9 @@ class Runner {
 
   Engine& engine() { return *engine_; }
   Session& session() { return *session_; }
+  // One engine frame as the window runs it: the game's frame, then its sound requests taken
+  // (nothing plays them here; left alone they would pile up for the whole run), then autoclose.
+  void frame(float dt);
 
  private:
   std::string doStore(const std::string& rest);

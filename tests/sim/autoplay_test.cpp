@@ -1,0 +1,62 @@
+#include "autoplay.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "runner.h"
+#include "state/player_saves.h"
+
+namespace pf {
+namespace {
+
+struct Career {
+  int rc;
+  std::string out, err;
+  Save record;  // the career as the bot left it
+};
+
+Career play(std::uint64_t seed, int years) {
+  std::ostringstream out, err;
+  Career c;
+  {
+    Runner r(Runner::Options{seed, PF_SOURCE_DATA_DIR, ":memory:"}, out);
+    AutoplayOptions ap;
+    ap.years = years;
+    c.rc = autoplay(r, ap, out, err);
+    c.record = PlayerSaves::instance().sv;
+  }
+  c.out = out.str(), c.err = err.str();
+  return c;
+}
+
+// One year of a new career reaches every part of the game the bot plays: games released from
+// researched themes, the studio opened through its offer and tutorial, workers seated from
+// card packs, the building upgraded; and no panel is left holding the game.
+TEST(Autoplay, OneYearPlaysTheWholeGame) {
+  const Career c = play(3, 1);
+  ASSERT_EQ(c.rc, 0) << c.err;
+  EXPECT_EQ(c.out.find("the clock stopped"), std::string::npos) << c.out;
+  const Save& s = c.record;
+  EXPECT_EQ(s.year, 7);
+  EXPECT_GT(s.statsPlayer.allGameKol, 3);
+  EXPECT_GT(std::count(s.UnlockTematick.begin(), s.UnlockTematick.end(), 25), 0);
+  EXPECT_TRUE(s.isStudio);
+  EXPECT_TRUE(s.tutors[1] && s.tutors[2]);
+  EXPECT_GT(std::count_if(s.Studio.ListWorker.begin(), s.Studio.ListWorker.end(),
+                          [](const WorkerParametr& w) { return w.inPlace; }),
+            0);
+  EXPECT_GT(s.Studio.Number * 10 + s.Studio.Stage, 0);
+  EXPECT_NE(c.out.find("\ntotal 20.12.07 "), std::string::npos) << c.out;
+}
+
+// The same seed plays the same career; another seed another one.
+TEST(Autoplay, ACareerIsItsSeed) {
+  const Career a = play(5, 1), b = play(5, 1), other = play(6, 1);
+  EXPECT_EQ(a.out, b.out);
+  EXPECT_NE(a.out, other.out);
+}
+
+}  // namespace
+}  // namespace pf

@@ -1,0 +1,206 @@
+#include "autoplay_bot.h"
+
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "events/push_sent.h"
+#include "market/reliz_game_script.h"
+#include "production/mini_game.h"
+#include "production/mini_indi.h"
+#include "production/znania.h"
+#include "shop/shop_script.h"
+#include "state/player_saves.h"
+#include "state/toolbox.h"
+#include "ui/menu_manager.h"
+#include "ui/tutors.h"
+
+namespace pf {
+
+namespace {
+Save& sv() { return PlayerSaves::instance().sv; }
+
+// What a worker brings to the studio, as the card shows it.
+int worth(const WorkerParametr& w) { return w.Disain + w.Texnol + w.Speed; }
+}  // namespace
+
+Bot::Bot(Engine& e) : engine_(e) {}
+
+bool Bot::press(const ui::Button& b) {
+  if (engine_.ops.press(b) != ui::PressResult::Pressed) return false;
+  ++n.presses;
+  return true;
+}
+
+bool Bot::call(const std::string& op, const std::string& arg) {
+  const bool ok =
+      engine_.ops.call(op, arg.empty() ? std::vector<std::string>{} : std::vector<std::string>{arg})
+          .ok;
+  if (ok) ++n.presses;
+  return ok;
+}
+
+int Bot::today() const { return sv().day + 100 * sv().mouth + 10000 * sv().year; }
+
+void Bot::act() {
+  if (playMiniGame() || followTutorial() || openCards() || answerNews() || runStage() || release())
+    return;
+  if (ToolBox::pauseBool) return;  // something the bot does not know holds the game
+  if (today() != lastDay_) {
+    lastDay_ = today();
+    daily();
+  }
+  if (startGame()) return;
+  takeContract();
+}
+
+// The debugging console: the button holding the line's key word.
+bool Bot::playMiniGame() {
+  auto* mg = MiniGame::get();
+  if (!mg || !mg->gamemini) return false;
+  const auto i = static_cast<std::size_t>(std::clamp(mg->idBttn, 0, MiniGame::kButtons - 1));
+  press(mg->PressButtons[i]);
+  return true;
+}
+
+// A tutorial reads through: the studio's name where it asks for one, then next to the end.
+bool Bot::followTutorial() {
+  auto* t = Tutors::get();
+  if (!t || t->running < Tutors::Creat || t->running > Tutors::Studio) return false;
+  if (t->running == Tutors::Studio && t->NameStudio.empty() && t->studioNameField.visible())
+    engine_.ops.call(t->studioNameField.op, {"Bot Works"});
+  press(t->nextButtons[static_cast<std::size_t>(t->running)]);
+  return true;
+}
+
+// The card view: the best of the three cards onto a free desk, or in place of a weaker worker;
+// otherwise the pack is skipped. A worker's own card (never opened by the bot) is closed.
+bool Bot::openCards() {
+  auto* s = ShopScript::get();
+  if (!s || !s->CardParent.visible()) return false;
+  if (s->StudioTools.visible()) {
+    press(s->CloseCardButton);
+    return true;
+  }
+  if (!s->SelectTools.visible()) return true;  // the pack is still tearing open
+  int best = 0;
+  for (int i = 1; i < 3; ++i)
+    if (worth(s->WorkerCH[static_cast<std::size_t>(i)]) >
+        worth(s->WorkerCH[static_cast<std::size_t>(best)]))
+      best = i;
+  // the front card is WorkerCH[2]; each left turn moves card 0 to the back
+  for (int turn = 0; turn < 3 && best != 2; ++turn) {
+    if (!press(s->RightCard)) break;
+    best = (best + 1) % 3;
+  }
+  const auto& list = sv().Studio.ListWorker;
+  const int places = std::min(s->places(), static_cast<int>(list.size()));
+  int desk = -1;
+  for (int k = 0; k < places && desk < 0; ++k)
+    if (!list[static_cast<std::size_t>(k)].inPlace) desk = k;
+  if (desk < 0) {  // every desk taken: only a clearly better worker replaces the weakest
+    int weakest = -1;
+    for (int k = 0; k < places; ++k)
+      if (weakest < 0 ||
+          worth(list[static_cast<std::size_t>(k)]) < worth(list[static_cast<std::size_t>(weakest)]))
+        weakest = k;
+    if (weakest >= 0 &&
+        worth(s->WorkerCH[2]) > worth(list[static_cast<std::size_t>(weakest)]) * 5 / 4)
+      desk = weakest;
+  }
+  if (desk < 0) {
+    press(s->SkipButton);
+    return true;
+  }
+  if (s->idSelect != desk) press(s->WorkerCardButton[static_cast<std::size_t>(desk)]);
+  if (press(s->SureButton))
+    ++n.hired;
+  else
+    press(s->SkipButton);  // the desk would not take the card: never leave the view stuck
+  return true;
+}
+
+// A news panel whose buttons show: the bank's solution, the free way out of exhaustion, yes to
+// the studio once the bank account can carry it and to a licence the bot asked for, close to
+// everything read-only and to reviews.
+bool Bot::answerNews() {
+  auto* p = PushSent::get();
+  if (!p || !p->isNews || p->_newpaper.empty()) return false;
+  const News& head = p->_newpaper.front();
+  if (head.IdPanel < 0 || head.IdPanel > 3) return true;  // a mini-game or a pack is starting
+  const int set = head.IdPress;
+  if (set < 0 || set > 5 || !p->PressNews[static_cast<std::size_t>(set)].visible()) return true;
+  switch (set) {
+    case 0:
+      press(p->PolKapitDie) || press(p->ReklamaDie);
+      break;
+    case 1:
+      press(p->closeButton);
+      break;
+    case 2:
+      press(p->reviewClose);
+      break;
+    case 3: {
+      bool yes = false;
+      if (head.Idact == 0) {
+        yes = wantLicence_;
+        if (yes) ++n.licences;
+        wantLicence_ = false;
+      } else if (head.Idact == 1) {
+        // the move and the first months of rent and salaries
+        yes = money() >= Tutors::kStudioPrice + 150000;
+      }
+      press(yes ? p->buyYes : p->buyNo);
+      break;
+    }
+    case 4:
+      press(p->yesNoNo);
+      break;
+    default:
+      press(p->ReklamaCredit);
+  }
+  return true;
+}
+
+// A stage's setup screen: the slider that suits the genre and stage best leads, the others
+// follow at a lower share; then next through its pages.
+bool Bot::runStage() {
+  auto* m = MiniIndi::get();
+  if (!m || !m->StageParent.visible()) return false;
+  const Save& s = sv();
+  const int genre = std::clamp(s.GameConcept.idShanr, 0, 5);
+  const int stage = std::clamp(s.CreatGame.Stage - 1, 0, 2);
+  int lead = 0;
+  for (int c = 1; c < 3; ++c)
+    if (ToolBox::GameKoefPolzun[genre][stage][c] > ToolBox::GameKoefPolzun[genre][stage][lead])
+      lead = c;
+  for (int i = 0; i < 3; ++i) {
+    const auto& sl = m->sliders[static_cast<std::size_t>(i)];
+    if (sl.visible()) call(sl.op, i == lead ? "100" : "40");
+  }
+  for (int guard = 0; guard < 4 && m->StageParent.visible(); ++guard) {
+    // the functions page: every researched function the money easily pays for
+    if (m->StagePanel[1].visible() && m->stageFunctions()) {
+      const auto& list = *m->stageFunctions();
+      for (std::size_t i = 0; i < m->PoolFunction.size() && i < list.size(); ++i) {
+        const bool chosen = i < m->FuncArray.size() && m->FuncArray[i];
+        if (!chosen && 10LL * list[i].coastMoney <= money() - m->moneyStage)
+          press(m->PoolFunction[i].button);
+      }
+    }
+    if (!press(m->nextButton)) break;
+  }
+  return true;
+}
+
+// Debugged: the release panel and its release button.
+bool Bot::release() {
+  Save& s = sv();
+  if (!s.isGameCreate || s.CreatGame.Stage != 4 || s.CreatGame.BagBall > 0) return false;
+  auto* m = MenuManager::get();
+  auto* r = RelizGameScript::get();
+  if (!m || !r) return false;
+  if (!r->releaseButton.visible()) call("MenuManager.CreatPanel");
+  return press(r->releaseButton);
+}
+
+}  // namespace pf
