@@ -15,9 +15,9 @@
 
 #include "engine/engine.h"
 #include "game/session.h"
-#include "session_record.h"
 #include "render/icons.h"
 #include "services/services_setup.h"
+#include "session_record.h"
 #include "sound/audio.h"
 #include "state/start_menu.h"
 #include "views/views.h"
@@ -248,8 +248,7 @@ int run(const Args& args) {
       recorder = std::make_unique<pf::SessionRecord>(engine, path, args.seed, !chosen);
       if (!recorder->ok()) {
         if (chosen) fail("cannot write " + args.record + ": " + recorder->error());
-        std::cerr << "pixelforge: the session record " << path << ": " << recorder->error()
-                  << "\n";
+        std::cerr << "pixelforge: the session record " << path << ": " << recorder->error() << "\n";
       }
     }
   }

@@ -12,13 +12,12 @@ namespace {
 
 using namespace palette;
 
-constexpr const char* kTabGlyph[pf::MessageLog::kFilters] = {"📜", "💵", "✉️", "📰"};
 constexpr const char* kKindGlyph[3] = {"💵", "✉️", "📰"};
 constexpr std::uint32_t kKindColor[3] = {0x2E6B50FF, 0x3A4380FF, 0x6B4E2EFF};
 
 const TextOpts kDateO{.sizeDp = 12, .color = 0xAEB6DCFF, .align = 2, .bold = true, .wrap = false};
-const TextOpts kSenderO{.sizeDp = 14, .color = kWhite, .bold = true, .wrap = false,
-                        .ellipsis = true};
+const TextOpts kSenderO{
+    .sizeDp = 14, .color = kWhite, .bold = true, .wrap = false, .ellipsis = true};
 const TextOpts kBodyO{.sizeDp = 14, .color = 0xE4E8F8FF};
 const TextOpts kAmountO{.sizeDp = 14, .color = kWhite, .bold = true, .wrap = false};
 
@@ -67,19 +66,16 @@ void drawMessageLog() {
   button(log->closeButton, head.cutRight(dp(48), dp(8)),
          {.fill = 0x3A4380FF, .roundingDp = 24, .textDp = 20, .caption = "✕"});
   glyph("📜", head.cutLeft(dp(40), dp(10)).centered(dp(34), dp(34)));
-  text(log->titleText, head, {.sizeDp = 20, .color = kWhite, .valign = 1, .bold = true,
-                              .wrap = false, .ellipsis = true});
+  text(log->titleText, head,
+       {.sizeDp = 20, .color = kWhite, .valign = 1, .bold = true, .wrap = false, .ellipsis = true});
 
-  // The tabs: a picture and the caption, the chosen one lit.
+  // The tabs, the chosen one lit.
   Rect tabs = page.cutTop(dp(44), dp(12));
   for (int k = 0; k < pf::MessageLog::kFilters; ++k) {
     const auto i = static_cast<std::size_t>(k);
     const bool selected = log->filter() == k;
     button(log->filterButtons[i], tabs.column(k, pf::MessageLog::kFilters, dp(6)),
-           {.fill = selected ? kAccentBlue : 0x2A3158FFu,
-            .roundingDp = 12,
-            .textDp = 13,
-            .glyph = kTabGlyph[k]});
+           {.fill = selected ? kAccentBlue : 0x2A3158FFu, .roundingDp = 12, .textDp = 13});
   }
 
   if (log->noticeText.visible()) {

@@ -127,9 +127,6 @@ void MessageLog::SetFilter(int filter) {
     return;
   }
   filter_ = filter;
-  // The chosen tab cannot be chosen again; the others can.
-  for (int i = 0; i < kFilters; ++i)
-    filterButtons[static_cast<std::size_t>(i)].interactable = i != filter;
 }
 
 std::vector<const LogEntry*> MessageLog::shown() const {
@@ -143,8 +140,7 @@ std::vector<const LogEntry*> MessageLog::shown() const {
 
 void MessageLog::Open(int state) {
   if (state != 0 && state != 1) {
-    log("MessageLog.Open: takes 1 (open) or 0 (close), not " + std::to_string(state) +
-        ", ignored");
+    log("MessageLog.Open: takes 1 (open) or 0 (close), not " + std::to_string(state) + ", ignored");
     return;
   }
   const bool open = state == 1;

@@ -49,7 +49,7 @@ class MessageLog {
   // ---- the filter ----
   static constexpr int kAll = 0;  // 0 all; 1 + LogKind shows that kind only
   static constexpr int kFilters = 4;
-  void SetFilter(int filter);                  // the panel's tabs
+  void SetFilter(int filter);  // the panel's tabs
   int filter() const { return filter_; }
   std::vector<const LogEntry*> shown() const;  // the entries the filter lets through, newest first
   static bool passes(const LogEntry& e, int filter);
@@ -57,7 +57,7 @@ class MessageLog {
   // ---- the panel ----
   void Open(int state);  // 1 opens (the game pauses while it is open), 0 closes
   ui::Panel LogPanel;
-  ui::Button openButton, closeButton;   // the top bar's button, the panel's close
+  ui::Button openButton, closeButton;       // the top bar's button, the panel's close
   std::array<ui::Button, 4> filterButtons;  // All, money, messages, news
   ui::Text titleText, emptyText;
   std::array<ui::Text, 4> filterLabels;
@@ -69,10 +69,10 @@ class MessageLog {
   // on the store's writer thread. A failed write leaves a warning until one succeeds.
   bool store();
   void storeLater();
-  void checkStore();             // once per frame: the outcome of the newest deferred write
-  std::string warning() const;   // while the log is not being saved, in the player's language
+  void checkStore();            // once per frame: the outcome of the newest deferred write
+  std::string warning() const;  // while the log is not being saved, in the player's language
   bool saving() const { return fault_ == StoreFault::None; }
-  std::string json() const;      // the stored form
+  std::string json() const;  // the stored form
   // Reads a stored text; false (and the list left empty) when it does not read as a log.
   static bool parse(const std::string& text, std::vector<LogEntry>& out);
 

@@ -272,12 +272,12 @@ struct stringStoreTexts {
 // The message log's panel, its notices, and the session record's warning. {name}-style marks are
 // filled in by the game.
 struct stringLogTexts {
-  std::string Title;                        // the panel's title
-  std::string All, Money, Messages, News;   // the filter's tabs
-  std::string Empty;                        // nothing of the chosen kind yet
-  std::string NewsSender;                   // the sender of a news item without a headline
-  std::string Unreadable;                   // the stored log could not be read, kept as {key}
-  std::string NotSaving, NotSavingWhy;      // the log's write failed: headline, what it means
+  std::string Title;                          // the panel's title
+  std::string All, Money, Messages, News;     // the filter's tabs
+  std::string Empty;                          // nothing of the chosen kind yet
+  std::string NewsSender;                     // the sender of a news item without a headline
+  std::string Unreadable;                     // the stored log could not be read, kept as {key}
+  std::string NotSaving, NotSavingWhy;        // the log's write failed: headline, what it means
   std::string RecordFailed, RecordFailedWhy;  // the session record: headline, {path} and {why}
 };
 

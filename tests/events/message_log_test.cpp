@@ -68,13 +68,13 @@ TEST(MessageLog, KindsAndFilter) {
   g.newCareer();
   auto& push = PushSent::instance();
   auto& log = MessageLog::instance();
-  push.SetSMS("Bank", "income", "<color=#30B454>+500</color>", 0, 5.0f);       // money
-  push.SetSMS("Ividel", "a new console", "", 0, 5.0f);                          // message
-  push.SetSMS("Level", "5", "+2", 2, 5.0f);                                     // level-up: message
-  push.SetSMS("", "", "", 1, 25.0f);                                            // bonus pop-up: none
-  push.SetNews(1, "Headline", "Article body", 3, 1, 0.5f, 0);                   // news
-  push.SetNews(4, "", "", 0, 0, 0, 0);                                          // mini-game: none
-  push.SetNews(2, "", "A message panel", 0, 1, 0.5f, 0);                        // news
+  push.SetSMS("Bank", "income", "<color=#30B454>+500</color>", 0, 5.0f);  // money
+  push.SetSMS("Ividel", "a new console", "", 0, 5.0f);                    // message
+  push.SetSMS("Level", "5", "+2", 2, 5.0f);                               // level-up: message
+  push.SetSMS("", "", "", 1, 25.0f);                                      // bonus pop-up: none
+  push.SetNews(1, "Headline", "Article body", 3, 1, 0.5f, 0);             // news
+  push.SetNews(4, "", "", 0, 0, 0, 0);                                    // mini-game: none
+  push.SetNews(2, "", "A message panel", 0, 1, 0.5f, 0);                  // news
   ASSERT_EQ(log.entries().size(), 5u);
   EXPECT_EQ(log.entries()[1].sender, "Headline");
   EXPECT_EQ(log.entries()[1].text, "Article body");
@@ -83,15 +83,15 @@ TEST(MessageLog, KindsAndFilter) {
     int filter;
     std::vector<std::string> texts;  // newest first
   };
-  for (const Case& c : {Case{0, {"A message panel", "Article body", "5", "a new console", "income"}},
-                        Case{1, {"income"}},
-                        Case{2, {"5", "a new console"}},
-                        Case{3, {"A message panel", "Article body"}}}) {
+  for (const Case& c :
+       {Case{0, {"A message panel", "Article body", "5", "a new console", "income"}},
+        Case{1, {"income"}}, Case{2, {"5", "a new console"}},
+        Case{3, {"A message panel", "Article body"}}}) {
     ASSERT_TRUE(g.engine.ops.call("MessageLog.SetFilter", {std::to_string(c.filter)}).ok);
     std::vector<std::string> got;
     for (const auto* e : log.shown()) got.push_back(e->text);
     EXPECT_EQ(got, c.texts) << "filter " << c.filter;
-    EXPECT_FALSE(log.filterButtons[static_cast<std::size_t>(c.filter)].interactable);
+    EXPECT_EQ(log.filter(), c.filter);
   }
   // A filter that does not exist changes nothing and says so.
   ASSERT_TRUE(g.engine.ops.call("MessageLog.SetFilter", {"4"}).ok);

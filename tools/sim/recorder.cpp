@@ -22,7 +22,7 @@ std::string oneLine(std::string s) {
 
 Recorder::Recorder(Engine& engine, std::ostream& out, std::uint64_t seed)
     : engine_(engine), out_(out) {
-  out_ << "# a session recorded by pixelforge --record; replay with pixelforge-sim\n";
+  out_ << "# a session recorded by pixelforge; replay with pixelforge-sim\n";
   out_ << "seed " << seed << "\n";
   // Every key the game reads as it starts: the career, the language, the message log.
   for (const char* key : {PlayerSaves::kKey, "Language", PlayerSaves::kLogKey}) {

@@ -31,11 +31,11 @@ class SessionRecord {
   SessionRecord(const SessionRecord&) = delete;
   SessionRecord& operator=(const SessionRecord&) = delete;
 
-  void menu();                                // the start menu was opened
-  void frame(float dt);                       // before the session runs the frame
-  void afterFrame(Session& session);          // a new in-game day brings the file to disk
-  void lifecycle(Lifecycle event);            // recorded and brought to disk
-  bool write();                               // brings the file to disk; false when it fails
+  void menu();                        // the start menu was opened
+  void frame(float dt);               // before the session runs the frame
+  void afterFrame(Session& session);  // a new in-game day brings the file to disk
+  void lifecycle(Lifecycle event);    // recorded and brought to disk
+  bool write();                       // brings the file to disk; false when it fails
 
   bool ok() const { return error_.empty(); }
   const std::string& path() const { return path_; }
