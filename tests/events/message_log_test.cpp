@@ -119,6 +119,11 @@ TEST(MessageLog, PanelPausesOnlyWhatItPaused) {
   g.engine.ops.press(log.closeButton);
   EXPECT_TRUE(ToolBox::pauseBool);
   EXPECT_EQ(g.engine.ops.press(log.closeButton), ui::PressResult::Hidden);
+  // Neither open nor close: nothing changes, and the log says why.
+  ASSERT_TRUE(g.engine.ops.call("MessageLog.Open", {"2"}).ok);
+  EXPECT_FALSE(log.LogPanel.visible());
+  EXPECT_TRUE(
+      g.engine.log.contains("MessageLog.Open: takes 1 (open) or 0 (close), not 2, ignored"));
 }
 
 // A stored log that does not read is kept under a key of its own and the panel says where; the
