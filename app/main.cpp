@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "events/message_log.h"
 #include "game/session.h"
 #include "render/icons.h"
 #include "services/services_setup.h"
@@ -345,8 +346,12 @@ int run(const Args& args) {
     last = nowTicks;
     dt = std::min(dt, 0.25f);
 
-    // The back key: the main screen closes its open panel (the start menu has none).
-    if (back && engine.ops.has("MenuManager.BackPanels"))
+    // The back key: the message log closes first, else the main screen closes its open panel
+    // (the start menu has none).
+    const pf::MessageLog* messageLog = pf::MessageLog::get();
+    if (back && messageLog && messageLog->LogPanel.visible())
+      engine.ops.call("MessageLog.Open", {"0"});
+    else if (back && engine.ops.has("MenuManager.BackPanels"))
       engine.ops.call("MenuManager.BackPanels", {});
     for (const auto& p : args.presses)
       if (p.frame == frame) scriptedPress(engine, p.target);
