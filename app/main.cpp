@@ -14,11 +14,12 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "events/message_log.h"
 #include "figures.h"
 #include "game/session.h"
-#include "recorder.h"
 #include "render/icons.h"
 #include "services/services_setup.h"
+#include "session_record.h"
 #include "sound/audio.h"
 #include "state/start_menu.h"
 #include "views/views.h"
@@ -35,7 +36,9 @@ const char* const kUsage =
     "the store)\n"
     "  --cloud-dir DIR           the cloud save's folder (default: cloud/ beside the store)\n"
     "  --data-dir DIR            the game's data folder\n"
-    "  --record FILE             write the session as a pixelforge-sim script\n"
+    "  --record FILE             write the session as a pixelforge-sim script to FILE (default:\n"
+    "                            last-session.txt beside the store, the one before kept as\n"
+    "                            last-session.1.txt)\n"
     "  --size WxH                window size (default 450x800; at least 360x640)\n"
     "  --screenshot FILE         with --frames: write the last frame as PNG and exit\n"
     "  --frames N                run N frames, then exit\n"
@@ -240,12 +243,21 @@ int run(const Args& args, pfapp::Figures& figures) {
   const bool scripted = args.frames > 0;
   if (scripted) engine.browser.recordOnly(true);  // a scripted run never opens a real browser
 
-  std::ofstream recordFile;
-  std::unique_ptr<pf::Recorder> recorder;
-  if (!args.record.empty()) {
-    recordFile.open(args.record);
-    if (!recordFile) fail("cannot write " + args.record);
-    recorder = std::make_unique<pf::Recorder>(engine, recordFile, args.seed);
+  // Every session is recorded, so that a bug report can carry the script that replays it.
+  std::unique_ptr<pf::SessionRecord> recorder;
+  {
+    const bool chosen = !args.record.empty();
+    const std::string path = chosen ? args.record : pf::SessionRecord::besideStore(args.store);
+    if (!chosen && engine.store.writeStatus().fault == pf::StoreFault::OpenElsewhere) {
+      // The window that holds the store keeps its record; a second one would overwrite it.
+      engine.log.line("SessionRecord: the store is open in another window; not recorded");
+    } else if (!path.empty()) {
+      recorder = std::make_unique<pf::SessionRecord>(engine, path, args.seed, !chosen);
+      if (!recorder->ok()) {
+        if (chosen) fail("cannot write " + args.record + ": " + recorder->error());
+        std::cerr << "pixelforge: the session record " << path << ": " << recorder->error() << "\n";
+      }
+    }
   }
   pf::SocialManager::configure(pf::servicesFor(args.store, args.services, args.cloudDir));
   pf::loadRemoteSettings(engine, args.store);
@@ -276,10 +288,7 @@ int run(const Args& args, pfapp::Figures& figures) {
   if (recorder) recorder->menu();
 
   auto lifecycle = [&](pf::Lifecycle ev) {
-    if (recorder) {
-      recorder->lifecycle(ev);
-      recorder->flush();
-    }
+    if (recorder) recorder->lifecycle(ev);
     session.lifecycle(ev);
   };
 
@@ -343,8 +352,12 @@ int run(const Args& args, pfapp::Figures& figures) {
     last = nowTicks;
     dt = std::min(dt, 0.25f);
 
-    // The back key: the main screen closes its open panel (the start menu has none).
-    if (back && engine.ops.has("MenuManager.BackPanels"))
+    // The back key: the message log closes first, else the main screen closes its open panel
+    // (the start menu has none).
+    const pf::MessageLog* messageLog = pf::MessageLog::get();
+    if (back && messageLog && messageLog->LogPanel.visible())
+      engine.ops.call("MessageLog.Open", {"0"});
+    else if (back && engine.ops.has("MenuManager.BackPanels"))
       engine.ops.call("MenuManager.BackPanels", {});
     for (const auto& p : args.presses)
       if (p.frame == frame) scriptedPress(engine, p.target);
@@ -360,12 +373,14 @@ int run(const Args& args, pfapp::Figures& figures) {
     else if (session.screen() == 1 && session.game())
       pfapp::drawGame();
     if (session.screen() >= 0)
-      pfapp::drawStoreWarning(session.screen() == 1 ? pfapp::gameLayout().top.bottom()
-                                                    : pfapp::screenRect().y);
+      pfapp::drawStoreWarning(
+          session.screen() == 1 ? pfapp::gameLayout().top.bottom() : pfapp::screenRect().y,
+          recorder ? recorder->problem() : std::string());
     pfapp::endScreen();
 
     if (recorder) recorder->frame(dt);
     session.frame(dt);
+    if (recorder) recorder->afterFrame(session);
     audio.update(engine.audio, minimized);
 
     const bool lastFrame = scripted && frame >= args.frames;

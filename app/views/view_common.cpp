@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "events/message_log.h"
 #include "events/push_sent.h"
 #include "player/player_stats.h"
 #include "production/concept_game.h"
@@ -26,6 +27,7 @@ bool mainScreenCovered() {
   if (messageOnTop()) return true;
   if (const auto* s = pf::PlayerStats::get(); s && s->changeAvatarPanel.visible()) return true;
   if (const auto* m = pf::MenuManager::get(); m && m->StatsPanel.visible()) return true;
+  if (const auto* l = pf::MessageLog::get(); l && l->LogPanel.visible()) return true;
   if (const auto* c = pf::ConceptGame::get(); c && c->ConceptGamePanel.visible()) return true;
   if (const auto* i = pf::MiniIndi::get(); i && i->StageParent.visible()) return true;
   if (const auto* g = pf::MiniGame::get(); g && g->MiniGamePanel.visible()) return true;

@@ -180,6 +180,7 @@ void drawGame() {
   drawStageSetup();
   drawMiniGame();
   drawStatsPanel();
+  drawMessageLog();
   drawPlayerPanels();
   drawPlatformScreen();
   blockInput(wasBlocked || newsOnTop());

@@ -1,5 +1,6 @@
 // The lasting warning while the career is not being saved: a strip under the top bar of the
 // game screen (or at the top of the start menu) that stays until a write succeeds again.
+#include "events/message_log.h"
 #include "render/theme.h"
 #include "state/player_saves.h"
 #include "views/views.h"
@@ -8,8 +9,10 @@ namespace pfapp {
 
 using namespace palette;
 
-void drawStoreWarning(float top) {
-  const std::string warning = pf::PlayerSaves::instance().saveWarning();
+void drawStoreWarning(float top, const std::string& other) {
+  std::string warning = pf::PlayerSaves::instance().saveWarning();
+  if (const auto* log = pf::MessageLog::get(); warning.empty() && log) warning = log->warning();
+  if (warning.empty()) warning = other;
   if (warning.empty()) return;
   const Rect s = screenRect();
   const float w = s.w - dp(16);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "events/message_log.h"
 #include "player/player_stats.h"
 #include "player/times.h"
 #include "render/icons.h"
@@ -41,6 +42,10 @@ void balances(Rect row) {
   if (menu && menu->statsOpenButton.visible()) {
     Rect b = row.cutRight(row.h * 1.15f, dp(6));
     button(menu->statsOpenButton, b, ButtonOpts{0x4C5A9AFF, kWhite, 10, 15, "📊", {}});
+  }
+  if (const pf::MessageLog* log = pf::MessageLog::get(); log && log->openButton.visible()) {
+    Rect b = row.cutRight(row.h * 1.15f, dp(6));
+    button(log->openButton, b, ButtonOpts{0x4C5A9AFF, kWhite, 10, 15, "📜", {}});
   }
   struct Item {
     const char* emoji;

@@ -27,9 +27,9 @@ void drawGame();      // view_game.cpp: the main screen's controllers
 void drawTutorial();  // view_tutorial.cpp: the running tutorial, over the screen
 void drawNews();      // view_news.cpp: the open news card, over the screen
 void drawCardView();  // view_cards.cpp: the hiring-card view, over the screen, under the news
-// view_store_warning.cpp: while the career is not being saved, a warning from `top` down,
-// over whatever screen is showing.
-void drawStoreWarning(float top);
+// view_store_warning.cpp: while the career (or the message log) is not being saved, a warning
+// from `top` down, over whatever screen is showing; else `other` (the session record's), if any.
+void drawStoreWarning(float top, const std::string& other = {});
 
 // ---- the main screen, layer by layer (drawGame calls them in this order) ----
 // Where things sit this frame; drawGame fills it before the layers draw.
@@ -61,6 +61,7 @@ void drawConcept();         // view_concept.cpp: the game concept
 void drawStageSetup();      // view_stages.cpp: a development stage's setup screen
 void drawMiniGame();        // view_mini_game.cpp: the debugging mini-game
 void drawStatsPanel();      // view_stats.cpp: the statistics panel
+void drawMessageLog();      // view_message_log.cpp: the message log
 void drawPlayerPanels();    // view_player.cpp: the avatar change
 void drawPlatformScreen();  // view_platform.cpp: the game services' own screen
 void drawSponsorCard();     // view_sponsor.cpp: a rewarded video, over everything

@@ -133,6 +133,7 @@ PushSent::~PushSent() {
 void PushSent::SetNews(int idPanel, const std::string& Text1, const std::string& Text2, int idFon,
                        int idPress, float time, int idAct) {
   _newpaper.push_back(News{idPanel, Text2, Text1, idFon, idPress, time, idAct});
+  hooks.logNews(_newpaper.back());
   if (!isNews) {
     isNews = true;
     PushNews(idPanel);
@@ -262,6 +263,7 @@ void PushSent::SetSMS(const std::string& Name, const std::string& Inf, const std
 void PushSent::PushSMS(const SMS& s, float timeDelay) {
   auto& e = Engine::instance();
   if (auto* m = MenuManager::get()) m->ChatTutorsSound();
+  hooks.logSms(s);
   SmsItem item;
   item.key = nextKey_++;
   item.sms = s;

@@ -92,16 +92,18 @@ class PushSent {
 
   // What other areas do for the choices and flows that pass through the queue.
   struct Hooks {
-    std::function<void()> buyPlatform;    // yes to a licence offer (closes the news itself)
-    std::function<void()> acceptStudio;   // yes to the studio offer: the move
-    std::function<void()> deleteEngine;   // yes to removing an engine licence
-    std::function<void()> startMiniGame;  // kind 4
-    std::function<void(int)> openCard;    // kind 5 with its variant
-    std::function<void()> prize;          // the bonus pop-up pays
-    std::function<void()> viewPlatforms;  // a platform opened: the concept's platform list
-    std::function<void()> viewStore;      // a good went on sale: the device store redraws
+    std::function<void()> buyPlatform;         // yes to a licence offer (closes the news itself)
+    std::function<void()> acceptStudio;        // yes to the studio offer: the move
+    std::function<void()> deleteEngine;        // yes to removing an engine licence
+    std::function<void()> startMiniGame;       // kind 4
+    std::function<void(int)> openCard;         // kind 5 with its variant
+    std::function<void()> prize;               // the bonus pop-up pays
+    std::function<void()> viewPlatforms;       // a platform opened: the concept's platform list
+    std::function<void()> viewStore;           // a good went on sale: the device store redraws
+    std::function<void(const News&)> logNews;  // every news item posted, for the message log
+    std::function<void(const SMS&)> logSms;    // every SMS posted, for the message log
 
-    static constexpr std::size_t kCount = 8;
+    static constexpr std::size_t kCount = 10;
     template <class F>
     void each(F&& f) {
       f("buyPlatform", buyPlatform);
@@ -112,6 +114,8 @@ class PushSent {
       f("prize", prize);
       f("viewPlatforms", viewPlatforms);
       f("viewStore", viewStore);
+      f("logNews", logNews);
+      f("logSms", logSms);
     }
   } hooks;
   static_assert(holdsHooks<Hooks>(Hooks::kCount), "PushSent::Hooks::each misses a member");

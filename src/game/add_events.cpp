@@ -1,3 +1,4 @@
+#include "events/message_log.h"
 #include "events/push_sent.h"
 #include "game/game.h"
 #include "game/parts.h"
@@ -7,6 +8,9 @@ namespace pf {
 
 void addEvents(Game& g) {
   auto& push = g.make<PushSent>();
+  auto& log = g.make<MessageLog>();
+  push.hooks.logNews = [&log](const News& n) { log.addNews(n); };
+  push.hooks.logSms = [&log](const SMS& s) { log.addSms(s); };
   auto& s = g.steps();
   s.datedEvents = [&push] { push.ChekTimeEvent(); };
   s.postPromotion = [&push] { push.PushPromotion(); };

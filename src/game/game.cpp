@@ -1,6 +1,7 @@
 #include "game/game.h"
 
 #include "engine/engine.h"
+#include "events/message_log.h"
 #include "game/parts.h"
 #include "player/player_stats.h"
 #include "player/times.h"
@@ -39,11 +40,13 @@ void Game::writeBack() {
   // While no career exists the record is fresh and the balances copied are its zeros.
   if (auto* ps = PlayerStats::get(); ps && ToolBox::GameActive) ps->copyToSave();
   PlayerSaves::instance().store();
+  if (auto* log = MessageLog::get()) log->store();
 }
 
 void Game::writeBackLater() {
   if (auto* ps = PlayerStats::get(); ps && ToolBox::GameActive) ps->copyToSave();
   PlayerSaves::instance().storeLater();
+  if (auto* log = MessageLog::get()) log->storeLater();
 }
 
 }  // namespace pf

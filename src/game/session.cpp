@@ -1,5 +1,6 @@
 #include "game/session.h"
 
+#include "events/message_log.h"
 #include "game/game.h"
 #include "services/local_video.h"
 #include "services/social_manager.h"
@@ -50,6 +51,7 @@ void Session::frame(float dt) {
   engine_.loop.step(dt);
   // The newest write's outcome: the warning shows or goes within the frame it is known.
   if (screen_ >= 0) PlayerSaves::instance().checkStore();
+  if (auto* log = MessageLog::get()) log->checkStore();
   int request = engine_.takeScreenRequest();
   if (request == 0)
     openMenu();

@@ -269,6 +269,18 @@ struct stringStoreTexts {
   std::string RestoreAsk;  // {player}, {saved}
 };
 
+// The message log's panel, its notices, and the session record's warning. {name}-style marks are
+// filled in by the game.
+struct stringLogTexts {
+  std::string Title;                          // the panel's title
+  std::string All, Money, Messages, News;     // the filter's tabs
+  std::string Empty;                          // nothing of the chosen kind yet
+  std::string NewsSender;                     // the sender of a news item without a headline
+  std::string Unreadable;                     // the stored log could not be read, kept as {key}
+  std::string NotSaving, NotSavingWhy;        // the log's write failed: headline, what it means
+  std::string RecordFailed, RecordFailedWhy;  // the session record: headline, {path} and {why}
+};
+
 struct Lang {
   std::string Later, Next, NewGame, WorkPlace, Settings, Save, nullNews;
   Texts infStartMenu = Texts(2);
@@ -314,6 +326,7 @@ struct Lang {
   stringServicesTexts ServicesTexts;
   stringMessageTexts Messages;  // messages, notices and captions the game builds
   stringTutorPages TutorPages;
+  stringLogTexts LogTexts;
 };
 
 // Element `i` of a list of texts, or an empty text when the list is shorter: a short language
@@ -406,6 +419,13 @@ PF_RECORD(pf::stringStoreTexts, PF_FIELD(pf::stringStoreTexts, NotSaving),
   PF_FIELD(pf::stringStoreTexts, SetAside), PF_FIELD(pf::stringStoreTexts, BackupRow),
   PF_FIELD(pf::stringStoreTexts, BackupUnreadable), PF_FIELD(pf::stringStoreTexts, Restore),
   PF_FIELD(pf::stringStoreTexts, RestoreAsk));
+PF_RECORD(pf::stringLogTexts, PF_FIELD(pf::stringLogTexts, Title),
+  PF_FIELD(pf::stringLogTexts, All), PF_FIELD(pf::stringLogTexts, Money),
+  PF_FIELD(pf::stringLogTexts, Messages), PF_FIELD(pf::stringLogTexts, News),
+  PF_FIELD(pf::stringLogTexts, Empty), PF_FIELD(pf::stringLogTexts, NewsSender),
+  PF_FIELD(pf::stringLogTexts, Unreadable), PF_FIELD(pf::stringLogTexts, NotSaving),
+  PF_FIELD(pf::stringLogTexts, NotSavingWhy), PF_FIELD(pf::stringLogTexts, RecordFailed),
+  PF_FIELD(pf::stringLogTexts, RecordFailedWhy));
 PF_RECORD(pf::Lang,
   PF_FIELD(pf::Lang, Later), PF_FIELD(pf::Lang, Next), PF_FIELD(pf::Lang, NewGame),
   PF_FIELD(pf::Lang, WorkPlace), PF_FIELD(pf::Lang, Settings), PF_FIELD(pf::Lang, Save),
@@ -432,5 +452,6 @@ PF_RECORD(pf::Lang,
   PF_FIELD(pf::Lang, Selected), PF_FIELD(pf::Lang, Explore), PF_FIELD(pf::Lang, Studied), PF_FIELD(pf::Lang, StoreTexts),
   PF_FIELD(pf::Lang, Achivments), PF_FIELD(pf::Lang, CardTexts),
   PF_FIELD(pf::Lang, CardWindowTexts), PF_FIELD(pf::Lang, ForumPage),
-  PF_FIELD(pf::Lang, ServicesTexts), PF_FIELD(pf::Lang, Messages), PF_FIELD(pf::Lang, TutorPages));
+  PF_FIELD(pf::Lang, ServicesTexts), PF_FIELD(pf::Lang, Messages), PF_FIELD(pf::Lang, TutorPages),
+  PF_FIELD(pf::Lang, LogTexts));
 // clang-format on

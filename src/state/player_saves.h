@@ -51,6 +51,8 @@ class PlayerSaves {
   const std::vector<std::string>& resetFields() const { return resetFields_; }
 
   static constexpr const char* kKey = "SavesGame";
+  // The career's message log (events/message_log.h): it goes when the career is removed.
+  static constexpr const char* kLogKey = "MessageLog";
   // Copies of records that could not be read whole: kAsidePrefix + a local date and time.
   // They are never overwritten; beyond kAsideKept the oldest are dropped.
   static constexpr const char* kAsidePrefix = "SavesGame.aside.";

@@ -226,6 +226,7 @@ void StartMenu::SureSetting(bool state) { confirmPanel.active = state; }
 void StartMenu::RemoveSave() {
   auto& e = Engine::instance();
   e.store.del(PlayerSaves::kKey);
+  e.store.del(PlayerSaves::kLogKey);  // a new career starts with an empty log
   PlayerSaves::instance().ReloadSave();
   e.loadScreen(0);
 }

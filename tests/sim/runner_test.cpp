@@ -1,11 +1,19 @@
 #include "runner.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
+#include "events/message_log.h"
+#include "events/push_sent.h"
 #include "game/session.h"
 #include "recorder.h"
+#include "session_record.h"
+#include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/start_menu.h"
 
@@ -163,6 +171,99 @@ TEST(Recorder, ReplayReachesTheSameRecord) {
   ASSERT_EQ(r.rc, 0) << r.err << "\n" << script.str();
   EXPECT_NE(script.str().find("call StartMenu.SwitchBttn\n"), std::string::npos);
   EXPECT_EQ(r.out, "0\n" + recorded + "\n");
+}
+
+std::string readAll(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// The window's always-on record: the one before is kept, the file is on disk at each in-game day,
+// and the runner replays it to the same career and the same message log.
+TEST(SessionRecord, KeepsThePreviousAndReplaysToTheSameRecordAndLog) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("pf_session_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::string store = (dir / "store.sqlite").string();
+  { std::ofstream(dir / SessionRecord::kFile) << "# the session before\n"; }
+  std::string recorded, storedLog;
+  std::size_t logged = 0;
+  {
+    Engine engine(Engine::Options{7, store, PF_SOURCE_DATA_DIR});
+    engine.browser.recordOnly(true);
+    engine.store.set("Language", "en_US");
+    Save career;
+    career.Default();
+    career.namePlayer = "Ann";
+    career.tutors[0] = true;
+    engine.store.set(PlayerSaves::kKey, fields::toJson(career));
+    engine.store.set(PlayerSaves::kLogKey,
+                     R"({"entries":[{"kind":1,"day":3,"mouth":4,"year":6,"sender":"Bank",)"
+                     R"("text":"kept from before","amount":""}]})");
+    Session session(engine);
+    SessionRecord rec(engine, SessionRecord::besideStore(store), 7, true);
+    ASSERT_TRUE(rec.ok()) << rec.error();
+    session.openMenu();
+    rec.menu();
+    bool onDiskAtDay = false;
+    auto step = [&](float dt) {
+      rec.frame(dt);
+      session.frame(dt);
+      rec.afterFrame(session);
+    };
+    for (int i = 0; i < 10; ++i) step(1.0f / 60);
+    ASSERT_EQ(engine.ops.press(StartMenu::instance().continueButton), ui::PressResult::Pressed);
+    for (int i = 0; i < 30 * 16; ++i) {
+      step(1.0f / 30 + (i % 2) * 0.002f);
+      // A player reads each news card and closes it.
+      if (auto* p = PushSent::get(); p && p->closeButton.visible())
+        engine.ops.press(p->closeButton);
+      if (!onDiskAtDay && PlayerSaves::instance().sv.day != 20)
+        onDiskAtDay = readAll(dir / SessionRecord::kFile).find("call StartMenu.StartGames\n") !=
+                      std::string::npos;
+    }
+    EXPECT_TRUE(onDiskAtDay);
+    ASSERT_NE(MessageLog::get(), nullptr);
+    logged = MessageLog::instance().entries().size();
+    rec.frame(0.02f);  // frames after the last day reach the file at exit
+    session.frame(0.02f);
+    session.lifecycle(Lifecycle::Quit);
+    rec.lifecycle(Lifecycle::Quit);
+    recorded = fields::toJson(PlayerSaves::instance().sv);
+    storedLog = engine.store.get(PlayerSaves::kLogKey).value_or("");
+  }
+  EXPECT_GT(logged, 1u);  // the session added to what was read
+  EXPECT_EQ(readAll(dir / SessionRecord::kPrevious), "# the session before\n");
+  const std::string script = readAll(dir / SessionRecord::kFile);
+  fs::remove_all(dir);
+  JsonOut quoted;
+  quoted.string(storedLog);
+  auto r = runScript(script + "dump\nstore get MessageLog\n");
+  ASSERT_EQ(r.rc, 0) << r.err << "\n" << script;
+  EXPECT_EQ(r.out, recorded + "\n" + quoted.take() + "\n");
+}
+
+// A record that cannot be written is told, and the game goes on without it.
+TEST(SessionRecord, AFileThatCannotBeWrittenIsTold) {
+  for (const char* path : {"/dev/full", "/nonexistent-folder/last-session.txt"}) {
+    Engine engine(Engine::Options{1, ":memory:", PF_SOURCE_DATA_DIR});
+    Session session(engine);
+    session.openMenu();
+    SessionRecord rec(engine, path, 1, false);
+    rec.menu();
+    rec.lifecycle(Lifecycle::Pause);
+    EXPECT_FALSE(rec.ok()) << path;
+    EXPECT_EQ(rec.problem().rfind(L().LogTexts.RecordFailed + "\n", 0), 0u) << path;
+    EXPECT_NE(rec.problem().find(path), std::string::npos) << path;
+    EXPECT_TRUE(std::any_of(engine.log.lines().begin(), engine.log.lines().end(),
+                            [&](const std::string& l) {
+                              return l.rfind(std::string("SessionRecord: ") + path, 0) == 0;
+                            }))
+        << path;
+  }
 }
 
 }  // namespace

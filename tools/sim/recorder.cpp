@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "state/player_saves.h"
+
 namespace pf {
 
 std::string exactFloat(float v) {
@@ -20,9 +22,10 @@ std::string oneLine(std::string s) {
 
 Recorder::Recorder(Engine& engine, std::ostream& out, std::uint64_t seed)
     : engine_(engine), out_(out) {
-  out_ << "# a session recorded by pixelforge --record; replay with pixelforge-sim\n";
+  out_ << "# a session recorded by pixelforge; replay with pixelforge-sim\n";
   out_ << "seed " << seed << "\n";
-  for (const char* key : {"SavesGame", "Language"}) {
+  // Every key the game reads as it starts: the career, the language, the message log.
+  for (const char* key : {PlayerSaves::kKey, "Language", PlayerSaves::kLogKey}) {
     auto v = engine_.store.get(key);
     if (v)
       out_ << "store set " << key << " " << oneLine(*v) << "\n";

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/fields.h"
+#include "events/message_log.h"
 #include "events/push_sent.h"
 #include "game/game.h"
 #include "player/player_stats.h"
@@ -407,6 +408,13 @@ std::string Runner::doGet(const std::string& rest) {
       for (const auto& item : p->smsItems) shown.push_back(item.sms);
       out_ << fields::refTo(shown).json() << "\n";
     }
+    return {};
+  }
+  if (what == "log") {  // the message log, newest first, whatever the panel's filter
+    auto* m = MessageLog::get();
+    if (!m) return "the game screen is not open";
+    auto list = m->entries();
+    out_ << fields::refTo(list).json() << "\n";
     return {};
   }
   if (what.rfind("save", 0) == 0 && (what.size() == 4 || what[4] == '.' || what[4] == '[')) {
