@@ -269,6 +269,18 @@ struct stringStoreTexts {
   std::string RestoreAsk;  // {player}, {saved}
 };
 
+// The player's settings on the statistics' settings tab and the keyboard's shortcuts. {name}
+// marks are filled in by the game.
+struct stringOptionsTexts {
+  std::string Music, Sounds, UiScale, Language;  // the rows' captions
+  std::string Key;                               // a button's tooltip line: its shortcut, {key}
+  std::string SpaceKey;                          // the space bar's name
+  std::string Keys;                              // the settings tab: how to play with the keyboard
+  std::string Unreadable;  // start menu: the stored settings are not readable ({why})
+  std::string Partial;     // start menu: {fields} of the stored settings were reset
+  std::string NotStored;   // a change could not be stored ({why}); it applies until the game ends
+};
+
 struct Lang {
   std::string Later, Next, NewGame, WorkPlace, Settings, Save, nullNews;
   Texts infStartMenu = Texts(2);
@@ -314,6 +326,7 @@ struct Lang {
   stringServicesTexts ServicesTexts;
   stringMessageTexts Messages;  // messages, notices and captions the game builds
   stringTutorPages TutorPages;
+  stringOptionsTexts OptionsTexts;
 };
 
 // Element `i` of a list of texts, or an empty text when the list is shorter: a short language
@@ -406,6 +419,12 @@ PF_RECORD(pf::stringStoreTexts, PF_FIELD(pf::stringStoreTexts, NotSaving),
   PF_FIELD(pf::stringStoreTexts, SetAside), PF_FIELD(pf::stringStoreTexts, BackupRow),
   PF_FIELD(pf::stringStoreTexts, BackupUnreadable), PF_FIELD(pf::stringStoreTexts, Restore),
   PF_FIELD(pf::stringStoreTexts, RestoreAsk));
+PF_RECORD(pf::stringOptionsTexts, PF_FIELD(pf::stringOptionsTexts, Music),
+  PF_FIELD(pf::stringOptionsTexts, Sounds), PF_FIELD(pf::stringOptionsTexts, UiScale),
+  PF_FIELD(pf::stringOptionsTexts, Language), PF_FIELD(pf::stringOptionsTexts, Key),
+  PF_FIELD(pf::stringOptionsTexts, SpaceKey),
+  PF_FIELD(pf::stringOptionsTexts, Keys), PF_FIELD(pf::stringOptionsTexts, Unreadable),
+  PF_FIELD(pf::stringOptionsTexts, Partial), PF_FIELD(pf::stringOptionsTexts, NotStored));
 PF_RECORD(pf::Lang,
   PF_FIELD(pf::Lang, Later), PF_FIELD(pf::Lang, Next), PF_FIELD(pf::Lang, NewGame),
   PF_FIELD(pf::Lang, WorkPlace), PF_FIELD(pf::Lang, Settings), PF_FIELD(pf::Lang, Save),
@@ -432,5 +451,6 @@ PF_RECORD(pf::Lang,
   PF_FIELD(pf::Lang, Selected), PF_FIELD(pf::Lang, Explore), PF_FIELD(pf::Lang, Studied), PF_FIELD(pf::Lang, StoreTexts),
   PF_FIELD(pf::Lang, Achivments), PF_FIELD(pf::Lang, CardTexts),
   PF_FIELD(pf::Lang, CardWindowTexts), PF_FIELD(pf::Lang, ForumPage),
-  PF_FIELD(pf::Lang, ServicesTexts), PF_FIELD(pf::Lang, Messages), PF_FIELD(pf::Lang, TutorPages));
+  PF_FIELD(pf::Lang, ServicesTexts), PF_FIELD(pf::Lang, Messages), PF_FIELD(pf::Lang, TutorPages),
+  PF_FIELD(pf::Lang, OptionsTexts));
 // clang-format on
