@@ -3,12 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -21,7 +23,9 @@
 #include "services/services_setup.h"
 #include "session_record.h"
 #include "sound/audio.h"
+#include "state/player_settings.h"
 #include "state/start_menu.h"
+#include "ui/keyboard_play.h"
 #include "views/views.h"
 #include "window.h"
 
@@ -44,6 +48,9 @@ const char* const kUsage =
     "  --frames N                run N frames, then exit\n"
     "  --press C.widget@FRAME    press a button at a frame (repeatable)\n"
     "  --type C.widget=TEXT@FRAME  type into a field at a frame (repeatable)\n"
+    "  --key NAME@FRAME[+N]      press a key at a frame, held for N frames (default 1; "
+    "repeatable):\n"
+    "                            1-7, Escape, Space, Return, Up, Down, Left, Right, Tab, a letter\n"
     "  --point X,Y@FRAME         rest the pointer at window pixel X,Y from a frame on "
     "(repeatable)\n"
     "  --fixed-dt S              every frame lasts S seconds (deterministic runs)\n"
@@ -58,6 +65,11 @@ struct Press {
 struct Type {
   std::string target, text;
   long frame = 0;
+};
+struct KeyPress {
+  SDL_Keycode key = SDLK_UNKNOWN;
+  std::string text;  // what the key types, for a printable one
+  long frame = 0, hold = 1;
 };
 struct Point {
   float x = 0, y = 0;  // window pixels
@@ -75,6 +87,7 @@ struct Args {
   std::vector<Press> presses;
   std::vector<Type> types;
   std::vector<Point> points;
+  std::vector<KeyPress> keys;
 };
 
 [[noreturn]] void fail(const std::string& why) {
@@ -148,6 +161,21 @@ Args parse(int argc, char** argv) {
       const auto eq = typed.find('=');
       if (eq == std::string::npos || eq == 0) fail("--type takes Controller.widget=TEXT@FRAME");
       a.types.push_back({typed.substr(0, eq), typed.substr(eq + 1), frame});
+    } else if (opt == "--key") {
+      // NAME@FRAME or NAME@FRAME+N (held for N frames).
+      const std::string v = value();
+      const auto at = v.rfind('@');
+      if (at == std::string::npos || at == 0) fail("--key takes NAME@FRAME[+N]");
+      const std::string name = v.substr(0, at), when = v.substr(at + 1);
+      const auto plus = when.find('+');
+      KeyPress k;
+      k.frame = wholeNumber(when.substr(0, plus), "--key");
+      if (plus != std::string::npos)
+        k.hold = std::max(1L, wholeNumber(when.substr(plus + 1), "--key"));
+      k.key = name == "Enter" ? SDLK_RETURN : SDL_GetKeyFromName(name.c_str());
+      if (k.key == SDLK_UNKNOWN) fail("--key: no key named '" + name + "'");
+      if (name.size() == 1 && static_cast<unsigned char>(name[0]) > ' ') k.text = name;
+      a.keys.push_back(k);
     } else if (opt == "--point") {
       auto [where, frame] = atFrame(value(), "--point");
       const auto comma = where.find(',');
@@ -233,6 +261,33 @@ void scriptedType(pf::Engine& e, const std::string& target, const std::string& t
   }
 }
 
+// The keys with a fixed meaning in keyboard play (the arrows and Enter belong to the interface).
+std::optional<pf::Key> playKey(SDL_Keycode k) {
+  if (k >= SDLK_1 && k <= SDLK_7) return static_cast<pf::Key>(k - SDLK_1);
+  if (k >= SDLK_KP_1 && k <= SDLK_KP_7) return static_cast<pf::Key>(k - SDLK_KP_1);
+  if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) return pf::Key::Escape;
+  if (k == SDLK_SPACE) return pf::Key::Space;
+  return std::nullopt;
+}
+
+// A scripted key, as the keyboard sends it: down (with the text it types), then up.
+void pushKey(pfapp::Window& window, const KeyPress& k, bool down) {
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.windowID = SDL_GetWindowID(window.sdl());
+  e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.key.keysym.sym = k.key;
+  e.key.keysym.scancode = SDL_GetScancodeFromKey(k.key);
+  SDL_PushEvent(&e);
+  if (down && !k.text.empty()) {
+    SDL_Event t{};
+    t.type = SDL_TEXTINPUT;
+    t.text.windowID = e.key.windowID;
+    std::snprintf(t.text.text, sizeof t.text.text, "%s", k.text.c_str());
+    SDL_PushEvent(&t);
+  }
+}
+
 int run(const Args& args, pfapp::Figures& figures) {
   pf::Engine engine(pf::Engine::Options{args.seed, args.store, args.dataDir});
   // A store that cannot be opened is not the end: the game runs on one in memory, and the
@@ -265,8 +320,13 @@ int run(const Args& args, pfapp::Figures& figures) {
 
   pfapp::Window window;
   {
+    // The player's interface scale sizes the window (everything on it follows its size).
+    const float u = pf::PlayerSettings::instance().values().uiScale;
     pfapp::Window::Options wo;
-    wo.width = args.width, wo.height = args.height;
+    wo.width = static_cast<int>(std::lround(static_cast<float>(args.width) * u));
+    wo.height = static_cast<int>(std::lround(static_cast<float>(args.height) * u));
+    wo.minWidth = static_cast<int>(std::lround(static_cast<float>(wo.minWidth) * u));
+    wo.minHeight = static_cast<int>(std::lround(static_cast<float>(wo.minHeight) * u));
     wo.vsync = !scripted;
     std::string error;
     if (!window.open(wo, error)) fail(error);
@@ -295,9 +355,15 @@ int run(const Args& args, pfapp::Figures& figures) {
   bool background = false, minimized = false, quit = false, shotOk = true;
   Uint64 last = SDL_GetPerformanceCounter();
   const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+  std::vector<pf::Key> keys;  // the keys of keyboard play pressed in this frame
+  float appliedScale = engine.uiScale;
   for (long frame = 1; !quit; ++frame) {
     SDL_Event ev;
-    bool back = false;
+    keys.clear();
+    for (const auto& k : args.keys) {
+      if (k.frame == frame) pushKey(window, k, true);
+      if (k.frame + k.hold == frame) pushKey(window, k, false);
+    }
     while (SDL_PollEvent(&ev)) {
       const bool uiWantsIt = window.processEvent(ev);
       auto toBackground = [&] {
@@ -335,9 +401,9 @@ int run(const Args& args, pfapp::Figures& figures) {
           }
           break;
         case SDL_KEYDOWN:
-          if (!ev.key.repeat && !uiWantsIt &&
-              (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK))
-            back = true;
+          // While a field takes typing, every key is the field's.
+          if (!ev.key.repeat && !uiWantsIt)
+            if (const auto key = playKey(ev.key.keysym.sym)) keys.push_back(*key);
           break;
         default:
           break;
@@ -352,13 +418,8 @@ int run(const Args& args, pfapp::Figures& figures) {
     last = nowTicks;
     dt = std::min(dt, 0.25f);
 
-    // The back key: the message log closes first, else the main screen closes its open panel
-    // (the start menu has none).
-    const pf::MessageLog* messageLog = pf::MessageLog::get();
-    if (back && messageLog && messageLog->LogPanel.visible())
-      engine.ops.call("MessageLog.Open", {"0"});
-    else if (back && engine.ops.has("MenuManager.BackPanels"))
-      engine.ops.call("MenuManager.BackPanels", {});
+    // Keyboard play: a key presses the button its table names, as a click on it would.
+    for (const pf::Key key : keys) pf::pressKey(key);
     for (const auto& p : args.presses)
       if (p.frame == frame) scriptedPress(engine, p.target);
     for (const auto& t : args.types)
@@ -382,6 +443,10 @@ int run(const Args& args, pfapp::Figures& figures) {
     session.frame(dt);
     if (recorder) recorder->afterFrame(session);
     audio.update(engine.audio, minimized);
+    if (engine.uiScale != appliedScale) {
+      window.rescale(engine.uiScale / appliedScale, engine.uiScale);
+      appliedScale = engine.uiScale;
+    }
 
     const bool lastFrame = scripted && frame >= args.frames;
     if (!window.endFrame(lastFrame ? args.screenshot : std::string())) {

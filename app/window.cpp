@@ -49,7 +49,7 @@ const ImWchar* glyphRanges(ImFontAtlas& atlas) {
         "—–…₽№€•·«»"
         "„“”‘’←→↑↓▲"
         "▼▶◀■□●○★☆♥"
-        "✓✔✕✖⚙⏸");
+        "✓✔✕✖⚙⏸−×");
     // clang-format on
     b.BuildRanges(&ranges);
   }
@@ -204,6 +204,26 @@ bool Window::open(const Options& opt, std::string& error) {
   return true;
 }
 
+void Window::rescale(float factor, float scale) {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  float nw = static_cast<float>(w) * factor, nh = static_cast<float>(h) * factor;
+  int minW = static_cast<int>(std::lround(360 * scale)),
+      minH = static_cast<int>(std::lround(640 * scale));
+  SDL_Rect usable{};
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display >= 0 && SDL_GetDisplayUsableBounds(display, &usable) == 0 && usable.w > 0 &&
+      usable.h > 0) {
+    const float fit =
+        std::min({1.0f, static_cast<float>(usable.w) / nw, static_cast<float>(usable.h) / nh});
+    nw *= fit, nh *= fit;
+    minW = std::min(minW, usable.w), minH = std::min(minH, usable.h);
+  }
+  SDL_SetWindowMinimumSize(window_, minW, minH);
+  SDL_SetWindowSize(window_, static_cast<int>(std::lround(nw)), static_cast<int>(std::lround(nh)));
+  SDL_GL_GetDrawableSize(window_, &width_, &height_);
+}
+
 float Window::scale() const {
   const float s =
       std::min(static_cast<float>(width_) / 450.0f, static_cast<float>(height_) / 800.0f);
@@ -255,10 +275,16 @@ void Window::uploadFontAtlas() {
 }
 
 bool Window::processEvent(const SDL_Event& e) {
-  ImGui_ImplSDL2_ProcessEvent(&e);
   const ImGuiIO& io = ImGui::GetIO();
+  // Space pauses the game (keyboard play): the interface hears it only while typing, so that it
+  // never presses the focused button as well.
+  const bool key = e.type == SDL_KEYDOWN || e.type == SDL_KEYUP;
+  if (key && e.key.keysym.sym == SDLK_SPACE && !io.WantTextInput) return false;
+  ImGui_ImplSDL2_ProcessEvent(&e);
+  // With keyboard navigation on, the interface "wants" every key; only typing keeps one from
+  // the game.
   if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP || e.type == SDL_TEXTINPUT)
-    return io.WantCaptureKeyboard;
+    return io.WantTextInput;
   return false;
 }
 

@@ -39,6 +39,11 @@ class Window {
   // (false when that fails). Then presents it.
   bool endFrame(const std::string& screenshotPath = {});
 
+  // The player's interface scale: the window grows or shrinks by `factor` (within the display's
+  // usable area, keeping its shape), and its smallest size follows `scale`. Everything on it
+  // follows the window's size as before.
+  void rescale(float factor, float scale);
+
   // A scripted pointer: from now on the mouse rests at (x, y) window pixels (screenshots).
   void pointAt(float x, float y) { pointer_[0] = x, pointer_[1] = y, pointerSet_ = true; }
 

@@ -7,11 +7,15 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <unordered_map>
 
 #include "recorder.h"
 #include "render/icons.h"
 #include "render/rich_text.h"
+#include "state/fill_in.h"
+#include "state/lang_manager.h"
+#include "ui/keyboard_play.h"
 
 namespace pfapp {
 
@@ -29,6 +33,26 @@ struct TipState {
   Rect anchor;
 };
 TipState g_tip;
+
+// Keyboard play: the buttons the shortcut keys press this frame (for their tooltips), and the
+// hold of each button held down with the mouse or with Enter while it has the focus.
+struct KeyButtons {
+  const pf::ui::Button* button[pf::kKeyCount] = {};
+  std::optional<pf::Key> of(const pf::ui::Button& b) const {
+    for (int k = 0; k < pf::kKeyCount; ++k)
+      if (button[k] == &b) return static_cast<pf::Key>(k);
+    return std::nullopt;
+  }
+};
+KeyButtons g_keys;
+std::unordered_map<const void*, pf::HoldRepeat>& holds() {
+  static std::unordered_map<const void*, pf::HoldRepeat> m;
+  return m;
+}
+bool enterDown() {
+  return ImGui::IsKeyDown(ImGui::GetKeyIndex(ImGuiKey_Enter)) ||
+         ImGui::IsKeyDown(ImGui::GetKeyIndex(ImGuiKey_KeyPadEnter));
+}
 
 // The latest notice and when the window first showed it.
 int g_noticeSerial = 0;
@@ -130,6 +154,9 @@ void beginScreen(pf::Engine& e) {
   if (!g_tip.touched) g_tip.hovered = 0;
   g_tip.touched = false;
   g_tip.text.clear();
+  // The arrows move through this layer's buttons: it keeps the keyboard focus.
+  if (!ImGui::IsWindowFocused()) ImGui::SetWindowFocus();
+  for (int k = 0; k < pf::kKeyCount; ++k) g_keys.button[k] = pf::keyButton(static_cast<pf::Key>(k));
 }
 
 namespace {
@@ -268,11 +295,12 @@ bool button(const pf::ui::Button& b, Rect r, const ButtonOpts& o) {
   ImGui::PushID(&b);
   ImGui::SetCursorScreenPos(r.min());
   bool clicked = false;
-  bool hovered = false, held = false;
+  bool hovered = false, held = false, focused = false;
   if (!g_blocked) {
     clicked = ImGui::InvisibleButton("##b", ImVec2(r.w, r.h));
     hovered = ImGui::IsItemHovered();
     held = ImGui::IsItemActive();
+    focused = ImGui::IsItemFocused();
   } else {
     ImGui::Dummy(ImVec2(r.w, r.h));
   }
@@ -330,11 +358,32 @@ bool button(const pf::ui::Button& b, Rect r, const ButtonOpts& o) {
     drawRich(dl, caption, x, box.center().y - ts.h * 0.5f, 0, st, false);
     dl->PopClipRect();
   }
-  if (!o.tip.empty()) {
-    tooltip(r, o.tip);
-    // A long press reads the tip; it is not a press.
-    if (clicked && ImGui::GetIO().MouseDownDurationPrev[0] >= kLongPressSeconds) clicked = false;
+  // The keyboard's focus: a ring says which button Enter presses.
+  if (focused && ImGui::GetIO().NavVisible)
+    dl->AddRect(ImVec2(r.x - dp(3), r.y - dp(3)), ImVec2(r.right() + dp(3), r.bottom() + dp(3)),
+                rgba(0xFFE08AFF), rounding + dp(3), 0, std::max(2.0f, dp(3)));
+  // A shortcut key says so in the tooltip, under the button's own tip.
+  std::string tip(o.tip);
+  if (const auto key = g_keys.of(b)) {
+    const std::string line = pf::fillIn(pf::L().OptionsTexts.Key, {{"key", pf::keyCaption(*key)}});
+    tip = tip.empty() ? line : tip + "\n" + line;
   }
+  if (!tip.empty()) {
+    tooltip(r, tip);
+    // A long press reads the tip; it is not a press (a button that repeats is held to press).
+    if (clicked && !b.repeat && ImGui::GetIO().MouseDownDurationPrev[0] >= kLongPressSeconds)
+      clicked = false;
+  }
+  // Enter presses the focused button; a button that repeats presses while held (mouse or Enter).
+  const bool enter = focused && !g_blocked && enterDown();
+  if (b.repeat && !g_blocked) {
+    const bool down = held || enter;
+    auto& hold = holds()[&b];
+    if (down || hold.holding()) pf::holdPress(b, hold, down, ImGui::GetIO().DeltaTime);
+    return down;
+  }
+  if (enter && ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter), false)) clicked = true;
+  if (enter && ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_KeyPadEnter), false)) clicked = true;
   if (clicked) engine().ops.press(b);
   return clicked;
 }

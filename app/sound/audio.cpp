@@ -65,6 +65,8 @@ void AudioOut::update(pf::Audio& game, bool muted) {
       if (shots_.size() >= kMaxShots) shots_.erase(shots_.begin());
       shots_.push_back({&it->second, 0});
     }
+  musicVolume_.target = std::clamp(game.musicVolume, 0.0f, 1.0f);
+  soundVolume_.target = std::clamp(game.soundVolume, 0.0f, 1.0f);
   typingFade_.target = game.typing && !game.typingMuted && !game.paused && !muted ? 1.0f : 0.0f;
 
   // The game picks the tracks; this plays the one it started and reports its end.
@@ -118,14 +120,18 @@ void AudioOut::mix(float* out, int frames) {
     return static_cast<float>(m.track->samples[m.pos++]) / 32768.0f * m.fade.gain;
   };
   for (int i = 0; i < frames; ++i) {
-    float v = (play(current_) + play(leaving_)) * kMusicLevel;
+    glide(musicVolume_);
+    glide(soundVolume_);
+    float v = (play(current_) + play(leaving_)) * kMusicLevel * musicVolume_.gain;
     glide(typingFade_);
     if (typingFade_.gain > 0 && typing_ && !typing_->empty()) {
-      v += (*typing_)[typingPos_] * typingFade_.gain * kTypingLevel;
+      v += (*typing_)[typingPos_] * typingFade_.gain * kTypingLevel * soundVolume_.gain;
       typingPos_ = (typingPos_ + 1) % typing_->size();
     }
+    float shots = 0;
     for (auto& s : shots_)
-      if (s.pos < s.buf->size()) v += (*s.buf)[s.pos++] * kEffectLevel;
+      if (s.pos < s.buf->size()) shots += (*s.buf)[s.pos++];
+    v += shots * kEffectLevel * soundVolume_.gain;
     // Gentle limiter: loud moments bend instead of clipping.
     if (v > 1.0f || v < -1.0f) v = std::tanh(v);
     out[i] = v;

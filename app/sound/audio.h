@@ -62,7 +62,8 @@ class AudioOut {
   const synth::Buffer* typing_ = nullptr;  // once the maker has made it
   Fade typingFade_;
   std::size_t typingPos_ = 0;
-  Music current_, leaving_;  // the track playing, and the one fading out after a change
+  Music current_, leaving_;         // the track playing, and the one fading out after a change
+  Fade musicVolume_, soundVolume_;  // the player's volumes, gliding to a new setting
 };
 
 }  // namespace pfapp

@@ -53,13 +53,42 @@ void totalsTab(pf::PlayerStats& s, Rect r) {
   total(s.AllMoneyFrill, "💼", r.cutTop(h * 0.75f, dp(10)), true);
 }
 
+// A row of the player's settings: the caption with its value, a step down, the slider (when
+// there is one), a step up.
+void settingRow(Rect row, const char* emoji, const pf::ui::Text& caption,
+                const pf::ui::Slider* slider, const pf::ui::Button& down,
+                const pf::ui::Button& up) {
+  card(row, 0x2A3158FF, 14, false);
+  Rect in = row.inset(dp(12), dp(8));
+  glyph(emoji, in.cutLeft(dp(32), dp(10)).centered(dp(30), dp(30)));
+  const std::uint32_t stepFill = 0x3A4380FF;
+  const float b = dp(48);
+  Rect capLine = in.cutTop(dp(22), dp(6));
+  text(caption, capLine,
+       {.sizeDp = 15, .color = kWhite, .valign = 1, .bold = true, .wrap = false, .ellipsis = true});
+  Rect line = in;
+  button(down, line.cutLeft(b, dp(10)), {stepFill, kWhite, 10, 20, nullptr, "−"});
+  button(up, line.cutRight(b, dp(10)), {stepFill, kWhite, 10, 20, nullptr, "+"});
+  if (slider) pfapp::slider(*slider, line.inset(0, dp(2)));
+}
+
 void settingsTab(pf::PlayerStats& s, pf::MenuManager& m, Rect r) {
   pf::SettingsPanel& st = s.settings;
   label(pf::L().Settings, r.cutTop(dp(28), dp(8)),
         {.sizeDp = 18, .color = 0xC9D0EEFF, .valign = 1, .bold = true, .wrap = false});
-  const float rowH = dp(64);
+  const float rowH = dp(64), gap = dp(12);
+  const TextOpts keysOpts{.sizeDp = 13, .color = 0xC9D0EEFF};
+  const float keysH = textHeight(st.keysText.text, r.w - dp(24), keysOpts) + dp(16);
+  const float settingH = dp(80);  // a caption over its control
+  const int rows = 2 + (st.servicesPanel.visible() ? 1 : 0) + (st.musicSetPanel.visible() ? 1 : 0);
+  const float contentH = (rowH + gap) * static_cast<float>(rows) + (settingH + gap) * 3 + keysH;
+  // A short window scrolls the tab rather than squeezing its rows.
+  ClipScroll scroll;
+  const float top = scroll.begin("settingsTab", r, contentH);
+  r = Rect{r.x, top, r.w - (scroll.scrolls() ? dp(6) : 0), contentH};
+
   // The radio: its picture says on or off, the switch beside it.
-  Rect row = r.cutTop(rowH, dp(12));
+  Rect row = r.cutTop(rowH, gap);
   card(row, 0x2A3158FF, 14, false);
   Rect in = row.inset(dp(12), dp(8));
   image(st.radioStatus, in.cutLeft(dp(44), dp(12)).centered(dp(40), dp(40)));
@@ -71,7 +100,7 @@ void settingsTab(pf::PlayerStats& s, pf::MenuManager& m, Rect r) {
 
   // The game services: connected or not, and the sign-in while not.
   if (st.servicesPanel.visible()) {
-    row = r.cutTop(rowH, dp(12));
+    row = r.cutTop(rowH, gap);
     card(row, 0x2A3158FF, 14, false);
     in = row.inset(dp(12), dp(8));
     glyph("🌐", in.cutLeft(dp(40), dp(12)).centered(dp(36), dp(36)));
@@ -85,7 +114,7 @@ void settingsTab(pf::PlayerStats& s, pf::MenuManager& m, Rect r) {
 
   // The second music set, once it is unlocked: one button per set, the chosen one marked.
   if (st.musicSetPanel.visible()) {
-    row = r.cutTop(rowH, dp(12));
+    row = r.cutTop(rowH, gap);
     card(row, 0x2A3158FF, 14, false);
     in = row.inset(dp(12), dp(8));
     glyph("🎵", in.cutLeft(dp(40), dp(12)).centered(dp(36), dp(36)));
@@ -98,6 +127,24 @@ void settingsTab(pf::PlayerStats& s, pf::MenuManager& m, Rect r) {
           {.fill = chosen ? kAccent : 0x3A4380FFu, .textDp = 18, .glyph = "🎶", .caption = kSet[i]});
     }
   }
+
+  // The player's own settings: volumes, the interface scale, the language.
+  settingRow(r.cutTop(settingH, gap), "🎧", st.musicText, &st.musicVolume, st.musicSteps[0],
+             st.musicSteps[1]);
+  settingRow(r.cutTop(settingH, gap), "🔔", st.soundText, &st.soundVolume, st.soundSteps[0],
+             st.soundSteps[1]);
+  settingRow(r.cutTop(settingH, gap), "🔍", st.scaleText, nullptr, st.scaleSteps[0],
+             st.scaleSteps[1]);
+  row = r.cutTop(rowH, gap);
+  card(row, 0x2A3158FF, 14, false);
+  in = row.inset(dp(12), dp(8));
+  glyph("🌍", in.cutLeft(dp(32), dp(10)).centered(dp(30), dp(30)));
+  button(st.languageButton, in.cutRight(dp(64), dp(10)),
+         {.fill = kAccentBlue, .glyph = "🔄", .caption = ""});
+  text(st.languageText, in,
+       {.sizeDp = 15, .color = kWhite, .valign = 1, .bold = true, .wrap = false, .ellipsis = true});
+  text(st.keysText, r.cutTop(keysH).inset(dp(12), dp(8)), keysOpts);
+  scroll.end();
 }
 
 }  // namespace

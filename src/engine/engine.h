@@ -40,6 +40,7 @@ class Engine {
   void loadScreen(int screen) { requestedScreen_ = screen; }
   int takeScreenRequest() { return std::exchange(requestedScreen_, -1); }
   int targetFps = 0;  // the display frame rate the game asked for
+  float uiScale = 1;  // the interface scale the player chose: the window sizes everything by it
 
   Random rng;
   FrameLoop loop;

@@ -28,6 +28,8 @@ class Audio {
   const std::string& last() const { return last_; }
   int count() const { return count_; }
 
+  // The player's volumes, 0..1: the window multiplies the music and the sounds by them.
+  float musicVolume = 1, soundVolume = 1;
   // Background music: which set, and whether it plays.
   int musicSet = 0;
   bool musicOn = true;

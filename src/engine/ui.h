@@ -50,6 +50,7 @@ struct Button : Widget {
   std::string label;              // caption, when the button has one
   std::string refusal;     // while not interactable: why a press does nothing (posted as a notice)
   std::int64_t price = 0;  // money a press spends (0: none); the window writes it on the button
+  bool repeat = false;     // held down, it presses again and again (engine/hold_repeat.h)
 };
 
 struct Slider : Widget {

@@ -1,3 +1,4 @@
+#include "engine/engine.h"
 #include "events/push_sent.h"
 #include "game/game.h"
 #include "game/parts.h"
@@ -36,6 +37,10 @@ void addPlayer(Game& g) {
     if (stats.changeAvatarPanel.active) stats.ChekAvatarBttn();
   };
   stats.settings.hooks.signIn = [] { SocialManager::instance().Auth(); };
+  stats.settings.hooks.reopenScreen = [&g] {
+    g.writeBack();
+    Engine::instance().loadScreen(1);
+  };
   PushSent::instance().hooks.prize = [&stats] { stats.ReklamaPriz(); };
   stats.hooks.roomForLevel = [&room] { room.ChekRoomId(); };
   stats.hooks.startExtras = [&room, &stats] {

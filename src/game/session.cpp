@@ -6,6 +6,7 @@
 #include "services/social_manager.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
+#include "state/player_settings.h"
 #include "state/start_menu.h"
 #include "state/toolbox.h"
 
@@ -21,6 +22,7 @@ Session::~Session() {
   SocialManager::destroy();
   LocalVideo::destroy();
   PlayerSaves::destroy();
+  PlayerSettings::destroy();
   LangManager::destroy();
 }
 
@@ -33,6 +35,7 @@ void Session::openMenu() {
   closeScreens();
   LangManager::instance();
   PlayerSaves::instance();
+  PlayerSettings::instance();
   menu_ = std::make_unique<StartMenu>();
   screen_ = 0;
   menu_->Start();
@@ -42,6 +45,7 @@ void Session::openGame() {
   closeScreens();
   LangManager::instance();
   PlayerSaves::instance();
+  PlayerSettings::instance();
   game_ = std::make_unique<Game>();
   screen_ = 1;
   game_->start();

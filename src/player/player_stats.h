@@ -166,6 +166,12 @@ class PlayerStats {
   void RadioStatsStatus();    // the radio picture: on or off
   void SwitchMusic(int id);   // music set `id`: the playing track stops, the next comes from it
   void ReplaceGoolge();       // the game-services sign-in again, then the panel
+  // The player's settings (state/player_settings.h): each change applies and is stored at once.
+  void SetMusicVolume(float v);    // 0..1
+  void SetSoundVolume(float v);    // 0..1
+  void SetUiScale(float v);        // 0.75..2
+  void SwitchLanguage();           // the other language; the game screen opens again in it
+  void updatePlayerSettings();     // the settings' rows follow the stored values
   SettingsPanel settings{table_};  // after table_: it lists its widgets there
 };
 

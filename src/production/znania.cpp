@@ -119,6 +119,7 @@ ZnaniaScript::ZnaniaScript() {
     o.obj.parent = tab[1];
     o.BTematics.parent = o.Open.parent = o.Close.parent = o.ScoreTemat.parent = &o.obj;
     o.BTematics.op = "ZnaniaScript.UpdateTematic", o.BTematics.args = {std::to_string(t)};
+    o.BTematics.repeat = true;  // 25 presses a theme: one hold
     o.order = t;
     const std::string n = "TematicksTransformArray" + idx(t);
     table_.widget(n, o.obj)

@@ -114,6 +114,7 @@ void ShopScript::buildPools() {
     b.progress.color = 0x30B454FF;  // the game's green of gains
     b.button.op = "ShopScript.ExploreLitra";
     b.button.args = {std::to_string(i)};
+    b.button.repeat = true;  // a book takes hundreds of presses: one hold
     const char* p = "PoolBlockLitra";
     table_.widget(indexed(p, i, "block"), b.block)
         .widget(indexed(p, i, "NameLitraTE"), b.NameLitraTE)

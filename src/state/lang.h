@@ -281,6 +281,18 @@ struct stringLogTexts {
   std::string RecordFailed, RecordFailedWhy;  // the session record: headline, {path} and {why}
 };
 
+// The player's settings on the statistics' settings tab and the keyboard's shortcuts. {name}
+// marks are filled in by the game.
+struct stringOptionsTexts {
+  std::string Music, Sounds, UiScale, Language;  // the rows' captions
+  std::string Key;                               // a button's tooltip line: its shortcut, {key}
+  std::string SpaceKey;                          // the space bar's name
+  std::string Keys;                              // the settings tab: how to play with the keyboard
+  std::string Unreadable;  // start menu: the stored settings are not readable ({why})
+  std::string Partial;     // start menu: {fields} of the stored settings were reset
+  std::string NotStored;   // a change could not be stored ({why}); it applies until the game ends
+};
+
 struct Lang {
   std::string Later, Next, NewGame, WorkPlace, Settings, Save, nullNews;
   Texts infStartMenu = Texts(2);
@@ -327,6 +339,7 @@ struct Lang {
   stringMessageTexts Messages;  // messages, notices and captions the game builds
   stringTutorPages TutorPages;
   stringLogTexts LogTexts;
+  stringOptionsTexts OptionsTexts;
 };
 
 // Element `i` of a list of texts, or an empty text when the list is shorter: a short language
@@ -426,6 +439,12 @@ PF_RECORD(pf::stringLogTexts, PF_FIELD(pf::stringLogTexts, Title),
   PF_FIELD(pf::stringLogTexts, Unreadable), PF_FIELD(pf::stringLogTexts, NotSaving),
   PF_FIELD(pf::stringLogTexts, NotSavingWhy), PF_FIELD(pf::stringLogTexts, RecordFailed),
   PF_FIELD(pf::stringLogTexts, RecordFailedWhy));
+PF_RECORD(pf::stringOptionsTexts, PF_FIELD(pf::stringOptionsTexts, Music),
+  PF_FIELD(pf::stringOptionsTexts, Sounds), PF_FIELD(pf::stringOptionsTexts, UiScale),
+  PF_FIELD(pf::stringOptionsTexts, Language), PF_FIELD(pf::stringOptionsTexts, Key),
+  PF_FIELD(pf::stringOptionsTexts, SpaceKey),
+  PF_FIELD(pf::stringOptionsTexts, Keys), PF_FIELD(pf::stringOptionsTexts, Unreadable),
+  PF_FIELD(pf::stringOptionsTexts, Partial), PF_FIELD(pf::stringOptionsTexts, NotStored));
 PF_RECORD(pf::Lang,
   PF_FIELD(pf::Lang, Later), PF_FIELD(pf::Lang, Next), PF_FIELD(pf::Lang, NewGame),
   PF_FIELD(pf::Lang, WorkPlace), PF_FIELD(pf::Lang, Settings), PF_FIELD(pf::Lang, Save),
@@ -453,5 +472,5 @@ PF_RECORD(pf::Lang,
   PF_FIELD(pf::Lang, Achivments), PF_FIELD(pf::Lang, CardTexts),
   PF_FIELD(pf::Lang, CardWindowTexts), PF_FIELD(pf::Lang, ForumPage),
   PF_FIELD(pf::Lang, ServicesTexts), PF_FIELD(pf::Lang, Messages), PF_FIELD(pf::Lang, TutorPages),
-  PF_FIELD(pf::Lang, LogTexts));
+  PF_FIELD(pf::Lang, LogTexts), PF_FIELD(pf::Lang, OptionsTexts));
 // clang-format on

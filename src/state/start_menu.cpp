@@ -7,6 +7,7 @@
 #include "player/times.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
+#include "state/player_settings.h"
 
 namespace pf {
 
@@ -164,6 +165,8 @@ void StartMenu::showProblems() {
   std::string text = PlayerSaves::instance().problem();
   const auto& lang = LangManager::instance().problem();
   if (!lang.empty()) text += (text.empty() ? "" : "\n\n") + lang;
+  const std::string settings = PlayerSettings::instance().problem();
+  if (!settings.empty()) text += (text.empty() ? "" : "\n\n") + settings;
   problemText.text = text;
   problemNotice.active = !text.empty();
 }

@@ -16,6 +16,7 @@
 #include "services/services_setup.h"
 #include "state/player_saves.h"
 #include "state/start_menu.h"
+#include "ui/keyboard_play.h"
 
 namespace pf {
 
@@ -174,6 +175,7 @@ std::string Runner::line(const std::string& raw) {
   }
   if (cmd == "call") return doCall(rest);
   if (cmd == "press") return doPress(rest);
+  if (cmd == "key") return doKey(rest);
   if (cmd == "autoclose") {
     if (rest == "on")
       autoclose_ = true;
@@ -382,6 +384,19 @@ std::string Runner::doPress(const std::string& target) {
   if (!r.ok) return r.error;
   out_ << "pressed\n";
   return {};
+}
+
+// A key of keyboard play: the button it presses here, pressed as `press` would.
+std::string Runner::doKey(const std::string& name) {
+  const auto key = keyFromName(name);
+  if (!key) return "key takes 1 to 7, Escape or Space, not '" + name + "'";
+  std::string target;
+  if (!keyButton(*key, &target)) {
+    out_ << "ignored: no button\n";
+    return {};
+  }
+  out_ << "key " << name << ": ";
+  return doPress(target);
 }
 
 std::string Runner::doGet(const std::string& rest) {

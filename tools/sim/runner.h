@@ -49,6 +49,7 @@ class Runner {
   std::string doSet(const std::string& rest);
   std::string doCall(const std::string& rest);
   std::string doPress(const std::string& target);
+  std::string doKey(const std::string& name);
   std::string doFrames(float dt, std::uint64_t count);
   std::string doPlay();
   std::string doNewgame(const std::string& rest);

@@ -1,0 +1,67 @@
+// The player's own settings, apart from the career: the music and sound volumes and the
+// interface scale, stored under a key of their own ("PlayerSettings"). The language keeps its
+// key "Language" (the start menu and the game start read it there).
+//
+// A stored text that cannot be read, or whose values do not fit, never stops the game: the
+// settings take their defaults (the readable ones are kept), the start menu says so, and the
+// next change stores them whole again.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/fields.h"
+#include "engine/inspect.h"
+
+namespace pf {
+
+struct Settings {
+  float musicVolume = 1.0f;  // 0..1, the gain of the music
+  float soundVolume = 1.0f;  // 0..1, the gain of the one-shot sounds and the typing loop
+  float uiScale = 1.0f;      // kMinScale..kMaxScale, the size of everything on screen
+};
+
+class PlayerSettings {
+ public:
+  static PlayerSettings& instance();  // created on first use: reads the stored settings
+  static void destroy();              // with the session
+
+  static constexpr const char* kKey = "PlayerSettings";
+  static constexpr float kMinScale = 0.75f, kMaxScale = 2.0f;
+  static constexpr float kScaleStep = 0.05f;  // the scale moves in steps, so it stores exactly
+
+  const Settings& values() const { return values_; }
+
+  // Each change is clamped to its range, applied at once (engine.audio, engine.uiScale) and
+  // stored. False when the store refused the write: the player has been told, and the value
+  // still applies for this run.
+  bool setMusicVolume(float v);
+  bool setSoundVolume(float v);
+  bool setUiScale(float v);
+
+  // Reads the stored settings again (a new session does this on first use).
+  void load();
+  // What the start menu tells once: the stored settings could not be read (in part or at all).
+  // Empty when all went well.
+  std::string problem() const;
+  const std::vector<std::string>& resetFields() const { return resetFields_; }
+
+ private:
+  PlayerSettings();
+  void apply() const;
+  bool store();
+
+  Settings values_;
+  bool unreadable_ = false;  // the stored text was not a settings record at all
+  std::string why_;          // ...and why
+  std::vector<std::string> resetFields_;
+  Inspector table_;  // musicVolume, soundVolume, uiScale and problem, for the runner and tests
+  CatalogToken catalogToken_;
+};
+
+}  // namespace pf
+
+// clang-format off
+PF_RECORD(pf::Settings, PF_FIELD(pf::Settings, musicVolume), PF_FIELD(pf::Settings, soundVolume),
+  PF_FIELD(pf::Settings, uiScale));
+// clang-format on
