@@ -182,6 +182,8 @@ void drawGame() {
   drawStatsPanel();
   drawPlayerPanels();
   drawPlatformScreen();
+  blockInput(wasBlocked || newsOnTop() || cardViewOnTop());
+  drawReviewCard();
   blockInput(wasBlocked || newsOnTop());
   drawCardView();
   blockInput(wasBlocked);

@@ -243,37 +243,37 @@ struct stringTutorGroup {
 
 // The rating's review card: one sentence per step; {v} is the step's value.
 struct stringReviewTexts {
-  std::string Title;  // the card's heading
-  std::string NotKept;  // a game released before reviews were kept
-  std::string NoPoints;  // a game without points
-  std::string Points;  // the halved sum of points
-  std::string Size;  // the size divisor
-  std::string BalanceGreat;  // balance factor 1.1
-  std::string BalanceFine;  // balance factor 1.0
-  std::string BalancePoor;  // balance factor below 1
-  std::string BugsNone;  // bug factor 1
-  std::string Bugs;  // bug factor below 1
-  std::string StageGreat;  // stage fit 0.15
-  std::string StageFine;  // stage fit 0.05
-  std::string StagePoor;  // stage fit -0.1
+  std::string Title;          // the card's heading
+  std::string NotKept;        // a game released before reviews were kept
+  std::string NoPoints;       // a game without points
+  std::string Points;         // the halved sum of points
+  std::string Size;           // the size divisor
+  std::string BalanceGreat;   // balance factor 1.1
+  std::string BalanceFine;    // balance factor 1.0
+  std::string BalancePoor;    // balance factor below 1
+  std::string BugsNone;       // bug factor 1
+  std::string Bugs;           // bug factor below 1
+  std::string StageGreat;     // stage fit 0.15
+  std::string StageFine;      // stage fit 0.05
+  std::string StagePoor;      // stage fit -0.1
   std::string StagesNotKept;  // the slider sum when stages were not kept
-  std::string PlatformGood;  // genre-platform fit above 1
-  std::string PlatformEven;  // genre-platform fit 1
-  std::string PlatformPoor;  // genre-platform fit below 1
-  std::string ThemeGood;  // genre-theme fit 1
-  std::string ThemeFine;  // genre-theme fit 0.8-0.9
-  std::string ThemePoor;  // genre-theme fit below 0.8
-  std::string Repeated;  // repetition penalty
-  std::string NotRepeated;  // no repetition
-  std::string Quality;  // the quality sum h + sliders + r
-  std::string RawScore;  // the raw score
-  std::string Trend;  // trend hits
-  std::string NoTrend;  // no trend
-  std::string Bar;  // best score plus margin
-  std::string Result;  // the rating
-  std::string Clamped;  // the rating after clamping
-  std::string Phone;  // the phone store's five-point score
-  std::string Close;  // the close button
+  std::string PlatformGood;   // genre-platform fit above 1
+  std::string PlatformEven;   // genre-platform fit 1
+  std::string PlatformPoor;   // genre-platform fit below 1
+  std::string ThemeGood;      // genre-theme fit 1
+  std::string ThemeFine;      // genre-theme fit 0.8-0.9
+  std::string ThemePoor;      // genre-theme fit below 0.8
+  std::string Repeated;       // repetition penalty
+  std::string NotRepeated;    // no repetition
+  std::string Quality;        // the quality sum h + sliders + r
+  std::string RawScore;       // the raw score
+  std::string Trend;          // trend hits
+  std::string NoTrend;        // no trend
+  std::string Bar;            // best score plus margin
+  std::string Result;         // the rating
+  std::string Clamped;        // the rating after clamping
+  std::string Phone;          // the phone store's five-point score
+  std::string Close;          // the close button
 };
 
 struct stringTutorPages {
