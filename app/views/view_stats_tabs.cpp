@@ -7,6 +7,8 @@
 
 #include "player/player_stats.h"
 #include "render/icons.h"
+#include "state/fill_in.h"
+#include "state/lang_manager.h"
 #include "views/view_market_parts.h"
 #include "views/views.h"
 
@@ -219,13 +221,15 @@ void careerChart(const std::vector<pf::CareerChartEntry>& games, Rect r) {
     const ImVec2 p = fansAt(peak);
     TextOpts fo = axis;
     fo.color = kFans, fo.align = 1;
-    label("👥 " + compact(static_cast<double>(fansTop)),
-          Rect{p.x - dp(40), p.y - dp(14), dp(80), dp(10)}, fo);
+    label(compact(static_cast<double>(fansTop)), Rect{p.x - dp(40), p.y - dp(14), dp(80), dp(10)},
+          fo);
   }
   if (hovered >= 0) {
     const auto& g = games[static_cast<std::size_t>(hovered)];
-    std::string tip = std::to_string(hovered + 1) + ". " + g.nameGame + "\n⭐ " + oneDecimal(g.rate);
-    if (g.fans >= 0) tip += "   👥 " + compact(static_cast<double>(g.fans));
+    std::string tip = std::to_string(hovered + 1) + ". " + g.nameGame + "\n★ " + oneDecimal(g.rate);
+    if (g.fans >= 0)
+      tip += "\n" + pf::fillIn(pf::L().ReviewTexts.ChartFans,
+                               {{"v", shownAmount(std::to_string(g.fans))}});
     const float cx = plot.x + slot * (static_cast<float>(hovered) + 0.5f);
     tooltip(Rect{cx - slot * 0.5f, plot.y, slot, plot.h}, tip);
   }
