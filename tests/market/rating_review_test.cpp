@@ -280,3 +280,40 @@ TEST(RatingReview, OnlyTheGamesStillKnownKeepTheirReviews) {
 
 }  // namespace
 }  // namespace pf
+
+namespace pf {
+namespace {
+
+TEST(RatingReview, TheCareerChartListsGamesInTheOrderTheyCameOutWithTheirFans) {
+  TestGame g;
+  g.newCareer();
+  Save& sv = g.sv();
+  // A game from before the reviews were kept, filed with a low rating.
+  sv.statsPlayer.IndiList[0] = test::saleGame("Старая", 1.5f);
+  sv.statsPlayer.kolIndi = 1;
+  PlayerStats::instance().Data.Fans = 500;
+  release(g, {.D = 10, .T = 18, .name = "Первая"});
+  PlayerStats::instance().Data.Fans = 9000;
+  release(g, {.genre = 1, .D = 12, .T = 20, .name = "Вторая"});
+  // The first one leaves the market and is filed above the old one, rated higher; the chart
+  // still puts the old game first.
+  ASSERT_GT(sv.gameReliz[0].rate, 1.5f);
+  sv.statsPlayer.IndiList[1] = sv.statsPlayer.IndiList[0];
+  sv.statsPlayer.IndiList[0] = sv.gameReliz[0];
+  sv.statsPlayer.kolIndi = 2;
+  RelizGameScript::instance().DeletGame();
+  auto& stats = PlayerStats::instance();
+  stats.ViewCareerChart();
+  ASSERT_EQ(stats.CareerChart.size(), 3u);
+  EXPECT_EQ(stats.CareerChart[0].nameGame, "Старая");
+  EXPECT_EQ(stats.CareerChart[0].fans, -1);  // not known
+  EXPECT_EQ(stats.CareerChart[1].nameGame, "Первая");
+  EXPECT_EQ(stats.CareerChart[1].fans, 500);
+  EXPECT_FALSE(stats.CareerChart[1].onSale);
+  EXPECT_EQ(stats.CareerChart[2].nameGame, "Вторая");
+  EXPECT_EQ(stats.CareerChart[2].number, 2);
+  EXPECT_EQ(stats.CareerChart[2].fans, 9000);
+}
+
+}  // namespace
+}  // namespace pf
