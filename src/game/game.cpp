@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "game/parts.h"
+#include "market/reliz_game_script.h"
 #include "player/player_stats.h"
 #include "player/times.h"
 #include "state/player_saves.h"
@@ -39,11 +40,13 @@ void Game::writeBack() {
   // While no career exists the record is fresh and the balances copied are its zeros.
   if (auto* ps = PlayerStats::get(); ps && ToolBox::GameActive) ps->copyToSave();
   PlayerSaves::instance().store();
+  if (auto* r = RelizGameScript::get()) r->retryNotes();
 }
 
 void Game::writeBackLater() {
   if (auto* ps = PlayerStats::get(); ps && ToolBox::GameActive) ps->copyToSave();
   PlayerSaves::instance().storeLater();
+  if (auto* r = RelizGameScript::get()) r->retryNotes();
 }
 
 }  // namespace pf

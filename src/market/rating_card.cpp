@@ -58,7 +58,12 @@ void RelizGameScript::loadNotes() {
 bool RelizGameScript::storeNotes() {
   const bool ok = PlayerSaves::instance().storeBeside(RatingNotes::kKey, fields::toJson(notes));
   if (!ok) log(std::string("RelizGameScript: ") + RatingNotes::kKey + " could not be written");
+  notesPending_ = !ok;
   return ok;
+}
+
+void RelizGameScript::retryNotes() {
+  if (notesPending_) storeNotes();
 }
 
 void RelizGameScript::noteStage(int stage, float fit) {

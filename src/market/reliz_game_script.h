@@ -72,6 +72,7 @@ class RelizGameScript {
   RatingReview review;      // the numbers of the card on view
   bool reviewKept = false;  // the card on view has them (else it says they were not kept)
   RatingNotes notes;        // what the store key "RatingReviews" holds
+  void retryNotes();        // with every write of the career: the reviews a failed write left
 
   // ---- history (history.cpp) ----
   void SetGameHistory();  // files the oldest game on sale, then DeletGame()
@@ -103,6 +104,7 @@ class RelizGameScript {
   bool storeNotes();    // writes them back; a failure shows as the career's save warning
   void keepReview(const RelizGame& g, const market::RatingResult& res, std::int64_t fans);
   void showReview(const RelizGame& g);
+  bool notesPending_ = false;    // the last write of the reviews failed
   bool pausedByReview_ = false;  // the card paused the game and resumes it when it shuts
 
   Inspector table_;

@@ -257,11 +257,14 @@ TEST(RatingReview, AReviewThatCannotBeStoredIsToldAndKeptForTheNextWrite) {
   EXPECT_FALSE(PlayerSaves::instance().saveWarning().empty());
   ASSERT_NE(RelizGameScript::instance().notes.find(game), nullptr);  // still on the card
   ASSERT_TRUE(g.engine.store.exec("PRAGMA query_only=0"));
-  release(g, {.D = 25, .T = 30, .name = "Вторая"});
+  g.days(1);  // the day's write of the career takes the reviews along
+  g.engine.store.flush();
+  PlayerSaves::instance().checkStore();
   EXPECT_EQ(PlayerSaves::instance().saveFault(), StoreFault::None);
   RatingNotes stored;
   ASSERT_TRUE(fields::fromJson(g.engine.store.get(RatingNotes::kKey).value_or(""), stored));
-  EXPECT_EQ(stored.games.size(), 2u);  // the first one was not lost
+  ASSERT_EQ(stored.games.size(), 1u);  // not lost
+  EXPECT_EQ(stored.games[0].nameGame, game.nameGame);
 }
 
 TEST(RatingReview, OnlyTheGamesStillKnownKeepTheirReviews) {
