@@ -21,7 +21,7 @@ bool newsOnTop() {
   return false;
 }
 
-bool messageOnTop() { return newsOnTop() || cardViewOnTop(); }
+bool messageOnTop() { return newsOnTop() || cardViewOnTop() || reviewOnTop(); }
 
 bool mainScreenCovered() {
   if (messageOnTop()) return true;

@@ -183,6 +183,8 @@ void drawGame() {
   drawMessageLog();
   drawPlayerPanels();
   drawPlatformScreen();
+  blockInput(wasBlocked || newsOnTop() || cardViewOnTop());
+  drawReviewCard();
   blockInput(wasBlocked || newsOnTop());
   drawCardView();
   blockInput(wasBlocked);

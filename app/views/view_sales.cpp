@@ -102,7 +102,11 @@ void salesPanel(const pf::SalesPanel& p, const pf::RelizGame* g, Rect r, bool co
     const TextOpts ro{.sizeDp = 12, .color = kInk, .valign = 1, .bold = true, .wrap = false};
     const float tw = textWidth(p.rating.text, ro);
     Rect pill = row.cutRight(tw + dp(26), dp(4));
-    dl->AddRectFilled(pill.min(), pill.max(), rgba(0xF2C14EFF), pill.h * 0.5f);
+    // The pill is a button: it opens the review of how the rating came about.
+    if (p.ratingButton.visible())
+      button(p.ratingButton, pill, {.fill = 0xF2C14EFF, .roundingDp = 9, .caption = " "});
+    else
+      dl->AddRectFilled(pill.min(), pill.max(), rgba(0xF2C14EFF), pill.h * 0.5f);
     Rect pin = pill.inset(dp(4), dp(1));
     glyph("⭐", pin.cutLeft(dp(13), dp(2)).centered(dp(13), dp(13)));
     text(p.rating, pin, ro);

@@ -1,11 +1,14 @@
 #include "views/view_stats_tabs.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "player/player_stats.h"
 #include "render/icons.h"
+#include "state/fill_in.h"
+#include "state/lang_manager.h"
 #include "views/view_market_parts.h"
 #include "views/views.h"
 
@@ -18,7 +21,8 @@ using namespace palette;
 constexpr float kRowDp = 124;
 constexpr float kHeadDp = 34;
 constexpr std::uint32_t kRowCard = 0x2A3158FF;
-constexpr std::uint32_t kIncome = 0x30B454FF, kSpending = 0xC93131FF, kRating = 0xF2C14EFF;
+constexpr std::uint32_t kIncome = 0x30B454FF, kSpending = 0xC93131FF, kRating = 0xF2C14EFF,
+                        kFans = 0x5AB4FFFF;
 
 const std::array<pf::HistoryRow, 10>& rowsOfSize(const pf::PlayerStats& s, int size) {
   return size == 0 ? s.PoolObjectIndi : size == 1 ? s.PoolObjectMedium : s.PoolObjectAAA;
@@ -57,7 +61,11 @@ void historyRow(const pf::HistoryRow& row, Rect r) {
   image(img[21], top.cutLeft(dp(22), dp(6)).centered(dp(20), dp(20)));
   const TextOpts ro{.sizeDp = 13, .color = kInk, .valign = 1, .bold = true, .wrap = false};
   Rect pill = top.cutRight(textWidth(t[5].text, ro) + dp(28), dp(6));
-  drawList()->AddRectFilled(pill.min(), pill.max(), rgba(kRating), pill.h * 0.5f);
+  // The pill is a button: it opens the review of how the rating came about.
+  if (row.ratingButton.visible())
+    button(row.ratingButton, pill, {.fill = kRating, .roundingDp = 12, .caption = " "});
+  else
+    drawList()->AddRectFilled(pill.min(), pill.max(), rgba(kRating), pill.h * 0.5f);
   Rect pin = pill.inset(dp(5), dp(1));
   glyph("⭐", pin.cutLeft(dp(14), dp(3)).centered(dp(14), dp(14)));
   text(t[5], pin, ro);
@@ -93,46 +101,96 @@ std::string oneDecimal(float v) {
   return b;
 }
 
-// Rating (gold points on a 0-10 scale) and income and spending (bars) of each game, in the
-// order the model lists them; games still on sale are drawn lighter, their income not final.
+// Money and fans on an axis: short, with k and M.
+std::string compact(double v) {
+  char b[24];
+  const double a = std::fabs(v);
+  if (a >= 1e6)
+    std::snprintf(b, sizeof b, "%.1fM", v / 1e6);
+  else if (a >= 1e4)
+    std::snprintf(b, sizeof b, "%.0fk", v / 1e3);
+  else if (a >= 1e3)
+    std::snprintf(b, sizeof b, "%.1fk", v / 1e3);
+  else
+    std::snprintf(b, sizeof b, "%.0f", v);
+  return b;
+}
+
+// Rating (gold points on the 0-10 scale of the left axis), income and spending (bars, the right
+// axis) and the player's fans when each game came out (a blue line on its own scale, its peak
+// written at its top), in the order the games came out; games still on sale are drawn lighter,
+// their income not final. Resting the pointer on a game names it.
 void careerChart(const std::vector<pf::CareerChartEntry>& games, Rect r) {
   ImDrawList* dl = drawList();
   card(r, kRowCard, 14, false);
-  Rect in = r.inset(dp(12), dp(10));
+  Rect in = r.inset(dp(10), dp(10));
   // The legend: what each colour is.
   Rect legend = in.cutTop(dp(18), dp(8));
   struct Key {
     const char* emoji;
     std::uint32_t ink;
-  } keys[] = {{"💵", kIncome}, {"💸", kSpending}, {"⭐", kRating}};
-  for (int k = 0; k < 3; ++k) {
-    Rect c = legend.column(k, 3, dp(8));
-    dl->AddRectFilled(ImVec2(c.x, c.center().y - dp(4)), ImVec2(c.x + dp(16), c.center().y + dp(4)),
+  } keys[] = {{"💵", kIncome}, {"💸", kSpending}, {"⭐", kRating}, {"👥", kFans}};
+  for (int k = 0; k < 4; ++k) {
+    Rect c = legend.column(k, 4, dp(6));
+    dl->AddRectFilled(ImVec2(c.x, c.center().y - dp(4)), ImVec2(c.x + dp(14), c.center().y + dp(4)),
                       rgba(keys[k].ink), dp(2));
-    glyph(keys[k].emoji, Rect{c.x + dp(22), c.y, dp(18), c.h});
+    glyph(keys[k].emoji, Rect{c.x + dp(18), c.y, dp(18), c.h});
   }
+  const TextOpts axis{.sizeDp = 9, .color = 0x9AA3C8FF, .valign = 1, .wrap = false};
   Rect plot = in;
-  plot.cutBottom(dp(14));  // the games' numbers
+  plot.cutBottom(dp(14));                     // the games' numbers
+  Rect left = plot.cutLeft(dp(22), dp(4));    // the rating scale
+  Rect right = plot.cutRight(dp(30), dp(4));  // money
+  plot.cutTop(dp(6));                         // room for the top labels
+  left.y = right.y = plot.y, left.h = right.h = plot.h;
   dl->AddLine(ImVec2(plot.x, plot.bottom()), ImVec2(plot.right(), plot.bottom()), rgba(0xFFFFFF40),
               std::max(1.0f, dp(1)));
-  for (int g = 1; g <= 4; ++g) {  // rating guides at 2.5, 5, 7.5, 10
-    const float y = plot.bottom() - plot.h * static_cast<float>(g) / 4;
-    dl->AddLine(ImVec2(plot.x, y), ImVec2(plot.right(), y), rgba(0xFFFFFF14), 1);
+  dl->AddLine(ImVec2(plot.x, plot.y), ImVec2(plot.x, plot.bottom()), rgba(0xFFFFFF30), 1);
+  dl->AddLine(ImVec2(plot.right(), plot.y), ImVec2(plot.right(), plot.bottom()), rgba(0xFFFFFF30),
+              1);
+  float top = 1;
+  for (const auto& g : games)
+    top = std::max({top, static_cast<float>(g.Money), static_cast<float>(g.minusMoney)});
+  for (int k = 0; k <= 4; ++k) {  // guides at every 2.5 points, money at every quarter
+    const float y = plot.bottom() - plot.h * static_cast<float>(k) / 4;
+    if (k > 0) dl->AddLine(ImVec2(plot.x, y), ImVec2(plot.right(), y), rgba(0xFFFFFF14), 1);
+    TextOpts ro = axis;
+    ro.color = kRating, ro.align = 2;
+    label(k % 2 ? oneDecimal(2.5f * static_cast<float>(k)) : std::to_string(k * 5 / 2),
+          Rect{left.x, y - dp(6), left.w, dp(12)}, ro);
+    if (!games.empty())
+      label(compact(static_cast<double>(top) * k / 4), Rect{right.x, y - dp(6), right.w, dp(12)},
+            axis);
   }
   if (games.empty()) {
     label("—", plot, {.sizeDp = 28, .color = kGrey, .align = 1, .valign = 1, .wrap = false});
     return;
   }
-  float top = 1;
-  for (const auto& g : games)
-    top = std::max({top, static_cast<float>(g.Money), static_cast<float>(g.minusMoney)});
+  std::int64_t fansTop = 0;
+  for (const auto& g : games) fansTop = std::max(fansTop, g.fans);
   const int n = static_cast<int>(games.size());
   const float slot = plot.w / static_cast<float>(n);
   const float barW = std::max(dp(2), std::min(dp(14), slot * 0.32f));
-  ImVec2 last{};
+  auto ratingAt = [&](int i) {
+    const auto& g = games[static_cast<std::size_t>(i)];
+    const float cx = plot.x + slot * (static_cast<float>(i) + 0.5f);
+    return ImVec2(cx, plot.bottom() - plot.h * std::clamp(g.rate, 0.0f, 10.0f) / 10);
+  };
+  auto fansAt = [&](int i) {
+    const auto& g = games[static_cast<std::size_t>(i)];
+    const float cx = plot.x + slot * (static_cast<float>(i) + 0.5f);
+    const float share = fansTop > 0 ? static_cast<float>(g.fans) / static_cast<float>(fansTop) : 0;
+    return ImVec2(cx, plot.bottom() - plot.h * share);
+  };
+  int hovered = -1;
   for (int i = 0; i < n; ++i) {
     const auto& g = games[static_cast<std::size_t>(i)];
     const float cx = plot.x + slot * (static_cast<float>(i) + 0.5f);
+    const Rect column{cx - slot * 0.5f, plot.y, slot, plot.h};
+    if (ImGui::IsMouseHoveringRect(column.min(), column.max())) {
+      hovered = i;
+      dl->AddRectFilled(column.min(), column.max(), rgba(0xFFFFFF12));
+    }
     const float a = g.onSale ? 0.55f : 1.0f;
     const float hi = plot.h * static_cast<float>(g.Money) / top;
     const float hs = plot.h * static_cast<float>(g.minusMoney) / top;
@@ -140,18 +198,40 @@ void careerChart(const std::vector<pf::CareerChartEntry>& games, Rect r) {
                       rgba(fade(kIncome, a)), dp(1.5f));
     dl->AddRectFilled(ImVec2(cx, plot.bottom() - hs), ImVec2(cx + barW, plot.bottom()),
                       rgba(fade(kSpending, a)), dp(1.5f));
-    const ImVec2 p(cx, plot.bottom() - plot.h * std::clamp(g.rate, 0.0f, 10.0f) / 10);
-    if (i > 0) dl->AddLine(last, p, rgba(fade(kRating, 0.8f)), std::max(1.0f, dp(2)));
-    last = p;
+    if (i > 0)
+      dl->AddLine(ratingAt(i - 1), ratingAt(i), rgba(fade(kRating, 0.8f)), std::max(1.0f, dp(2)));
+    // The fans line joins the games whose fans are known (their reviews were kept).
+    if (i > 0 && g.fans >= 0 && games[static_cast<std::size_t>(i - 1)].fans >= 0)
+      dl->AddLine(fansAt(i - 1), fansAt(i), rgba(kFans), std::max(1.0f, dp(2)));
     if (slot >= dp(14))
       label(std::to_string(i + 1), Rect{cx - slot * 0.5f, plot.bottom() + dp(2), slot, dp(12)},
             {.sizeDp = 10, .color = 0x9AA3C8FF, .align = 1, .wrap = false});
   }
+  int peak = -1;
   for (int i = 0; i < n; ++i) {
     const auto& g = games[static_cast<std::size_t>(i)];
-    const float cx = plot.x + slot * (static_cast<float>(i) + 0.5f);
-    const ImVec2 p(cx, plot.bottom() - plot.h * std::clamp(g.rate, 0.0f, 10.0f) / 10);
-    dl->AddCircleFilled(p, std::max(dp(2), std::min(dp(4.5f), slot * 0.25f)), rgba(kRating), 12);
+    const float rad = std::max(dp(2), std::min(dp(4.5f), slot * 0.25f));
+    dl->AddCircleFilled(ratingAt(i), i == hovered ? rad * 1.5f : rad, rgba(kRating), 12);
+    if (g.fans >= 0) {
+      dl->AddCircleFilled(fansAt(i), rad * 0.7f, rgba(kFans), 10);
+      if (peak < 0 || g.fans > games[static_cast<std::size_t>(peak)].fans) peak = i;
+    }
+  }
+  if (peak >= 0 && fansTop > 0) {
+    const ImVec2 p = fansAt(peak);
+    TextOpts fo = axis;
+    fo.color = kFans, fo.align = 1;
+    label(compact(static_cast<double>(fansTop)), Rect{p.x - dp(40), p.y - dp(14), dp(80), dp(10)},
+          fo);
+  }
+  if (hovered >= 0) {
+    const auto& g = games[static_cast<std::size_t>(hovered)];
+    std::string tip = std::to_string(hovered + 1) + ". " + g.nameGame + "\n★ " + oneDecimal(g.rate);
+    if (g.fans >= 0)
+      tip += "\n" + pf::fillIn(pf::L().ReviewTexts.ChartFans,
+                               {{"v", shownAmount(std::to_string(g.fans))}});
+    const float cx = plot.x + slot * (static_cast<float>(hovered) + 0.5f);
+    tooltip(Rect{cx - slot * 0.5f, plot.y, slot, plot.h}, tip);
   }
 }
 

@@ -65,6 +65,9 @@ void drawMessageLog();      // view_message_log.cpp: the message log
 void drawPlayerPanels();    // view_player.cpp: the avatar change
 void drawPlatformScreen();  // view_platform.cpp: the game services' own screen
 void drawSponsorCard();     // view_sponsor.cpp: a rewarded video, over everything
+// view_review.cpp: the rating's review card, over the main screen and the statistics panel
+void drawReviewCard();
+bool reviewOnTop();
 
 // A work ball's look (0 technology, 1 design, 2 bug), wherever a ball kind is pictured.
 void ballIcon(ImVec2 center, float radius, int kind);  // view_work.cpp

@@ -19,6 +19,7 @@ void addMarket(Game& g) {
   reliz.hooks.closeSharPanel = [&indi](bool state) { indi.CloseSharPanel(state); };
   // Debugging takes bugs out one by one: the end-of-development panel shows the count as it falls.
   indi.hooks.openEndCreatGame = [&reliz] { reliz.OpenEndCreatGame(); };
+  indi.hooks.stageFit = [&reliz](int stage, float fit) { reliz.noteStage(stage, fit); };
   menu.bindStatsPanel();
   auto& stats = PlayerStats::instance();
   stats.bindStatsViews();

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "events/message_log.h"
 #include "game/parts.h"
+#include "market/reliz_game_script.h"
 #include "player/player_stats.h"
 #include "player/times.h"
 #include "state/player_saves.h"
@@ -41,12 +42,14 @@ void Game::writeBack() {
   if (auto* ps = PlayerStats::get(); ps && ToolBox::GameActive) ps->copyToSave();
   PlayerSaves::instance().store();
   if (auto* log = MessageLog::get()) log->store();
+  if (auto* r = RelizGameScript::get()) r->retryNotes();
 }
 
 void Game::writeBackLater() {
   if (auto* ps = PlayerStats::get(); ps && ToolBox::GameActive) ps->copyToSave();
   PlayerSaves::instance().storeLater();
   if (auto* log = MessageLog::get()) log->storeLater();
+  if (auto* r = RelizGameScript::get()) r->retryNotes();
 }
 
 }  // namespace pf

@@ -39,18 +39,39 @@ float scoreMargin(float bs, float bs2, bool studio) {
   return 0.06f * bs;
 }
 
+float rawScoreOf(const RatingSteps& st) {
+  if (!st.scored) return 0;
+  return st.bugFactor * static_cast<float>(st.halfPoints) / st.sizeDivisor *
+         (st.balance + st.sliders + st.repetition) * st.platformFit * st.themeFit;
+}
+
+float ratingOf(float rawScore, const RatingSteps& st) {
+  return clampOrLow(rawScore / (st.bestScore + st.margin) * 10.0f, 1.0f, 10.0f);
+}
+
 RatingResult rate(const RatingInput& in) {
   RatingResult r;
+  RatingSteps& st = r.steps;
   const long long sum = static_cast<long long>(in.Disain) + in.Texnol;
-  if (sum != 0) {  // a game without points scores 0 and no division by its points is made
-    const float h = balanceFactor(genreRatio(in.genre), in.Disain, in.Texnol);
-    r.bugFactor = bugFactor(in.Disain, in.Texnol, in.Bag);
-    r.rawScore = r.bugFactor * static_cast<float>(sum / 2) / sizeDivisor(in.size) *
-                 (h + in.KoefPolzun + in.repetition) * platformFit(in.genre, in.platform) *
-                 themeFit(in.genre, in.theme);
+  st.scored = sum != 0;  // a game without points scores 0 and no division by its points is made
+  st.halfPoints = static_cast<int>(sum / 2);
+  st.sizeDivisor = sizeDivisor(in.size);
+  st.genreRatio = genreRatio(in.genre);
+  st.sliders = in.KoefPolzun;
+  st.repetition = in.repetition;
+  st.platformFit = platformFit(in.genre, in.platform);
+  st.themeFit = themeFit(in.genre, in.theme);
+  if (st.scored) {
+    const float D = static_cast<float>(in.Disain), T = static_cast<float>(in.Texnol);
+    st.deviation = std::fabs(st.genreRatio * D - T) / std::max(D, T);
+    st.balance = balanceFactor(st.genreRatio, in.Disain, in.Texnol);
+    st.bugFactor = bugFactor(in.Disain, in.Texnol, in.Bag);
   }
-  const float m = scoreMargin(in.bestScore, in.bestScore2, in.studio);
-  r.rating = clampOrLow(r.rawScore / (in.bestScore + m) * 10.0f, 1.0f, 10.0f);
+  st.bestScore = in.bestScore, st.bestScore2 = in.bestScore2, st.studio = in.studio;
+  st.margin = scoreMargin(in.bestScore, in.bestScore2, in.studio);
+  r.bugFactor = st.bugFactor;
+  r.rawScore = rawScoreOf(st);
+  r.rating = ratingOf(r.rawScore, st);
   return r;
 }
 

@@ -149,6 +149,7 @@ void RelizGameScript::MarkGame() {
     sv.bestScore = res.rawScore;
   }
   g.rate = R;  // 12
+  keepReview(g, res, PlayerStats::instance().Data.Fans.value());
 
   auto& social = SocialManager::instance();  // 13
   if (R == 10) social.SetAchievment(9, 1, false);

@@ -28,7 +28,7 @@ SalesPanel::SalesPanel() {
   Lougle.sprite = 0, Discount.sprite = 1;
   Lougle.active = Discount.active = false;
   for (auto& b : bars) b.parent = &root, b.fill = 0;
-  drawerButton.parent = &root;
+  drawerButton.parent = ratingButton.parent = &root;
   drawer.parent = &root;
   drawer.active = false;
   for (std::size_t c = 0; c < 4; ++c) {
@@ -57,7 +57,12 @@ RelizGameScript::RelizGameScript() {
     for (auto& w : WorkerCreat) w.parent = creat;
     infField.parent = releaseButton.parent = creat;
     PanelInf.parent = &m->root;
+    ReviewCard.parent = &m->root;
   }
+  ReviewCard.active = false;
+  ReviewTitle.parent = ReviewClose.parent = &ReviewCard;
+  for (auto& t : ReviewLines) t.parent = &ReviewCard, t.active = false;
+  ReviewClose.op = "RelizGameScript.CloseReview";
   for (auto& w : WorkerCreat) w.active = false, w.set = "worker_m";
   PanelInf.active = true;
   infField.op = "RelizGameScript.PressInfGame";
@@ -71,7 +76,12 @@ RelizGameScript::RelizGameScript() {
           .add("RelizGameScript.DelayClose", [this] { DelayClose(); })
           .add("RelizGameScript.OpenPanelAdboost", [this](std::string id) { OpenPanelAdboost(id); })
           .add("RelizGameScript.PressIdAdBoost", [this](std::string id) { PressIdAdBoost(id); })
+          .add("RelizGameScript.OpenReviewOnSale", [this](int i) { OpenReviewOnSale(i); })
+          .add("RelizGameScript.OpenReviewFiled",
+               [this](int size, int slot) { OpenReviewFiled(size, slot); })
+          .add("RelizGameScript.CloseReview", [this] { CloseReview(); })
           .done();
+  loadNotes();
   rebuildTable();
   catalogToken_ = e.catalog.add("RelizGameScript", &table_);
 }
@@ -92,7 +102,15 @@ void RelizGameScript::rebuildTable() {
       .widget("releaseButton", releaseButton)
       .widget("PanelInf", PanelInf)
       .field("InfGame", InfGame)
-      .field("Panelgamesbools", Panelgamesbools);
+      .field("Panelgamesbools", Panelgamesbools)
+      .widget("ReviewCard", ReviewCard)
+      .widget("ReviewTitle", ReviewTitle)
+      .widget("ReviewClose", ReviewClose)
+      .field("review", review)
+      .field("reviewKept", reviewKept)
+      .field("notes", notes);
+  for (std::size_t i = 0; i < ReviewLines.size(); ++i)
+    table_.widget("ReviewLines[" + std::to_string(i) + "]", ReviewLines[i]);
   for (std::size_t i = 0; i < WorkerCreat.size(); ++i)
     table_.widget("WorkerCreat[" + std::to_string(i) + "]", WorkerCreat[i]);
   table_.computed("AdboostPtr", [this] {
@@ -118,6 +136,7 @@ void RelizGameScript::rebuildTable() {
         .widget(n + "shanr", p.shanr)
         .widget(n + "downloads", p.downloads)
         .widget(n + "rating", p.rating)
+        .widget(n + "ratingButton", p.ratingButton)
         .widget(n + "hype", p.hype)
         .widget(n + "icon", p.icon)
         .widget(n + "Lougle", p.Lougle)

@@ -13,6 +13,7 @@
 #include "engine/inspect.h"
 #include "engine/operations.h"
 #include "engine/ui.h"
+#include "market/rating_review.h"
 #include "market/sales_panel.h"
 
 namespace pf {
@@ -57,6 +58,22 @@ class RelizGameScript {
   static bool campaignUnlocked(int slot);  // slot 0 always; 1, 2, 3 once books 1, 2, 4 are finished
   std::array<AdBoostParametr, 4> AdboostPtr;  // the four campaign kinds
 
+  // ---- the rating's review card (rating_card.cpp) ----
+  static constexpr std::size_t kReviewLines = 18;
+  void OpenReviewOnSale(int i);              // the rating on sales panel i
+  void OpenReviewFiled(int size, int slot);  // the rating in slot 0..9 of the history of size 1..3
+  void CloseReview();                        // the card's close button
+  void noteStage(int stage, float fit);      // development closed stage 0..2 with this slider fit
+  ui::Panel ReviewCard;                      // over everything else; shut until a rating is pressed
+  ui::Text ReviewTitle;                      // the game's name and rating
+  std::array<ui::Text, kReviewLines>
+      ReviewLines;          // the steps in the rating's order; the rest hidden
+  ui::Button ReviewClose;   // calls CloseReview
+  RatingReview review;      // the numbers of the card on view
+  bool reviewKept = false;  // the card on view has them (else it says they were not kept)
+  RatingNotes notes;        // what the store key "RatingReviews" holds
+  void retryNotes();        // with every write of the career: the reviews a failed write left
+
   // ---- history (history.cpp) ----
   void SetGameHistory();  // files the oldest game on sale, then DeletGame()
 
@@ -83,6 +100,12 @@ class RelizGameScript {
   SalesPanel& makePanel(const RelizGame& g);  // a fresh panel appended to the lists
   void fillPanelTexts(SalesPanel& p, const RelizGame& g);
   void rebuildTable();  // the inspection table follows the panels
+  void loadNotes();     // reads the reviews kept in the store
+  bool storeNotes();    // writes them back; a failure shows as the career's save warning
+  void keepReview(const RelizGame& g, const market::RatingResult& res, std::int64_t fans);
+  void showReview(const RelizGame& g);
+  bool notesPending_ = false;    // the last write of the reviews failed
+  bool pausedByReview_ = false;  // the card paused the game and resumes it when it shuts
 
   Inspector table_;
   CatalogToken catalogToken_;

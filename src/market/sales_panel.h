@@ -28,6 +28,7 @@ struct SalesPanel {
   ui::Text shanr;                      // 1 genre/theme
   ui::Text downloads;                  // 2 this week's / all downloads
   ui::Text rating;                     // 3 the rating (a five-point score on phones)
+  ui::Button ratingButton;             // the rating: opens its review card
   ui::Text hype;                       // 4 the hype
   ui::Image icon;                      // the panel's picture, not a bar
   std::array<ui::Image, 12> bars;      // weekly downloads, filled to the best week

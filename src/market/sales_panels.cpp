@@ -88,6 +88,8 @@ void RelizGameScript::SetAdBoostId(int i) {
   SalesPanel& p = *Panelgames[static_cast<std::size_t>(i)];
   p.drawerButton.op = "RelizGameScript.OpenPanelAdboost";
   p.drawerButton.args = {std::to_string(i)};
+  p.ratingButton.op = "RelizGameScript.OpenReviewOnSale";
+  p.ratingButton.args = {std::to_string(i)};
   for (int c = 0; c < 4; ++c) {
     char id[16];
     std::snprintf(id, sizeof id, "%03d%d", i, c);

@@ -3,6 +3,7 @@
 
 #include "market/names.h"
 #include "market/number_format.h"
+#include "market/reliz_game_script.h"
 #include "player/player_stats.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
@@ -18,8 +19,11 @@ std::string big(const std::string& caption, const char* color, int size, const s
          "</size></color>";
 }
 
-void fillRow(HistoryRow& row, const RelizGame& g, int rank, const std::array<int, 3>& sizeSprites) {
+void fillRow(HistoryRow& row, const RelizGame& g, int rank, const std::array<int, 3>& sizeSprites,
+             std::size_t size, std::size_t slot) {
   row.root.active = true;
+  row.ratingButton.op = "RelizGameScript.OpenReviewFiled";
+  row.ratingButton.args = {std::to_string(size + 1), std::to_string(slot)};
   auto& t = row.texts;
   t[0].text = std::to_string(g.Texnol);
   t[1].text = std::to_string(g.Disain);
@@ -43,6 +47,7 @@ HistoryRow::HistoryRow() {
   root.active = false;
   for (auto& t : texts) t.parent = &root;
   for (auto& i : images) i.parent = &root;
+  ratingButton.parent = &root;
   texts[8].text = L().Messages.Stats.Downloads;
   texts[9].text = L().Messages.Stats.IncomeSpending;
   for (std::size_t i = 0; i < 9; ++i)
@@ -70,7 +75,7 @@ void PlayerStats::bindStatsViews() {
       HistoryRow& row = (*pools[s])[r];
       row.root.parent = &Parent;
       const std::string n = std::string(kRowNames[s]) + "[" + std::to_string(r) + "].";
-      table_.widget(n + "root", row.root);
+      table_.widget(n + "root", row.root).widget(n + "ratingButton", row.ratingButton);
       for (std::size_t i = 0; i < row.texts.size(); ++i)
         table_.widget(n + "texts[" + std::to_string(i) + "]", row.texts[i]);
       for (std::size_t i = 0; i < row.images.size(); ++i)
@@ -106,22 +111,30 @@ void PlayerStats::ViewGameStats() {
       const auto& list = *lists[s];
       if (slot >= list.size() || list[slot].rate == 0) continue;
       const std::size_t row = used[s]++;
-      fillRow((*pools[s])[row], list[slot], static_cast<int>(row) + 1, Sizesprite);
+      fillRow((*pools[s])[row], list[slot], static_cast<int>(row) + 1, Sizesprite, s, slot);
     }
 }
 
 void PlayerStats::ViewCareerChart() {
   const Save& sv = SV();
   CareerChart.clear();
-  auto add = [this](const RelizGame& g, bool onSale) {
-    CareerChart.push_back(
-        CareerChartEntry{g.nameGame, g.idGamesize, g.rate, g.Money, g.minusMoney, onSale});
+  const auto* reliz = RelizGameScript::get();
+  auto add = [this, reliz](const RelizGame& g, bool onSale) {
+    CareerChartEntry e{g.nameGame, g.idGamesize, g.rate, g.Money, g.minusMoney, onSale};
+    if (const RatingReview* r = reliz ? reliz->notes.find(g) : nullptr)
+      e.number = r->number, e.fans = r->fans;
+    CareerChart.push_back(std::move(e));
   };
   for (const auto* list :
        {&sv.statsPlayer.IndiList, &sv.statsPlayer.MediumList, &sv.statsPlayer.AAAList})
     for (const RelizGame& g : *list)
       if (g.rate != 0) add(g, false);
   for (const RelizGame& g : sv.gameReliz) add(g, true);
+  // In the order they came out where that is known; the games from before the reviews were
+  // kept (number 0) are the older ones and stay first, in their list order.
+  std::stable_sort(
+      CareerChart.begin(), CareerChart.end(),
+      [](const CareerChartEntry& a, const CareerChartEntry& b) { return a.number < b.number; });
 }
 
 }  // namespace pf

@@ -20,6 +20,7 @@ struct HistoryRow {
   // 0..8 the template's decoration, 9..19 the bars of sales weeks 1..11, 20 the platform's icon
   // ("platform" set), 21 the size icon ("size" set).
   std::array<ui::Image, 22> images;
+  ui::Button ratingButton;  // the rating: opens its review card
 
   HistoryRow();
   HistoryRow(const HistoryRow&) = delete;  // widgets point at their own row
@@ -34,6 +35,9 @@ struct CareerChartEntry {
   int Money = 0;        // income so far
   int minusMoney = 0;   // spending
   bool onSale = false;  // still selling: its income is not complete
+  // From the game's rating review, when one was kept (else 0 and -1).
+  int number = 0;          // the career's n-th release: the chart's time order
+  std::int64_t fans = -1;  // the player's fans when it came out
 };
 
 }  // namespace pf
@@ -42,5 +46,6 @@ struct CareerChartEntry {
 PF_RECORD(pf::CareerChartEntry,
   PF_FIELD(pf::CareerChartEntry, nameGame), PF_FIELD(pf::CareerChartEntry, idGamesize),
   PF_FIELD(pf::CareerChartEntry, rate), PF_FIELD(pf::CareerChartEntry, Money),
-  PF_FIELD(pf::CareerChartEntry, minusMoney), PF_FIELD(pf::CareerChartEntry, onSale));
+  PF_FIELD(pf::CareerChartEntry, minusMoney), PF_FIELD(pf::CareerChartEntry, onSale),
+  PF_FIELD(pf::CareerChartEntry, number), PF_FIELD(pf::CareerChartEntry, fans));
 // clang-format on

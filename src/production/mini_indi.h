@@ -75,12 +75,14 @@ class MiniIndi {
 
   // What other areas do for the development.
   struct Hooks {
-    std::function<void()> openEndCreatGame;  // the finished-game panel shows the current counts
+    std::function<void()> openEndCreatGame;    // the finished-game panel shows the current counts
+    std::function<void(int, float)> stageFit;  // stage 0..2 closed: the slider fit it added
 
-    static constexpr std::size_t kCount = 1;
+    static constexpr std::size_t kCount = 2;
     template <class F>
     void each(F&& f) {
       f("openEndCreatGame", openEndCreatGame);
+      f("stageFit", stageFit);
     }
   } hooks;
   static_assert(holdsHooks<Hooks>(Hooks::kCount), "MiniIndi::Hooks::each misses a member");

@@ -345,7 +345,9 @@ void MiniIndi::StageClose() {
   cg.MGDelay = e.rng.Real(1, a - 1);
   const int column = ToolBox::dominantSlider(Proc1, Proc2, Proc3);
   const int stage = cg.Stage - 1;
-  cg.Koef += ToolBox::GameKoefPolzun[genre()][stage][column];
+  const float fit = ToolBox::GameKoefPolzun[genre()][stage][column];
+  cg.Koef += fit;
+  hooks.stageFit(stage, fit);  // the rating's review shows each stage's part
   PlayerStats::instance().ChangeMoney(true, std::abs(moneyStage));
   sv.GameConcept.minusMoney += moneyStage;
   PushSent::instance().SetSMS(L().Messages.Bank.Name, L().Messages.Bank.Charge,

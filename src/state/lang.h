@@ -241,6 +241,42 @@ struct stringTutorGroup {
   Texts Pages;
 };
 
+// The rating's review card: one sentence per step; {v} is the step's value.
+struct stringReviewTexts {
+  std::string Title;          // the card's heading
+  std::string NotKept;        // a game released before reviews were kept
+  std::string NoPoints;       // a game without points
+  std::string Points;         // the halved sum of points
+  std::string Size;           // the size divisor
+  std::string BalanceGreat;   // balance factor 1.1
+  std::string BalanceFine;    // balance factor 1.0
+  std::string BalancePoor;    // balance factor below 1
+  std::string BugsNone;       // bug factor 1
+  std::string Bugs;           // bug factor below 1
+  std::string StageGreat;     // stage fit 0.15
+  std::string StageFine;      // stage fit 0.05
+  std::string StagePoor;      // stage fit -0.1
+  std::string StagesNotKept;  // the slider sum when stages were not kept
+  std::string PlatformGood;   // genre-platform fit above 1
+  std::string PlatformEven;   // genre-platform fit 1
+  std::string PlatformPoor;   // genre-platform fit below 1
+  std::string ThemeGood;      // genre-theme fit 1
+  std::string ThemeFine;      // genre-theme fit 0.8-0.9
+  std::string ThemePoor;      // genre-theme fit below 0.8
+  std::string Repeated;       // repetition penalty
+  std::string NotRepeated;    // no repetition
+  std::string Quality;        // the quality sum h + sliders + r
+  std::string RawScore;       // the raw score
+  std::string Trend;          // trend hits
+  std::string NoTrend;        // no trend
+  std::string Bar;            // best score plus margin
+  std::string Result;         // the rating
+  std::string Clamped;        // the rating after clamping
+  std::string Phone;          // the phone store's five-point score
+  std::string Close;          // the close button
+  std::string ChartFans;      // the career chart's pointer note: fans when the game came out
+};
+
 struct stringTutorPages {
   std::vector<stringTutorGroup> Start, Creat, Studio;
 };
@@ -340,6 +376,7 @@ struct Lang {
   stringTutorPages TutorPages;
   stringLogTexts LogTexts;
   stringOptionsTexts OptionsTexts;
+  stringReviewTexts ReviewTexts;  // the rating's review card
 };
 
 // Element `i` of a list of texts, or an empty text when the list is shorter: a short language
@@ -418,6 +455,7 @@ PF_RECORD(pf::stringMenuTexts, PF_FIELD(pf::stringMenuTexts, LanguageName), PF_F
 PF_RECORD(pf::stringSettingsTexts, PF_FIELD(pf::stringSettingsTexts, Connected), PF_FIELD(pf::stringSettingsTexts, NotConnected));
 PF_RECORD(pf::stringMessageTexts, PF_FIELD(pf::stringMessageTexts, Bank), PF_FIELD(pf::stringMessageTexts, Player), PF_FIELD(pf::stringMessageTexts, Offers), PF_FIELD(pf::stringMessageTexts, Work), PF_FIELD(pf::stringMessageTexts, Market), PF_FIELD(pf::stringMessageTexts, Stats), PF_FIELD(pf::stringMessageTexts, Events), PF_FIELD(pf::stringMessageTexts, Achievements), PF_FIELD(pf::stringMessageTexts, Menu), PF_FIELD(pf::stringMessageTexts, Settings));
 PF_RECORD(pf::stringTutorGroup, PF_FIELD(pf::stringTutorGroup, Pages));
+PF_RECORD(pf::stringReviewTexts, PF_FIELD(pf::stringReviewTexts, Title), PF_FIELD(pf::stringReviewTexts, NotKept), PF_FIELD(pf::stringReviewTexts, NoPoints), PF_FIELD(pf::stringReviewTexts, Points), PF_FIELD(pf::stringReviewTexts, Size), PF_FIELD(pf::stringReviewTexts, BalanceGreat), PF_FIELD(pf::stringReviewTexts, BalanceFine), PF_FIELD(pf::stringReviewTexts, BalancePoor), PF_FIELD(pf::stringReviewTexts, BugsNone), PF_FIELD(pf::stringReviewTexts, Bugs), PF_FIELD(pf::stringReviewTexts, StageGreat), PF_FIELD(pf::stringReviewTexts, StageFine), PF_FIELD(pf::stringReviewTexts, StagePoor), PF_FIELD(pf::stringReviewTexts, StagesNotKept), PF_FIELD(pf::stringReviewTexts, PlatformGood), PF_FIELD(pf::stringReviewTexts, PlatformEven), PF_FIELD(pf::stringReviewTexts, PlatformPoor), PF_FIELD(pf::stringReviewTexts, ThemeGood), PF_FIELD(pf::stringReviewTexts, ThemeFine), PF_FIELD(pf::stringReviewTexts, ThemePoor), PF_FIELD(pf::stringReviewTexts, Repeated), PF_FIELD(pf::stringReviewTexts, NotRepeated), PF_FIELD(pf::stringReviewTexts, Quality), PF_FIELD(pf::stringReviewTexts, RawScore), PF_FIELD(pf::stringReviewTexts, Trend), PF_FIELD(pf::stringReviewTexts, NoTrend), PF_FIELD(pf::stringReviewTexts, Bar), PF_FIELD(pf::stringReviewTexts, Result), PF_FIELD(pf::stringReviewTexts, Clamped), PF_FIELD(pf::stringReviewTexts, Phone), PF_FIELD(pf::stringReviewTexts, Close), PF_FIELD(pf::stringReviewTexts, ChartFans));
 PF_RECORD(pf::stringTutorPages, PF_FIELD(pf::stringTutorPages, Start), PF_FIELD(pf::stringTutorPages, Creat), PF_FIELD(pf::stringTutorPages, Studio));
 PF_RECORD(pf::stringStoreTexts, PF_FIELD(pf::stringStoreTexts, NotSaving),
   PF_FIELD(pf::stringStoreTexts, ReadOnly), PF_FIELD(pf::stringStoreTexts, Locked),
@@ -472,5 +510,6 @@ PF_RECORD(pf::Lang,
   PF_FIELD(pf::Lang, Achivments), PF_FIELD(pf::Lang, CardTexts),
   PF_FIELD(pf::Lang, CardWindowTexts), PF_FIELD(pf::Lang, ForumPage),
   PF_FIELD(pf::Lang, ServicesTexts), PF_FIELD(pf::Lang, Messages), PF_FIELD(pf::Lang, TutorPages),
-  PF_FIELD(pf::Lang, LogTexts), PF_FIELD(pf::Lang, OptionsTexts));
+  PF_FIELD(pf::Lang, LogTexts), PF_FIELD(pf::Lang, OptionsTexts),
+  PF_FIELD(pf::Lang, ReviewTexts));
 // clang-format on

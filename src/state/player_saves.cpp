@@ -197,6 +197,14 @@ bool PlayerSaves::store() {
   return ok;
 }
 
+bool PlayerSaves::storeBeside(const std::string& key, const std::string& text) {
+  if (holdWrites_) return false;  // the store is not ours to write this session
+  auto& st = Engine::instance().store;
+  const bool ok = st.set(key, text);
+  adopt(ok ? StoreStatus{} : st.writeStatus());
+  return ok;
+}
+
 void PlayerSaves::storeLater() {
   if (holdWrites_) return;
   auto& st = Engine::instance().store;

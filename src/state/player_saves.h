@@ -35,6 +35,9 @@ class PlayerSaves {
   // The same, without making the caller wait: the record is copied now, and its JSON is made
   // and stored on the store's writer thread. The store reads as if it had been written at once.
   void storeLater();
+  // Writes a key that belongs to the career beside its record (the rating reviews): a failure
+  // is told like one of the record's own. False when it could not be written.
+  bool storeBeside(const std::string& key, const std::string& text);
 
   // ---- what the player is told ----
   // Once per frame: takes in the outcome of the newest write of the career and logs a change.

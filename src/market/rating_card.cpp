@@ -1,0 +1,195 @@
+// The rating's review card: how a released game's score came about, step by step, from the
+// numbers the release kept for it; and the keeping of those numbers in the store.
+#include <cmath>
+#include <cstdio>
+
+#include "engine/engine.h"
+#include "market/number_format.h"
+#include "market/release_tables.h"
+#include "market/reliz_game_script.h"
+#include "state/fill_in.h"
+#include "state/lang_manager.h"
+#include "state/player_saves.h"
+#include "state/toolbox.h"
+
+namespace pf {
+
+namespace {
+
+void log(const std::string& s) { Engine::instance().log.line(s); }
+
+// A step's value as the card shows it: up to three decimals, no trailing zeros.
+std::string shown(float v, bool sign = false) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, sign ? "%+.3f" : "%.3f", static_cast<double>(v));
+  std::string s = buf;
+  if (s.find('.') != std::string::npos) {
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+  }
+  if (s == "-0" || s == "+0") s = "0";
+  return s;
+}
+
+const std::vector<RelizGame>* historyList(const StatsPlayer& st, int size) {
+  return size == 1 ? &st.IndiList : size == 2 ? &st.MediumList : size == 3 ? &st.AAAList : nullptr;
+}
+
+}  // namespace
+
+void RelizGameScript::loadNotes() {
+  auto& st = Engine::instance().store;
+  const auto text = st.get(RatingNotes::kKey);
+  notes = RatingNotes();
+  if (!text) return;
+  std::string err;
+  RatingNotes read;
+  if (fields::fromJson(*text, read, &err)) {
+    notes = std::move(read);
+    return;
+  }
+  // What cannot be read is kept once, not written over; the games lose only their reviews.
+  const std::string aside = std::string(RatingNotes::kKey) + ".aside";
+  if (st.get(aside) != text) PlayerSaves::instance().storeBeside(aside, *text);
+  log(std::string("RelizGameScript: unreadable ") + RatingNotes::kKey + " kept as " + aside + ": " +
+      err);
+}
+
+bool RelizGameScript::storeNotes() {
+  const bool ok = PlayerSaves::instance().storeBeside(RatingNotes::kKey, fields::toJson(notes));
+  if (!ok) log(std::string("RelizGameScript: ") + RatingNotes::kKey + " could not be written");
+  notesPending_ = !ok;
+  return ok;
+}
+
+void RelizGameScript::retryNotes() {
+  if (notesPending_) storeNotes();
+}
+
+void RelizGameScript::noteStage(int stage, float fit) {
+  const Save& sv = SV();
+  notes.noteStage(stage, fit, sv.GameConcept.nameGame, sv.GameConcept.idShanr);
+  storeNotes();
+}
+
+void RelizGameScript::keepReview(const RelizGame& g, const market::RatingResult& res,
+                                 std::int64_t fans) {
+  const Save& sv = SV();
+  RatingReview r = makeReview(g, res, notes);
+  r.number = sv.statsPlayer.allGameKol + 1;
+  r.day = sv.day, r.mouth = sv.mouth, r.year = sv.year;
+  r.fans = fans;
+  for (int trend : sv.TrendId) r.trendHits += trend == g.idTematic ? 1 : 0;
+  r.trendHype = 40.0f * static_cast<float>(r.trendHits);
+  notes.games.push_back(std::move(r));
+  notes.devStages.clear(), notes.devName.clear(), notes.devGenre = -1;
+  notes.prune(sv);
+  storeNotes();
+}
+
+void RelizGameScript::OpenReviewOnSale(int i) {
+  const auto& list = SV().gameReliz;
+  if (i < 0 || static_cast<std::size_t>(i) >= list.size()) {
+    log("RelizGameScript.OpenReviewOnSale: no game on sale at " + std::to_string(i));
+    return;
+  }
+  showReview(list[static_cast<std::size_t>(i)]);
+}
+
+void RelizGameScript::OpenReviewFiled(int size, int slot) {
+  const auto* list = historyList(SV().statsPlayer, size);
+  if (!list || slot < 0 || static_cast<std::size_t>(slot) >= list->size() ||
+      (*list)[static_cast<std::size_t>(slot)].rate == 0) {
+    log("RelizGameScript.OpenReviewFiled: no filed game of size " + std::to_string(size) +
+        " in slot " + std::to_string(slot));
+    return;
+  }
+  showReview((*list)[static_cast<std::size_t>(slot)]);
+}
+
+void RelizGameScript::CloseReview() {
+  if (!ReviewCard.active) return;
+  ReviewCard.active = false;
+  if (std::exchange(pausedByReview_, false)) ToolBox::PauseAllGame(false);
+}
+
+void RelizGameScript::showReview(const RelizGame& g) {
+  const auto& tx = L().ReviewTexts;
+  const RatingReview* kept = notes.find(g);
+  reviewKept = kept != nullptr;
+  review = kept ? *kept : RatingReview();
+  ReviewTitle.text = tx.Title + "\n" + g.nameGame;
+  std::vector<std::string> lines;
+  if (kept) {
+    const RatingReview& r = *kept;
+    const std::string genre = textAt(L().GameZhanar, r.idShanr);
+    auto line = [&](const std::string& text, std::string v,
+                    std::initializer_list<std::pair<const char*, std::string>> more = {}) {
+      std::string s = fillIn(text, more);
+      lines.push_back(fillIn(s, {{"v", v}, {"genre", genre}}));
+    };
+    if (r.scored) {
+      line(tx.Points, std::to_string(r.halfPoints),
+           {{"design", std::to_string(r.Disain)}, {"tech", std::to_string(r.Texnol)}});
+      line(tx.Size, shown(r.sizeDivisor));
+      line(r.balance >= 1.1f   ? tx.BalanceGreat
+           : r.balance >= 1.0f ? tx.BalanceFine
+                               : tx.BalancePoor,
+           shown(r.balance), {{"ratio", shown(r.genreRatio)}});
+      line(r.bugFactor >= 1 ? tx.BugsNone : tx.Bugs, shown(r.bugFactor),
+           {{"bugs", std::to_string(r.Bag)}});
+      if (r.stageSliders.empty()) {
+        line(tx.StagesNotKept, shown(r.sliders, true));
+      } else {
+        for (std::size_t s = 0; s < r.stageSliders.size(); ++s) {
+          const float f = r.stageSliders[s];
+          line(f >= 0.15f ? tx.StageGreat
+               : f > 0    ? tx.StageFine
+                          : tx.StagePoor,
+               shown(f, true), {{"stage", std::to_string(s + 1)}});
+        }
+      }
+      const std::string platform = textAt(L().NamePlatforms, r.idPlatform);
+      line(r.platformFit > 1    ? tx.PlatformGood
+           : r.platformFit == 1 ? tx.PlatformEven
+                                : tx.PlatformPoor,
+           shown(r.platformFit), {{"platform", platform}});
+      const std::string theme = textAt(L().NameTematic, r.idTematic);
+      line(r.themeFit >= 1      ? tx.ThemeGood
+           : r.themeFit >= 0.8f ? tx.ThemeFine
+                                : tx.ThemePoor,
+           shown(r.themeFit), {{"theme", theme}});
+      line(r.repetition < 0 ? tx.Repeated : tx.NotRepeated, shown(r.repetition, true));
+      line(tx.Quality, shown(r.balance + r.sliders + r.repetition),
+           {{"balance", shown(r.balance)},
+            {"sliders", shown(r.sliders, true)},
+            {"repetition", shown(r.repetition, true)}});
+      line(tx.RawScore, shown(r.rawScore));
+    } else {
+      line(tx.NoPoints, shown(r.rate));
+    }
+    line(r.trendHits > 0 ? tx.Trend : tx.NoTrend, shown(r.trendHype));
+    const float bar = r.bestScore + r.margin;
+    line(tx.Bar, shown(bar), {{"best", shown(r.bestScore)}, {"margin", shown(r.margin)}});
+    const float unclamped = r.rawScore / bar * 10.0f;
+    const bool clamped = !(unclamped == r.rate);
+    line(tx.Result, shown(unclamped), {{"score", shown(r.rawScore)}, {"bar", shown(bar)}});
+    if (clamped) line(tx.Clamped, market::formatOneDecimalLead(r.rate));
+    if (market::isPhonePlatform(r.idPlatform))
+      line(tx.Phone, market::formatOneDecimal(r.rate * 0.5f));
+  } else {
+    lines.push_back(tx.NotKept);
+  }
+  for (std::size_t i = 0; i < ReviewLines.size(); ++i) {
+    ReviewLines[i].active = i < lines.size();
+    ReviewLines[i].text = i < lines.size() ? lines[i] : std::string();
+  }
+  ReviewClose.label = tx.Close;
+  if (!ReviewCard.active && !ToolBox::pauseBool) {
+    ToolBox::PauseAllGame(true);
+    pausedByReview_ = true;
+  }
+  ReviewCard.active = true;
+}
+
+}  // namespace pf
