@@ -15,6 +15,8 @@
 #include <sstream>
 #include <utility>
 
+#include "engine/json.h"
+
 namespace pf {
 
 namespace {
@@ -158,11 +160,24 @@ void KvStore::moveAside(const std::string& why, const std::string& stamp) {
     }
   }
   sqlite3_close(old);
-  if (aside.salvage.empty()) {
+  // A damaged file may also hand back a value whose pages SQLite could not all find.
+  if (aside.salvage.empty() || !parseJson(aside.salvage).ok) {
+    std::string read = std::move(aside.salvage);
+    aside.salvage.clear();
     std::ifstream in(path_, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    aside.salvage = salvageCareer(bytes.str());
+    // A record that follows its pages whole comes first; else a career that sits whole in one
+    // page (an older copy, say); else what the record's pages still hold, kept as text.
+    const std::string all = bytes.str();
+    std::string paged = salvageCareerPages(all);
+    if (!paged.empty() && parseJson(paged).ok) {
+      aside.salvage = std::move(paged);
+    } else {
+      aside.salvage = salvageCareer(all);
+      if (aside.salvage.empty()) aside.salvage = std::move(paged);
+    }
+    if (aside.salvage.empty()) aside.salvage = std::move(read);
   }
   std::string target = path_ + ".damaged-" + stamp;
   for (int n = 2; fs::exists(target); ++n)
