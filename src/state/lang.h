@@ -269,6 +269,25 @@ struct stringStoreTexts {
   std::string RestoreAsk;  // {player}, {saved}
 };
 
+// The language files' own notices on the start menu: {file} the file, {why} the reader's or the
+// store's words, {fields} the places a file left out or got wrong, {language} the one shown.
+struct stringLanguageFileTexts {
+  std::string Missing, Unreadable;  // the file asked for is missing, or is not JSON
+  std::string Incomplete;           // texts missing, of the wrong kind, lists too short
+  std::string Instead;              // after the first: the other language is shown
+  std::string ChoiceNotSaved;       // the language choice holds for this session only
+};
+
+// What the start menu tells about store writes besides the career's own. {why} the store's
+// words, {key} a backup's key.
+struct stringStoreCheckTexts {
+  std::string SalvagedPart;         // after Damaged: only part of the career, kept as text
+  std::string RemoveFailed;         // the saved career could not be removed
+  std::string RestoreFailed;        // a backup could not be made the career
+  std::string CloudTakeFailed;      // the cloud career could not be stored
+  std::string CloudFolderNotSaved;  // the cloud folder holds for this session only
+};
+
 struct Lang {
   std::string Later, Next, NewGame, WorkPlace, Settings, Save, nullNews;
   Texts infStartMenu = Texts(2);
@@ -314,6 +333,8 @@ struct Lang {
   stringServicesTexts ServicesTexts;
   stringMessageTexts Messages;  // messages, notices and captions the game builds
   stringTutorPages TutorPages;
+  stringLanguageFileTexts LanguageFiles;
+  stringStoreCheckTexts StoreChecks;
 };
 
 // Element `i` of a list of texts, or an empty text when the list is shorter: a short language
@@ -406,6 +427,12 @@ PF_RECORD(pf::stringStoreTexts, PF_FIELD(pf::stringStoreTexts, NotSaving),
   PF_FIELD(pf::stringStoreTexts, SetAside), PF_FIELD(pf::stringStoreTexts, BackupRow),
   PF_FIELD(pf::stringStoreTexts, BackupUnreadable), PF_FIELD(pf::stringStoreTexts, Restore),
   PF_FIELD(pf::stringStoreTexts, RestoreAsk));
+PF_RECORD(pf::stringLanguageFileTexts, PF_FIELD(pf::stringLanguageFileTexts, Missing),
+  PF_FIELD(pf::stringLanguageFileTexts, Unreadable), PF_FIELD(pf::stringLanguageFileTexts, Incomplete),
+  PF_FIELD(pf::stringLanguageFileTexts, Instead), PF_FIELD(pf::stringLanguageFileTexts, ChoiceNotSaved));
+PF_RECORD(pf::stringStoreCheckTexts, PF_FIELD(pf::stringStoreCheckTexts, SalvagedPart),
+  PF_FIELD(pf::stringStoreCheckTexts, RemoveFailed), PF_FIELD(pf::stringStoreCheckTexts, RestoreFailed),
+  PF_FIELD(pf::stringStoreCheckTexts, CloudTakeFailed), PF_FIELD(pf::stringStoreCheckTexts, CloudFolderNotSaved));
 PF_RECORD(pf::Lang,
   PF_FIELD(pf::Lang, Later), PF_FIELD(pf::Lang, Next), PF_FIELD(pf::Lang, NewGame),
   PF_FIELD(pf::Lang, WorkPlace), PF_FIELD(pf::Lang, Settings), PF_FIELD(pf::Lang, Save),
@@ -432,5 +459,6 @@ PF_RECORD(pf::Lang,
   PF_FIELD(pf::Lang, Selected), PF_FIELD(pf::Lang, Explore), PF_FIELD(pf::Lang, Studied), PF_FIELD(pf::Lang, StoreTexts),
   PF_FIELD(pf::Lang, Achivments), PF_FIELD(pf::Lang, CardTexts),
   PF_FIELD(pf::Lang, CardWindowTexts), PF_FIELD(pf::Lang, ForumPage),
-  PF_FIELD(pf::Lang, ServicesTexts), PF_FIELD(pf::Lang, Messages), PF_FIELD(pf::Lang, TutorPages));
+  PF_FIELD(pf::Lang, ServicesTexts), PF_FIELD(pf::Lang, Messages), PF_FIELD(pf::Lang, TutorPages),
+  PF_FIELD(pf::Lang, LanguageFiles), PF_FIELD(pf::Lang, StoreChecks));
 // clang-format on
