@@ -114,15 +114,18 @@ const std::vector<Damage>& damages() {
       {"a short list of the wrong kinds",
        [](auto& j) { return withValue(j, "CPU", R"([{"name":1,"inf":"x"},7])"); },
        {"CPU[0].name", "CPU[1]", "CPU (2/11)"}},
-      {"a text where a list belongs", [](auto& j) { return withValue(j, "GameZhanar", "\"x\""); },
+      {"a text where a list belongs",
+       [](auto& j) { return withValue(j, "GameZhanar", "\"x\""); },
        {"GameZhanar"}},
-      {"a number where a text belongs", [](auto& j) { return withValue(j, "Next", "5"); },
+      {"a number where a text belongs",
+       [](auto& j) { return withValue(j, "Next", "5"); },
        {"Next"}},
       {"an object missing", [](auto& j) { return without(j, "StoreTexts"); }, {"StoreTexts"}},
       {"a job without its lines",
        [](auto& j) { return withValue(j, "JobsFrilance", R"([{"string2":[]}])"); },
        {"JobsFrilance (1/8)", "JobsFrilance[0].string2 (0/2)"}},
-      {"every list empty", [](auto& j) { return emptied(j); },
+      {"every list empty",
+       [](auto& j) { return emptied(j); },
        {"infStartMenu (0/2)", "NewsArray (0/155)", "GameStage (0/3)", "MiniGame_1 (0/1)",
         "TutorPages.Start (0/6)"}},
       {"no text of the game", [](auto&) { return std::string(R"({"Other":1})"); }, {}},
@@ -155,7 +158,8 @@ TEST(LangDamage, TheMenuNamesWhatTheFileGotWrong) {
     // The log names every place; the notice the first few.
     std::string logged;
     for (const auto& line : g.engine.log.lines())
-      if (line.rfind("LangSystem ERROR: the language file Language/ru_RU.json is incomplete", 0) == 0)
+      if (line.rfind("LangSystem ERROR: the language file Language/ru_RU.json is incomplete", 0) ==
+          0)
         logged = line;
     for (const auto& place : d.named) EXPECT_NE(logged.find(place), std::string::npos) << place;
   }
