@@ -99,10 +99,12 @@ std::string KvStore::openAt(const std::string& path, bool& damaged) {
   if (db_) sqlite3_close(db_);
   db_ = nullptr;
   std::string why;
+  // The statements below may still be open when we give up: close_v2 lets the connection go
+  // once they are finalised, where close would refuse and leave it open.
   auto fail = [&](int code) {
     why = db_ ? sqlite3_errmsg(db_) : "cannot open the store";
     damaged = isDamage(code);
-    sqlite3_close(db_);
+    sqlite3_close_v2(db_);
     db_ = nullptr;
     return why;
   };
@@ -121,7 +123,7 @@ std::string KvStore::openAt(const std::string& path, bool& damaged) {
       if (!text || std::strcmp(text, "ok") != 0) {
         why = std::string("damaged: ") + (text ? text : "unknown");
         damaged = true;
-        sqlite3_close(db_);
+        sqlite3_close_v2(db_);
         db_ = nullptr;
         return why;
       }
@@ -137,7 +139,7 @@ std::string KvStore::openAt(const std::string& path, bool& damaged) {
     if ((probe.rc & 0xff) == SQLITE_ERROR) {
       why = std::string("the table kv has another layout (") + sqlite3_errmsg(db_) + ")";
       damaged = true;
-      sqlite3_close(db_);
+      sqlite3_close_v2(db_);
       db_ = nullptr;
       return why;
     }
