@@ -9,6 +9,7 @@
 
 #include "engine/fields.h"
 #include "state/lang.h"
+#include "state/lang_shape.h"
 
 namespace {
 [[noreturn]] void fail(const std::string& what) {
@@ -30,6 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   pf::Lang lang;
   if (!pf::fields::fromJson(input, lang)) return 0;  // the other language is loaded instead
+  (void)pf::languageShapeIssues(input, lang, {});    // what the start menu names
   // The lookups every screen makes with indices taken from the record.
   for (int i : {-1, 0, 5, 40, 1 << 30}) {
     (void)pf::textAt(lang.NameTematic, i);

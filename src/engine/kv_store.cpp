@@ -15,6 +15,8 @@
 #include <sstream>
 #include <utility>
 
+#include "engine/json.h"
+
 namespace pf {
 
 namespace {
@@ -97,10 +99,12 @@ std::string KvStore::openAt(const std::string& path, bool& damaged) {
   if (db_) sqlite3_close(db_);
   db_ = nullptr;
   std::string why;
+  // The statements below may still be open when we give up: close_v2 lets the connection go
+  // once they are finalised, where close would refuse and leave it open.
   auto fail = [&](int code) {
     why = db_ ? sqlite3_errmsg(db_) : "cannot open the store";
     damaged = isDamage(code);
-    sqlite3_close(db_);
+    sqlite3_close_v2(db_);
     db_ = nullptr;
     return why;
   };
@@ -119,7 +123,7 @@ std::string KvStore::openAt(const std::string& path, bool& damaged) {
       if (!text || std::strcmp(text, "ok") != 0) {
         why = std::string("damaged: ") + (text ? text : "unknown");
         damaged = true;
-        sqlite3_close(db_);
+        sqlite3_close_v2(db_);
         db_ = nullptr;
         return why;
       }
@@ -135,7 +139,7 @@ std::string KvStore::openAt(const std::string& path, bool& damaged) {
     if ((probe.rc & 0xff) == SQLITE_ERROR) {
       why = std::string("the table kv has another layout (") + sqlite3_errmsg(db_) + ")";
       damaged = true;
-      sqlite3_close(db_);
+      sqlite3_close_v2(db_);
       db_ = nullptr;
       return why;
     }
@@ -158,11 +162,24 @@ void KvStore::moveAside(const std::string& why, const std::string& stamp) {
     }
   }
   sqlite3_close(old);
-  if (aside.salvage.empty()) {
+  // A damaged file may also hand back a value whose pages SQLite could not all find.
+  if (aside.salvage.empty() || !parseJson(aside.salvage).ok) {
+    std::string read = std::move(aside.salvage);
+    aside.salvage.clear();
     std::ifstream in(path_, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    aside.salvage = salvageCareer(bytes.str());
+    // A record that follows its pages whole comes first; else a career that sits whole in one
+    // page (an older copy, say); else what the record's pages still hold, kept as text.
+    const std::string all = bytes.str();
+    std::string paged = salvageCareerPages(all);
+    if (!paged.empty() && parseJson(paged).ok) {
+      aside.salvage = std::move(paged);
+    } else {
+      aside.salvage = salvageCareer(all);
+      if (aside.salvage.empty()) aside.salvage = std::move(paged);
+    }
+    if (aside.salvage.empty()) aside.salvage = std::move(read);
   }
   std::string target = path_ + ".damaged-" + stamp;
   for (int n = 2; fs::exists(target); ++n)

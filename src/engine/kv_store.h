@@ -141,5 +141,9 @@ std::string defaultStorePath();
 // The career's text in the bytes of a damaged store: the longest balanced JSON object that
 // starts with the record's first key. Empty when there is none.
 std::string salvageCareer(const std::string& bytes);
+// The same, following the store's pages: the "SavesGame" row found on the table's leaf pages
+// and its overflow chain as far as the file still has it (store_salvage.cpp). The text may be
+// cut short where the pages end; empty when no such row is found.
+std::string salvageCareerPages(const std::string& bytes);
 
 }  // namespace pf

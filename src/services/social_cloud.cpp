@@ -129,9 +129,12 @@ void SocialManager::SaveUpdate(bool ok) {
   if (auto* m = StartMenu::get()) m->CloudUploaded(ok);
 }
 
-void SocialManager::setCloudFolder(const std::string& folder) {
+bool SocialManager::setCloudFolder(const std::string& folder) {
   slot_.setFolder(folder);
-  Engine::instance().store.set(kCloudFolderKey, folder);
+  auto& st = Engine::instance().store;
+  if (st.set(kCloudFolderKey, folder)) return true;
+  log("the cloud folder could not be stored (" + st.writeStatus().detail + ")");
+  return false;
 }
 
 }  // namespace pf

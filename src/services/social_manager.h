@@ -69,7 +69,9 @@ class SocialManager {
   std::string GetLocalPlayerSave() const;  // the text under "SavesGame"
   bool CanOpenCloudSave() const { return true; }
   CloudSlot& slot() { return slot_; }
-  void setCloudFolder(const std::string& folder);  // the player's choice, kept in the store
+  // The player's choice, kept in the store; false (and logged) when the store refuses it: the
+  // folder then holds for this session only.
+  bool setCloudFolder(const std::string& folder);
   static constexpr const char* kCloudFolderKey = "CloudFolder";
 
   std::array<AchievementData, 21> ArrayAchievement;

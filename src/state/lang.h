@@ -329,6 +329,25 @@ struct stringOptionsTexts {
   std::string NotStored;   // a change could not be stored ({why}); it applies until the game ends
 };
 
+// The language files' own notices on the start menu: {file} the file, {why} the reader's or the
+// store's words, {fields} the places a file left out or got wrong, {language} the one shown.
+struct stringLanguageFileTexts {
+  std::string Missing, Unreadable;  // the file asked for is missing, or is not JSON
+  std::string Incomplete;           // texts missing, of the wrong kind, lists too short
+  std::string Instead;              // after the first: the other language is shown
+  std::string ChoiceNotSaved;       // the language choice holds for this session only
+};
+
+// What the start menu tells about store writes besides the career's own. {why} the store's
+// words, {key} a backup's key.
+struct stringStoreCheckTexts {
+  std::string SalvagedPart;         // after Damaged: only part of the career, kept as text
+  std::string RemoveFailed;         // the saved career could not be removed
+  std::string RestoreFailed;        // a backup could not be made the career
+  std::string CloudTakeFailed;      // the cloud career could not be stored
+  std::string CloudFolderNotSaved;  // the cloud folder holds for this session only
+};
+
 struct Lang {
   std::string Later, Next, NewGame, WorkPlace, Settings, Save, nullNews;
   Texts infStartMenu = Texts(2);
@@ -377,6 +396,8 @@ struct Lang {
   stringLogTexts LogTexts;
   stringOptionsTexts OptionsTexts;
   stringReviewTexts ReviewTexts;  // the rating's review card
+  stringLanguageFileTexts LanguageFiles;
+  stringStoreCheckTexts StoreChecks;
 };
 
 // Element `i` of a list of texts, or an empty text when the list is shorter: a short language
@@ -483,6 +504,12 @@ PF_RECORD(pf::stringOptionsTexts, PF_FIELD(pf::stringOptionsTexts, Music),
   PF_FIELD(pf::stringOptionsTexts, SpaceKey),
   PF_FIELD(pf::stringOptionsTexts, Keys), PF_FIELD(pf::stringOptionsTexts, Unreadable),
   PF_FIELD(pf::stringOptionsTexts, Partial), PF_FIELD(pf::stringOptionsTexts, NotStored));
+PF_RECORD(pf::stringLanguageFileTexts, PF_FIELD(pf::stringLanguageFileTexts, Missing),
+  PF_FIELD(pf::stringLanguageFileTexts, Unreadable), PF_FIELD(pf::stringLanguageFileTexts, Incomplete),
+  PF_FIELD(pf::stringLanguageFileTexts, Instead), PF_FIELD(pf::stringLanguageFileTexts, ChoiceNotSaved));
+PF_RECORD(pf::stringStoreCheckTexts, PF_FIELD(pf::stringStoreCheckTexts, SalvagedPart),
+  PF_FIELD(pf::stringStoreCheckTexts, RemoveFailed), PF_FIELD(pf::stringStoreCheckTexts, RestoreFailed),
+  PF_FIELD(pf::stringStoreCheckTexts, CloudTakeFailed), PF_FIELD(pf::stringStoreCheckTexts, CloudFolderNotSaved));
 PF_RECORD(pf::Lang,
   PF_FIELD(pf::Lang, Later), PF_FIELD(pf::Lang, Next), PF_FIELD(pf::Lang, NewGame),
   PF_FIELD(pf::Lang, WorkPlace), PF_FIELD(pf::Lang, Settings), PF_FIELD(pf::Lang, Save),
@@ -511,5 +538,6 @@ PF_RECORD(pf::Lang,
   PF_FIELD(pf::Lang, CardWindowTexts), PF_FIELD(pf::Lang, ForumPage),
   PF_FIELD(pf::Lang, ServicesTexts), PF_FIELD(pf::Lang, Messages), PF_FIELD(pf::Lang, TutorPages),
   PF_FIELD(pf::Lang, LogTexts), PF_FIELD(pf::Lang, OptionsTexts),
-  PF_FIELD(pf::Lang, ReviewTexts));
+  PF_FIELD(pf::Lang, ReviewTexts), PF_FIELD(pf::Lang, LanguageFiles),
+  PF_FIELD(pf::Lang, StoreChecks));
 // clang-format on

@@ -59,10 +59,15 @@ PlayerSaves::PlayerSaves() {
   adopt(e.store.writeStatus());
   // The career found in a store file that had to be set aside is offered as a backup.
   if (const auto& aside = e.store.setAside(); aside && !aside->salvage.empty()) {
-    if (keepAside(aside->salvage, salvageKey_))
-      e.log.line("PlayerSaves: the career found in " + aside->path + " is kept as " + salvageKey_);
-    else
+    if (keepAside(aside->salvage, salvageKey_)) {
+      Save probe;
+      salvageWhole_ = fields::fromJson(aside->salvage, probe);
+      e.log.line(std::string("PlayerSaves: ") +
+                 (salvageWhole_ ? "the career" : "part of the career") + " found in " +
+                 aside->path + " is kept as " + salvageKey_);
+    } else {
       salvageKey_.clear();
+    }
   }
   ReloadSave();
   table_.computed("warning", [this] { return quoted(saveWarning()); })
@@ -95,7 +100,10 @@ bool PlayerSaves::keepAside(const std::string& text, std::string& key) {
   std::vector<std::string> kept;
   for (auto& k : st.keys())
     if (k.rfind(kAsidePrefix, 0) == 0) kept.push_back(k);
-  for (std::size_t i = 0; i + kAsideKept < kept.size(); ++i) st.del(kept[i]);
+  for (std::size_t i = 0; i + kAsideKept < kept.size(); ++i)
+    if (!st.del(kept[i]))  // one copy more than we keep: nothing is lost, but it is said
+      Engine::instance().log.line("PlayerSaves: the old copy " + kept[i] +
+                                  " could not be dropped (" + st.writeStatus().detail + ")");
   return true;
 }
 
@@ -355,7 +363,9 @@ std::string PlayerSaves::storeNotice() const {
   std::string text;
   if (const auto& aside = st.setAside()) {
     text = fill(t.Damaged, "{path}", aside->path);
-    if (!salvageKey_.empty()) text += " " + fill(t.Salvaged, "{key}", salvageKey_);
+    if (!salvageKey_.empty())
+      text += " " +
+              fill(salvageWhole_ ? t.Salvaged : L().StoreChecks.SalvagedPart, "{key}", salvageKey_);
   }
   const StoreStatus s = st.writeStatus();
   if (fault_ == StoreFault::OpenElsewhere)

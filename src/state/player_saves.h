@@ -92,6 +92,7 @@ class PlayerSaves {
   Notice notice_ = Notice::None;
   std::string noticeKey_, noticeWhy_;
   std::string salvageKey_;
+  bool salvageWhole_ = false;  // the salvaged text reads as a career (else only part of one)
   int monthYear_ = -1, monthMouth_ = -1;  // the month whose start was last kept  // where the
                                           // career found in a set-aside store file was kept
   std::vector<std::string> resetFields_;

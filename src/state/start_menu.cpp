@@ -131,7 +131,7 @@ StartMenu::~StartMenu() {
 void StartMenu::Start() {
   auto& e = Engine::instance();
   WaitDisable("Load");
-  auto stored = e.store.get("Language").value_or("");
+  const std::string stored = LangManager::instance().wanted();
   for (std::size_t i = 0; i < langArray.size(); ++i)
     if (langArray[i] == stored) langIndex = static_cast<int>(i) + 1;
   verLocal = e.system.version();
@@ -228,10 +228,25 @@ void StartMenu::SureSetting(bool state) { confirmPanel.active = state; }
 
 void StartMenu::RemoveSave() {
   auto& e = Engine::instance();
-  e.store.del(PlayerSaves::kKey);
-  e.store.del(PlayerSaves::kLogKey);  // a new career starts with an empty log
+  if (!e.store.del(PlayerSaves::kKey)) {
+    // The career stays, and the menu does not pretend it went.
+    const std::string why = e.store.writeStatus().detail;
+    e.log.line("StartMenu: the saved career could not be removed (" + why + ")");
+    confirmPanel.active = false;
+    tell(fillIn(L().StoreChecks.RemoveFailed, {{"why", why}}));
+    return;
+  }
+  // A new career starts with an empty log; one left behind only shows old messages.
+  if (!e.store.del(PlayerSaves::kLogKey))
+    e.log.line("StartMenu: the old message log could not be removed (" +
+               e.store.writeStatus().detail + ")");
   PlayerSaves::instance().ReloadSave();
   e.loadScreen(0);
+}
+
+void StartMenu::tell(const std::string& text) {
+  problemText.text = text;
+  problemNotice.active = true;
 }
 
 namespace {
@@ -301,25 +316,27 @@ void StartMenu::RestoreBackup() {
   if (restoreRow < 0 || restoreRow >= static_cast<int>(backupKeys.size())) return;
   const std::string key = backupKeys[static_cast<std::size_t>(restoreRow)];
   CancelRestore();
-  if (PlayerSaves::instance().restore(key))
-    Engine::instance().loadScreen(0);  // the menu again, with the restored career
-  else
-    fillBackups();
+  auto& e = Engine::instance();
+  if (PlayerSaves::instance().restore(key)) {
+    e.loadScreen(0);  // the menu again, with the restored career
+    return;
+  }
+  const std::string why = e.store.writeStatus().detail;
+  e.log.line("StartMenu: the backup " + key + " could not be restored (" + why + ")");
+  fillBackups();
+  tell(fillIn(L().StoreChecks.RestoreFailed, {{"why", why}}));
 }
 
 void StartMenu::SwitchBttn() {
-  auto& e = Engine::instance();
   const int n = static_cast<int>(langArray.size());
   langIndex = langIndex == n ? 1 : langIndex + 1;
-  e.store.set("Language", langArray[static_cast<std::size_t>(langIndex - 1)]);
-  LangManager::instance().LangLoad();
+  auto& lm = LangManager::instance();
+  lm.choose(langArray[static_cast<std::size_t>(langIndex - 1)]);  // told below when refused
+  lm.LangLoad();
   fillLanguageTexts();
-  // A language file that cannot be read is told at once; the save's notice was shown (and
-  // closed, it holds the menu) when the menu opened.
-  if (const auto& lang = LangManager::instance().problem(); !lang.empty()) {
-    problemText.text = lang;
-    problemNotice.active = true;
-  }
+  // A language file that cannot be read, or a choice the store refused, is told at once; the
+  // save's notice was shown (and closed, it holds the menu) when the menu opened.
+  if (const std::string lang = lm.problem(); !lang.empty()) tell(lang);
 }
 
 void StartMenu::WaitDisable(const std::string& anim) {

@@ -106,7 +106,8 @@ class StartMenu {
   void fillSummary();
   void showLocalSavePanels();
   void showProblems();
-  void bindCloud();  // the cloud side's widgets and operations
+  void tell(const std::string& text);  // the notice with `text`, over whatever it showed
+  void bindCloud();                    // the cloud side's widgets and operations
   OpsToken cloudOps_;
   void fillLanguageTexts();  // every text of the menu that comes from the language file
   void fillBackups();

@@ -129,7 +129,9 @@ void StartMenu::SelectSave() {
   if (cloudState != CloudSaveState::Success || !PanelsCloudSave[0].visible()) return;
   auto& e = Engine::instance();
   if (!e.store.set(PlayerSaves::kKey, fields::toJson(CloudSave))) {
-    e.log.line("StartMenu: the cloud career could not be stored");
+    const std::string why = e.store.writeStatus().detail;
+    e.log.line("StartMenu: the cloud career could not be stored (" + why + ")");
+    tell(fillIn(L().StoreChecks.CloudTakeFailed, {{"why", why}}));
     return;
   }
   PlayerSaves::instance().ReloadSave();
@@ -148,7 +150,9 @@ void StartMenu::SetCloudFolder(const std::string& folder) {
   const auto b = folder.find_first_not_of(" \t\r\n");
   if (b == std::string::npos) return;
   const auto e = folder.find_last_not_of(" \t\r\n");
-  SocialManager::instance().setCloudFolder(folder.substr(b, e - b + 1));
+  if (!SocialManager::instance().setCloudFolder(folder.substr(b, e - b + 1)))
+    tell(fillIn(L().StoreChecks.CloudFolderNotSaved,
+                {{"why", Engine::instance().store.writeStatus().detail}}));
   if (settingsPanel.active) SocialManager::instance().OpenSave(false);
 }
 

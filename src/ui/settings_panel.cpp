@@ -160,17 +160,15 @@ void PlayerStats::SetUiScale(float v) {
 }
 
 void PlayerStats::SwitchLanguage() {
-  auto& e = Engine::instance();
-  const std::string next = LangManager::instance().code() == "ru_RU" ? "en_US" : "ru_RU";
-  if (!e.store.set("Language", next)) {
-    // The language is read from the store: one that cannot be written would not switch.
-    e.log.line("PlayerStats: the language could not be stored (" + e.store.writeStatus().detail +
-               ")");
-    explainRefusal(fillIn(L().OptionsTexts.NotStored, {{"why", e.store.writeStatus().detail}}));
-    return;
-  }
-  LangManager::instance().LangLoad();
+  auto& lm = LangManager::instance();
+  const std::string next = lm.code() == "ru_RU" ? "en_US" : "ru_RU";
+  // A store that refuses the choice still switches this session; the player is told it will
+  // not last.
+  const bool stored = lm.choose(next);
+  const std::string why = Engine::instance().store.writeStatus().detail;
+  lm.LangLoad();
   if (settings.hooks.reopenScreen) settings.hooks.reopenScreen();
+  if (!stored) explainRefusal(fillIn(L().OptionsTexts.NotStored, {{"why", why}}));
 }
 
 void PlayerStats::RadioStatsStatus() { settings.radioStatus.sprite = SV().musicDIS ? 1 : 0; }

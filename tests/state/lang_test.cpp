@@ -54,7 +54,14 @@ TEST(Lang, FileReplacesArraysAndLeavesAbsentKeys) {
   EXPECT_TRUE(l.Funs.empty());
   EXPECT_EQ(l.CPU.size(), 11u);  // created length stays
   EXPECT_EQ(textAt(l.GameZhanar, 5), "");
-  EXPECT_TRUE(LangManager::instance().problem().empty());
+  // Read as far as it goes, and what it lacks is named: the first places on the menu, all of
+  // them in the log.
+  EXPECT_NE(LangManager::instance().problem().find("Later, "), std::string::npos);
+  bool named = false;
+  for (const auto& line : g.engine.log.lines())
+    named = named || (line.find("GameZhanar (2/6)") != std::string::npos &&
+                      line.find("JobsFrilance (1/8)") != std::string::npos);
+  EXPECT_TRUE(named);
 }
 
 TEST(Lang, BrokenOrMissingFileFallsBackToTheOtherLanguage) {

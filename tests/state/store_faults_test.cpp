@@ -243,6 +243,94 @@ TEST(StoreFaults, AFileThatIsNoStoreIsSetAsideAndItsCareerOffered) {
   }
 }
 
+// The writes the start menu makes besides the career's own, refused by a read-only store: each
+// is told on the menu's notice and logged, and nothing acts as if it had happened.
+TEST(StoreFaults, RefusedMenuWritesAreToldAndChangeNothing) {
+  struct Case {
+    const char* name;
+    std::function<void(TestGame&, StartMenu&)> act;
+    const std::string stringStoreCheckTexts::*said;  // null: the language notice's own text
+    std::function<void(TestGame&, StartMenu&)> check;
+  };
+  const Case cases[] = {
+      {"language choice", [](TestGame& g, StartMenu& m) { g.engine.ops.press(m.langButton); },
+       nullptr,
+       [](TestGame& g, StartMenu& m) {
+         EXPECT_EQ(g.engine.store.get("Language"), "ru_RU");  // the stored choice stays
+         // The player's choice holds for this session, and the menu shows it honestly.
+         EXPECT_EQ(LangManager::instance().code(), "en_US");
+         EXPECT_EQ(m.langButton.label, L().Messages.Menu.LanguageName);
+         EXPECT_NE(m.problemText.text.find(L().LanguageFiles.ChoiceNotSaved.substr(0, 20)),
+                   std::string::npos);
+         EXPECT_TRUE(g.engine.log.contains(
+             "LangSystem ERROR: the language choice en_US could not be stored (attempt to "
+             "write a readonly database); it holds for this session"));
+       }},
+      {"removing the save",
+       [](TestGame& g, StartMenu& m) {
+         g.engine.ops.call("StartMenu.Setting", {"true"});
+         g.engine.ops.press(m.removeButton);
+         g.engine.ops.press(m.confirmYes);
+         g.frames(0.016f);
+       },
+       &stringStoreCheckTexts::RemoveFailed,
+       [](TestGame& g, StartMenu& m) {
+         EXPECT_EQ(storedIn(g.engine.store).namePlayer, "Ира");  // still there, and said so
+         EXPECT_EQ(PlayerSaves::instance().sv.namePlayer, "Ира");
+         EXPECT_FALSE(m.confirmPanel.visible());
+         EXPECT_TRUE(g.engine.log.contains(
+             "StartMenu: the saved career could not be removed (attempt to write a readonly "
+             "database)"));
+       }},
+      {"restoring a backup",
+       [](TestGame& g, StartMenu& m) {
+         g.engine.ops.call("StartMenu.Setting", {"true"});
+         g.engine.ops.press(m.backupRestore[0]);
+         g.engine.ops.press(m.restoreYes);
+       },
+       &stringStoreCheckTexts::RestoreFailed,
+       [](TestGame& g, StartMenu&) {
+         EXPECT_EQ(storedIn(g.engine.store).namePlayer, "Ира");
+         EXPECT_EQ(PlayerSaves::instance().sv.namePlayer, "Ира");
+       }},
+      {"the cloud folder",
+       [](TestGame& g, StartMenu&) {
+         g.engine.ops.call("StartMenu.SetCloudFolder", {"/tmp/pf-cloud-folder"});
+       },
+       &stringStoreCheckTexts::CloudFolderNotSaved,
+       [](TestGame& g, StartMenu&) {
+         EXPECT_TRUE(g.engine.log.contains(
+             "SocialManager: the cloud folder could not be stored (attempt to write a readonly "
+             "database)"));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestGame g;
+    g.engine.store.set("Language", "ru_RU");
+    g.newCareer("Ира");
+    g.session.lifecycle(Lifecycle::Pause);
+    Save other = PlayerSaves::instance().sv;
+    other.namePlayer = "Копия";
+    ASSERT_TRUE(g.engine.store.set(std::string(PlayerSaves::kAsidePrefix) + "20260101-000000",
+                                   fields::toJson(other)));
+    g.session.openMenu();
+    auto& m = StartMenu::instance();
+    g.engine.ops.press(m.problemClose);
+    ASSERT_TRUE(g.engine.store.exec("PRAGMA query_only=1"));
+    c.act(g, m);
+    auto& menu = StartMenu::instance();
+    EXPECT_TRUE(menu.problemNotice.visible());
+    if (c.said) {
+      const std::string& text = L().StoreChecks.*c.said;
+      ASSERT_FALSE(text.empty());
+      EXPECT_EQ(menu.problemText.text,
+                fillIn(text, {{"why", "attempt to write a readonly database"}}));
+    }
+    c.check(g, menu);
+  }
+}
+
 TEST(StoreFaults, AFolderThatCannotHoldAStoreIsSaidInTheWindow) {
   Dir dir("nofolder");
   std::ofstream(dir.path / "file") << "a file, not a folder";

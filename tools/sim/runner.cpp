@@ -219,7 +219,8 @@ std::string Runner::doStore(const std::string& rest) {
   if (sub == "set") {
     auto [key, value] = split(args);
     if (key.empty()) return "store set needs KEY TEXT";
-    st.set(key, value);
+    if (!st.set(key, value))
+      return "store set: the store refused it (" + st.writeStatus().detail + ")";
     return {};
   }
   if (sub == "set-file") {
@@ -229,7 +230,8 @@ std::string Runner::doStore(const std::string& rest) {
     if (!in) return "cannot read '" + path + "'";
     std::ostringstream ss;
     ss << in.rdbuf();
-    st.set(key, ss.str());
+    if (!st.set(key, ss.str()))
+      return "store set-file: the store refused it (" + st.writeStatus().detail + ")";
     return {};
   }
   if (sub == "get") {
@@ -240,7 +242,7 @@ std::string Runner::doStore(const std::string& rest) {
   }
   if (sub == "del") {
     if (args.empty()) return "store del needs KEY";
-    st.del(args);
+    if (!st.del(args)) return "store del: the store refused it (" + st.writeStatus().detail + ")";
     return {};
   }
   if (sub == "keys") {
