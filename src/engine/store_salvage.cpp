@@ -53,8 +53,8 @@ struct Found {
 };
 
 // The payload of one table leaf cell: its local part and the overflow chain after it.
-std::string payload(const Bytes& f, std::size_t pageSize, std::size_t usable, std::size_t cell,
-                    std::size_t pageEnd, std::uint64_t& size) {
+std::string payload(const Bytes& f, std::size_t pageSize, std::size_t usable, std::size_t leaf,
+                    std::size_t cell, std::size_t pageEnd, std::uint64_t& size) {
   std::uint64_t rowid = 0;
   if (!f.varint(cell, pageEnd, size) || !f.varint(cell, pageEnd, rowid)) return {};
   // How much of a payload stays in the cell: the database format's own rule.
@@ -72,6 +72,7 @@ std::string payload(const Bytes& f, std::size_t pageSize, std::size_t usable, st
   std::uint32_t next = f.be(cell + local, 4);
   const std::size_t pages = f.b.size() / pageSize;
   std::vector<bool> seen(pages + 1, false);
+  seen[leaf] = true;  // a chain that comes back to its own leaf page would read it twice
   while (next != 0 && out.size() < size) {
     if (next > pages || seen[next]) break;  // cut off here, or a loop
     seen[next] = true;
@@ -123,7 +124,7 @@ void scanPages(const Bytes& f, std::size_t pageSize, std::size_t reserved,
       const std::size_t cell = page + f.be(ptr, 2);
       if (cell < head + 8 || cell >= pageEnd) continue;
       std::uint64_t size = 0;
-      const std::string p = payload(f, pageSize, usable, cell, pageEnd, size);
+      const std::string p = payload(f, pageSize, usable, n, cell, pageEnd, size);
       Found found;
       if (!p.empty() && careerValue(p, size, found) && !found.text.empty())
         out.push_back(std::move(found));
