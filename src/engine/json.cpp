@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
+
+#include "engine/json_real.h"
 
 namespace pf {
 
@@ -19,8 +22,7 @@ void JsonOut::real(float v) {
     v = std::isnan(v) ? 0.0f : std::copysign(std::numeric_limits<float>::max(), v);
   if (v == 0) v = 0;  // "-0" would read back as the integer 0: write the zero that round-trips
   char tmp[32];
-  auto r = std::to_chars(tmp, tmp + sizeof tmp, v);
-  buf_.append(tmp, r.ptr);
+  buf_.append(tmp, json::shortestReal(tmp, v));
 }
 
 void JsonOut::real(double v) {
@@ -28,48 +30,77 @@ void JsonOut::real(double v) {
     v = std::isnan(v) ? 0.0 : std::copysign(std::numeric_limits<double>::max(), v);
   if (v == 0) v = 0;
   char tmp[40];
-  auto r = std::to_chars(tmp, tmp + sizeof tmp, v);
-  buf_.append(tmp, r.ptr);
+  buf_.append(tmp, json::shortestReal(tmp, v));
 }
+
+namespace {
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+
+// True when none of the eight bytes needs escaping: no control character, quote or backslash.
+// Each test is exact for the word as a whole (bytes from 0x80 up never match).
+bool plainWord(std::uint64_t w) {
+  const std::uint64_t control = (w - kOnes * 0x20) & ~w;
+  const std::uint64_t q = w ^ (kOnes * '"');
+  const std::uint64_t b = w ^ (kOnes * '\\');
+  const std::uint64_t quote = (q - kOnes) & ~q;
+  const std::uint64_t slash = (b - kOnes) & ~b;
+  return ((control | quote | slash) & kHighs) == 0;
+}
+}  // namespace
 
 void JsonOut::string(std::string_view s) {
   static constexpr char hex[] = "0123456789abcdef";
   buf_.push_back('"');
   std::size_t run = 0;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    auto c = static_cast<unsigned char>(s[i]);
-    if (c >= 0x20 && c != '"' && c != '\\') continue;
-    buf_.append(s.data() + run, i - run);
-    run = i + 1;
-    switch (c) {
-      case '"':
-        buf_.append("\\\"");
-        break;
-      case '\\':
-        buf_.append("\\\\");
-        break;
-      case '\n':
-        buf_.append("\\n");
-        break;
-      case '\r':
-        buf_.append("\\r");
-        break;
-      case '\t':
-        buf_.append("\\t");
-        break;
-      case '\b':
-        buf_.append("\\b");
-        break;
-      case '\f':
-        buf_.append("\\f");
-        break;
-      default:
-        buf_.append("\\u00");
-        buf_.push_back(hex[c >> 4]);
-        buf_.push_back(hex[c & 15]);
+  std::size_t i = 0;
+  const std::size_t n = s.size();
+  while (i < n) {
+    // Most texts need no escape at all: skip them a word at a time.
+    if (i + 8 <= n) {
+      std::uint64_t w;
+      std::memcpy(&w, s.data() + i, 8);
+      if (plainWord(w)) {
+        i += 8;
+        continue;
+      }
+    }
+    const std::size_t end = std::min(i + 8, n);
+    for (; i < end; ++i) {
+      auto c = static_cast<unsigned char>(s[i]);
+      if (c >= 0x20 && c != '"' && c != '\\') continue;
+      buf_.append(s.data() + run, i - run);
+      run = i + 1;
+      switch (c) {
+        case '"':
+          buf_.append("\\\"");
+          break;
+        case '\\':
+          buf_.append("\\\\");
+          break;
+        case '\n':
+          buf_.append("\\n");
+          break;
+        case '\r':
+          buf_.append("\\r");
+          break;
+        case '\t':
+          buf_.append("\\t");
+          break;
+        case '\b':
+          buf_.append("\\b");
+          break;
+        case '\f':
+          buf_.append("\\f");
+          break;
+        default:
+          buf_.append("\\u00");
+          buf_.push_back(hex[c >> 4]);
+          buf_.push_back(hex[c & 15]);
+      }
     }
   }
-  buf_.append(s.data() + run, s.size() - run);
+  buf_.append(s.data() + run, n - run);
   buf_.push_back('"');
 }
 
