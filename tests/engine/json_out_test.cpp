@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -30,14 +30,39 @@ std::string standard(F v) {
 // Stored reals must keep the bytes the standard writer always gave them: the layout (plain or
 // exponent, the exponent's digits, the integers past the exact range) as well as the digits.
 TEST(JsonReal, SameTextAsTheStandardWriter) {
-  const float floats[] = {0.0f, -0.0f, 1.0f, -1.0f, 0.1f, 100.0f, 1e5f, 123400.0f, 1e-5f,
-                          0.001f, 1.0f / 3, 7.3f, 16777216.0f, 16777217.0f, 3.0e7f,
-                          12345678848.0f, 1e10f, std::numeric_limits<float>::max(),
+  const float floats[] = {0.0f,
+                          -0.0f,
+                          1.0f,
+                          -1.0f,
+                          0.1f,
+                          100.0f,
+                          1e5f,
+                          123400.0f,
+                          1e-5f,
+                          0.001f,
+                          1.0f / 3,
+                          7.3f,
+                          16777216.0f,
+                          16777217.0f,
+                          3.0e7f,
+                          12345678848.0f,
+                          1e10f,
+                          std::numeric_limits<float>::max(),
                           std::numeric_limits<float>::min(),
-                          std::numeric_limits<float>::denorm_min(), 412.75f, 2.5e-3f};
+                          std::numeric_limits<float>::denorm_min(),
+                          412.75f,
+                          2.5e-3f};
   for (float f : floats) EXPECT_EQ(ours(f), standard(f)) << standard(f);
-  const double doubles[] = {0.0, 1e23, 9007199254740993.0, 1.7976931348623157e308, 5e-324,
-                            0.1, 1e-7, 123456789012345680000.0, 1e100, 2.5};
+  const double doubles[] = {0.0,
+                            1e23,
+                            9007199254740993.0,
+                            1.7976931348623157e308,
+                            5e-324,
+                            0.1,
+                            1e-7,
+                            123456789012345680000.0,
+                            1e100,
+                            2.5};
   for (double d : doubles) EXPECT_EQ(ours(d), standard(d)) << standard(d);
 
   std::mt19937_64 gen(7);
@@ -93,10 +118,10 @@ TEST(JsonRead, IntoAFilledRecordEachElementStartsFresh) {
   }
   back.tutors = {true, true, true, true};
   back.CardList.assign(2, Cards{3, 2});
-  ASSERT_TRUE(fields::fromJson(
-      R"({"tutors":[false,true],"CardList":[{"creatid":1},{},{"priceid":2}],)"
-      R"("gameReliz":[{"nameGame":"A"},{"Money":7,"DowlnWeek":[1.5]}]})",
-      back));
+  ASSERT_TRUE(
+      fields::fromJson(R"({"tutors":[false,true],"CardList":[{"creatid":1},{},{"priceid":2}],)"
+                       R"("gameReliz":[{"nameGame":"A"},{"Money":7,"DowlnWeek":[1.5]}]})",
+                       back));
   ASSERT_EQ(back.tutors.size(), 2u);
   EXPECT_FALSE(back.tutors[0]);
   EXPECT_TRUE(back.tutors[1]);
