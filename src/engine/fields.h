@@ -104,7 +104,7 @@ std::string toJson(const T& v) {
   JsonOut o;
   o.reserve(lastSize + lastSize / 8 + 256);
   writeJson(o, v);
-  lastSize = o.str().size();
+  lastSize = o.size();
   return o.take();
 }
 

@@ -11,26 +11,38 @@
 
 namespace pf {
 
+void JsonOut::grow(std::size_t n) {
+  const std::size_t used = size();
+  buf_.resize(std::max(buf_.size() * 2, used + n + 256));
+  end_ = buf_.data() + used;
+  limit_ = buf_.data() + buf_.size();
+}
+
+void JsonOut::close() {
+  buf_.resize(size());
+  end_ = buf_.data() + buf_.size();
+  limit_ = end_;  // the next piece grows the buffer again
+}
+
 void JsonOut::int64(std::int64_t v) {
-  char tmp[24];
-  auto r = std::to_chars(tmp, tmp + sizeof tmp, v);
-  buf_.append(tmp, r.ptr);
+  room(24);
+  end_ = std::to_chars(end_, end_ + 24, v).ptr;
 }
 
 void JsonOut::real(float v) {
   if (!std::isfinite(v))
     v = std::isnan(v) ? 0.0f : std::copysign(std::numeric_limits<float>::max(), v);
   if (v == 0) v = 0;  // "-0" would read back as the integer 0: write the zero that round-trips
-  char tmp[32];
-  buf_.append(tmp, json::shortestReal(tmp, v));
+  room(16);
+  end_ = json::shortestReal(end_, v);
 }
 
 void JsonOut::real(double v) {
   if (!std::isfinite(v))
     v = std::isnan(v) ? 0.0 : std::copysign(std::numeric_limits<double>::max(), v);
   if (v == 0) v = 0;
-  char tmp[40];
-  buf_.append(tmp, json::shortestReal(tmp, v));
+  room(25);
+  end_ = json::shortestReal(end_, v);
 }
 
 namespace {
@@ -51,10 +63,11 @@ bool plainWord(std::uint64_t w) {
 
 void JsonOut::string(std::string_view s) {
   static constexpr char hex[] = "0123456789abcdef";
-  buf_.push_back('"');
+  const std::size_t n = s.size();
+  room(n + 2);
+  *end_++ = '"';
   std::size_t run = 0;
   std::size_t i = 0;
-  const std::size_t n = s.size();
   while (i < n) {
     // Most texts need no escape at all: skip them a word at a time.
     if (i + 8 <= n) {
@@ -69,39 +82,39 @@ void JsonOut::string(std::string_view s) {
     for (; i < end; ++i) {
       auto c = static_cast<unsigned char>(s[i]);
       if (c >= 0x20 && c != '"' && c != '\\') continue;
-      buf_.append(s.data() + run, i - run);
+      put(s.substr(run, i - run));
       run = i + 1;
+      room(6 + (n - run) + 1);  // this escape, the rest plain, the closing quote
+      *end_++ = '\\';
       switch (c) {
         case '"':
-          buf_.append("\\\"");
-          break;
         case '\\':
-          buf_.append("\\\\");
+          *end_++ = static_cast<char>(c);
           break;
         case '\n':
-          buf_.append("\\n");
+          *end_++ = 'n';
           break;
         case '\r':
-          buf_.append("\\r");
+          *end_++ = 'r';
           break;
         case '\t':
-          buf_.append("\\t");
+          *end_++ = 't';
           break;
         case '\b':
-          buf_.append("\\b");
+          *end_++ = 'b';
           break;
         case '\f':
-          buf_.append("\\f");
+          *end_++ = 'f';
           break;
         default:
-          buf_.append("\\u00");
-          buf_.push_back(hex[c >> 4]);
-          buf_.push_back(hex[c & 15]);
+          put("u00");
+          *end_++ = hex[c >> 4];
+          *end_++ = hex[c & 15];
       }
     }
   }
-  buf_.append(s.data() + run, n - run);
-  buf_.push_back('"');
+  put(s.substr(run));
+  *end_++ = '"';
 }
 
 namespace {
