@@ -201,9 +201,9 @@ Save lateCareerSave() {
 
 void twelveGamesOnSale(Save& s) {
   static const char* names[kGamesOnSale] = {"Лунный сад",   "Ржавый ключ",     "Песочные часы",
-                                      "Тихий омут",   "Северный ветер",  "Бумажный змей",
-                                      "Ночной рейс",  "Стеклянный мост", "Зелёный луч",
-                                      "Дальний маяк", "Старый сундук",   "Медный кот"};
+                                            "Тихий омут",   "Северный ветер",  "Бумажный змей",
+                                            "Ночной рейс",  "Стеклянный мост", "Зелёный луч",
+                                            "Дальний маяк", "Старый сундук",   "Медный кот"};
   s.delayStudioDelay = -1;  // the studio offer came and went: twelve games pay well
   s.isGameRelize = true;
   s.TrendId = {3, 7, 41};
