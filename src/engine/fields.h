@@ -92,7 +92,8 @@ void writeJson(JsonOut& o, const T& v) {
   bool first = true;
   std::apply(
       [&](const auto&... f) {
-        ((o.raw(first ? "" : ","), first = false, o.key(f.name), writeValue(o, v.*(f.ptr))), ...);
+        ((first ? void() : o.raw(','), first = false, o.key(f.name), writeValue(o, v.*(f.ptr))),
+         ...);
       },
       Table<T>::fields);
   o.raw('}');

@@ -1,5 +1,7 @@
 #include "engine/json_real.h"
 
+// The formatting library's digit search compiled into this file, where it inlines.
+#define FMT_HEADER_ONLY
 #include <fmt/format.h>
 
 #include <charconv>
@@ -55,6 +57,16 @@ char* shortest(char* out, F v) {
   if (v < 0) {
     *out++ = '-';
     v = -v;
+  }
+  // Whole numbers below the exact range with at most four trailing zeros are their integer's
+  // digits in either layout's choice: the plain form is never longer than the exponent form.
+  if (v < kExactIntegers<F>) {
+    const auto whole = static_cast<std::uint64_t>(v);
+    if (static_cast<F>(whole) == v && (whole % 100000 != 0)) {
+      const int n = digitCount(whole);
+      writeDigits(out, whole, n);
+      return out + n;
+    }
   }
   // The digits come from the Dragonbox algorithm of the formatting library, which finds the
   // same shortest digits as the standard library's writer in a fraction of its time.
