@@ -4,6 +4,7 @@
 #define FMT_HEADER_ONLY
 #include <fmt/format.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -17,11 +18,34 @@ constexpr char kPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+constexpr std::uint64_t kPow10[20] = {1ULL,
+                                      10ULL,
+                                      100ULL,
+                                      1000ULL,
+                                      10000ULL,
+                                      100000ULL,
+                                      1000000ULL,
+                                      10000000ULL,
+                                      100000000ULL,
+                                      1000000000ULL,
+                                      10000000000ULL,
+                                      100000000000ULL,
+                                      1000000000000ULL,
+                                      10000000000000ULL,
+                                      100000000000000ULL,
+                                      1000000000000000ULL,
+                                      10000000000000000ULL,
+                                      100000000000000000ULL,
+                                      1000000000000000000ULL,
+                                      10000000000000000000ULL};
+
+// The number of decimal digits without a division: log10 estimated from the bit length
+// (1233 / 4096 ~ log10 2), then corrected by one comparison.
 template <class U>
 int digitCount(U v) {
-  int n = 1;
-  while (v >= 100) v /= 100, n += 2;
-  return v >= 10 ? n + 1 : n;
+  const auto u = static_cast<std::uint64_t>(v);
+  const int t = (std::bit_width(u | 1) * 1233) >> 12;
+  return t + 1 - (u < kPow10[t] ? 1 : 0);
 }
 
 // The n decimal digits of v, written right to left ending at out + n.
