@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace pf::bench {
 namespace {
@@ -196,6 +197,62 @@ Save lateCareerSave() {
 
   for (int i = 0; i < 12; ++i) s.gameReliz.push_back(releasedGame(r, 30 + i, 1 + i % 3));
   return s;
+}
+
+void twelveGamesOnSale(Save& s) {
+  static const char* names[kGamesOnSale] = {"Лунный сад",   "Ржавый ключ",     "Песочные часы",
+                                            "Тихий омут",   "Северный ветер",  "Бумажный змей",
+                                            "Ночной рейс",  "Стеклянный мост", "Зелёный луч",
+                                            "Дальний маяк", "Старый сундук",   "Медный кот"};
+  s.delayStudioDelay = -1;  // the studio offer came and went: twelve games pay well
+  s.isGameRelize = true;
+  s.TrendId = {3, 7, 41};
+  for (int i = 0; i < kGamesOnSale; ++i) {
+    RelizGame g(Concept(1 + i % 3, names[i], 2, i % 5, i % 9, i % 4, 1000 + 500 * i, 0),
+                CreatGame(), "");
+    g.rate = 3.5f + 0.5f * static_cast<float>(i % 10);
+    g.hype = 20.0f + 15.0f * static_cast<float>(i);
+    g.Maxhype = 200;
+    g.CountWeek = i % 9;  // at most week 9 of 12
+    g.CountDay = i % 7;
+    g.TimeDelay = 0.37f * static_cast<float>(i % 13);
+    for (int w = 0; w < g.CountWeek; ++w)
+      g.DowlnWeek[static_cast<std::size_t>(w)] = 800.0f * static_cast<float>(i + w + 1);
+    s.gameReliz.push_back(std::move(g));
+  }
+}
+
+void studioStageAtWork(Save& s) {
+  s.tutors = {true, true, true};
+  s.isStudio = true;
+  s.Studio.Name = "Bench";
+  s.Studio.Number = 2;
+  s.Studio.Stage = 4;
+  s.Studio.delayCoastMoney = 30;
+  for (int k = 0; k < 8; ++k) {
+    WorkerParametr& w = s.Studio.ListWorker[static_cast<std::size_t>(k)];
+    w.inPlace = true;
+    w.isMan = k % 2 == 0;
+    w.Money = 6000;
+    w.energi = w.maxEnergi = 140;
+    w.Texnol = 300 + 90 * k, w.Disain = 900 - 80 * k, w.Speed = 500;
+  }
+  s.isGameCreate = true;
+  s.GameConcept.nameGame = "Bench";
+  s.CreatGame.Stage = 1;
+  s.CreatGame.TimeStage = s.CreatGame.TimeStageAll = 1e7f;  // runs through the benchmark
+  s.CreatGame.MGDelay = -1;                                 // no mini-game
+}
+
+void lateCareerAtWork(Save& s) {
+  // The history of fifty released games: the three best-of lists full, as late in a career.
+  const Save late = lateCareerSave();
+  s.statsPlayer = late.statsPlayer;
+  s.statsPlayer.allGameKol = 50;
+  s.statsPlayer.kolIndi = 20, s.statsPlayer.kolMedium = 18, s.statsPlayer.kolAAA = 12;
+  s.statsPlayer.avergRate = 50 * 6.5f;
+  studioStageAtWork(s);
+  twelveGamesOnSale(s);
 }
 
 }  // namespace pf::bench

@@ -4,7 +4,9 @@
 // anything is timed.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -12,6 +14,7 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "bench/late_career.h"
 #include "bench/stats.h"
@@ -151,82 +154,194 @@ void fromOrdered(const OJson& j, T& out) {
   }
 }
 
-// ---- the record under test -------------------------------------------------------------------
+// ---- the records under test -----------------------------------------------------------------
+// 0: the late-career record (every list full, long texts); 1: a fresh career's record.
 
-const Save& record() {
-  static const Save s = lateCareerSave();
-  return s;
+const Save& record(int which = 0) {
+  static const Save late = lateCareerSave();
+  static const Save fresh = [] {
+    Save s;
+    s.Default();
+    return s;
+  }();
+  return which == 0 ? late : fresh;
 }
-const std::string& recordText() {
-  static const std::string text = fields::toJson(record());
-  return text;
+const std::string& recordText(int which = 0) {
+  static const std::string late = fields::toJson(record(0));
+  static const std::string fresh = fields::toJson(record(1));
+  return which == 0 ? late : fresh;
+}
+
+void recordArgs(benchmark::internal::Benchmark* b) {
+  b->ArgName("fresh")->Arg(0)->Arg(1)->ComputeStatistics("min", fastest);
+}
+
+// The bytes of stored text each iteration goes through, for the MB/s column.
+void countBytes(benchmark::State& state, int which) {
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(recordText(which).size()));
+}
+
+// ---- the work each contender does once -------------------------------------------------------
+
+void roundTripOurs(const Save& s) {
+  std::string text = fields::toJson(s);
+  Save back;
+  bool ok = fields::fromJson(text, back);
+  benchmark::DoNotOptimize(ok);
+  benchmark::DoNotOptimize(back);
+}
+void writeOurs(const Save& s) {
+  std::string text = fields::toJson(s);
+  benchmark::DoNotOptimize(text);
+}
+void readOurs(const std::string& text) {
+  Save back;
+  bool ok = fields::fromJson(text, back);
+  benchmark::DoNotOptimize(ok);
+  benchmark::DoNotOptimize(back);
+}
+void roundTripNlohmann(const Save& s) {
+  std::string text = toOrdered(s).dump();
+  Save back;
+  fromOrdered(OJson::parse(text), back);
+  benchmark::DoNotOptimize(back);
+}
+void writeNlohmann(const Save& s) {
+  std::string text = toOrdered(s).dump();
+  benchmark::DoNotOptimize(text);
+}
+void readNlohmann(const std::string& text) {
+  Save back;
+  fromOrdered(OJson::parse(text), back);
+  benchmark::DoNotOptimize(back);
+}
+
+// The floor under any reader on this parser: the text copied into a reused padded buffer (as
+// ours does) and parsed into a reused parser's document, nothing read out of it.
+void parseBare(const std::string& text) {
+  static simdjson::dom::parser parser;
+  static std::vector<char> padded;
+  if (padded.size() < text.size() + simdjson::SIMDJSON_PADDING)
+    padded.resize(text.size() + simdjson::SIMDJSON_PADDING);
+  std::copy(text.begin(), text.end(), padded.begin());
+  simdjson::dom::element root;
+  auto err = parser.parse(padded.data(), text.size(), false).get(root);
+  benchmark::DoNotOptimize(err);
+  benchmark::DoNotOptimize(root);
 }
 
 // ---- ours ------------------------------------------------------------------------------------
 
 void BM_RecordRoundTrip_Ours(benchmark::State& state) {
-  const Save& s = record();
-  for (auto _ : state) {
-    std::string text = fields::toJson(s);
-    Save back;
-    bool ok = fields::fromJson(text, back);
-    benchmark::DoNotOptimize(ok);
-    benchmark::DoNotOptimize(back);
-  }
+  const int which = static_cast<int>(state.range(0));
+  const Save& s = record(which);
+  for (auto _ : state) roundTripOurs(s);
+  countBytes(state, which);
 }
-BENCHMARK(BM_RecordRoundTrip_Ours)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_RecordRoundTrip_Ours)->Apply(recordArgs);
 
 void BM_RecordWrite_Ours(benchmark::State& state) {
-  const Save& s = record();
-  for (auto _ : state) {
-    std::string text = fields::toJson(s);
-    benchmark::DoNotOptimize(text);
-  }
+  const int which = static_cast<int>(state.range(0));
+  const Save& s = record(which);
+  for (auto _ : state) writeOurs(s);
+  countBytes(state, which);
 }
-BENCHMARK(BM_RecordWrite_Ours)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_RecordWrite_Ours)->Apply(recordArgs);
 
 void BM_RecordRead_Ours(benchmark::State& state) {
-  const std::string& text = recordText();
-  for (auto _ : state) {
-    Save back;
-    bool ok = fields::fromJson(text, back);
-    benchmark::DoNotOptimize(ok);
-    benchmark::DoNotOptimize(back);
-  }
+  const int which = static_cast<int>(state.range(0));
+  const std::string& text = recordText(which);
+  for (auto _ : state) readOurs(text);
+  countBytes(state, which);
 }
-BENCHMARK(BM_RecordRead_Ours)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_RecordRead_Ours)->Apply(recordArgs);
 
 // ---- nlohmann::ordered_json ------------------------------------------------------------------
 
 void BM_RecordRoundTrip_Nlohmann(benchmark::State& state) {
-  const Save& s = record();
-  for (auto _ : state) {
-    std::string text = toOrdered(s).dump();
-    Save back;
-    fromOrdered(OJson::parse(text), back);
-    benchmark::DoNotOptimize(back);
-  }
+  const int which = static_cast<int>(state.range(0));
+  const Save& s = record(which);
+  for (auto _ : state) roundTripNlohmann(s);
+  countBytes(state, which);
 }
-BENCHMARK(BM_RecordRoundTrip_Nlohmann)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_RecordRoundTrip_Nlohmann)->Apply(recordArgs);
 
 void BM_RecordWrite_Nlohmann(benchmark::State& state) {
-  const Save& s = record();
-  for (auto _ : state) {
-    std::string text = toOrdered(s).dump();
-    benchmark::DoNotOptimize(text);
-  }
+  const int which = static_cast<int>(state.range(0));
+  const Save& s = record(which);
+  for (auto _ : state) writeNlohmann(s);
+  countBytes(state, which);
 }
-BENCHMARK(BM_RecordWrite_Nlohmann)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_RecordWrite_Nlohmann)->Apply(recordArgs);
 
 void BM_RecordRead_Nlohmann(benchmark::State& state) {
-  const std::string text = toOrdered(record()).dump();
-  for (auto _ : state) {
-    Save back;
-    fromOrdered(OJson::parse(text), back);
-    benchmark::DoNotOptimize(back);
-  }
+  const int which = static_cast<int>(state.range(0));
+  const std::string text = toOrdered(record(which)).dump();
+  for (auto _ : state) readNlohmann(text);
+  countBytes(state, which);
 }
-BENCHMARK(BM_RecordRead_Nlohmann)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_RecordRead_Nlohmann)->Apply(recordArgs);
+
+// ---- the bare parse --------------------------------------------------------------------------
+
+void BM_RecordParse_Simdjson(benchmark::State& state) {
+  const int which = static_cast<int>(state.range(0));
+  const std::string& text = recordText(which);
+  for (auto _ : state) parseBare(text);
+  countBytes(state, which);
+}
+BENCHMARK(BM_RecordParse_Simdjson)->Apply(recordArgs);
+
+// ---- the ratios, from interleaved rounds -----------------------------------------------------
+// On a shared machine the fastest repetitions of two separate benchmarks come from different
+// moments and their ratio misleads. Here each round times every contender back to back, a
+// batch of calls each, and each ratio is the median over the rounds of that round's ratio.
+
+template <class F>
+double batchSeconds(int calls, F&& f) {
+  const auto t0 = std::chrono::steady_clock::now();
+  for (int i = 0; i < calls; ++i) f();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+void BM_RecordRatios(benchmark::State& state) {
+  const int which = static_cast<int>(state.range(0));
+  const Save& s = record(which);
+  const std::string& text = recordText(which);
+  const std::string theirText = toOrdered(s).dump();
+  // About a millisecond of our round trip per batch, whatever the record's size.
+  const int calls = std::max(1, static_cast<int>(2000000 / (text.size() + 2000)));
+  std::vector<double> trip, write, read, floor;
+  for (auto _ : state) {
+    const double ours = batchSeconds(calls, [&] { roundTripOurs(s); });
+    const double theirs = batchSeconds(calls, [&] { roundTripNlohmann(s); });
+    const double bare = batchSeconds(calls, [&] { parseBare(text); });
+    const double oursW = batchSeconds(calls, [&] { writeOurs(s); });
+    const double theirsW = batchSeconds(calls, [&] { writeNlohmann(s); });
+    const double oursR = batchSeconds(calls, [&] { readOurs(text); });
+    const double theirsR = batchSeconds(calls, [&] { readNlohmann(theirText); });
+    trip.push_back(theirs / ours);
+    floor.push_back(ours / bare);
+    write.push_back(theirsW / oursW);
+    read.push_back(theirsR / oursR);
+  }
+  state.counters["nlohmann/ours"] = median(trip);
+  state.counters["write nlohmann/ours"] = median(write);
+  state.counters["read nlohmann/ours"] = median(read);
+  state.counters["ours/bare parse"] = median(floor);
+}
+BENCHMARK(BM_RecordRatios)
+    ->ArgName("fresh")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(31)
+    ->Unit(benchmark::kMillisecond);
 
 // ---- the honesty check -----------------------------------------------------------------------
 
@@ -241,15 +356,15 @@ bool sameText(const char* who, const std::string& got, const std::string& want) 
 
 // Both round trips must give back the record our writer started from, or the timings compare
 // different work.
-bool roundTripsAgree() {
-  const std::string& want = recordText();
+bool roundTripsAgree(int which) {
+  const std::string& want = recordText(which);
   Save ours;
   if (!fields::fromJson(want, ours)) {
     std::fputs("our reader rejected the record\n", stderr);
     return false;
   }
   Save theirs;
-  fromOrdered(OJson::parse(toOrdered(record()).dump()), theirs);
+  fromOrdered(OJson::parse(toOrdered(record(which)).dump()), theirs);
   const bool oursOk = sameText("our", fields::toJson(ours), want);
   const bool theirsOk = sameText("nlohmann", fields::toJson(theirs), want);
   return oursOk && theirsOk;
@@ -259,9 +374,11 @@ bool roundTripsAgree() {
 }  // namespace pf::bench
 
 int main(int argc, char** argv) {
-  if (!pf::bench::roundTripsAgree()) return 1;
-  std::fprintf(stderr, "late-career record: %zu bytes of JSON; both round trips reproduce it\n",
-               pf::bench::recordText().size());
+  for (int which : {0, 1}) {
+    if (!pf::bench::roundTripsAgree(which)) return 1;
+    std::fprintf(stderr, "%s record: %zu bytes of JSON; both round trips reproduce it\n",
+                 which == 0 ? "late-career" : "fresh", pf::bench::recordText(which).size());
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

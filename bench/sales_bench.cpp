@@ -11,6 +11,7 @@
 #include <string>
 
 #include "bench/game_frames.h"
+#include "bench/late_career.h"
 #include "bench/stats.h"
 #include "market/reliz_game_script.h"
 
@@ -18,30 +19,7 @@ namespace pf::bench {
 namespace {
 
 constexpr int kMinute = 60 * 60;  // one minute of play: no game reaches its twelfth week
-constexpr int kGames = 12;
-
-void twelveOnSale(Save& s) {
-  static const char* names[kGames] = {"Лунный сад",   "Ржавый ключ",     "Песочные часы",
-                                      "Тихий омут",   "Северный ветер",  "Бумажный змей",
-                                      "Ночной рейс",  "Стеклянный мост", "Зелёный луч",
-                                      "Дальний маяк", "Старый сундук",   "Медный кот"};
-  s.delayStudioDelay = -1;  // the studio offer came and went: twelve games pay well
-  s.isGameRelize = true;
-  s.TrendId = {3, 7, 41};
-  for (int i = 0; i < kGames; ++i) {
-    RelizGame g(Concept(1 + i % 3, names[i], 2, i % 5, i % 9, i % 4, 1000 + 500 * i, 0),
-                CreatGame(), "");
-    g.rate = 3.5f + 0.5f * static_cast<float>(i % 10);
-    g.hype = 20.0f + 15.0f * static_cast<float>(i);
-    g.Maxhype = 200;
-    g.CountWeek = i % 9;  // at most week 9 of 12
-    g.CountDay = i % 7;
-    g.TimeDelay = 0.37f * static_cast<float>(i % 13);
-    for (int w = 0; w < g.CountWeek; ++w)
-      g.DowlnWeek[static_cast<std::size_t>(w)] = 800.0f * static_cast<float>(i + w + 1);
-    s.gameReliz.push_back(std::move(g));
-  }
-}
+constexpr int kGames = kGamesOnSale;
 
 bool onSale(benchmark::State& state) {
   auto* reliz = RelizGameScript::get();
@@ -51,7 +29,7 @@ bool onSale(benchmark::State& state) {
 }
 
 void BM_SalesFrame_Twelve(benchmark::State& state) {
-  NewCareer game(":memory:", twelveOnSale);
+  NewCareer game(":memory:", twelveGamesOnSale);
   if (!onSale(state)) return;
   Counted counted(state, game);
   for (auto _ : state) {
@@ -63,7 +41,7 @@ void BM_SalesFrame_Twelve(benchmark::State& state) {
 BENCHMARK(BM_SalesFrame_Twelve)->Iterations(kMinute)->ComputeStatistics("min", fastest);
 
 void BM_SalesFrame_Twelve_NoDay(benchmark::State& state) {
-  NewCareer game(":memory:", twelveOnSale);
+  NewCareer game(":memory:", twelveGamesOnSale);
   if (!onSale(state)) return;
   Save& sv = game.sv();
   Counted counted(state, game);

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/game_frames.h"
+#include "bench/late_career.h"
 #include "bench/stats.h"
 #include "player/player_stats.h"
 #include "studio/studio_script.h"
@@ -15,28 +16,6 @@ namespace pf::bench {
 namespace {
 
 constexpr int kMinute = 60 * 60;
-
-void studioAtWork(Save& s) {
-  s.tutors = {true, true, true};
-  s.isStudio = true;
-  s.Studio.Name = "Bench";
-  s.Studio.Number = 2;
-  s.Studio.Stage = 4;
-  s.Studio.delayCoastMoney = 30;
-  for (int k = 0; k < 8; ++k) {
-    WorkerParametr& w = s.Studio.ListWorker[static_cast<std::size_t>(k)];
-    w.inPlace = true;
-    w.isMan = k % 2 == 0;
-    w.Money = 6000;
-    w.energi = w.maxEnergi = 140;
-    w.Texnol = 300 + 90 * k, w.Disain = 900 - 80 * k, w.Speed = 500;
-  }
-  s.isGameCreate = true;
-  s.GameConcept.nameGame = "Bench";
-  s.CreatGame.Stage = 1;
-  s.CreatGame.TimeStage = s.CreatGame.TimeStageAll = 1e7f;  // runs through the benchmark
-  s.CreatGame.MGDelay = -1;                                 // no mini-game
-}
 
 bool ready(benchmark::State& state) {
   if (!PlayerStats::instance().Stage || !StudioScript::get()) {
@@ -47,7 +26,7 @@ bool ready(benchmark::State& state) {
 }
 
 void BM_StudioStageFrame(benchmark::State& state) {
-  NewCareer game(":memory:", studioAtWork);
+  NewCareer game(":memory:", studioStageAtWork);
   if (!ready(state)) return;
   Save& sv = game.sv();
   Counted counted(state, game);
@@ -61,7 +40,7 @@ void BM_StudioStageFrame(benchmark::State& state) {
 BENCHMARK(BM_StudioStageFrame)->Iterations(kMinute)->ComputeStatistics("min", fastest);
 
 void BM_StudioStaffStep(benchmark::State& state) {
-  NewCareer game(":memory:", studioAtWork);
+  NewCareer game(":memory:", studioStageAtWork);
   if (!ready(state)) return;
   Save& sv = game.sv();
   auto& studio = StudioScript::instance();

@@ -8,6 +8,7 @@
 // Supported field types: bool, int32, int64, float, std::string, std::vector<T> and other records.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -91,7 +92,8 @@ void writeJson(JsonOut& o, const T& v) {
   bool first = true;
   std::apply(
       [&](const auto&... f) {
-        ((o.raw(first ? "" : ","), first = false, o.key(f.name), writeValue(o, v.*(f.ptr))), ...);
+        ((first ? void() : o.raw(','), first = false, o.key(f.name), writeValue(o, v.*(f.ptr))),
+         ...);
       },
       Table<T>::fields);
   o.raw('}');
@@ -103,7 +105,7 @@ std::string toJson(const T& v) {
   JsonOut o;
   o.reserve(lastSize + lastSize / 8 + 256);
   writeJson(o, v);
-  lastSize = o.str().size();
+  lastSize = o.size();
   return o.take();
 }
 
@@ -129,11 +131,12 @@ struct ReadIssues {
 };
 inline thread_local ReadIssues* tlIssues = nullptr;
 
-// Reads one step of the path, noting it when the value does not fit.
+// Reads one step of the path, noting it when the value does not fit. The step's text is only
+// made while a caller collects the paths.
 template <class T>
-bool readStep(simdjson::dom::element e, T& out, std::string step) {
+bool readStep(simdjson::dom::element e, T& out, std::string_view step) {
   if (!tlIssues) return readValue(e, out);
-  tlIssues->at.push_back(std::move(step));
+  tlIssues->at.emplace_back(step);
   const bool ok = readValue(e, out);
   if (!ok) tlIssues->note();
   tlIssues->at.pop_back();
@@ -151,7 +154,7 @@ struct Reader {
 
   template <std::size_t I>
   static bool readField(simdjson::dom::element e, T& rec, std::string_view name) {
-    return readStep(e, rec.*(std::get<I>(Table<T>::fields).ptr), std::string(name));
+    return readStep(e, rec.*(std::get<I>(Table<T>::fields).ptr), name);
   }
   template <std::size_t... I>
   static constexpr std::array<Entry, N> make(std::index_sequence<I...>) {
@@ -200,17 +203,26 @@ bool readValue(simdjson::dom::element e, T& out) {
     simdjson::dom::array arr;
     if (e.get_array().get(arr) != simdjson::SUCCESS) return false;
     using U = typename T::value_type;
-    T fresh;
-    fresh.reserve(arr.size());
-    for (auto item : arr) {
-      U u{};  // each element starts as a fresh element, then takes what is stored
-      if (tlIssues)
-        readStep(item, u, "[" + std::to_string(fresh.size()) + "]");
-      else
-        readValue(item, u);
-      fresh.push_back(std::move(u));
+    // Filled in place, so that the vectors and texts already there keep their memory: each
+    // element first becomes a fresh element (a copy reuses the capacity), then takes what is
+    // stored.
+    const std::size_t n = arr.size();
+    const std::size_t kept = std::min(n, out.size());
+    out.resize(n);
+    if constexpr (std::is_trivially_copyable_v<U>) {
+      std::fill(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(kept), U{});
+    } else {
+      static const U fresh{};
+      for (std::size_t i = 0; i < kept; ++i) out[i] = fresh;
     }
-    out = std::move(fresh);
+    std::size_t i = 0;
+    for (auto item : arr) {
+      if (tlIssues)
+        readStep(item, out[i], "[" + std::to_string(i) + "]");
+      else
+        readValue(item, out[i]);
+      ++i;
+    }
     return true;
   } else {
     static_assert(Record<T>, "field type has no JSON form");

@@ -3,74 +3,118 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
+#include "engine/json_real.h"
+
 namespace pf {
 
+void JsonOut::grow(std::size_t n) {
+  const std::size_t used = size();
+  buf_.resize(std::max(buf_.size() * 2, used + n + 256));
+  end_ = buf_.data() + used;
+  limit_ = buf_.data() + buf_.size();
+}
+
+void JsonOut::close() {
+  buf_.resize(size());
+  end_ = buf_.data() + buf_.size();
+  limit_ = end_;  // the next piece grows the buffer again
+}
+
 void JsonOut::int64(std::int64_t v) {
-  char tmp[24];
-  auto r = std::to_chars(tmp, tmp + sizeof tmp, v);
-  buf_.append(tmp, r.ptr);
+  room(24);
+  end_ = std::to_chars(end_, end_ + 24, v).ptr;
 }
 
 void JsonOut::real(float v) {
   if (!std::isfinite(v))
     v = std::isnan(v) ? 0.0f : std::copysign(std::numeric_limits<float>::max(), v);
   if (v == 0) v = 0;  // "-0" would read back as the integer 0: write the zero that round-trips
-  char tmp[32];
-  auto r = std::to_chars(tmp, tmp + sizeof tmp, v);
-  buf_.append(tmp, r.ptr);
+  room(16);
+  end_ = json::shortestReal(end_, v);
 }
 
 void JsonOut::real(double v) {
   if (!std::isfinite(v))
     v = std::isnan(v) ? 0.0 : std::copysign(std::numeric_limits<double>::max(), v);
   if (v == 0) v = 0;
-  char tmp[40];
-  auto r = std::to_chars(tmp, tmp + sizeof tmp, v);
-  buf_.append(tmp, r.ptr);
+  room(25);
+  end_ = json::shortestReal(end_, v);
 }
+
+namespace {
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+
+// True when none of the eight bytes needs escaping: no control character, quote or backslash.
+// Each test is exact for the word as a whole (bytes from 0x80 up never match).
+bool plainWord(std::uint64_t w) {
+  const std::uint64_t control = (w - kOnes * 0x20) & ~w;
+  const std::uint64_t q = w ^ (kOnes * '"');
+  const std::uint64_t b = w ^ (kOnes * '\\');
+  const std::uint64_t quote = (q - kOnes) & ~q;
+  const std::uint64_t slash = (b - kOnes) & ~b;
+  return ((control | quote | slash) & kHighs) == 0;
+}
+}  // namespace
 
 void JsonOut::string(std::string_view s) {
   static constexpr char hex[] = "0123456789abcdef";
-  buf_.push_back('"');
+  const std::size_t n = s.size();
+  room(n + 2);
+  *end_++ = '"';
   std::size_t run = 0;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    auto c = static_cast<unsigned char>(s[i]);
-    if (c >= 0x20 && c != '"' && c != '\\') continue;
-    buf_.append(s.data() + run, i - run);
-    run = i + 1;
-    switch (c) {
-      case '"':
-        buf_.append("\\\"");
-        break;
-      case '\\':
-        buf_.append("\\\\");
-        break;
-      case '\n':
-        buf_.append("\\n");
-        break;
-      case '\r':
-        buf_.append("\\r");
-        break;
-      case '\t':
-        buf_.append("\\t");
-        break;
-      case '\b':
-        buf_.append("\\b");
-        break;
-      case '\f':
-        buf_.append("\\f");
-        break;
-      default:
-        buf_.append("\\u00");
-        buf_.push_back(hex[c >> 4]);
-        buf_.push_back(hex[c & 15]);
+  std::size_t i = 0;
+  while (i < n) {
+    // Most texts need no escape at all: skip them a word at a time.
+    if (i + 8 <= n) {
+      std::uint64_t w;
+      std::memcpy(&w, s.data() + i, 8);
+      if (plainWord(w)) {
+        i += 8;
+        continue;
+      }
+    }
+    const std::size_t end = std::min(i + 8, n);
+    for (; i < end; ++i) {
+      auto c = static_cast<unsigned char>(s[i]);
+      if (c >= 0x20 && c != '"' && c != '\\') continue;
+      put(s.substr(run, i - run));
+      run = i + 1;
+      room(6 + (n - run) + 1);  // this escape, the rest plain, the closing quote
+      *end_++ = '\\';
+      switch (c) {
+        case '"':
+        case '\\':
+          *end_++ = static_cast<char>(c);
+          break;
+        case '\n':
+          *end_++ = 'n';
+          break;
+        case '\r':
+          *end_++ = 'r';
+          break;
+        case '\t':
+          *end_++ = 't';
+          break;
+        case '\b':
+          *end_++ = 'b';
+          break;
+        case '\f':
+          *end_++ = 'f';
+          break;
+        default:
+          put("u00");
+          *end_++ = hex[c >> 4];
+          *end_++ = hex[c & 15];
+      }
     }
   }
-  buf_.append(s.data() + run, s.size() - run);
-  buf_.push_back('"');
+  put(s.substr(run));
+  *end_++ = '"';
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <simdjson.h>
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,26 +17,54 @@ namespace pf {
 
 class JsonOut {
  public:
-  JsonOut() { buf_.reserve(4096); }
-  void raw(char c) { buf_.push_back(c); }
-  void raw(std::string_view s) { buf_.append(s); }
-  void boolean(bool b) { buf_.append(b ? "true" : "false"); }
+  JsonOut() : buf_(4096, '\0'), end_(buf_.data()), limit_(end_ + buf_.size()) {}
+  void raw(char c) {
+    room(1);
+    *end_++ = c;
+  }
+  void raw(std::string_view s) {
+    room(s.size());
+    put(s);
+  }
+  void boolean(bool b) { raw(b ? std::string_view("true") : std::string_view("false")); }
   void int64(std::int64_t v);
   void real(float v);  // non-finite values are written as the nearest finite value, never as text
   void real(double v);
   void string(std::string_view s);
   // Field names need no escaping: they are our own identifiers.
   void key(std::string_view k) {
-    buf_.push_back('"');
-    buf_.append(k);
-    buf_.append("\":", 2);
+    room(k.size() + 3);
+    *end_++ = '"';
+    put(k);
+    *end_++ = '"';
+    *end_++ = ':';
   }
-  void reserve(std::size_t n) { buf_.reserve(n); }
-  const std::string& str() const { return buf_; }
-  std::string take() { return std::move(buf_); }
+  void reserve(std::size_t n) { room(n); }
+  std::size_t size() const { return static_cast<std::size_t>(end_ - buf_.data()); }
+  const std::string& str() {
+    close();
+    return buf_;
+  }
+  std::string take() {
+    close();
+    return std::move(buf_);
+  }
 
  private:
+  // The text is written through a pointer into a buffer kept longer than the text: no length
+  // bookkeeping per piece. close() cuts the buffer to the text.
+  void room(std::size_t n) {
+    if (static_cast<std::size_t>(limit_ - end_) < n) grow(n);
+  }
+  void grow(std::size_t n);
+  void close();
+  void put(std::string_view s) {
+    std::memcpy(end_, s.data(), s.size());
+    end_ += s.size();
+  }
   std::string buf_;
+  char* end_ = nullptr;
+  char* limit_ = nullptr;
 };
 
 // A parsed JSON document. Keeps the parser alive as long as the root element is used.

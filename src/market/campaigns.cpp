@@ -63,13 +63,14 @@ void RelizGameScript::UpdateAdboost(int id) {
       p.fill[c].fill = 1;
     const bool open = campaignUnlocked(static_cast<int>(c));
     p.lock[c].active = !open;
-    p.campaign[c].price = open ? campaignCost(kind, g.KoefAdBoost[c]) : 0;
-    if (open) {  // every frame: written in place
+    const std::int64_t cost = open ? campaignCost(kind, g.KoefAdBoost[c]) : 0;
+    // The label follows the price: written again only when the price it shows changed.
+    if (open && (p.campaign[c].price != cost || p.price[c].text.empty())) {
       char buf[24] = {'-'};
-      const auto end =
-          std::to_chars(buf + 1, buf + sizeof buf, campaignCost(kind, g.KoefAdBoost[c]));
+      const auto end = std::to_chars(buf + 1, buf + sizeof buf, cost);
       p.price[c].text.assign(buf, end.ptr);
     }
+    p.campaign[c].price = cost;
   }
 }
 

@@ -102,14 +102,27 @@ void RelizGameScript::UpdateStatPanels() {
     g.DowlnAll += d;
     if (i >= Panelgames.size()) continue;  // a record edited behind the panels' back
     SalesPanel& p = *Panelgames[i];
-    // Rewritten in place every frame for every game: no temporary texts.
-    std::string& downloads = p.downloads.text;
-    downloads.clear();
-    market::appendWhole(downloads, g.DowlnWeek[w]);
-    downloads += " / ";
-    market::appendWhole(downloads, g.DowlnAll);
-    p.hype.text.assign(L().Messages.Market.Hype);
-    market::appendWholeOpt(p.hype.text, g.hype);
+    // The whole-number texts change far less often than the numbers: each is written again
+    // (in place) only when the number it shows, once rounded, changed.
+    const double week = std::round(static_cast<double>(g.DowlnWeek[w]));
+    const double all = std::round(static_cast<double>(g.DowlnAll));
+    if (week != p.shown.week || all != p.shown.all) {
+      std::string& downloads = p.downloads.text;
+      downloads.clear();
+      market::appendWhole(downloads, g.DowlnWeek[w]);
+      downloads += " / ";
+      market::appendWhole(downloads, g.DowlnAll);
+      p.shown.week = week;
+      p.shown.all = all;
+    }
+    const double hype = std::round(static_cast<double>(g.hype));
+    const std::string& label = L().Messages.Market.Hype;
+    if (hype != p.shown.hype || label != p.shown.hypeLabel) {
+      p.hype.text.assign(label);
+      market::appendWholeOpt(p.hype.text, g.hype);
+      p.shown.hype = hype;
+      p.shown.hypeLabel = label;
+    }
     if (g.DowlnWeek[w] < g.DowlnMax) {
       p.bars[w].fill = g.DowlnWeek[w] / g.DowlnMax;
     } else {

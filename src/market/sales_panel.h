@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <limits>
+#include <string>
 
 #include "engine/ui.h"
 
@@ -40,6 +42,15 @@ struct SalesPanel {
   std::array<ui::Text, 4> price;       // each slot's price label ("-" + price)
   std::array<ui::Image, 4> fill;       // running share left, cool-down done, or full when ready
   std::array<ui::Image, 4> lock;       // shown over a slot whose book is not finished
+
+  // What the live texts were last written from (the rounded numbers, the hype label): a frame
+  // that changes none of them leaves the texts as they are. NaN: not written by the tick yet.
+  struct Shown {
+    double week = std::numeric_limits<double>::quiet_NaN();
+    double all = std::numeric_limits<double>::quiet_NaN();
+    double hype = std::numeric_limits<double>::quiet_NaN();
+    std::string hypeLabel;
+  } shown;
 
   SalesPanel();
   SalesPanel(const SalesPanel&) = delete;  // widgets point at their own panel

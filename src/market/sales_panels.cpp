@@ -44,6 +44,7 @@ SalesPanel& RelizGameScript::makePanel(const RelizGame& g) {
 }
 
 void RelizGameScript::fillPanelTexts(SalesPanel& p, const RelizGame& g) {
+  p.shown = {};  // the texts below are not the tick's: its next frame writes its own
   p.name.text = g.nameGame;
   p.shanr.text = market::genreThemeText(g.idShanr, g.idTematic);
   p.hype.text = L().Messages.Market.Hype + market::formatDefault(g.hype);

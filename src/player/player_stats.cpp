@@ -89,8 +89,10 @@ void PlayerStats::UpdateStatsPlayer() {
   fansText.text = Data.Fans.text();
   run(hooks.debtCheck);
   auto& social = SocialManager::instance();
-  for (int id : {11, 12, 13, 14, 15}) social.SetAchievment(id, Data.Fans.value(), false);
-  for (int id : {3, 4, 5}) social.SetAchievment(id, SV().statsPlayer.allMoney, false);
+  // One check for the whole change: each check walks every achievement.
+  for (int id : {11, 12, 13, 14, 15}) social.SetAchievmentProgress(id, Data.Fans.value(), false);
+  for (int id : {3, 4, 5}) social.SetAchievmentProgress(id, SV().statsPlayer.allMoney, false);
+  social.CheckAchievement();
 }
 
 void PlayerStats::copyToSave() {

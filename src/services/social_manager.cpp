@@ -102,6 +102,11 @@ void SocialManager::GameScreenOpened() {
 // ---- achievements ----
 
 void SocialManager::SetAchievment(int id, std::int64_t value, bool plus) {
+  SetAchievmentProgress(id, value, plus);
+  CheckAchievement();
+}
+
+void SocialManager::SetAchievmentProgress(int id, std::int64_t value, bool plus) {
   auto& list = SV().unlockAchivment;
   if (id < 0 || static_cast<std::size_t>(id) >= list.size()) return;
   auto& a = list[static_cast<std::size_t>(id)];
@@ -112,7 +117,6 @@ void SocialManager::SetAchievment(int id, std::int64_t value, bool plus) {
       a.Vaule = value;
     }
   }
-  CheckAchievement();
 }
 
 void SocialManager::CheckAchievement() {

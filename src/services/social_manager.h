@@ -52,6 +52,8 @@ class SocialManager {
   // ---- achievements ----
   // The only way to advance an achievement: `plus` adds, otherwise replaces the progress.
   void SetAchievment(int id, std::int64_t value, bool plus);
+  // The same progress without the check, for a caller that sets several and checks once.
+  void SetAchievmentProgress(int id, std::int64_t value, bool plus);
   void CheckAchievement();  // completes what reached its target, unlocks it on the platform
   void ReportAchievemenProgress(const std::string& id);  // unlock on the platform, if signed in
   const PlatformAchievement* getAchievement(const std::string& id) const;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "market/reliz_game_script.h"
 #include "market_fixture.h"
 #include "player/player_stats.h"
+#include "state/lang_manager.h"
 #include "test_game.h"
 #include "ui/menu_manager.h"
 
@@ -66,6 +69,29 @@ TEST(Sales, WeekSettlementPaysTheWholeDownloads) {
   const SalesPanel& p = *RelizGameScript::instance().Panelgames[0];
   EXPECT_FLOAT_EQ(p.bars[1].fill, game.DowlnWeek[1] / 1000);
   EXPECT_EQ(p.hype.text, "Ажиотаж: 50");
+}
+
+// The live texts are only written again when a number they show changes: they must still follow
+// every change of the rounded numbers, and of the language.
+TEST(Sales, LiveTextsFollowTheirNumbersAndTheLanguage) {
+  TestGame g;
+  onSale(g, {saleGame("Сад", 7)});
+  const SalesPanel& p = *RelizGameScript::instance().Panelgames[0];
+  const RelizGame& game = g.sv().gameReliz[0];
+  auto expected = [&](const std::string& label) {
+    const auto whole = [](float v) { return std::to_string(std::llround(v)); };
+    return std::pair{whole(game.DowlnWeek[0]) + " / " + whole(game.DowlnAll),
+                     label + whole(game.hype)};
+  };
+  for (int i = 0; i < 120; ++i) {
+    g.frames(0.05f);
+    ASSERT_EQ(std::pair(p.downloads.text, p.hype.text), expected("Ажиотаж: ")) << "frame " << i;
+  }
+  g.engine.store.set("Language", "en_US");
+  LangManager::instance().LangLoad();
+  g.frames(0.05f);
+  EXPECT_EQ(std::pair(p.downloads.text, p.hype.text), expected(L().Messages.Market.Hype));
+  EXPECT_NE(L().Messages.Market.Hype, "Ажиотаж: ");
 }
 
 TEST(Sales, PlatformWithoutMarketShareSellsNothingAndPaysNoSms) {

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "engine/fields.h"
+#include "engine/json.h"
+#include "engine/json_real.h"
+#include "state/save.h"
+
+namespace pf {
+namespace {
+
+template <class F>
+std::string ours(F v) {
+  char buf[64];
+  return std::string(buf, json::shortestReal(buf, v));
+}
+template <class F>
+std::string standard(F v) {
+  char buf[64];
+  return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+}
+
+// Stored reals must keep the bytes the standard writer always gave them: the layout (plain or
+// exponent, the exponent's digits, the integers past the exact range) as well as the digits.
+TEST(JsonReal, SameTextAsTheStandardWriter) {
+  const float floats[] = {0.0f,
+                          -0.0f,
+                          1.0f,
+                          -1.0f,
+                          0.1f,
+                          100.0f,
+                          1e5f,
+                          123400.0f,
+                          1e-5f,
+                          0.001f,
+                          1.0f / 3,
+                          7.3f,
+                          16777216.0f,
+                          16777217.0f,
+                          3.0e7f,
+                          12345678848.0f,
+                          1e10f,
+                          std::numeric_limits<float>::max(),
+                          std::numeric_limits<float>::min(),
+                          std::numeric_limits<float>::denorm_min(),
+                          412.75f,
+                          2.5e-3f};
+  for (float f : floats) EXPECT_EQ(ours(f), standard(f)) << standard(f);
+  const double doubles[] = {0.0,
+                            1e23,
+                            9007199254740993.0,
+                            1.7976931348623157e308,
+                            5e-324,
+                            0.1,
+                            1e-7,
+                            123456789012345680000.0,
+                            1e100,
+                            2.5};
+  for (double d : doubles) EXPECT_EQ(ours(d), standard(d)) << standard(d);
+
+  std::mt19937_64 gen(7);
+  for (int i = 0; i < 200000; ++i) {
+    const std::uint64_t bits = gen();
+    float f;
+    const auto low = static_cast<std::uint32_t>(bits);
+    std::memcpy(&f, &low, sizeof f);
+    double d;
+    std::memcpy(&d, &bits, sizeof d);
+    if (std::isfinite(f)) {
+      ASSERT_EQ(ours(f), standard(f)) << standard(f);
+    }
+    if (std::isfinite(d)) {
+      ASSERT_EQ(ours(d), standard(d)) << standard(d);
+    }
+  }
+}
+
+// The word-at-a-time scan must find an escape wherever it falls in a word, and at the tail.
+TEST(JsonOut, EscapesAtEveryPosition) {
+  const std::string specials[] = {"\"", "\\", "\n", "\t", std::string(1, '\x01'), "\x1f"};
+  const std::string expected[] = {"\\\"", "\\\\", "\\n", "\\t", "\\u0001", "\\u001f"};
+  for (std::size_t k = 0; k < std::size(specials); ++k) {
+    for (std::size_t len = 0; len <= 19; ++len) {
+      for (std::size_t at = 0; at <= len; ++at) {
+        std::string plain(len, 'a');
+        for (std::size_t j = 0; j < len; j += 3) plain[j] = static_cast<char>(0xD0);  // UTF-8 bytes
+        std::string in = plain;
+        in.insert(at, specials[k]);
+        std::string want = "\"" + plain.substr(0, at) + expected[k] + plain.substr(at) + "\"";
+        JsonOut o;
+        o.string(in);
+        ASSERT_EQ(o.str(), want) << "escape " << k << " at " << at << " of " << len;
+      }
+    }
+  }
+  JsonOut o;
+  o.string("Кузня ~\x7f");  // DEL and the bytes of Cyrillic letters need no escape
+  EXPECT_EQ(o.str(), "\"Кузня ~\x7f\"");
+}
+
+// Reading into a record that already holds values: every stored element starts fresh, so a key
+// missing from the text gives the fresh value, not what the element held before; arrays take
+// the stored length both ways.
+TEST(JsonRead, IntoAFilledRecordEachElementStartsFresh) {
+  Save back;
+  back.gameReliz.resize(3);
+  for (auto& g : back.gameReliz) {
+    g.nameGame = "old";
+    g.Money = 5;
+    g.DowlnWeek.assign(20, 9.0f);
+  }
+  back.tutors = {true, true, true, true};
+  back.CardList.assign(2, Cards{3, 2});
+  ASSERT_TRUE(
+      fields::fromJson(R"({"tutors":[false,true],"CardList":[{"creatid":1},{},{"priceid":2}],)"
+                       R"("gameReliz":[{"nameGame":"A"},{"Money":7,"DowlnWeek":[1.5]}]})",
+                       back));
+  ASSERT_EQ(back.tutors.size(), 2u);
+  EXPECT_FALSE(back.tutors[0]);
+  EXPECT_TRUE(back.tutors[1]);
+  ASSERT_EQ(back.CardList.size(), 3u);
+  EXPECT_EQ(fields::toJson(back.CardList[0]), fields::toJson(Cards{1, Cards().priceid}));
+  EXPECT_EQ(fields::toJson(back.CardList[1]), fields::toJson(Cards()));
+  ASSERT_EQ(back.gameReliz.size(), 2u);
+  RelizGame first;
+  first.nameGame = "A";
+  EXPECT_EQ(fields::toJson(back.gameReliz[0]), fields::toJson(first));
+  EXPECT_EQ(back.gameReliz[1].nameGame, "");
+  EXPECT_EQ(back.gameReliz[1].Money, 7);
+  ASSERT_EQ(back.gameReliz[1].DowlnWeek.size(), 1u);
+  EXPECT_EQ(back.gameReliz[1].DowlnWeek[0], 1.5f);
+}
+
+}  // namespace
+}  // namespace pf
