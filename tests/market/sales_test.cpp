@@ -87,7 +87,7 @@ TEST(Sales, LiveTextsFollowTheirNumbersAndTheLanguage) {
     g.frames(0.05f);
     ASSERT_EQ(std::pair(p.downloads.text, p.hype.text), expected("Ажиотаж: ")) << "frame " << i;
   }
-  g.engine.store.set("Language", "en_US");
+  LangManager::instance().choose("en_US");
   LangManager::instance().LangLoad();
   g.frames(0.05f);
   EXPECT_EQ(std::pair(p.downloads.text, p.hype.text), expected(L().Messages.Market.Hype));
