@@ -5,12 +5,16 @@
 #include <imgui_freetype.h>
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
-#include <stb_image_write.h>
 
 #include <cstdlib>
 
+#ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>  // WebGL 2
+#else
+#include <stb_image_write.h>
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/gl.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -104,10 +108,18 @@ bool Window::open(const Options& opt, std::string& error) {
         "from a desktop session, or under xvfb-run";
     return false;
   }
+#ifdef __EMSCRIPTEN__
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  const char* const glslVersion = "#version 300 es";
+#else
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  const char* const glslVersion = "#version 330 core";
+#endif
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
@@ -132,7 +144,7 @@ bool Window::open(const Options& opt, std::string& error) {
   io.IniFilename = nullptr;  // the layout is ours, nothing to remember
   io.LogFilename = nullptr;
   io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
-  if (!ImGui_ImplSDL2_InitForOpenGL(window_, gl_) || !ImGui_ImplOpenGL3_Init("#version 330 core")) {
+  if (!ImGui_ImplSDL2_InitForOpenGL(window_, gl_) || !ImGui_ImplOpenGL3_Init(glslVersion)) {
     error = "cannot start the interface renderer";
     return false;
   }
@@ -225,6 +237,10 @@ bool Window::endFrame(const std::string& screenshotPath) {
 }
 
 bool Window::writePng(const std::string& path) {
+#ifdef __EMSCRIPTEN__
+  (void)path;
+  return false;  // the page has no file to write to: a browser takes its own screenshots
+#else
   // The back buffer, before it is presented; GL's rows run bottom-up.
   const int w = width_, h = height_;
   std::vector<unsigned char> px(static_cast<std::size_t>(w) * h * 4), flipped(px.size());
@@ -237,6 +253,7 @@ bool Window::writePng(const std::string& path) {
                 flipped.data() + static_cast<std::size_t>(y) * row);
   for (std::size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
   return stbi_write_png(path.c_str(), w, h, 4, flipped.data(), static_cast<int>(row)) != 0;
+#endif
 }
 
 }  // namespace pfapp

@@ -50,11 +50,15 @@ bool AudioOut::open(std::string& error, bool silent) {
   rate_ = have.freq;
   for (const char* name : pf::sound::kAll) effects_[name] = synth::effect(name, rate_);
   typing_ = synth::typingLoop(rate_);
+#ifdef PF_NO_THREADS
+  // No threads here: update() makes one track a frame until both sets are made.
+#else
   musicMaker_ = std::thread([this] {
     music_[0] = synth::musicSet(0, rate_);
     music_[1] = synth::musicSet(1, rate_);
     musicReady_ = true;
   });
+#endif
   SDL_PauseAudioDevice(device_, 0);
   return true;
 }
@@ -62,6 +66,9 @@ bool AudioOut::open(std::string& error, bool silent) {
 void AudioOut::update(pf::Audio& game, bool muted) {
   const auto pending = game.takePending();
   if (!device_) return;
+#ifdef PF_NO_THREADS
+  if (!musicReady_) makeNextTrack();
+#endif
   SDL_LockAudioDevice(device_);
   if (!muted)
     for (const auto& name : pending) {
@@ -95,6 +102,16 @@ void AudioOut::update(pf::Audio& game, bool muted) {
   }
   if (wanted) current_.fade.target = !muted ? 1.0f : 0.0f;  // the music plays on through a pause
   SDL_UnlockAudioDevice(device_);
+}
+
+void AudioOut::makeNextTrack() {
+  // Made outside the device lock: the mixer only reads the sets once musicReady_ is raised.
+  for (int set = 0; set < 2; ++set)
+    if (music_[set].size() < synth::trackCount(set)) {
+      music_[set].push_back(synth::musicTrack(set, music_[set].size(), rate_));
+      return;
+    }
+  musicReady_ = true;
 }
 
 void AudioOut::callback(void* self, std::uint8_t* stream, int len) {

@@ -48,6 +48,7 @@ class AudioOut {
   };
   static void callback(void* self, std::uint8_t* stream, int len);
   void mix(float* out, int frames);
+  void makeNextTrack();  // without threads: one slice of the music, one track
 
   std::uint32_t device_ = 0;
   int rate_ = 44100;

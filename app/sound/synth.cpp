@@ -651,16 +651,21 @@ Buffer renderSong(const Song& s, int rate) {
 
 }  // namespace
 
+std::size_t trackCount(int set) { return songs(set == 1 ? 1 : 0).size(); }
+
+Track musicTrack(int set, std::size_t index, int rate) {
+  const std::vector<Song> all = songs(set == 1 ? 1 : 0);
+  const Song& s = all.at(index);
+  Buffer b = renderSong(s, rate);
+  Track t{s.title, std::vector<std::int16_t>(b.size())};
+  for (std::size_t i = 0; i < b.size(); ++i)
+    t.samples[i] = static_cast<std::int16_t>(std::lround(std::clamp(b[i], -1.0f, 1.0f) * 32767.0f));
+  return t;
+}
+
 std::vector<Track> musicSet(int set, int rate) {
   std::vector<Track> tracks;
-  for (const Song& s : songs(set == 1 ? 1 : 0)) {
-    Buffer b = renderSong(s, rate);
-    Track t{s.title, std::vector<std::int16_t>(b.size())};
-    for (std::size_t i = 0; i < b.size(); ++i)
-      t.samples[i] =
-          static_cast<std::int16_t>(std::lround(std::clamp(b[i], -1.0f, 1.0f) * 32767.0f));
-    tracks.push_back(std::move(t));
-  }
+  for (std::size_t i = 0; i < trackCount(set); ++i) tracks.push_back(musicTrack(set, i, rate));
   return tracks;
 }
 

@@ -25,5 +25,8 @@ struct Track {
 
 // Set 0 is the basic set, set 1 the second set; at least three tracks each, 20 to 40 s long.
 std::vector<Track> musicSet(int set, int rate);
+// One track of a set at a time, for a loop that makes the music in slices (no threads).
+std::size_t trackCount(int set);
+Track musicTrack(int set, std::size_t index, int rate);
 
 }  // namespace pfapp::synth
