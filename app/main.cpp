@@ -321,6 +321,7 @@ class App {
 
   pf::Engine& engine() { return engine_; }
   pfapp::Window& window() { return window_; }
+  long frames() const { return frame_; }
 
   // The application goes to the background or comes back (the window's events, or the page
   // being hidden); the record is written on the way out.
@@ -484,9 +485,10 @@ void webFrame() {
   // One slice of the store's writer a frame; what reached the store goes to the page.
   g_app->engine().store.runDeferred(1);
   pfweb::saveStorageAfter(g_app->engine().store.writeSerial());
-  if (!more) {
+  if (!more) {  // a scripted run's last frame: the record is written back as on closing
     g_app->finish();
     g_app->engine().store.flush();
+    std::cout << "stopped at frame " << g_app->frames() << std::endl;
     pfweb::saveStorage();
     emscripten_cancel_main_loop();
   }

@@ -45,10 +45,10 @@ function(pf_web_game)
   target_compile_options(pixelforge PRIVATE ${PF_WARNINGS})
   pf_precompile(pixelforge)
   # The texts and fonts go into pixelforge.data at the paths the game reads them from.
-  set(packed --preload-file "${CMAKE_SOURCE_DIR}/data@/data")
+  set(packed "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/data")
   foreach(font DejaVuSans.ttf DejaVuSans-Bold.ttf)
     set(path "/usr/share/fonts/truetype/dejavu/${font}")
-    list(APPEND packed --preload-file "${path}@${path}")
+    list(APPEND packed "SHELL:--preload-file ${path}@${path}")
   endforeach()
   if(PF_WEB_EMOJI_FONT)
     # Only the pictures the game draws: a quarter of the whole font (python3-fonttools).
@@ -70,12 +70,12 @@ function(pf_web_game)
     else()
       message(STATUS "python3-fonttools is missing: the whole emoji font is packed")
     endif()
-    list(APPEND packed --preload-file "${emoji}@/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf")
+    list(APPEND packed "SHELL:--preload-file ${emoji}@/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf")
   endif()
   target_link_options(pixelforge PRIVATE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
     -sFULL_ES3=1 -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0 -sEXIT_RUNTIME=0 -lidbfs.js
     "-sEXPORTED_RUNTIME_METHODS=['ccall']" "-sEXPORTED_FUNCTIONS=['_main','_pf_web_page_hidden','_pf_web_page_shown']"
-    --shell-file "${CMAKE_SOURCE_DIR}/app/web/shell.html" ${packed})
+    "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/app/web/shell.html" ${packed})
   set_property(TARGET pixelforge APPEND PROPERTY LINK_DEPENDS
     "${CMAKE_SOURCE_DIR}/app/web/shell.html" "${CMAKE_SOURCE_DIR}/data/Language/ru_RU.json"
     "${CMAKE_SOURCE_DIR}/data/Language/en_US.json")

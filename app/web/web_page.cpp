@@ -16,32 +16,32 @@ std::function<void()> g_hidden, g_shown;
 unsigned g_savedSerial = 0;
 }  // namespace
 
-void mountStorage(const char* folder) {
-  // clang-format off
-  EM_ASM({
-    const dir = UTF8ToString($0);
-    Module.pfStorage = { ready: false, busy: false, again: false, error: '' };
-    FS.mkdir(dir);
-    FS.mount(IDBFS, {}, dir);
-    FS.syncfs(true, function(err) {
-      if (err) Module.pfStorage.error = String(err);
-      Module.pfStorage.ready = true;
-      if (Module.pfStorageRead) Module.pfStorageRead(err);
+// clang-format off
+EM_JS(void, pf_mount_storage, (const char* folder), {
+  const dir = UTF8ToString(folder);
+  Module.pfStorage = { ready: false, busy: false, again: false, error: "" };
+  FS.mkdir(dir);
+  FS.mount(IDBFS, {}, dir);
+  FS.syncfs(true, function(err) {
+    if (err) Module.pfStorage.error = String(err);
+    Module.pfStorage.ready = true;
+    if (Module.pfStorageRead) Module.pfStorageRead(err);
+  });
+  Module.pfSave = function() {
+    const st = Module.pfStorage;
+    if (!st.ready) return;
+    if (st.busy) { st.again = true; return; }
+    st.busy = true;
+    FS.syncfs(false, function(err) {
+      st.busy = false;
+      if (Module.pfStorageSaved) Module.pfStorageSaved(err);
+      if (st.again) { st.again = false; Module.pfSave(); }
     });
-    Module.pfSave = function() {
-      const st = Module.pfStorage;
-      if (!st.ready) return;
-      if (st.busy) { st.again = true; return; }
-      st.busy = true;
-      FS.syncfs(false, function(err) {
-        st.busy = false;
-        if (Module.pfStorageSaved) Module.pfStorageSaved(err);
-        if (st.again) { st.again = false; Module.pfSave(); }
-      });
-    };
-  }, folder);
-  // clang-format on
-}
+  };
+});
+// clang-format on
+
+void mountStorage(const char* folder) { pf_mount_storage(folder); }
 
 bool storageReady() {
   return EM_ASM_INT({ return Module.pfStorage.ready ? 1 : 0; }) != 0;

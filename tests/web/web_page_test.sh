@@ -15,6 +15,10 @@ if ! command -v emcc >/dev/null || [ -z "$browser" ]; then
   echo "web_page: skipped: needs emcc and chromium (apt-get install emscripten chromium)"
   exit 77
 fi
+fail() {
+  echo "web_page: FAILED: $*"
+  exit 1
+}
 mkdir -p "$out"
 rm -rf "$out/profile" "$out"/*.png "$out"/*.html
 
@@ -31,62 +35,42 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 
-# One visit of the page at a phone's size; ARGS are the game's options, joined with '&'.
-visit() {
-  local what="$1" args="$2" budget="$3"
-  shift 3
-  timeout 240 "$browser" --headless --no-sandbox --disable-gpu-sandbox --use-angle=swiftshader \
-    --enable-unsafe-swiftshader --user-data-dir="$out/profile" --window-size=390,844 \
-    --hide-scrollbars --no-first-run --no-default-browser-check \
-    --virtual-time-budget="$budget" "$@" \
-    "http://127.0.0.1:$port/pixelforge.html?$args" >"$out/$what.out" 2>"$out/$what.err" || {
-    echo "web_page: the browser failed on $what"
-    tail -20 "$out/$what.err"
-    exit 1
-  }
-}
 fixed="--fixed-dt&0.016&--seed&7"
-# The reports the page printed: "report FRAME PATH JSON".
-reported() { grep -o "report [0-9]* $2 .*" "$out/$1.out" | head -n1 | cut -d' ' -f4-; }
-fail() {
-  echo "web_page: FAILED: $*"
-  exit 1
-}
-
-echo "== start menu"
-visit menu "$fixed&--frames&90" 20000 --screenshot="$out/start_menu.png"
-[ -s "$out/start_menu.png" ] || fail "no screenshot of the start menu"
-# Not blank: a drawn menu has many colours and real contrast, a blank canvas one colour.
-colours=$(convert "$out/start_menu.png" -format '%k' info:)
-[ "$colours" -gt 200 ] || fail "the start menu screenshot is blank ($colours colours)"
-
-echo "== a new career"
 presses="--press&StartMenu.newGameButton@20&--press&Tutors.avatar[2]@60&--press&Tutors.NextPage_Start@70"
 presses+="&--type&Tutors.nameField=Webster@80"
 for f in $(seq 90 6 300); do presses+="&--press&Tutors.NextPage_Start@$f"; done
-reports="&--report&save.namePlayer@590&--report&save.day@590&--report&save.mouth@590"
-visit career "$fixed&$presses$reports&--frames&600" 60000 --dump-dom
+date="--report&save.namePlayer@FRAME&--report&save.day@FRAME&--report&save.mouth@FRAME"
+
+# One browser, one profile: the start menu, a new career, the page again (the career must be
+# there), then the flat and the jobs panel of the continued career.
+node --experimental-websocket "$root/tests/web/drive_page.mjs" "$browser" "$out/profile" "$out" \
+  "http://127.0.0.1:$port/pixelforge.html" \
+  "start_menu=$fixed&--frames&90" \
+  "career=$fixed&$presses&${date//FRAME/590}&--frames&600" \
+  "reload=$fixed&--report&StartMenu.continueButton@40&${date//FRAME/40}&--frames&60" \
+  "flat=$fixed&--press&StartMenu.continueButton@20&--frames&240" \
+  "panel=$fixed&--press&StartMenu.continueButton@20&--press&MenuManager.barButtons[0]@200&--frames&260" ||
+  fail "the page could not be driven (see $out/*.log)"
+
+# The reports the page printed: "report FRAME PATH JSON".
+reported() { grep -o "report [0-9]* $2 .*" "$out/$1.log" | head -n1 | cut -d' ' -f4-; }
+for shot in start_menu flat panel; do
+  # Not blank: a drawn screen has hundreds of colours, a blank canvas one or two.
+  colours=$(convert "$out/$shot.png" -format '%k' info:)
+  [ "$colours" -gt 200 ] || fail "the $shot screenshot is blank ($colours colours)"
+done
+
 name=$(reported career save.namePlayer)
 day=$(reported career save.day)
 month=$(reported career save.mouth)
-grep -q "storage: saved" "$out/career.out" || fail "the career never reached the page's storage"
+grep -q "storage: saved" "$out/career.log" || fail "the career never reached the page's storage"
 [ "$name" = '"Webster"' ] || fail "the new career has the name $name, not \"Webster\""
 echo "web_page: new career $name, day $day, month $month"
 
-echo "== the page again: the career is still there"
-visit reload "$fixed&--report&StartMenu.continueButton@40&--report&save.namePlayer@40&--report&save.day@40&--report&save.mouth@40&--frames&60" 20000 --dump-dom
 cont=$(reported reload StartMenu.continueButton)
 echo "$cont" | grep -q '"active":true' || fail "no continue on the start menu after a reload: $cont"
 [ "$(reported reload save.namePlayer)" = "$name" ] || fail "the career's name is lost after a reload"
 [ "$(reported reload save.day)" = "$day" ] && [ "$(reported reload save.mouth)" = "$month" ] ||
   fail "the career's date went from $day/$month to $(reported reload save.day)/$(reported reload save.mouth)"
-
-echo "== the flat and a panel"
-visit flat "$fixed&--press&StartMenu.continueButton@20&--frames&240" 30000 --screenshot="$out/flat.png"
-visit panel "$fixed&--press&StartMenu.continueButton@20&--press&MenuManager.barButtons[0]@200&--frames&260" 30000 --screenshot="$out/panel.png"
-for shot in flat panel; do
-  colours=$(convert "$out/$shot.png" -format '%k' info:)
-  [ "$colours" -gt 200 ] || fail "the $shot screenshot is blank ($colours colours)"
-done
-grep -h -o "first frame: [0-9]* ms" "$out"/*.out | head -n3
+grep -h -o "first frame: [0-9]* ms" "$out"/start_menu.log
 echo "web_page: passed"

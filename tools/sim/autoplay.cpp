@@ -52,7 +52,7 @@ std::string line(const char* head, const Figures& f) {
 
 class Bot {
  public:
-  explicit Bot(Runner& r) : runner_(r), engine_(r.engine()) {}
+  explicit Bot(Runner& r) : engine_(r.engine()) {}
 
   // One look at the screen after a frame: at most a few presses, as a player would make.
   void act() {
@@ -205,7 +205,6 @@ class Bot {
     return press(r->releaseButton);
   }
 
-  Runner& runner_;
   Engine& engine_;
   int lastLook_ = -1;
   int lastConcept_ = -1;
