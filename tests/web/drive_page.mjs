@@ -2,6 +2,8 @@
 // profile, and the page visited once per NAME=ARGS given (the game's options joined with '&'),
 // each visit at a phone's size until the game stops at its last frame and its storage is
 // saved. Writes OUT/NAME.log (the page's log) and OUT/NAME.png (the page when it stopped).
+// A NAME of the form NAME@X,Y also taps the page at (X, Y) with a finger once it has drawn
+// for a second and a half.
 //   node --experimental-websocket drive_page.mjs CHROMIUM PROFILE OUT BASE_URL NAME=ARGS...
 import { spawn } from 'node:child_process';
 import { writeFileSync } from 'node:fs';
@@ -58,13 +60,22 @@ await send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints
 
 for (const visit of visits) {
   const cut = visit.indexOf('=');
-  const name = visit.slice(0, cut), args = visit.slice(cut + 1);
+  const [name, tap] = visit.slice(0, cut).split('@');
+  const args = visit.slice(cut + 1);
   await send('Page.navigate', { url: `${base}?${args}` });
   const started = Date.now();
-  let log = '';
+  let log = '', drawnAt = 0, tapped = !tap;
   for (;;) {
     await new Promise((r) => setTimeout(r, 250));
     log = (await evaluate("(document.getElementById('pf-log') || {}).textContent || ''")) ?? '';
+    if (!drawnAt && log.includes('first frame')) drawnAt = Date.now();
+    if (!tapped && drawnAt && Date.now() - drawnAt > 1500) {
+      const [x, y] = tap.split(',').map(Number);
+      await send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+      await new Promise((r) => setTimeout(r, 120));
+      await send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+      tapped = true;
+    }
     // Done once the game stopped and the storage copy that followed has ended.
     const stopped = log.lastIndexOf('stopped at frame');
     if (stopped >= 0 && /storage: (saved|could not)/.test(log.slice(stopped))) break;
