@@ -477,6 +477,11 @@ void webFrame() {
       pfweb::saveStorage();
     });
     pfweb::onPageShown([] { g_app->toForeground(); });
+    // The store lives in the page's memory: a copy that does not reach the browser's storage
+    // is a write that failed, and the player is told as for any other.
+    pfweb::onStorageFailed([](const char* why) {
+      pf::PlayerSaves::instance().copyElsewhereFailed(std::string("the browser's storage: ") + why);
+    });
   }
   pfweb::fitCanvas(g_app->window());
   static bool drawn = false;

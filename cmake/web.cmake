@@ -74,7 +74,7 @@ function(pf_web_game)
   endif()
   target_link_options(pixelforge PRIVATE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
     -sFULL_ES3=1 -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0 -sEXIT_RUNTIME=0 -lidbfs.js
-    "-sEXPORTED_RUNTIME_METHODS=['ccall']" "-sEXPORTED_FUNCTIONS=['_main','_pf_web_page_hidden','_pf_web_page_shown']"
+    "-sEXPORTED_RUNTIME_METHODS=['ccall']" "-sEXPORTED_FUNCTIONS=['_main','_pf_web_page_hidden','_pf_web_page_shown','_pf_web_storage_failed','_malloc','_free']"
     "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/app/web/shell.html" ${packed})
   set_property(TARGET pixelforge APPEND PROPERTY LINK_DEPENDS
     "${CMAKE_SOURCE_DIR}/app/web/shell.html" "${CMAKE_SOURCE_DIR}/data/Language/ru_RU.json"

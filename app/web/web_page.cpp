@@ -13,6 +13,7 @@ namespace pfweb {
 
 namespace {
 std::function<void()> g_hidden, g_shown;
+std::function<void(const char*)> g_failed;
 unsigned g_savedSerial = 0;
 }  // namespace
 
@@ -35,6 +36,13 @@ EM_JS(void, pf_mount_storage, (const char* folder), {
     FS.syncfs(false, function(err) {
       st.busy = false;
       if (Module.pfStorageSaved) Module.pfStorageSaved(err);
+      if (err) {
+        const why = String(err);
+        const n = lengthBytesUTF8(why) + 1, p = _malloc(n);
+        stringToUTF8(why, p, n);
+        _pf_web_storage_failed(p);
+        _free(p);
+      }
       if (st.again) { st.again = false; Module.pfSave(); }
     });
   };
@@ -57,6 +65,7 @@ void saveStorageAfter(unsigned serial) {
   saveStorage();
 }
 
+void onStorageFailed(std::function<void(const char*)> fn) { g_failed = std::move(fn); }
 void onPageHidden(std::function<void()> fn) { g_hidden = std::move(fn); }
 void onPageShown(std::function<void()> fn) { g_shown = std::move(fn); }
 
@@ -85,5 +94,8 @@ EMSCRIPTEN_KEEPALIVE void pf_web_page_hidden() {
 }
 EMSCRIPTEN_KEEPALIVE void pf_web_page_shown() {
   if (pfweb::g_shown) pfweb::g_shown();
+}
+EMSCRIPTEN_KEEPALIVE void pf_web_storage_failed(const char* why) {
+  if (pfweb::g_failed) pfweb::g_failed(why);
 }
 }

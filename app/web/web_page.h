@@ -22,6 +22,8 @@ void saveStorage();
 // Saves when the store wrote something since the last call (`serial`: its write count).
 void saveStorageAfter(unsigned serial);
 
+// A copy to the page's storage failed (full, or refused): `why` is the browser's word.
+void onStorageFailed(std::function<void(const char*)> fn);
 // The page was hidden (another tab, the phone's home button) or is closing, and came back.
 void onPageHidden(std::function<void()> fn);
 void onPageShown(std::function<void()> fn);

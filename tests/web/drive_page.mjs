@@ -5,6 +5,7 @@
 // A NAME of the form NAME@X,Y also taps the page at (X, Y) with a finger once it has drawn
 // for a second and a half.
 //   node --experimental-websocket drive_page.mjs CHROMIUM PROFILE OUT BASE_URL NAME=ARGS...
+// PF_BROWSER_LANG (for example ru-RU) sets the browser's language, which the game follows.
 import { spawn } from 'node:child_process';
 import { writeFileSync } from 'node:fs';
 
@@ -14,7 +15,8 @@ const kVisitSeconds = 180;
 const browser = spawn(browserPath, [
   '--headless', '--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
   '--remote-debugging-port=0', `--user-data-dir=${profile}`, '--window-size=390,844',
-  '--hide-scrollbars', '--no-first-run', '--no-default-browser-check', 'about:blank',
+  '--hide-scrollbars', '--no-first-run', '--no-default-browser-check',
+  ...(process.env.PF_BROWSER_LANG ? [`--lang=${process.env.PF_BROWSER_LANG}`] : []), 'about:blank',
 ], { stdio: ['ignore', 'ignore', 'pipe'] });
 const fail = (why) => {
   console.error(`drive_page: ${why}`);
