@@ -491,6 +491,8 @@ void webFrame() {
   g_app->engine().store.runDeferred(1);
   pfweb::saveStorageAfter(g_app->engine().store.writeSerial());
   if (!more) {  // a scripted run's last frame: the record is written back as on closing
+    pfweb::onPageHidden({});  // the game has closed: nothing left to write when the page goes
+    pfweb::onPageShown({});
     g_app->finish();
     g_app->engine().store.flush();
     std::cout << "stopped at frame " << g_app->frames() << std::endl;
