@@ -13,9 +13,12 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/fields.h"
+#include "engine/inspect.h"
 #include "events/message_log.h"
 #include "figures.h"
 #include "game/session.h"
@@ -23,13 +26,25 @@
 #include "services/services_setup.h"
 #include "session_record.h"
 #include "sound/audio.h"
+#include "state/player_saves.h"
 #include "state/player_settings.h"
 #include "state/start_menu.h"
 #include "ui/keyboard_play.h"
 #include "views/views.h"
 #include "window.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "web/web_page.h"
+#endif
+
 namespace {
+
+#ifdef __EMSCRIPTEN__
+// The page's own folder, kept in the browser's storage between visits.
+constexpr const char* kWebHome = "/pixelforge";
+#endif
 
 const char* const kUsage =
     "usage: pixelforge [options]\n"
@@ -54,6 +69,8 @@ const char* const kUsage =
     "  --point X,Y@FRAME         rest the pointer at window pixel X,Y from a frame on "
     "(repeatable)\n"
     "  --fixed-dt S              every frame lasts S seconds (deterministic runs)\n"
+    "  --report PATH@FRAME       print a widget (Controller.widget) or save.<path> as JSON at a "
+    "frame (repeatable)\n"
     "  --figures                 print start-up, memory and processor figures on exit "
     "(scripts/window-figures)\n"
     "  --version                 print the version and exit\n";
@@ -66,13 +83,19 @@ struct Type {
   std::string target, text;
   long frame = 0;
 };
+struct Point {
+  float x = 0, y = 0;  // window pixels
+  long frame = 0;
+};
+
 struct KeyPress {
   SDL_Keycode key = SDLK_UNKNOWN;
   std::string text;  // what the key types, for a printable one
   long frame = 0, hold = 1;
 };
-struct Point {
-  float x = 0, y = 0;  // window pixels
+
+struct Report {
+  std::string target;
   long frame = 0;
 };
 
@@ -87,6 +110,7 @@ struct Args {
   std::vector<Press> presses;
   std::vector<Type> types;
   std::vector<Point> points;
+  std::vector<Report> reports;
   std::vector<KeyPress> keys;
 };
 
@@ -161,6 +185,13 @@ Args parse(int argc, char** argv) {
       const auto eq = typed.find('=');
       if (eq == std::string::npos || eq == 0) fail("--type takes Controller.widget=TEXT@FRAME");
       a.types.push_back({typed.substr(0, eq), typed.substr(eq + 1), frame});
+    } else if (opt == "--point") {
+      auto [where, frame] = atFrame(value(), "--point");
+      const auto comma = where.find(',');
+      if (comma == std::string::npos) fail("--point takes X,Y@FRAME");
+      a.points.push_back({static_cast<float>(wholeNumber(where.substr(0, comma), "--point")),
+                          static_cast<float>(wholeNumber(where.substr(comma + 1), "--point")),
+                          frame});
     } else if (opt == "--key") {
       // NAME@FRAME or NAME@FRAME+N (held for N frames).
       const std::string v = value();
@@ -176,15 +207,11 @@ Args parse(int argc, char** argv) {
       if (k.key == SDLK_UNKNOWN) fail("--key: no key named '" + name + "'");
       if (name.size() == 1 && static_cast<unsigned char>(name[0]) > ' ') k.text = name;
       a.keys.push_back(k);
-    } else if (opt == "--point") {
-      auto [where, frame] = atFrame(value(), "--point");
-      const auto comma = where.find(',');
-      if (comma == std::string::npos) fail("--point takes X,Y@FRAME");
-      a.points.push_back({static_cast<float>(wholeNumber(where.substr(0, comma), "--point")),
-                          static_cast<float>(wholeNumber(where.substr(comma + 1), "--point")),
-                          frame});
     } else if (opt == "--figures") {
       a.figures = true;
+    } else if (opt == "--report") {
+      auto [target, frame] = atFrame(value(), "--report");
+      a.reports.push_back({target, frame});
     } else if (opt == "--fixed-dt") {
       const std::string v = value();
       char* end = nullptr;
@@ -201,6 +228,9 @@ Args parse(int argc, char** argv) {
         a.frames > 0
             ? 1
             : (static_cast<std::uint64_t>(std::random_device{}()) << 32 | std::random_device{}());
+#ifdef __EMSCRIPTEN__
+  if (a.store.empty()) a.store = std::string(kWebHome) + "/store.sqlite";
+#endif
   if (a.store.empty()) a.store = pf::defaultStorePath();
   return a;
 }
@@ -288,93 +318,118 @@ void pushKey(pfapp::Window& window, const KeyPress& k, bool down) {
   }
 }
 
-int run(const Args& args, pfapp::Figures& figures) {
-  pf::Engine engine(pf::Engine::Options{args.seed, args.store, args.dataDir});
-  // A store that cannot be opened is not the end: the game runs on one in memory, and the
-  // start menu and the warning say so in the window.
-  if (!engine.store.error().empty())
-    std::cerr << "pixelforge: the store " << args.store << ": " << engine.store.error() << "\n";
-  if (!engine.store.ok()) fail("cannot open the store " + args.store + ": " + engine.store.error());
-  const bool scripted = args.frames > 0;
-  if (scripted) engine.browser.recordOnly(true);  // a scripted run never opens a real browser
+// A scripted look at the game: a widget's properties or a field of the record, on stdout.
+void report(pf::Engine& e, const std::string& path, long frame) {
+  std::string json;
+  if (path.rfind("save", 0) == 0 && (path.size() == 4 || path[4] == '.' || path[4] == '[')) {
+    std::string why;
+    auto ref = pf::fields::resolve(pf::fields::refTo(pf::PlayerSaves::instance().sv),
+                                   path.substr(4), &why);
+    json = ref ? ref.json() : "null";
+  } else if (const pf::WidgetRef* w = e.catalog.widget(path)) {
+    json = pf::widgetJson(*w);
+  } else {
+    json = "null";
+  }
+  std::cout << "report " << frame << " " << path << " " << json << std::endl;
+}
 
-  // Every session is recorded, so that a bug report can carry the script that replays it.
-  std::unique_ptr<pf::SessionRecord> recorder;
-  {
-    const bool chosen = !args.record.empty();
-    const std::string path = chosen ? args.record : pf::SessionRecord::besideStore(args.store);
-    if (!chosen && engine.store.writeStatus().fault == pf::StoreFault::OpenElsewhere) {
-      // The window that holds the store keeps its record; a second one would overwrite it.
-      engine.log.line("SessionRecord: the store is open in another window; not recorded");
-    } else if (!path.empty()) {
-      recorder = std::make_unique<pf::SessionRecord>(engine, path, args.seed, !chosen);
-      if (!recorder->ok()) {
-        if (chosen) fail("cannot write " + args.record + ": " + recorder->error());
-        std::cerr << "pixelforge: the session record " << path << ": " << recorder->error() << "\n";
+// One run of the window: what it holds, and one frame of it at a time, so that a platform
+// whose main loop is its own (a browser's animation frames) can call frame() from there.
+class App {
+ public:
+  App(const Args& args, pfapp::Figures& figures)
+      : args_(args),
+        figures_(figures),
+        engine_(pf::Engine::Options{args.seed, args.store, args.dataDir}) {
+    // A store that cannot be opened is not the end: the game runs on one in memory, and the
+    // start menu and the warning say so in the window.
+    if (!engine_.store.error().empty())
+      std::cerr << "pixelforge: the store " << args.store << ": " << engine_.store.error() << "\n";
+    if (!engine_.store.ok())
+      fail("cannot open the store " + args.store + ": " + engine_.store.error());
+    if (scripted_) engine_.browser.recordOnly(true);  // a scripted run never opens a browser
+
+    // Every session is recorded, so that a bug report can carry the script that replays it.
+    {
+      const bool chosen = !args.record.empty();
+      const std::string path = chosen ? args.record : pf::SessionRecord::besideStore(args.store);
+      if (!chosen && engine_.store.writeStatus().fault == pf::StoreFault::OpenElsewhere) {
+        // The window that holds the store keeps its record; a second one would overwrite it.
+        engine_.log.line("SessionRecord: the store is open in another window; not recorded");
+      } else if (!path.empty()) {
+        recorder_ = std::make_unique<pf::SessionRecord>(engine_, path, args.seed, !chosen);
+        if (!recorder_->ok()) {
+          if (chosen) fail("cannot write " + args.record + ": " + recorder_->error());
+          std::cerr << "pixelforge: the session record " << path << ": " << recorder_->error()
+                    << "\n";
+        }
       }
     }
+    pf::SocialManager::configure(pf::servicesFor(args.store, args.services, args.cloudDir));
+    pf::loadRemoteSettings(engine_, args.store);
+    session_ = std::make_unique<pf::Session>(engine_);
+    {
+      // The player's interface scale sizes the window (everything on it follows its size).
+      const float u = pf::PlayerSettings::instance().values().uiScale;
+      pfapp::Window::Options wo;
+      wo.width = static_cast<int>(std::lround(static_cast<float>(args.width) * u));
+      wo.height = static_cast<int>(std::lround(static_cast<float>(args.height) * u));
+      wo.minWidth = static_cast<int>(std::lround(static_cast<float>(wo.minWidth) * u));
+      wo.minHeight = static_cast<int>(std::lround(static_cast<float>(wo.minHeight) * u));
+      wo.vsync = !scripted_;
+      std::string error;
+      if (!window_.open(wo, error)) fail(error);
+    }
+    {
+      std::string error;
+      if (!pfapp::Icons::instance().init("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
+                                         error))
+        std::cerr << "pixelforge: " << error << " (pictures are drawn as placeholders)\n";
+    }
+    {
+      std::string error;
+      // Scripted runs need no speaker: straight to the silent driver unless one was chosen.
+      if (!audio_.open(error, scripted_ && !std::getenv("SDL_AUDIODRIVER")))
+        std::cerr << "pixelforge: " << error << " (the game runs silent)\n";
+    }
+    session_->openMenu();
+    if (recorder_) recorder_->menu();
+    last_ = SDL_GetPerformanceCounter();
+    appliedScale_ = engine_.uiScale;
   }
-  pf::SocialManager::configure(pf::servicesFor(args.store, args.services, args.cloudDir));
-  pf::loadRemoteSettings(engine, args.store);
-  pf::Session session(engine);
 
-  pfapp::Window window;
-  {
-    // The player's interface scale sizes the window (everything on it follows its size).
-    const float u = pf::PlayerSettings::instance().values().uiScale;
-    pfapp::Window::Options wo;
-    wo.width = static_cast<int>(std::lround(static_cast<float>(args.width) * u));
-    wo.height = static_cast<int>(std::lround(static_cast<float>(args.height) * u));
-    wo.minWidth = static_cast<int>(std::lround(static_cast<float>(wo.minWidth) * u));
-    wo.minHeight = static_cast<int>(std::lround(static_cast<float>(wo.minHeight) * u));
-    wo.vsync = !scripted;
-    std::string error;
-    if (!window.open(wo, error)) fail(error);
-  }
-  {
-    std::string error;
-    if (!pfapp::Icons::instance().init("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", error))
-      std::cerr << "pixelforge: " << error << " (pictures are drawn as placeholders)\n";
-  }
-  pfapp::AudioOut audio;
-  {
-    std::string error;
-    // Scripted runs need no speaker: straight to the silent driver unless one was chosen.
-    if (!audio.open(error, scripted && !std::getenv("SDL_AUDIODRIVER")))
-      std::cerr << "pixelforge: " << error << " (the game runs silent)\n";
+  ~App() {
+    pfapp::Icons::instance().shutdown();  // while the GL context still exists
   }
 
-  session.openMenu();
-  if (recorder) recorder->menu();
+  pf::Engine& engine() { return engine_; }
+  pfapp::Window& window() { return window_; }
+  long frames() const { return frame_; }
 
-  auto lifecycle = [&](pf::Lifecycle ev) {
-    if (recorder) recorder->lifecycle(ev);
-    session.lifecycle(ev);
-  };
+  // The application goes to the background or comes back (the window's events, or the page
+  // being hidden); the record is written on the way out.
+  void toBackground() {
+    if (!background_) background_ = true, lifecycle(pf::Lifecycle::Pause);
+  }
+  void toForeground() {
+    if (background_) background_ = false, lifecycle(pf::Lifecycle::Resume);
+  }
 
-  bool background = false, minimized = false, quit = false, shotOk = true;
-  Uint64 last = SDL_GetPerformanceCounter();
-  const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
-  std::vector<pf::Key> keys;  // the keys of keyboard play pressed in this frame
-  float appliedScale = engine.uiScale;
-  for (long frame = 1; !quit; ++frame) {
+  // One frame: events, scripted input, drawing, the game's frame. False once the run ends.
+  bool frame() {
+    ++frame_;
     SDL_Event ev;
-    keys.clear();
-    for (const auto& k : args.keys) {
-      if (k.frame == frame) pushKey(window, k, true);
-      if (k.frame + k.hold == frame) pushKey(window, k, false);
+    std::vector<pf::Key> keys;  // the keys of keyboard play pressed in this frame
+    for (const auto& k : args_.keys) {
+      if (k.frame == frame_) pushKey(window_, k, true);
+      if (k.frame + k.hold == frame_) pushKey(window_, k, false);
     }
     while (SDL_PollEvent(&ev)) {
-      const bool uiWantsIt = window.processEvent(ev);
-      auto toBackground = [&] {
-        if (!background) background = true, lifecycle(pf::Lifecycle::Pause);
-      };
-      auto toForeground = [&] {
-        if (background) background = false, lifecycle(pf::Lifecycle::Resume);
-      };
+      const bool uiWantsIt = window_.processEvent(ev);
       switch (ev.type) {
         case SDL_QUIT:
-          quit = true;
+          quit_ = true;
           break;
         case SDL_APP_WILLENTERBACKGROUND:
           toBackground();
@@ -385,16 +440,16 @@ int run(const Args& args, pfapp::Figures& figures) {
         case SDL_WINDOWEVENT:
           switch (ev.window.event) {
             case SDL_WINDOWEVENT_MINIMIZED:
-              minimized = true, toBackground();
+              minimized_ = true, toBackground();
               break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
               toBackground();
               break;
             case SDL_WINDOWEVENT_RESTORED:
-              minimized = false, toForeground();
+              minimized_ = false, toForeground();
               break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
-              minimized = false, toForeground();
+              minimized_ = false, toForeground();
               break;
             default:
               break;
@@ -409,75 +464,161 @@ int run(const Args& args, pfapp::Figures& figures) {
           break;
       }
     }
-    if (g_stopRequested) quit = true;
-    if (quit) break;
+    if (g_stopRequested) quit_ = true;
+    if (quit_) return false;
 
     const Uint64 nowTicks = SDL_GetPerformanceCounter();
-    float dt = args.fixedDt > 0 ? args.fixedDt
-                                : static_cast<float>(static_cast<double>(nowTicks - last) / ticks);
-    last = nowTicks;
+    float dt = args_.fixedDt > 0
+                   ? args_.fixedDt
+                   : static_cast<float>(static_cast<double>(nowTicks - last_) / ticks_);
+    last_ = nowTicks;
     dt = std::min(dt, 0.25f);
 
     // Keyboard play: a key presses the button its table names, as a click on it would.
     for (const pf::Key key : keys) pf::pressKey(key);
-    for (const auto& p : args.presses)
-      if (p.frame == frame) scriptedPress(engine, p.target);
-    for (const auto& t : args.types)
-      if (t.frame == frame) scriptedType(engine, t.target, t.text);
-    for (const auto& p : args.points)
-      if (p.frame == frame) window.pointAt(p.x, p.y);
+    for (const auto& p : args_.presses)
+      if (p.frame == frame_) scriptedPress(engine_, p.target);
+    for (const auto& t : args_.types)
+      if (t.frame == frame_) scriptedType(engine_, t.target, t.text);
+    for (const auto& p : args_.points)
+      if (p.frame == frame_) window_.pointAt(p.x, p.y);
+    for (const auto& r : args_.reports)
+      if (r.frame == frame_) report(engine_, r.target, frame_);
 
-    window.beginFrame();
-    pfapp::beginScreen(engine);
-    if (session.screen() == 0 && session.menu())
-      pfapp::drawStartMenu(*session.menu());
-    else if (session.screen() == 1 && session.game())
+    window_.beginFrame();
+    pfapp::beginScreen(engine_);
+    if (session_->screen() == 0 && session_->menu())
+      pfapp::drawStartMenu(*session_->menu());
+    else if (session_->screen() == 1 && session_->game())
       pfapp::drawGame();
-    if (session.screen() >= 0)
+    if (session_->screen() >= 0)
       pfapp::drawStoreWarning(
-          session.screen() == 1 ? pfapp::gameLayout().top.bottom() : pfapp::screenRect().y,
-          recorder ? recorder->problem() : std::string());
+          session_->screen() == 1 ? pfapp::gameLayout().top.bottom() : pfapp::screenRect().y,
+          recorder_ ? recorder_->problem() : std::string());
     pfapp::endScreen();
 
-    if (recorder) recorder->frame(dt);
-    session.frame(dt);
-    if (recorder) recorder->afterFrame(session);
-    audio.update(engine.audio, minimized);
-    if (engine.uiScale != appliedScale) {
-      window.rescale(engine.uiScale / appliedScale, engine.uiScale);
-      appliedScale = engine.uiScale;
+    if (recorder_) recorder_->frame(dt);
+    session_->frame(dt);
+    if (recorder_) recorder_->afterFrame(*session_);
+    audio_.update(engine_.audio, minimized_);
+    if (engine_.uiScale != appliedScale_) {
+      window_.rescale(engine_.uiScale / appliedScale_, engine_.uiScale);
+      appliedScale_ = engine_.uiScale;
     }
 
-    const bool lastFrame = scripted && frame >= args.frames;
-    if (!window.endFrame(lastFrame ? args.screenshot : std::string())) {
-      std::cerr << "pixelforge: cannot write the screenshot " << args.screenshot << "\n";
-      shotOk = false;
+    const bool lastFrame = scripted_ && frame_ >= args_.frames;
+    if (!window_.endFrame(lastFrame ? args_.screenshot : std::string())) {
+      std::cerr << "pixelforge: cannot write the screenshot " << args_.screenshot << "\n";
+      shotOk_ = false;
     }
-    figures.framePresented();
-    if (lastFrame) break;
-    if (minimized) SDL_Delay(30);  // nothing to show: spare the processor
+    figures_.framePresented();
+    if (lastFrame) return false;
+#ifndef __EMSCRIPTEN__              // the browser paces its own animation frames
+    if (minimized_) SDL_Delay(30);  // nothing to show: spare the processor
     // Keep to the frame rate the game asked for when the display does not pace us (no vsync).
-    if (!scripted && engine.targetFps > 0) {
-      const double period = static_cast<double>(SDL_GetPerformanceCounter() - nowTicks) / ticks;
-      const double want = 1.0 / engine.targetFps;
+    if (!scripted_ && engine_.targetFps > 0) {
+      const double period = static_cast<double>(SDL_GetPerformanceCounter() - nowTicks) / ticks_;
+      const double want = 1.0 / engine_.targetFps;
       if (period < want * 0.9) SDL_Delay(static_cast<Uint32>((want - period) * 1000.0));
     }
+#endif
+    return true;
   }
 
-  figures.sampleMemory();  // after the last frame, before anything is torn down
-  figures.quitting();
-  lifecycle(pf::Lifecycle::Quit);
-  pfapp::Icons::instance().shutdown();  // while the GL context still exists
-  return shotOk ? 0 : 1;
+  // The run ends: the record is written back as the game closes.
+  int finish() {
+    figures_.sampleMemory();  // after the last frame, before anything is torn down
+    figures_.quitting();
+    lifecycle(pf::Lifecycle::Quit);
+    return shotOk_ ? 0 : 1;
+  }
+
+ private:
+  void lifecycle(pf::Lifecycle ev) {
+    if (recorder_) recorder_->lifecycle(ev);
+    session_->lifecycle(ev);
+  }
+
+  const Args& args_;
+  pfapp::Figures& figures_;
+  const bool scripted_ = args_.frames > 0;
+  pf::Engine engine_;
+  std::unique_ptr<pf::SessionRecord> recorder_;
+  std::unique_ptr<pf::Session> session_;
+  pfapp::Window window_;
+  pfapp::AudioOut audio_;
+  bool background_ = false, minimized_ = false, quit_ = false, shotOk_ = true;
+  long frame_ = 0;
+  Uint64 last_ = 0;
+  const double ticks_ = static_cast<double>(SDL_GetPerformanceFrequency());
+  float appliedScale_ = 1;
+};
+
+#ifdef __EMSCRIPTEN__
+// The browser runs the loop: the stored career is read from the page's storage first, then
+// every animation frame is one frame of the game; the store goes back to the page's storage
+// after each write, when the page is hidden and when it closes.
+Args g_args;
+pfapp::Figures g_figures;  // off in the browser: its figures come from the page
+App* g_app = nullptr;
+
+void webFrame() {
+  if (!g_app) {
+    if (!pfweb::storageReady()) return;  // the career is still being read from the page
+    g_app = new App(g_args, g_figures);  // lives as long as the page
+    pfweb::onPageHidden([] {
+      g_app->toBackground();
+      g_app->engine().store.flush();
+      pfweb::saveStorage();
+    });
+    pfweb::onPageShown([] { g_app->toForeground(); });
+    // The store lives in the page's memory: a copy that does not reach the browser's storage
+    // is a write that failed, and the player is told as for any other.
+    pfweb::onStorageFailed([](const char* why) {
+      pf::PlayerSaves::instance().copyElsewhereFailed(std::string("the browser's storage: ") + why);
+    });
+  }
+  pfweb::fitCanvas(g_app->window());
+  static bool drawn = false;
+  const bool more = g_app->frame();
+  if (!std::exchange(drawn, true)) pfweb::firstFrame();
+  // One slice of the store's writer a frame; what reached the store goes to the page.
+  g_app->engine().store.runDeferred(1);
+  pfweb::saveStorageAfter(g_app->engine().store.writeSerial());
+  if (!more) {  // a scripted run's last frame: the record is written back as on closing
+    pfweb::onPageHidden({});  // the game has closed: nothing left to write when the page goes
+    pfweb::onPageShown({});
+    g_app->finish();
+    g_app->engine().store.flush();
+    std::cout << "stopped at frame " << g_app->frames() << std::endl;
+    pfweb::saveStorage();
+    emscripten_cancel_main_loop();
+  }
+}
+#endif
+
+int run(const Args& args, pfapp::Figures& figures) {
+  App app(args, figures);
+  while (app.frame()) {
+  }
+  return app.finish();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __EMSCRIPTEN__
+  pfweb::mountStorage(kWebHome);
+#endif
   const Args args = parse(argc, argv);
   installSignals();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // ours write the record back first
   if (SDL_Init(0) != 0) fail(std::string("cannot start SDL: ") + SDL_GetError());
+#ifdef __EMSCRIPTEN__
+  g_args = args;
+  emscripten_set_main_loop(webFrame, 0, 0);
+  return 0;  // the page keeps running the loop
+#endif
   pfapp::Figures figures;
   figures.on = args.figures;
   const int rc = run(args, figures);

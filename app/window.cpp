@@ -5,12 +5,16 @@
 #include <imgui_freetype.h>
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
-#include <stb_image_write.h>
 
 #include <cstdlib>
 
+#ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>  // WebGL 2
+#else
+#include <stb_image_write.h>
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/gl.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -134,8 +138,13 @@ bool Window::open(const Options& opt, std::string& error) {
   const float expected = std::max(
       std::min(static_cast<float>(opt.width) / 450.0f, static_cast<float>(opt.height) / 800.0f),
       0.5f);
-  firstFonts_ = std::async(
-      std::launch::async, [atlas = atlas_.get(), expected] { return makeAtlas(*atlas, expected); });
+#ifdef PF_NO_THREADS
+  const auto policy = std::launch::deferred;  // no threads here: built when first asked for
+#else
+  const auto policy = std::launch::async;
+#endif
+  firstFonts_ =
+      std::async(policy, [atlas = atlas_.get(), expected] { return makeAtlas(*atlas, expected); });
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot start the video system: ") + SDL_GetError();
     return false;
@@ -149,10 +158,18 @@ bool Window::open(const Options& opt, std::string& error) {
         "from a desktop session, or under xvfb-run";
     return false;
   }
+#ifdef __EMSCRIPTEN__
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  const char* const glslVersion = "#version 300 es";
+#else
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  const char* const glslVersion = "#version 330 core";
+#endif
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
@@ -180,7 +197,7 @@ bool Window::open(const Options& opt, std::string& error) {
   io.IniFilename = nullptr;  // the layout is ours, nothing to remember
   io.LogFilename = nullptr;
   io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
-  if (!ImGui_ImplSDL2_InitForOpenGL(window_, gl_) || !ImGui_ImplOpenGL3_Init("#version 330 core")) {
+  if (!ImGui_ImplSDL2_InitForOpenGL(window_, gl_) || !ImGui_ImplOpenGL3_Init(glslVersion)) {
     error = "cannot start the interface renderer";
     return false;
   }
@@ -253,7 +270,12 @@ void Window::uploadFontAtlas() {
   ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
   unsigned char* pixels = nullptr;
   int w = 0, h = 0;
+#ifdef __EMSCRIPTEN__
+  // WebGL has no texture swizzle: the browser gets white pixels with their coverage as alpha.
+  atlas.GetTexDataAsRGBA32(&pixels, &w, &h);
+#else
   atlas.GetTexDataAsAlpha8(&pixels, &w, &h);
+#endif
   if (fontTexture_) glDeleteTextures(1, &fontTexture_);
   fontTexture_ = 0;
   glGenTextures(1, &fontTexture_);
@@ -262,14 +284,18 @@ void Window::uploadFontAtlas() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+#ifdef __EMSCRIPTEN__
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+#else
   // One byte of coverage per pixel, read by the shader as white with that alpha: the same
   // colours as an RGBA atlas of white pixels, in a quarter of the memory.
   const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
   glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+#endif
   atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(fontTexture_)));
   atlas.ClearTexData();  // the pixels live in the texture now; the glyph tables stay
 }
@@ -315,6 +341,10 @@ bool Window::endFrame(const std::string& screenshotPath) {
 }
 
 bool Window::writePng(const std::string& path) {
+#ifdef __EMSCRIPTEN__
+  (void)path;
+  return false;  // the page has no file to write to: a browser takes its own screenshots
+#else
   // The back buffer, before it is presented; GL's rows run bottom-up.
   const int w = width_, h = height_;
   std::vector<unsigned char> px(static_cast<std::size_t>(w) * h * 4), flipped(px.size());
@@ -327,6 +357,7 @@ bool Window::writePng(const std::string& path) {
                 flipped.data() + static_cast<std::size_t>(y) * row);
   for (std::size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
   return stbi_write_png(path.c_str(), w, h, 4, flipped.data(), static_cast<int>(row)) != 0;
+#endif
 }
 
 }  // namespace pfapp

@@ -55,6 +55,9 @@ bool AudioOut::open(std::string& error, bool silent) {
 void AudioOut::update(pf::Audio& game, bool muted) {
   const auto pending = game.takePending();
   if (!device_) return;
+#ifdef PF_NO_THREADS
+  maker_->step();  // no worker here: the sounds are made between frames
+#endif
   const SoundMaker::Effects* fx = maker_->effects();
   SDL_LockAudioDevice(device_);
   typing_ = fx ? &fx->typing : nullptr;

@@ -4,6 +4,18 @@
 
 namespace pfapp {
 
+#ifdef PF_NO_THREADS
+SoundMaker::SoundMaker(int rate) : rate_(rate) {}
+
+SoundMaker::~SoundMaker() = default;
+
+void SoundMaker::step() {
+  if (!effectsReady_.load(std::memory_order_relaxed)) return makeEffects();
+  if (wanted_.set < 0 || wanted_ == made_) return;
+  track_ = std::make_shared<synth::Track>(synth::musicTrack(wanted_.set, wanted_.index, rate_));
+  made_ = wanted_;
+}
+#else
 SoundMaker::SoundMaker(int rate) : rate_(rate), worker_([this] { work(); }) {}
 
 SoundMaker::~SoundMaker() {
@@ -15,6 +27,9 @@ SoundMaker::~SoundMaker() {
   wake_.notify_all();
   worker_.join();
 }
+
+void SoundMaker::step() {}
+#endif
 
 const SoundMaker::Effects* SoundMaker::effects() const {
   return effectsReady_.load(std::memory_order_acquire) ? &effects_ : nullptr;
@@ -35,14 +50,19 @@ std::shared_ptr<const synth::Track> SoundMaker::track(int set, int index) {
   return nullptr;
 }
 
-void SoundMaker::work() {
-  // The effects are small and quick; the first press of the game may already want one.
+void SoundMaker::makeEffects() {
   for (const char* name : pf::sound::kAll) {
     if (cancel_.load(std::memory_order_relaxed)) return;
     effects_.oneShots[name] = synth::effect(name, rate_);
   }
   effects_.typing = synth::typingLoop(rate_);
   effectsReady_.store(true, std::memory_order_release);
+}
+
+void SoundMaker::work() {
+  // The effects are small and quick; the first press of the game may already want one.
+  makeEffects();
+  if (!effectsReady_.load(std::memory_order_relaxed)) return;  // quit before they were made
 
   std::unique_lock lock(m_);
   for (;;) {

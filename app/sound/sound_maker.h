@@ -34,6 +34,9 @@ class SoundMaker {
   // making it (and abandons one still being made for an earlier request); null meanwhile.
   // `index` wraps around the set, as the game's track numbers do.
   std::shared_ptr<const synth::Track> track(int set, int index);
+  // Where the build has no threads (the browser), the owner calls this between frames: the
+  // effects first, then a wanted track, one piece of work a call. Elsewhere it does nothing.
+  void step();
 
  private:
   struct Key {
@@ -41,6 +44,7 @@ class SoundMaker {
     bool operator==(const Key&) const = default;
   };
   void work();
+  void makeEffects();
 
   const int rate_;
   Effects effects_;

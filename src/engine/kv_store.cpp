@@ -236,11 +236,14 @@ KvStore::~KvStore() {
   }
   wake_.notify_all();
   if (writer_.joinable()) writer_.join();  // the writer stores what is pending before it ends
+  if (!threaded_) runDeferred(static_cast<std::size_t>(-1));
   sqlite3_close(db_);
   if (lockFd_ >= 0) ::close(lockFd_);
 }
 
 void KvStore::waitIdle() const {
+  // Without a writer the pending writes are made here, before the call that waits for them.
+  if (!threaded_) const_cast<KvStore*>(this)->runDeferred(static_cast<std::size_t>(-1));
   std::unique_lock lock(queueMutex_);
   ++waiting_;
   wake_.wait(lock, [this] { return queue_.empty() && !writing_; });
@@ -260,7 +263,7 @@ void KvStore::setLater(const std::string& key, std::function<std::string()> make
       if (d.key == key && d.make)
         d.make = std::move(make), d.done = std::move(done), replaced = true;
     if (!replaced) queue_.push_back(Deferred{key, std::move(make), std::move(done)});
-    if (!writer_.joinable()) writer_ = std::thread([this] { writerLoop(); });
+    if (threaded_ && !writer_.joinable()) writer_ = std::thread([this] { writerLoop(); });
   }
   wake_.notify_all();
 }
@@ -270,7 +273,7 @@ void KvStore::trimLater(const std::string& prefix, std::size_t keep) {
   {
     std::lock_guard lock(queueMutex_);
     queue_.push_back(Deferred{prefix, {}, {}, keep});
-    if (!writer_.joinable()) writer_ = std::thread([this] { writerLoop(); });
+    if (threaded_ && !writer_.joinable()) writer_ = std::thread([this] { writerLoop(); });
   }
   wake_.notify_all();
 }
@@ -288,6 +291,7 @@ void KvStore::trim(const std::string& prefix, std::size_t keep) {
 }
 
 bool KvStore::flush() {
+  if (!threaded_) runDeferred(static_cast<std::size_t>(-1));
   std::unique_lock lock(queueMutex_);
   ++waiting_;
   wake_.wait(lock, [this] { return queue_.empty() && !writing_; });
@@ -300,41 +304,58 @@ void KvStore::writerLoop() {
   for (;;) {
     wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
     if (queue_.empty()) return;  // stopping, and nothing is left to store
-    Deferred job = std::move(queue_.front());
-    queue_.pop_front();
-    writing_ = true;
-    lock.unlock();
-    bool ok = false;
-    if (!job.make) {
-      trim(job.key, job.keep);
-      lock.lock();
-      writing_ = false;
-      wake_.notify_all();
-      continue;
-    }
-    try {
-      const std::string value = job.make();
-      ok = write(job.key, &value);
-      // Another program holds the store: try again a little later, here where no frame
-      // waits, unless a newer value or a caller is waiting, or the store is closing.
-      for (int retry = 0; !ok && retry < 4; ++retry) {
-        if (writeStatus().fault != StoreFault::Locked) break;
-        {
-          std::lock_guard q(queueMutex_);
-          if (stop_ || waiting_ > 0 || !queue_.empty()) break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        ok = write(job.key, &value);
-      }
-    } catch (...) {  // a value that could not be made is a failed write, not a dead writer
-      record({StoreFault::Other, "the value of " + job.key + " could not be made"});
-    }
-    if (job.done) job.done(ok);
+    runFront(lock);
+  }
+}
+
+void KvStore::runFront(std::unique_lock<std::mutex>& lock) {
+  Deferred job = std::move(queue_.front());
+  queue_.pop_front();
+  writing_ = true;
+  lock.unlock();
+  bool ok = false;
+  if (!job.make) {
+    trim(job.key, job.keep);
     lock.lock();
-    if (!ok) failed_ = true;
     writing_ = false;
     wake_.notify_all();
+    return;
   }
+  try {
+    const std::string value = job.make();
+    ok = write(job.key, &value);
+    // Another program holds the store: try again a little later, where no frame waits (only
+    // the writer thread may sleep), unless a newer value or a caller is waiting, or the store
+    // is closing. On the caller the game's daily retry does it.
+    for (int retry = 0; threaded_ && !ok && retry < 4; ++retry) {
+      if (writeStatus().fault != StoreFault::Locked) break;
+      {
+        std::lock_guard q(queueMutex_);
+        if (stop_ || waiting_ > 0 || !queue_.empty()) break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      ok = write(job.key, &value);
+    }
+  } catch (...) {  // a value that could not be made is a failed write, not a dead writer
+    record({StoreFault::Other, "the value of " + job.key + " could not be made"});
+  }
+  if (job.done) job.done(ok);
+  lock.lock();
+  if (!ok) failed_ = true;
+  writing_ = false;
+  wake_.notify_all();
+}
+
+void KvStore::useWriterThread(bool on) {
+  std::lock_guard lock(queueMutex_);
+  if (!writer_.joinable()) threaded_ = on && kHaveThreads;
+}
+
+bool KvStore::runDeferred(std::size_t max) {
+  std::unique_lock lock(queueMutex_);
+  if (threaded_) return !queue_.empty() || writing_;
+  for (std::size_t n = 0; n < max && !queue_.empty(); ++n) runFront(lock);
+  return !queue_.empty();
 }
 
 bool KvStore::has(const std::string& key) const { return get(key).has_value(); }

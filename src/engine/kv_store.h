@@ -81,6 +81,15 @@ class KvStore {
   // On the writer thread, after the writes queued before it: deletes the keys that start with
   // `prefix` beyond the `keep` last of them in key order.
   void trimLater(const std::string& prefix, std::size_t keep);
+  // Where the platform has no threads (a browser build without them) deferred writes wait in
+  // the queue until the main loop makes them in slices with runDeferred(); any other call
+  // makes the pending ones first, so the store reads the same either way. Tests switch the
+  // writer off with useWriterThread(false) before the first deferred write.
+  void useWriterThread(bool on);
+  bool writerThread() const { return threaded_; }
+  // Without a writer thread: makes and stores up to `max` pending deferred writes on the
+  // caller. True while writes are still pending (with a writer thread: still being made).
+  bool runDeferred(std::size_t max = 1);
   // Waits until every deferred write is stored; false when one of them failed since the last
   // flush.
   bool flush();
@@ -108,6 +117,8 @@ class KvStore {
   std::string openAt(const std::string& path, bool& damaged);
   void moveAside(const std::string& why, const std::string& stamp);
   void writerLoop();
+  // Makes and stores the front job; `lock` holds queueMutex_ before and after.
+  void runFront(std::unique_lock<std::mutex>& lock);
   void waitIdle() const;  // until no deferred write is pending or running
   bool write(const std::string& key, const std::string* value);  // nullptr: delete
   void trim(const std::string& prefix, std::size_t keep);
@@ -132,6 +143,12 @@ class KvStore {
   bool failed_ = false;      // a deferred write failed since the last flush
   mutable int waiting_ = 0;  // callers waiting for the writer: it stops retrying for them
   std::thread writer_;       // started by the first deferred write
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  static constexpr bool kHaveThreads = false;
+#else
+  static constexpr bool kHaveThreads = true;
+#endif
+  bool threaded_ = kHaveThreads;  // deferred writes go to the writer thread, else runDeferred
 };
 
 // Where the player's store lives: $PIXELFORGE_HOME, else $XDG_DATA_HOME/pixelforge, else

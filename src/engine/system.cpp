@@ -1,7 +1,11 @@
 #include "engine/system.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -51,6 +55,10 @@ void Browser::open(const std::string& url) {
   if (!acceptable(url)) return;
   opened_.push_back(url);
   if (recordOnly_) return;
+#ifdef __EMSCRIPTEN__
+  // In a browser the page opens it in a new tab (the address travels as data, never as code).
+  EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, url.c_str());
+#else
   const char* argv[] = {"xdg-open", url.c_str(), nullptr};
   pid_t pid;
   if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) ==
@@ -59,6 +67,7 @@ void Browser::open(const std::string& url) {
     int status;
     waitpid(pid, &status, WNOHANG);
   }
+#endif
 }
 
 bool RemoteSettings::loadFile(const std::string& path) {

@@ -42,6 +42,10 @@ class PlayerSaves {
   // ---- what the player is told ----
   // Once per frame: takes in the outcome of the newest write of the career and logs a change.
   void checkStore();
+  // A copy of the store that the platform keeps elsewhere could not be made (the browser's
+  // storage, where the store itself lives in memory): said like a failed write, until the next
+  // write of the career succeeds and the copy is tried again.
+  void copyElsewhereFailed(const std::string& why) { adopt({StoreFault::Other, why}); }
   StoreFault saveFault() const { return fault_; }  // None while the career is being saved
   // The lasting warning while the career is not being saved (headline, reason, when the game
   // tries again), in the player's language; empty while it is saved.

@@ -182,6 +182,43 @@ TEST(KvStore, PendingWritesReachTheFileWhenTheStoreCloses) {
   for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
 }
 
+// Without threads (the browser build) the main loop makes deferred writes in slices; any read
+// before that still sees them, and closing the store keeps them.
+TEST(KvStore, WithoutAWriterThreadTheMainLoopMakesWritesInSlices) {
+  const auto path = (std::filesystem::temp_directory_path() / "pf_sliced_test.sqlite").string();
+  std::filesystem::remove(path);
+  {
+    KvStore s(path);
+    s.useWriterThread(false);
+    EXPECT_FALSE(s.writerThread());
+    const auto caller = std::this_thread::get_id();
+    std::thread::id madeOn;
+    int made = 0;
+    s.setLater("a", [&] { return ++made, std::string("1"); });
+    s.setLater("b", [&] { return ++made, std::string("2"); });
+    s.setLater("a", [&] {  // replaces the pending "1"
+      return madeOn = std::this_thread::get_id(), ++made, std::string("3");
+    });
+    EXPECT_EQ(made, 0);  // nothing happens until the loop or a read asks
+    EXPECT_TRUE(s.runDeferred(1));
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(madeOn, caller);
+    EXPECT_EQ(s.get("a"), "3");  // a read makes what is still pending first
+    EXPECT_EQ(s.get("b"), "2");
+    EXPECT_FALSE(s.runDeferred(1));
+
+    s.setLater("bad", []() -> std::string { throw std::runtime_error("no value"); });
+    EXPECT_FALSE(s.flush());  // a failure is reported, not swallowed
+    EXPECT_FALSE(s.has("bad"));
+    s.setLater("c", [] { return std::string("kept"); });
+  }
+  {
+    KvStore s(path);
+    EXPECT_EQ(s.get("c"), "kept");
+  }
+  for (const char* suffix : {"", "-wal", "-shm", ".lock"}) std::filesystem::remove(path + suffix);
+}
+
 TEST(DataFolder, StaysInsideItsFolder) {
   DataFolder d(PF_SOURCE_DATA_DIR);
   EXPECT_FALSE(d.read("../CMakeLists.txt"));

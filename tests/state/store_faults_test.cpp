@@ -344,5 +344,22 @@ TEST(StoreFaults, AFolderThatCannotHoldAStoreIsSaidInTheWindow) {
   EXPECT_NE(PlayerSaves::instance().saveWarning().find(L().StoreTexts.Unusable), std::string::npos);
 }
 
+// The browser keeps the store in its own storage: a copy that fails there is said in the window
+// like any failed write, and goes with the next write that succeeds.
+TEST(StoreFaults, ACopyElsewhereThatFailsWarnsUntilTheNextWrite) {
+  TestGame g;
+  g.session.openMenu();
+  auto& ps = PlayerSaves::instance();
+  ASSERT_EQ(ps.saveFault(), StoreFault::None);
+  ps.copyElsewhereFailed("the browser's storage: QuotaExceededError");
+  EXPECT_EQ(ps.saveFault(), StoreFault::Other);
+  EXPECT_EQ(ps.saveWarning().rfind(L().StoreTexts.NotSaving, 0), 0u) << ps.saveWarning();
+  EXPECT_TRUE(g.engine.log.contains(
+      "PlayerSaves: the career is not being saved: write failed (the browser's storage: "
+      "QuotaExceededError)"));
+  EXPECT_TRUE(ps.store());
+  EXPECT_EQ(ps.saveWarning(), "");
+}
+
 }  // namespace
 }  // namespace pf

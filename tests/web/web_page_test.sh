@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# The browser build in a real headless browser: the page loads, the start menu draws (a
+# screenshot that is not blank), a new career starts through scripted presses, and after the
+# page is loaded again in the same browser profile the career is still there (its name, its
+# date, and the start menu's "continue").
+#
+# Needs emcc and chromium; without them it says so and is skipped (exit 77). The web libraries
+# are built once into the cache outside the clone (scripts/web-deps).
+#   tests/web/web_page_test.sh OUT_DIR
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+out="${1:?usage: web_page_test.sh OUT_DIR}"
+browser=$(command -v chromium || command -v chromium-browser || true)
+if ! command -v emcc >/dev/null || [ -z "$browser" ] || ! command -v node >/dev/null; then
+  echo "web_page: skipped: needs emcc, chromium and node (apt-get install emscripten chromium)"
+  exit 77
+fi
+fail() {
+  echo "web_page: FAILED: $*"
+  exit 1
+}
+mkdir -p "$out"
+rm -rf "$out/profile" "$out/profile-touch" "$out"/*.png "$out"/*.log
+
+echo "== building the page"
+"$root/scripts/web" --build
+
+port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+python3 -m http.server "$port" --bind 127.0.0.1 --directory "$root/build-web" >"$out/server.log" 2>&1 &
+server=$!
+trap 'kill "$server" 2>/dev/null || true' EXIT
+for _ in $(seq 50); do
+  python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/pixelforge.html')" \
+    2>/dev/null && break
+  sleep 0.1
+done
+
+fixed="--fixed-dt&0.016&--seed&7"
+# The game screen is up some 200 frames after "new game"; then the start tutorial as a player
+# goes through it: an avatar, next, the name, and next until it ends.
+presses="--press&StartMenu.newGameButton@20&--press&Tutors.avatar[2]@260&--press&Tutors.NextPage_Start@270"
+presses+="&--type&Tutors.nameField=Webster@290"
+for f in $(seq 300 6 560); do presses+="&--press&Tutors.NextPage_Start@$f"; done
+date="--report&save.namePlayer@FRAME&--report&save.day@FRAME&--report&save.mouth@FRAME"
+
+# One browser, one profile: the start menu, a new career, the page again (the career must be
+# there), then the flat and the jobs panel of the continued career.
+node --experimental-websocket "$root/tests/web/drive_page.mjs" "$browser" "$out/profile" "$out" \
+  "http://127.0.0.1:$port/pixelforge.html" \
+  "start_menu=$fixed&--frames&90" \
+  "career=$fixed&$presses&${date//FRAME/1190}&--frames&1200" \
+  "reload=$fixed&--report&StartMenu.continueButton@40&${date//FRAME/40}&--frames&60" \
+  "flat=$fixed&--press&StartMenu.continueButton@20&--frames&240" \
+  "panel=$fixed&--press&StartMenu.continueButton@20&--press&MenuManager.jobsButton@200&--frames&260" ||
+  fail "the page could not be driven (see $out/*.log)"
+
+# A finger on "new game" (the green button, in a profile of its own): the game screen opens.
+node --experimental-websocket "$root/tests/web/drive_page.mjs" "$browser" "$out/profile-touch" "$out" \
+  "http://127.0.0.1:$port/pixelforge.html" \
+  "touch@195,434=--fixed-dt&0.016&--report&Tutors.TutorArray[0]@490&--frames&500" ||
+  fail "the page could not be driven by touch (see $out/touch.log)"
+
+# The reports the page printed: "report FRAME PATH JSON".
+reported() { grep -o "report [0-9]* $2 .*" "$out/$1.log" | head -n1 | cut -d' ' -f4-; }
+for shot in start_menu flat panel; do
+  # Not blank: a drawn screen has hundreds of colours, a blank canvas one or two.
+  colours=$(convert "$out/$shot.png" -format '%k' info:)
+  [ "$colours" -gt 200 ] || fail "the $shot screenshot is blank ($colours colours)"
+done
+
+name=$(reported career save.namePlayer)
+day=$(reported career save.day)
+month=$(reported career save.mouth)
+grep -q "storage: saved" "$out/career.log" || fail "the career never reached the page's storage"
+[ "$name" = '"Webster"' ] || fail "the new career has the name $name, not \"Webster\""
+echo "web_page: new career $name, day $day, month $month"
+
+touched=$(reported touch 'Tutors.TutorArray\[0\]')
+echo "$touched" | grep -q '"active":true' || fail "a tap on new game did not open the game: $touched"
+
+cont=$(reported reload StartMenu.continueButton)
+echo "$cont" | grep -q '"active":true' || fail "no continue on the start menu after a reload: $cont"
+[ "$(reported reload save.namePlayer)" = "$name" ] || fail "the career's name is lost after a reload"
+[ "$(reported reload save.day)" = "$day" ] && [ "$(reported reload save.mouth)" = "$month" ] ||
+  fail "the career's date went from $day/$month to $(reported reload save.day)/$(reported reload save.mouth)"
+grep -h -o "first frame: [0-9]* ms" "$out"/start_menu.log
+echo "web_page: passed"
