@@ -34,6 +34,17 @@ bool mainScreenCovered() {
   return false;
 }
 
+Rect fullPage(pf::ui::Button& close, Rect& head) {
+  const Rect screen = screenRect();
+  backdrop(screen, 0x1B1F38FF, palette::kNightDeep);
+  Rect page = screen.inset(dp(12), dp(12));
+  page = page.centered(std::min(page.w, dp(520)), page.h);
+  head = page.cutTop(dp(48), dp(12));
+  button(close, head.cutRight(dp(48), dp(8)),
+         {.fill = 0x3A4380FF, .roundingDp = 24, .textDp = 20, .caption = "✕"});
+  return page;
+}
+
 void backdrop(Rect r, std::uint32_t top, std::uint32_t bottom) {
   ImDrawList* dl = drawList();
   dl->AddRectFilledMultiColor(r.min(), r.max(), rgba(top), rgba(top), rgba(bottom), rgba(bottom));

@@ -57,14 +57,8 @@ void drawMessageLog() {
   if (!log || !log->LogPanel.visible()) return;
   const bool wasBlocked = inputBlocked();
   blockInput(wasBlocked || messageOnTop());
-  const Rect screen = screenRect();
-  backdrop(screen, 0x1B1F38FF, kNightDeep);
-  Rect page = screen.inset(dp(12), dp(12));
-  page = page.centered(std::min(page.w, dp(520)), page.h);
-
-  Rect head = page.cutTop(dp(48), dp(12));
-  button(log->closeButton, head.cutRight(dp(48), dp(8)),
-         {.fill = 0x3A4380FF, .roundingDp = 24, .textDp = 20, .caption = "✕"});
+  Rect head;
+  Rect page = fullPage(log->closeButton, head);
   glyph("📜", head.cutLeft(dp(40), dp(10)).centered(dp(34), dp(34)));
   text(log->titleText, head,
        {.sizeDp = 20, .color = kWhite, .valign = 1, .bold = true, .wrap = false, .ellipsis = true});

@@ -155,15 +155,9 @@ void drawStatsPanel() {
   if (!m || !s || !m->StatsPanel.visible()) return;
   const bool wasBlocked = inputBlocked();
   blockInput(wasBlocked || cardAbove());
-  const Rect screen = screenRect();
-  backdrop(screen, 0x1B1F38FF, kNightDeep);
-  Rect page = screen.inset(dp(12), dp(12));
-  page = page.centered(std::min(page.w, dp(520)), page.h);
-
   // The player, and the way back.
-  Rect head = page.cutTop(dp(48), dp(12));
-  button(m->statsCloseButton, head.cutRight(dp(48), dp(8)),
-         {.fill = 0x3A4380FF, .roundingDp = 24, .textDp = 20, .caption = "✕"});
+  Rect head;
+  Rect page = fullPage(m->statsCloseButton, head);
   Rect face = head.cutLeft(dp(48), dp(10));
   drawList()->AddCircleFilled(face.center(), face.w * 0.5f, rgba(0x454E8AFF), 32);
   image(s->avatarPictures[1], face.inset(dp(5)));

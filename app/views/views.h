@@ -86,6 +86,10 @@ bool cardViewOnTop();  // view_cards.cpp
 // ---- shared decoration (view_common.cpp) ----
 void backdrop(Rect r, std::uint32_t top,
               std::uint32_t bottom);  // vertical gradient with a pixel pattern
+// A page over the whole screen (statistics, the message log): the night backdrop, a column at
+// most 520 dp wide, and its head row with `close` on the right. Returns the column below the
+// head; `head` keeps the row's room left of the button.
+Rect fullPage(pf::ui::Button& close, Rect& head);
 void spinner(ImVec2 center, float radius, double time, std::uint32_t color);
 // Dark ink on a light plate, white on a dark one.
 std::uint32_t inkOn(std::uint32_t fill);
