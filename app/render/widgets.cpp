@@ -1,5 +1,6 @@
 #include "render/widgets.h"
 
+#include <imgui_internal.h>  // the keyboard focus of a page that changed
 #include <imgui_stdlib.h>
 
 #include <algorithm>
@@ -203,6 +204,11 @@ void endScreen() {
   ImDrawList* dl = ImGui::GetForegroundDrawList();
   drawNotice(dl);
   if (!g_tip.text.empty()) floatingNote(dl, g_tip.text, g_tip.anchor, 0x1B2036F2u);
+  // A page that changed under the keyboard's focus (the concept's next page): the focus moves
+  // to the first button of what is on the screen now, not to one that is gone.
+  const ImGuiContext& g = *ImGui::GetCurrentContext();
+  if (g.NavId != 0 && !g.NavIdIsAlive && g.NavWindow == ImGui::GetCurrentWindow())
+    ImGui::NavInitWindow(ImGui::GetCurrentWindow(), true);
   ImGui::End();
   g_blocked = false;
 }
@@ -411,9 +417,12 @@ void inputField(pf::ui::InputField& f, Rect r, const FieldOpts& o) {
   ImGuiInputTextFlags flags = ImGuiInputTextFlags_CallbackEdit;
   if (!f.interactable || g_blocked) flags |= ImGuiInputTextFlags_ReadOnly;
   int limit = f.charLimit;
+  // Under a covering card the field is out of the keyboard's reach too, as the buttons are.
+  if (g_blocked) ImGui::PushItemFlag(ImGuiItemFlags_NoNav, true);
   const bool changed = o.hint.empty() ? ImGui::InputText("##f", &buf, flags, limitChars, &limit)
                                       : ImGui::InputTextWithHint("##f", std::string(o.hint).c_str(),
                                                                  &buf, flags, limitChars, &limit);
+  if (g_blocked) ImGui::PopItemFlag();
   state.editing = ImGui::IsItemActive();
   ImGui::PopStyleColor(5);
   ImGui::PopStyleVar(2);
