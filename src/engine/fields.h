@@ -35,11 +35,12 @@ template <class T, class M>
 struct Field {
   std::string_view name;
   M T::*ptr;
+  std::string_view key;  // `,"name":` as the writer puts it down (the first field skips the comma)
 };
 
 template <class T, class M>
-constexpr Field<T, M> field(std::string_view n, M T::*p) {
-  return {n, p};
+constexpr Field<T, M> field(std::string_view n, M T::*p, std::string_view key) {
+  return {n, p, key};
 }
 
 // Specialised per record by PF_RECORD.
@@ -92,7 +93,7 @@ void writeJson(JsonOut& o, const T& v) {
   bool first = true;
   std::apply(
       [&](const auto&... f) {
-        ((first ? void() : o.raw(','), first = false, o.key(f.name), writeValue(o, v.*(f.ptr))),
+        ((o.raw(first ? f.key.substr(1) : f.key), first = false, writeValue(o, v.*(f.ptr))),
          ...);
       },
       Table<T>::fields);
@@ -338,7 +339,9 @@ Ref resolve(Ref root, std::string_view path, std::string* reason = nullptr);
 
 }  // namespace pf::fields
 
-#define PF_FIELD(T, name) ::pf::fields::field(#name, &T::name)
+#define PF_FIELD(T, name) PF_FIELD_AS(T, name, name)
+// A member stored under another name (a C++ keyword as a key).
+#define PF_FIELD_AS(T, member, name) ::pf::fields::field(#name, &T::member, ",\"" #name "\":")
 #define PF_RECORD(T, ...)                                        \
   template <>                                                    \
   struct pf::fields::Table<T> {                                  \
