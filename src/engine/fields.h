@@ -93,8 +93,7 @@ void writeJson(JsonOut& o, const T& v) {
   bool first = true;
   std::apply(
       [&](const auto&... f) {
-        ((o.raw(first ? f.key.substr(1) : f.key), first = false, writeValue(o, v.*(f.ptr))),
-         ...);
+        ((o.raw(first ? f.key.substr(1) : f.key), first = false, writeValue(o, v.*(f.ptr))), ...);
       },
       Table<T>::fields);
   o.raw('}');
