@@ -28,12 +28,10 @@ std::string shipped(const std::string& code) {
   return fields::toJson(l);
 }
 
-// The end of the JSON value that starts at `at`.
-std::size_t valueEnd(const std::string& j, std::size_t at) {
-  int depth = 0;
+// Follows JSON strings a character at a time: true while `c` belongs to one (quotes included).
+struct Strings {
   bool str = false, esc = false;
-  for (std::size_t i = at; i < j.size(); ++i) {
-    const char c = j[i];
+  bool step(char c) {
     if (str) {
       if (esc)
         esc = false;
@@ -41,9 +39,19 @@ std::size_t valueEnd(const std::string& j, std::size_t at) {
         esc = true;
       else if (c == '"')
         str = false;
-      continue;
+      return true;
     }
-    if (c == '"') str = true;
+    return str = c == '"';
+  }
+};
+
+// The end of the JSON value that starts at `at`.
+std::size_t valueEnd(const std::string& j, std::size_t at) {
+  int depth = 0;
+  Strings strings;
+  for (std::size_t i = at; i < j.size(); ++i) {
+    const char c = j[i];
+    if (strings.step(c)) continue;
     if (c == '[' || c == '{') ++depth;
     if (c == ']' || c == '}') --depth;
     if (depth < 0 || (depth == 0 && c == ',')) return i;
@@ -70,25 +78,16 @@ std::string without(std::string j, const std::string& key) {
 // Every list of the file emptied, at every depth.
 std::string emptied(const std::string& j) {
   std::string out;
-  bool str = false, esc = false;
+  Strings strings;
   for (std::size_t i = 0; i < j.size(); ++i) {
     const char c = j[i];
-    if (!str && c == '[') {
+    if (!strings.str && c == '[') {
       out += "[]";
       i = valueEnd(j, i) - 1;
       continue;
     }
     out += c;
-    if (str) {
-      if (esc)
-        esc = false;
-      else if (c == '\\')
-        esc = true;
-      else if (c == '"')
-        str = false;
-    } else if (c == '"') {
-      str = true;
-    }
+    strings.step(c);
   }
   return out;
 }
