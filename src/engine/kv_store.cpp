@@ -360,6 +360,12 @@ bool KvStore::runDeferred(std::size_t max) {
 
 bool KvStore::has(const std::string& key) const { return get(key).has_value(); }
 
+std::string KvStore::freeKey(const std::string& base) const {
+  std::string key = base;
+  for (int n = 2; has(key); ++n) key = base + "-" + std::to_string(n);
+  return key;
+}
+
 std::optional<std::string> KvStore::get(const std::string& key, bool* failed) const {
   if (failed) *failed = false;
   if (!db_) {

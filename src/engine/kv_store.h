@@ -66,6 +66,8 @@ class KvStore {
   const std::string& path() const { return path_; }
 
   bool has(const std::string& key) const;
+  // `base`, or `base-2`, `base-3`... the first not in the store: a copy under it overwrites none.
+  std::string freeKey(const std::string& base) const;
   // The value, or nothing when the key is absent. `failed` (when given) tells an absent key
   // from a store that could not be read.
   std::optional<std::string> get(const std::string& key, bool* failed = nullptr) const;

@@ -192,9 +192,8 @@ void MessageLog::load() {
   }
   if (!text || parse(*text, entries_)) return;
   // Never written over unread: the old text is kept under a dated key, and the player is told.
-  const std::string base = std::string(PlayerSaves::kLogKey) + ".aside." + e.system.now().stamp();
-  std::string key = base;
-  for (int n = 2; e.store.has(key); ++n) key = base + "-" + std::to_string(n);
+  const std::string key =
+      e.store.freeKey(std::string(PlayerSaves::kLogKey) + ".aside." + e.system.now().stamp());
   if (e.store.set(key, *text)) {
     log("MessageLog: unreadable log kept as " + key);
     noticeText.text = fillIn(L().LogTexts.Unreadable, {{"key", key}});

@@ -89,9 +89,7 @@ bool PlayerSaves::keepAside(const std::string& text, std::string& key) {
       key = k;
       return true;
     }
-  const std::string base = std::string(kAsidePrefix) + Engine::instance().system.now().stamp();
-  key = base;
-  for (int n = 2; st.has(key); ++n) key = base + "-" + std::to_string(n);  // never overwritten
+  key = st.freeKey(std::string(kAsidePrefix) + Engine::instance().system.now().stamp());
   if (!st.set(key, text)) {
     adopt(st.writeStatus());
     return false;
