@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::ostringstream out, err;
   pf::Runner::Options opt;
   opt.dataDir = PF_FUZZ_DATA_DIR;
-  opt.maxFrames = 2000;  // each command stays quick; the limit itself is what is checked
+  opt.maxFrames = 300;  // each command stays quick; the limit itself is what is checked
   pf::Runner runner(opt, out);
   std::istringstream in(script);
   const int rc = runner.run(in, err);

@@ -89,22 +89,21 @@ std::string widgetText(const WidgetRef& ref) {
 }
 
 const WidgetRef* Inspector::findWidget(const std::string& name) const {
-  auto it = widgets_.find(name);
-  return it == widgets_.end() ? nullptr : &it->second;
+  return widgets_.find(name);
 }
 
 fields::Ref Inspector::findField(const std::string& name) const {
-  auto it = fields_.find(name);
-  return it == fields_.end() ? fields::Ref{} : it->second;
+  const fields::Ref* r = fields_.find(name);
+  return r ? *r : fields::Ref{};
 }
 
 bool Inspector::fieldJson(const std::string& name, std::string& out) const {
-  if (auto it = fields_.find(name); it != fields_.end()) {
-    out = it->second.json();
+  if (const fields::Ref* r = fields_.find(name)) {
+    out = r->json();
     return true;
   }
-  if (auto it = computed_.find(name); it != computed_.end()) {
-    out = it->second();
+  if (const auto* f = computed_.find(name)) {
+    out = (*f)();
     return true;
   }
   return false;

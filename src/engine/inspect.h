@@ -2,10 +2,14 @@
 // runner, the tests and a debug overlay. No rule of the game reads these tables.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "engine/fields.h"
 #include "engine/ui.h"
@@ -18,21 +22,59 @@ using WidgetRef = std::variant<ui::Panel*, ui::Text*, ui::Image*, ui::Button*, u
 std::string widgetJson(const WidgetRef& w);
 std::string widgetText(const WidgetRef& w);  // the text a widget shows (a button's caption)
 
+// Names to values, filled while a controller binds and looked up by the runner, the tests and
+// the window's scripted presses. A game registers thousands of names at every start and looks up
+// a few: appending costs nothing, and the table is sorted at the first look-up after a change. A
+// name registered again takes its latest value, as an assignment would.
+template <class V>
+class NameTable {
+ public:
+  void set(const std::string& name, V v) {
+    items_.emplace_back(name, std::move(v));
+    sorted_ = false;
+  }
+  const V* find(std::string_view name) const {
+    sort();
+    auto it = std::lower_bound(items_.begin(), items_.end(), name,
+                               [](const auto& item, std::string_view n) { return item.first < n; });
+    return it != items_.end() && it->first == name ? &it->second : nullptr;
+  }
+
+ private:
+  void sort() const {
+    if (sorted_) return;
+    std::stable_sort(items_.begin(), items_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Of each run of one name keep the last registered.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+      if (i + 1 < items_.size() && items_[i + 1].first == items_[i].first) continue;
+      if (kept != i) items_[kept] = std::move(items_[i]);
+      ++kept;
+    }
+    items_.resize(kept);
+    sorted_ = true;
+  }
+
+  mutable std::vector<std::pair<std::string, V>> items_;
+  mutable bool sorted_ = true;
+};
+
 class Inspector {
  public:
   template <class W>
   Inspector& widget(const std::string& name, W& w) {
-    widgets_[name] = &w;
+    widgets_.set(name, &w);
     return *this;
   }
   template <class T>
   Inspector& field(const std::string& name, T& v) {
-    fields_[name] = fields::refTo(v);
+    fields_.set(name, fields::refTo(v));
     return *this;
   }
   // A value computed on demand, written as JSON.
   Inspector& computed(const std::string& name, std::function<std::string()> f) {
-    computed_[name] = std::move(f);
+    computed_.set(name, std::move(f));
     return *this;
   }
 
@@ -40,12 +82,11 @@ class Inspector {
   // JSON of a field or computed value; false when there is none of that name.
   bool fieldJson(const std::string& name, std::string& out) const;
   fields::Ref findField(const std::string& name) const;
-  const std::map<std::string, WidgetRef>& widgets() const { return widgets_; }
 
  private:
-  std::map<std::string, WidgetRef> widgets_;
-  std::map<std::string, fields::Ref> fields_;
-  std::map<std::string, std::function<std::string()>> computed_;
+  NameTable<WidgetRef> widgets_;
+  NameTable<fields::Ref> fields_;
+  NameTable<std::function<std::string()>> computed_;
 };
 
 class Catalog;

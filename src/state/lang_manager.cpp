@@ -76,16 +76,35 @@ bool LangManager::loadCode(const std::string& code) {
     log.line("LangSystem ERROR: the language file " + fileOf(code) + " is missing");
     return false;
   }
+  // Every game (and every runner script, test and fuzz input) loads the same two files: a text
+  // read before is copied, not parsed and checked again.
+  struct Read {
+    std::string text;
+    Lang lang;
+    std::vector<std::string> places;
+  };
+  static Read reads[2];
+  static std::size_t nextRead = 0;
   Lang fresh;
-  std::string err;
-  std::vector<std::string> wrong;
-  if (!fields::fromJson(*text, fresh, &err, &wrong)) {
-    issues_.push_back({FileIssue::Kind::Unreadable, code, err});
-    log.line("LangSystem ERROR: the language file " + fileOf(code) + " cannot be read (" + err +
-             ")");
-    return false;
+  std::vector<std::string> places;
+  if (auto known = std::find_if(std::begin(reads), std::end(reads),
+                                [&](const Read& r) { return !r.text.empty() && r.text == *text; });
+      known != std::end(reads)) {
+    fresh = known->lang;
+    places = known->places;
+  } else {
+    std::string err;
+    std::vector<std::string> wrong;
+    if (!fields::fromJson(*text, fresh, &err, &wrong)) {
+      issues_.push_back({FileIssue::Kind::Unreadable, code, err});
+      log.line("LangSystem ERROR: the language file " + fileOf(code) + " cannot be read (" + err +
+               ")");
+      return false;
+    }
+    places = languageShapeIssues(*text, fresh, wrong);
+    reads[nextRead] = {*text, fresh, places};
+    nextRead = (nextRead + 1) % std::size(reads);
   }
-  std::vector<std::string> places = languageShapeIssues(*text, fresh, wrong);
   // A file that holds none of the game's texts is no better than a missing one.
   std::size_t absent = 0;
   std::apply(
