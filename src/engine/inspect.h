@@ -29,8 +29,8 @@ std::string widgetText(const WidgetRef& w);  // the text a widget shows (a butto
 template <class V>
 class NameTable {
  public:
-  void set(const std::string& name, V v) {
-    items_.emplace_back(name, std::move(v));
+  void set(std::string name, V v) {
+    items_.emplace_back(std::move(name), std::move(v));
     sorted_ = false;
   }
   const V* find(std::string_view name) const {
@@ -63,18 +63,18 @@ class NameTable {
 class Inspector {
  public:
   template <class W>
-  Inspector& widget(const std::string& name, W& w) {
-    widgets_.set(name, &w);
+  Inspector& widget(std::string name, W& w) {  // by value: most names are built for the call
+    widgets_.set(std::move(name), &w);
     return *this;
   }
   template <class T>
-  Inspector& field(const std::string& name, T& v) {
-    fields_.set(name, fields::refTo(v));
+  Inspector& field(std::string name, T& v) {
+    fields_.set(std::move(name), fields::refTo(v));
     return *this;
   }
   // A value computed on demand, written as JSON.
-  Inspector& computed(const std::string& name, std::function<std::string()> f) {
-    computed_.set(name, std::move(f));
+  Inspector& computed(std::string name, std::function<std::string()> f) {
+    computed_.set(std::move(name), std::move(f));
     return *this;
   }
 

@@ -54,6 +54,13 @@ TEST(Runner, ErrorsNameTheLineAndStop) {
                 "error: 2: 'StartMenu.statusText' is not a button"},
            Case{"set save.LVL \"x\"\n", "error: 1: set save.LVL: the value does not fit the field"},
            Case{"set save.LVL {\n", "error: 1: set save.LVL: the value is not JSON"},
+           // Values a stored record could not bring back: the game would read past a list or a
+           // table (a short list is otherwise only noticed when the menu reads it).
+           Case{"set save.tutors []\nmenu\n",
+                "error: 1: set save.tutors: the value is outside what the game can read"},
+           Case{"set save.roomSetting.cpu 99\n",
+                "error: 1: set save.roomSetting.cpu: the value is outside what the game can read "
+                "(roomSetting.cpu)"},
            Case{"frame -1\n", "error: 1: frame needs DT, a number of seconds >= 0"},
            Case{"get live.money\n", "error: 1: the game screen is not open"},
        }) {

@@ -482,8 +482,33 @@ std::string Runner::doSet(const std::string& rest) {
   if (!ref) return "set " + path + ": " + why;
   auto doc = parseJson(value);
   if (!doc.ok) return "set " + path + ": the value is not JSON (" + doc.error + ")";
+  Save& sv = PlayerSaves::instance().sv;
+  const Save before = sv;
   if (!ref.ops->assign(doc.root, ref.ptr))
     return "set " + path + ": the value does not fit the field";
+  // The live record must stay one the game can read: a list shorter than the game indexes or a
+  // value out of its range would be repaired if it came from the store, and is refused here.
+  Save probe = sv;
+  std::vector<std::string> reset;
+  probe.Aibolit_save(&reset);
+  auto repaired = fields::resolve(fields::refTo(probe), path.substr(4), &why);
+  if (!repaired || repaired.json() != ref.json()) {
+    sv = before;
+    // The repair names values without their indices ("Studio.ListWorker.energi"); of those,
+    // the ones this path holds or lies in.
+    std::string plain;
+    for (std::size_t i = path.size() > 5 ? 5 : path.size(); i < path.size(); ++i) {
+      if (path[i] == '[') i = path.find(']', i);
+      if (i == std::string::npos) break;
+      if (path[i] != ']') plain += path[i];
+    }
+    std::string names;
+    for (const auto& n : reset)
+      if (n.rfind(plain, 0) == 0 || plain.rfind(n, 0) == 0)
+        names += (names.empty() ? " (" : ", ") + n;
+    return "set " + path + ": the value is outside what the game can read" +
+           (names.empty() ? "" : names + ")");
+  }
   return {};
 }
 
