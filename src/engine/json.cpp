@@ -1,6 +1,7 @@
 #include "engine/json.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -92,26 +93,28 @@ void JsonOut::string(std::string_view s) {
   std::size_t run = 0;
   std::size_t i = 0;
 #if defined(__SSE2__)
-  // Sixteen bytes at a time, copied as they are checked, up to the first that needs an escape;
-  // the word loop below takes it from there.
-  {
-    const __m128i control = _mm_set1_epi8(0x1f);
-    const __m128i quote = _mm_set1_epi8('"');
-    const __m128i slash = _mm_set1_epi8('\\');
-    while (i + 16 <= n) {
+  const __m128i control = _mm_set1_epi8(0x1f);
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i slash = _mm_set1_epi8('\\');
+#endif
+  while (i < n) {
+#if defined(__SSE2__)
+    // Sixteen bytes at a time, copied as they are checked; a block with an escape is copied up
+    // to it, and the bytes below take the escape.
+    if (run == i && i + 16 <= n) {
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + i));
       const __m128i bad =
           _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, slash)),
                        _mm_cmpeq_epi8(_mm_min_epu8(v, control), v));  // 0x1f and below
-      if (_mm_movemask_epi8(bad) != 0) break;
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(end_), v);
-      end_ += 16;
-      i += 16;
+      const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(bad));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(end_), v);  // within the room of the rest
+      const std::size_t plain = mask == 0 ? 16 : static_cast<std::size_t>(std::countr_zero(mask));
+      end_ += plain;
+      i += plain;
+      run = i;
+      if (mask == 0) continue;
     }
-    run = i;
-  }
 #endif
-  while (i < n) {
     // Most texts need no escape at all: skip them a word at a time.
     if (i + 8 <= n) {
       std::uint64_t w;
@@ -154,6 +157,8 @@ void JsonOut::string(std::string_view s) {
           *end_++ = hex[c >> 4];
           *end_++ = hex[c & 15];
       }
+      ++i;  // what follows the escape goes back to the wide steps
+      break;
     }
   }
   put(s.substr(run));

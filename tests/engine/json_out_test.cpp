@@ -133,6 +133,50 @@ std::string valueText(const T& v) {
   return o.take();
 }
 
+// Texts with escapes anywhere, many to a text and close together, against a byte-by-byte
+// reference.
+TEST(JsonOut, EscapesManyToAText) {
+  auto reference = [](const std::string& in) {
+    std::string out = "\"";
+    for (unsigned char c : in) {
+      if (c == '"' || c == '\\') {
+        out += '\\';
+        out += static_cast<char>(c);
+      } else if (c == '\n') {
+        out += "\\n";
+      } else if (c == '\r') {
+        out += "\\r";
+      } else if (c == '\t') {
+        out += "\\t";
+      } else if (c == '\b') {
+        out += "\\b";
+      } else if (c == '\f') {
+        out += "\\f";
+      } else if (c < 0x20) {
+        static constexpr char hex[] = "0123456789abcdef";
+        out += "\\u00";
+        out += hex[c >> 4];
+        out += hex[c & 15];
+      } else {
+        out += static_cast<char>(c);
+      }
+    }
+    return out + "\"";
+  };
+  std::mt19937 gen(3);
+  const char pool[] = {'a', ' ',  '~',  '\x7f', '\xd0', '\x9a', '\xff',
+                       '"', '\\', '\n', '\t',   '\x01', '\x1f'};
+  for (int k = 0; k < 3000; ++k) {
+    std::string in(gen() % 120, 'a');
+    const unsigned specials = 1 + gen() % 12;  // one in `specials` bytes is picked from the pool
+    for (char& c : in)
+      if (gen() % specials == 0) c = pool[gen() % sizeof pool];
+    JsonOut o;
+    o.string(in);
+    ASSERT_EQ(o.str(), reference(in)) << k;
+  }
+}
+
 // Arrays of reals and of flags are written in one go; they must read as the elements written
 // one by one would, non-finite values and the negative zero included.
 TEST(JsonOut, ArraysOfScalarsAsTheirElements) {
