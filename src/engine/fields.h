@@ -11,10 +11,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/json.h"
@@ -72,6 +74,10 @@ void writeValue(JsonOut& o, const T& v) {
     o.real(v);
   } else if constexpr (std::is_same_v<T, std::string>) {
     o.string(v);
+  } else if constexpr (std::is_same_v<T, std::vector<float>>) {
+    o.reals(v.data(), v.size());
+  } else if constexpr (std::is_same_v<T, Bools> || std::is_same_v<T, std::vector<bool>>) {
+    o.booleans(v);
   } else if constexpr (IsVector<T>::value) {
     o.raw('[');
     bool first = true;
@@ -87,23 +93,32 @@ void writeValue(JsonOut& o, const T& v) {
   }
 }
 
+// The key is a constant of each field (the first without its comma), so that putting it down is
+// a copy of a known size.
+template <class T, std::size_t I>
+void writeField(JsonOut& o, const T& v) {
+  constexpr auto& f = std::get<I>(Table<T>::fields);
+  constexpr std::string_view key = f.key.substr(I == 0 ? 1 : 0);
+  o.raw(key);
+  writeValue(o, v.*(f.ptr));
+}
+
+template <class T, std::size_t... I>
+void writeFields(JsonOut& o, const T& v, std::index_sequence<I...>) {
+  (writeField<T, I>(o, v), ...);
+}
+
 template <class T>
 void writeJson(JsonOut& o, const T& v) {
   o.raw('{');
-  bool first = true;
-  std::apply(
-      [&](const auto&... f) {
-        ((o.raw(first ? f.key.substr(1) : f.key), first = false, writeValue(o, v.*(f.ptr))), ...);
-      },
-      Table<T>::fields);
+  writeFields(o, v, std::make_index_sequence<std::tuple_size_v<decltype(Table<T>::fields)>>{});
   o.raw('}');
 }
 
 template <class T>
 std::string toJson(const T& v) {
   static thread_local std::size_t lastSize = 0;  // records of a kind keep their size
-  JsonOut o;
-  o.reserve(lastSize + lastSize / 8 + 256);
+  JsonOut o(lastSize + lastSize / 8 + 256);
   writeJson(o, v);
   lastSize = o.size();
   return o.take();
@@ -143,6 +158,37 @@ bool readStep(simdjson::dom::element e, T& out, std::string_view step) {
   return ok;
 }
 
+// A stored key against a field's name, without a call: the names are short, so two overlapping
+// loads from each end cover them.
+inline bool sameKey(std::string_view a, std::string_view b) {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  const char* p = a.data();
+  const char* q = b.data();
+  if (n >= 8) {
+    std::uint64_t x, y;
+    for (std::size_t i = 0; i + 8 < n; i += 8) {
+      std::memcpy(&x, p + i, 8);
+      std::memcpy(&y, q + i, 8);
+      if (x != y) return false;
+    }
+    std::memcpy(&x, p + n - 8, 8);
+    std::memcpy(&y, q + n - 8, 8);
+    return x == y;
+  }
+  if (n >= 4) {
+    std::uint32_t x0, y0, x1, y1;
+    std::memcpy(&x0, p, 4);
+    std::memcpy(&y0, q, 4);
+    std::memcpy(&x1, p + n - 4, 4);
+    std::memcpy(&y1, q + n - 4, 4);
+    return x0 == y0 && x1 == y1;
+  }
+  for (std::size_t i = 0; i < n; ++i)
+    if (p[i] != q[i]) return false;
+  return true;
+}
+
 template <class T>
 struct Reader {
   using Fn = bool (*)(simdjson::dom::element, T&, std::string_view);
@@ -168,11 +214,11 @@ struct Reader {
     std::size_t guess = 0;  // stored keys normally come in declaration order
     for (auto kv : obj) {
       std::size_t hit = N;
-      if (guess < N && entries[guess].name == kv.key) {
+      if (guess < N && sameKey(entries[guess].name, kv.key)) {
         hit = guess;
       } else {
         for (std::size_t i = 0; i < N; ++i)
-          if (entries[i].name == kv.key) {
+          if (sameKey(entries[i].name, kv.key)) {
             hit = i;
             break;
           }

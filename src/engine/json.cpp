@@ -1,11 +1,16 @@
 #include "engine/json.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/json_real.h"
 
@@ -29,12 +34,31 @@ void JsonOut::int64(std::int64_t v) {
   end_ = std::to_chars(end_, end_ + 24, v).ptr;
 }
 
-void JsonOut::real(float v) {
+namespace {
+// Non-finite values become the nearest finite value; "-0" would read back as the integer 0, so
+// the zero written is the one that round-trips.
+float storable(float v) {
   if (!std::isfinite(v))
     v = std::isnan(v) ? 0.0f : std::copysign(std::numeric_limits<float>::max(), v);
-  if (v == 0) v = 0;  // "-0" would read back as the integer 0: write the zero that round-trips
-  room(16);
-  end_ = json::shortestReal(end_, v);
+  return v == 0 ? 0.0f : v;
+}
+}  // namespace
+
+void JsonOut::real(float v) {
+  room(24);  // the text takes at most 16, the digits are put down eight bytes at a time
+  end_ = json::shortestReal(end_, storable(v));
+}
+
+void JsonOut::reals(const float* v, std::size_t n) {
+  room(n * 17 + 32);  // a comma and 16 chars each, and the last one's scratch
+  char* p = end_;
+  *p++ = '[';
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i) *p++ = ',';
+    p = json::shortestReal(p, storable(v[i]));
+  }
+  *p++ = ']';
+  end_ = p;
 }
 
 void JsonOut::real(double v) {
@@ -68,7 +92,29 @@ void JsonOut::string(std::string_view s) {
   *end_++ = '"';
   std::size_t run = 0;
   std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i control = _mm_set1_epi8(0x1f);
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i slash = _mm_set1_epi8('\\');
+#endif
   while (i < n) {
+#if defined(__SSE2__)
+    // Sixteen bytes at a time, copied as they are checked; a block with an escape is copied up
+    // to it, and the bytes below take the escape.
+    if (run == i && i + 16 <= n) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + i));
+      const __m128i bad =
+          _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, slash)),
+                       _mm_cmpeq_epi8(_mm_min_epu8(v, control), v));  // 0x1f and below
+      const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(bad));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(end_), v);  // within the room of the rest
+      const std::size_t plain = mask == 0 ? 16 : static_cast<std::size_t>(std::countr_zero(mask));
+      end_ += plain;
+      i += plain;
+      run = i;
+      if (mask == 0) continue;
+    }
+#endif
     // Most texts need no escape at all: skip them a word at a time.
     if (i + 8 <= n) {
       std::uint64_t w;
@@ -111,6 +157,8 @@ void JsonOut::string(std::string_view s) {
           *end_++ = hex[c >> 4];
           *end_++ = hex[c & 15];
       }
+      ++i;  // what follows the escape goes back to the wide steps
+      break;
     }
   }
   put(s.substr(run));
@@ -154,13 +202,8 @@ JsonDoc parseJson(std::string_view text) {
 
 namespace {
 template <class I>
-bool readInteger(simdjson::dom::element e, I& out) {
+bool readIntegerRest(simdjson::dom::element e, I& out) {
   using L = std::numeric_limits<I>;
-  std::int64_t i;
-  if (e.get_int64().get(i) == simdjson::SUCCESS) {
-    out = i < L::min() ? L::min() : i > L::max() ? L::max() : static_cast<I>(i);
-    return i >= L::min() && i <= L::max();
-  }
   std::uint64_t u;
   if (e.get_uint64().get(u) == simdjson::SUCCESS) {
     out = L::max();
@@ -184,6 +227,15 @@ bool readInteger(simdjson::dom::element e, I& out) {
   return false;
 }
 }  // namespace
+
+namespace json_detail {
+bool readIntegerSlow(simdjson::dom::element e, std::int32_t& out) {
+  return readIntegerRest(e, out);
+}
+bool readIntegerSlow(simdjson::dom::element e, std::int64_t& out) {
+  return readIntegerRest(e, out);
+}
+}  // namespace json_detail
 
 std::string tameNumbers(std::string_view text, std::vector<std::string>* where) {
   std::string out;
@@ -249,28 +301,6 @@ std::string tameNumbers(std::string_view text, std::vector<std::string>* where) 
     i = j;
   }
   return out;
-}
-
-bool readInt32(simdjson::dom::element e, std::int32_t& out) { return readInteger(e, out); }
-bool readInt64(simdjson::dom::element e, std::int64_t& out) { return readInteger(e, out); }
-
-bool readFloat(simdjson::dom::element e, float& out) {
-  double d;
-  if (e.get_double().get(d) != simdjson::SUCCESS) return false;
-  constexpr double lim = std::numeric_limits<float>::max();
-  out = static_cast<float>(d < -lim ? -lim : d > lim ? lim : d);
-  return d >= -lim && d <= lim;
-}
-
-bool readBool(simdjson::dom::element e, bool& out) {
-  return e.get_bool().get(out) == simdjson::SUCCESS;
-}
-
-bool readString(simdjson::dom::element e, std::string& out) {
-  std::string_view s;
-  if (e.get_string().get(s) != simdjson::SUCCESS) return false;
-  out.assign(s);
-  return true;
 }
 
 }  // namespace pf

@@ -66,6 +66,27 @@ void writeDigits(char* out, U v, int n) {
   }
 }
 
+static_assert(std::endian::native == std::endian::little,
+              "digit words are laid out low byte first");
+
+// The eight decimal digits of v < 10^8 (leading zeros included) as the bytes of a word, the
+// first digit in the lowest byte: each lane is split in two by a multiply and shift (4 digits,
+// then 2, then 1), with no division.
+std::uint64_t eightDigits(std::uint32_t v) {
+  const std::uint64_t halves = (v / 10000) | (static_cast<std::uint64_t>(v % 10000) << 32);
+  const std::uint64_t hundreds = ((halves * 10486) >> 20) & 0x0000007F0000007FULL;
+  const std::uint64_t pairs = hundreds | ((halves - 100 * hundreds) << 16);
+  const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000FULL;
+  const std::uint64_t digits = tens | ((pairs - 10 * tens) << 8);
+  return digits + 0x3030303030303030ULL;
+}
+
+// The n digits of v < 10^8 as a word, the first in the lowest byte. Writing it puts down eight
+// bytes: the callers have that room and write what follows over the rest.
+std::uint64_t digitsWord(std::uint32_t v, int n) { return eightDigits(v) >> (8 * (8 - n)); }
+
+void putWord(char* out, std::uint64_t w) { std::memcpy(out, &w, 8); }
+
 // F's largest run of integers that it holds exactly: past it, a whole value's plain form is its
 // exact integer, which padding the shortest digits with zeros does not always give.
 template <class F>
@@ -88,7 +109,10 @@ char* shortest(char* out, F v) {
     const auto whole = static_cast<std::uint64_t>(v);
     if (static_cast<F>(whole) == v && (whole % 100000 != 0)) {
       const int n = digitCount(whole);
-      writeDigits(out, whole, n);
+      if (n <= 8)
+        putWord(out, digitsWord(static_cast<std::uint32_t>(whole), n));
+      else
+        writeDigits(out, whole, n);
       return out + n;
     }
   }
@@ -110,11 +134,29 @@ char* shortest(char* out, F v) {
       std::memset(out + n, '0', static_cast<std::size_t>(exp));
       return out + n + exp;
     }
-    if (sciExp >= 0) {  // 12.34
-      const int whole = sciExp + 1;
-      writeDigits(out + 1, sig, n);
-      std::memmove(out, out + 1, static_cast<std::size_t>(whole));
+    if (sciExp >= 0 && n <= 8) {     // 12.34: all the digits, then the point and the fraction
+      const int whole = sciExp + 1;  // 1..7: at least one digit is the fraction's
+      const std::uint64_t w = digitsWord(static_cast<std::uint32_t>(sig), n);
+      putWord(out, w);
       out[whole] = '.';
+      putWord(out + whole + 1, w >> (8 * whole));
+      return out + n + 1;
+    }
+    if (sciExp >=
+        0) {  // the same with more digits: the fraction's right to left, the point, the rest
+      char* p = out + n + 1;
+      int frac = -exp;
+      for (; frac >= 2; frac -= 2) {
+        p -= 2;
+        std::memcpy(p, kPairs + 2 * static_cast<unsigned>(sig % 100), 2);
+        sig /= 100;
+      }
+      if (frac == 1) {
+        *--p = static_cast<char>('0' + static_cast<unsigned>(sig % 10));
+        sig /= 10;
+      }
+      *--p = '.';
+      writeDigits(out, sig, sciExp + 1);
       return out + n + 1;
     }
     out[0] = '0', out[1] = '.';  // 0.0012

@@ -5,7 +5,7 @@
 
 namespace pf::json {
 
-// Writes `v` (finite) at `out` and returns the end. Room needed: 16 chars for a float, 25 for a
+// Writes `v` (finite) at `out` and returns the end. Room needed: 24 chars for a float, 25 for a
 // double.
 char* shortestReal(char* out, float v);
 char* shortestReal(char* out, double v);
