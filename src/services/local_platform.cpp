@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "engine/engine.h"
 
@@ -105,16 +106,27 @@ LocalPlatform::LocalPlatform(const std::string& where) : where_(where) {
   }
   if (fresh) {
     // The tables move from the log into the file itself, which then goes to disk: a lost log
-    // cannot take them along.
+    // cannot take them along. The two syncs run beside the first frame; the first write waits
+    // for them (settle).
     exec("PRAGMA wal_checkpoint(TRUNCATE)");
-    if (const std::string why = syncToDisk(where); !why.empty())
-      log("the new file may not be on disk yet (" + why + ")");
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    syncProblem_ = syncToDisk(where);
+#else
+    syncer_ = std::thread([this, where] { syncProblem_ = syncToDisk(where); });
+#endif
   }
   // Scores are reported at every income: a lost last report costs nothing, a sync each time would.
   exec("PRAGMA synchronous=NORMAL");
 }
 
+void LocalPlatform::settle() {
+  if (syncer_.joinable()) syncer_.join();
+  if (!syncProblem_.empty())
+    log("the new file may not be on disk (" + std::exchange(syncProblem_, {}) + ")");
+}
+
 LocalPlatform::~LocalPlatform() {
+  settle();
   if (Engine::exists()) Engine::instance().loop.cancelOwner(this);
   sqlite3_close(db_);
 }
@@ -176,6 +188,7 @@ void LocalPlatform::loadAchievements(
 
 bool LocalPlatform::complete(const std::string& id) {
   if (!db_) return false;
+  settle();
   Stmt q(db_,
          "INSERT INTO achievements(id, unlocked_at) VALUES(?1, ?2) ON CONFLICT(id) DO NOTHING");
   if (!q.s) {
@@ -225,6 +238,7 @@ void LocalPlatform::loadScore(const std::string& board,
 void LocalPlatform::reportScore(const std::string& board, std::int64_t value,
                                 std::function<void(bool)> done) {
   later([this, board, value, done = std::move(done)] {
+    settle();
     bool ok = signedIn_ && db_;
     if (ok) {
       // The board keeps the player's best: a lower report leaves it as it is.
