@@ -333,6 +333,13 @@ void report(pf::Engine& e, const std::string& path, long frame) {
   std::cout << "report " << frame << " " << path << " " << json << std::endl;
 }
 
+// The page's store lives in memory and costs no syncs: only a desktop store waits to be made.
+#ifdef __EMSCRIPTEN__
+constexpr bool kStoreFileLater = false;
+#else
+constexpr bool kStoreFileLater = true;
+#endif
+
 // One run of the window: what it holds, and one frame of it at a time, so that a platform
 // whose main loop is its own (a browser's animation frames) can call frame() from there.
 class App {
@@ -340,7 +347,7 @@ class App {
   App(const Args& args, pfapp::Figures& figures)
       : args_(args),
         figures_(figures),
-        engine_(pf::Engine::Options{args.seed, args.store, args.dataDir}) {
+        engine_(pf::Engine::Options{args.seed, args.store, args.dataDir, kStoreFileLater}) {
     // A store that cannot be opened is not the end: the game runs on one in memory, and the
     // start menu and the warning say so in the window.
     if (!engine_.store.error().empty())
@@ -511,6 +518,8 @@ class App {
       shotOk_ = false;
     }
     figures_.framePresented();
+    // A first start's store file is made now that the player sees the window, not before.
+    if (frame_ == 1) engine_.store.makeFileLater();
     if (lastFrame) return false;
 #ifndef __EMSCRIPTEN__              // the browser paces its own animation frames
     if (minimized_) SDL_Delay(30);  // nothing to show: spare the processor

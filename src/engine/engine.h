@@ -26,6 +26,9 @@ class Engine {
     std::uint64_t seed = 1;
     std::string storePath = ":memory:";
     std::string dataDir = "data";
+    // A first start's store file waits to be made until store.makeFileLater() (the window's
+    // first frame does not wait for its syncs).
+    bool storeFileLater = false;
   };
 
   explicit Engine(const Options& opt);

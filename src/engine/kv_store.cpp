@@ -60,12 +60,24 @@ bool isDamage(int code) {
   code &= 0xff;
   return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
 }
+
+// Any file of a store at `path`: the store itself or what a connection leaves beside it. One
+// that cannot be looked at counts as there.
+bool anyStoreFile(const std::string& path) {
+  std::error_code ec;
+  for (const char* side : {"", "-wal", "-journal"})
+    if (std::filesystem::exists(path + side, ec) || ec) return true;
+  return false;
+}
+
 }  // namespace
 
-KvStore::KvStore(const std::string& path, const std::string& stamp) : path_(path) {
+KvStore::KvStore(const std::string& path, const std::string& stamp, Create create) : path_(path) {
+  sqlite3* db = nullptr;
+  bool damaged = false;
   if (path == ":memory:") {
-    bool damaged = false;
-    error_ = openAt(path, damaged);
+    error_ = openAt(path, db, damaged);
+    db_ = db;
     return;
   }
   // One game per store: the lock is held as long as this store lives and goes with the
@@ -76,17 +88,25 @@ KvStore::KvStore(const std::string& path, const std::string& stamp) : path_(path
     ::close(lockFd_);
     lockFd_ = -1;
   }
-  bool damaged = false;
-  std::string why = openAt(path, damaged);
+  // A first start has nothing to read: the rows wait in memory until the file is asked for.
+  // A folder we could not even put the lock file in takes the ordinary way, which tells why.
+  if (create == Create::WhenAsked && lockFd_ >= 0 && !anyStoreFile(path)) {
+    error_ = openAt(":memory:", db, damaged);
+    db_ = db;
+    fileWaiting_ = db != nullptr;
+    return;
+  }
+  std::string why = openAt(path, db, damaged);
   if (!why.empty() && damaged && refuse_.fault == StoreFault::None) {
     moveAside(why, stamp.empty() ? utcStamp() : stamp);
-    why = openAt(path, damaged);
+    why = openAt(path, db, damaged);
   }
   if (!why.empty() && refuse_.fault == StoreFault::None) {
     // No store can live here: play on in memory, and say on every write that nothing is kept.
     refuse_ = {StoreFault::Unusable, path + ": " + why};
-    why = openAt(":memory:", damaged);
+    why = openAt(":memory:", db, damaged);
   }
+  db_ = db;
   error_ = why;
   if (refuse_.fault != StoreFault::None)
     status_ = refuse_;
@@ -94,28 +114,28 @@ KvStore::KvStore(const std::string& path, const std::string& stamp) : path_(path
     status_ = {StoreFault::ReadOnly, path + " is open read-only"};
 }
 
-std::string KvStore::openAt(const std::string& path, bool& damaged) {
+std::string KvStore::openAt(const std::string& path, sqlite3*& db, bool& damaged) {
   damaged = false;
-  if (db_) sqlite3_close(db_);
-  db_ = nullptr;
+  if (db) sqlite3_close(db);
+  db = nullptr;
   std::string why;
   // The statements below may still be open when we give up: close_v2 lets the connection go
   // once they are finalised, where close would refuse and leave it open.
   auto fail = [&](int code) {
-    why = db_ ? sqlite3_errmsg(db_) : "cannot open the store";
+    why = db ? sqlite3_errmsg(db) : "cannot open the store";
     damaged = isDamage(code);
-    sqlite3_close_v2(db_);
-    db_ = nullptr;
+    sqlite3_close_v2(db);
+    db = nullptr;
     return why;
   };
-  int rc = sqlite3_open(path.c_str(), &db_);
+  int rc = sqlite3_open(path.c_str(), &db);
   if (rc != SQLITE_OK) return fail(rc);
-  sqlite3_busy_timeout(db_, kBusyMs);
+  sqlite3_busy_timeout(db, kBusyMs);
   if (path != ":memory:") {
-    Stmt wal(db_, "PRAGMA journal_mode=WAL");
+    Stmt wal(db, "PRAGMA journal_mode=WAL");
     rc = wal.step();
     if (isDamage(rc) || isDamage(wal.rc)) return fail(isDamage(rc) ? rc : wal.rc);
-    Stmt check(db_, "PRAGMA quick_check");
+    Stmt check(db, "PRAGMA quick_check");
     rc = check.step();
     if (isDamage(rc) || isDamage(check.rc)) return fail(isDamage(rc) ? rc : check.rc);
     if (rc == SQLITE_ROW) {
@@ -123,24 +143,24 @@ std::string KvStore::openAt(const std::string& path, bool& damaged) {
       if (!text || std::strcmp(text, "ok") != 0) {
         why = std::string("damaged: ") + (text ? text : "unknown");
         damaged = true;
-        sqlite3_close_v2(db_);
-        db_ = nullptr;
+        sqlite3_close_v2(db);
+        db = nullptr;
         return why;
       }
     }
   }
-  sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-  rc = sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT)", nullptr,
+  sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+  rc = sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT)", nullptr,
                     nullptr, nullptr);
   if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_READONLY) return fail(rc);
   // A table of that name with other columns belongs to some other program.
-  Stmt probe(db_, "SELECT key, value FROM kv LIMIT 0");
+  Stmt probe(db, "SELECT key, value FROM kv LIMIT 0");
   if (probe.rc != SQLITE_OK) {
     if ((probe.rc & 0xff) == SQLITE_ERROR) {
-      why = std::string("the table kv has another layout (") + sqlite3_errmsg(db_) + ")";
+      why = std::string("the table kv has another layout (") + sqlite3_errmsg(db) + ")";
       damaged = true;
-      sqlite3_close_v2(db_);
-      db_ = nullptr;
+      sqlite3_close_v2(db);
+      db = nullptr;
       return why;
     }
     return fail(probe.rc);
@@ -230,6 +250,7 @@ std::string salvageCareer(const std::string& bytes) {
 }
 
 KvStore::~KvStore() {
+  makeFileLater();  // what waits in memory is not lost on closing
   {
     std::lock_guard lock(queueMutex_);
     stop_ = true;
@@ -291,6 +312,7 @@ void KvStore::trim(const std::string& prefix, std::size_t keep) {
 }
 
 bool KvStore::flush() {
+  makeFileLater();
   if (!threaded_) runDeferred(static_cast<std::size_t>(-1));
   std::unique_lock lock(queueMutex_);
   ++waiting_;
@@ -314,6 +336,15 @@ void KvStore::runFront(std::unique_lock<std::mutex>& lock) {
   writing_ = true;
   lock.unlock();
   bool ok = false;
+  if (job.makeFile) {
+    makeFile();
+    lock.lock();
+    if (fileWaiting_) failed_ = true;  // still in memory: the file could not be made
+    fileWaiting_ = false;
+    writing_ = false;
+    wake_.notify_all();
+    return;
+  }
   if (!job.make) {
     trim(job.key, job.keep);
     lock.lock();
@@ -344,6 +375,88 @@ void KvStore::runFront(std::unique_lock<std::mutex>& lock) {
   if (!ok) failed_ = true;
   writing_ = false;
   wake_.notify_all();
+}
+
+void KvStore::makeFileLater() {
+  {
+    std::lock_guard lock(queueMutex_);
+    if (!fileWaiting_ || fileQueued_) return;
+    fileQueued_ = true;
+    Deferred job;
+    job.makeFile = true;
+    queue_.push_back(std::move(job));
+    if (threaded_ && !writer_.joinable()) writer_ = std::thread([this] { writerLoop(); });
+  }
+  wake_.notify_all();
+}
+
+namespace {
+// Every row of `from` into `to`, in one transaction: all of them reach the file, or none.
+std::string copyRows(sqlite3* from, sqlite3* to) {
+  auto failed = [to] {
+    std::string why = sqlite3_errmsg(to);
+    sqlite3_exec(to, "ROLLBACK", nullptr, nullptr, nullptr);
+    return why;
+  };
+  if (sqlite3_exec(to, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+    return sqlite3_errmsg(to);
+  {
+    Stmt read(from, "SELECT key, value FROM kv");
+    Stmt put(to,
+             "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET "
+             "value=excluded.value");
+    if (put.rc != SQLITE_OK) return failed();
+    int rc;
+    while ((rc = read.step()) == SQLITE_ROW) {
+      sqlite3_bind_value(put.s, 1, sqlite3_column_value(read.s, 0));
+      sqlite3_bind_value(put.s, 2, sqlite3_column_value(read.s, 1));
+      if (put.step() != SQLITE_DONE) return failed();
+      sqlite3_reset(put.s);
+    }
+    if (rc != SQLITE_DONE) {
+      const std::string why =
+          std::string("the rows in memory could not be read: ") + sqlite3_errmsg(from);
+      failed();
+      return why;
+    }
+  }
+  if (sqlite3_exec(to, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return failed();
+  return {};
+}
+}  // namespace
+
+void KvStore::makeFile() {
+  // The file is made and readied on a connection of its own; the callers keep the one in
+  // memory until the rows are copied, which holds them off only for the copy's commit.
+  sqlite3* file = nullptr;
+  bool damaged = false;
+  std::string why = openAt(path_, file, damaged);
+  if (why.empty()) {
+    std::lock_guard db(dbMutex_);
+    why = copyRows(db_, file);
+    if (why.empty()) {
+      sqlite3_close(db_.exchange(file));
+      file = nullptr;
+    }
+  }
+  sqlite3_close(file);
+  if (why.empty()) {
+    fileWaiting_ = false;
+    record({});  // the rows are on disk: a write like any other
+    return;
+  }
+  // What was written stays in memory for this run; every later write says nothing is kept.
+  StoreStatus refused{StoreFault::Unusable, path_ + ": " + why};
+  {
+    std::lock_guard lock(statusMutex_);
+    refuse_ = refused;
+  }
+  record(std::move(refused));
+}
+
+StoreStatus KvStore::refusal() const {
+  std::lock_guard lock(statusMutex_);
+  return refuse_;
 }
 
 void KvStore::useWriterThread(bool on) {
@@ -399,8 +512,8 @@ bool KvStore::del(const std::string& key) {
 }
 
 bool KvStore::write(const std::string& key, const std::string* value) {
-  if (refuse_.fault != StoreFault::None) {
-    record(refuse_);
+  if (StoreStatus refused = refusal(); refused.fault != StoreFault::None) {
+    record(std::move(refused));
     return false;
   }
   std::lock_guard db(dbMutex_);

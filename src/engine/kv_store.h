@@ -12,8 +12,15 @@
 // lock on "<file>.lock" for as long as it lives, a second one reads but refuses every write.
 // A file that is not a store of ours (damaged, or a table of another layout) is moved aside
 // under a dated name and a fresh store takes its place; setAside() tells what happened.
+//
+// Making a new store file takes several full syncs. A store opened with Create::WhenAsked whose
+// file does not exist yet (a first start) begins in memory instead, and its writer makes the
+// file when asked (makeFileLater: the window, once its first frame is up), at the latest when
+// it is flushed or closes; what was written until then moves into the file in one transaction.
+// A file that cannot be made then refuses every later write, as an unusable folder does.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -56,7 +63,10 @@ class KvStore {
 
   // `path` is a file (created with its folder's permissions) or ":memory:". `stamp` names a
   // set-aside file (a local date and time, "20261225-130500"); empty: the current UTC time.
-  explicit KvStore(const std::string& path, const std::string& stamp = {});
+  // `create`: how a file that does not exist yet is made (see the top of this file).
+  enum class Create { Now, WhenAsked };
+  explicit KvStore(const std::string& path, const std::string& stamp = {},
+                   Create create = Create::Now);
   ~KvStore();
   KvStore(const KvStore&) = delete;
   KvStore& operator=(const KvStore&) = delete;
@@ -92,15 +102,26 @@ class KvStore {
   // Without a writer thread: makes and stores up to `max` pending deferred writes on the
   // caller. True while writes are still pending (with a writer thread: still being made).
   bool runDeferred(std::size_t max = 1);
-  // Waits until every deferred write is stored; false when one of them failed since the last
-  // flush.
+  // Waits until every deferred write is stored (the file made first, when it waits to be);
+  // false when one of them failed since the last flush.
   bool flush();
+
+  // A store that waits for its file (Create::WhenAsked on a first start): the file is made on
+  // the writer, after the deferred writes queued before; every call after this one that
+  // waits for the writer waits for the file too. Nothing when there is no file to wait for.
+  void makeFileLater();
+  // True until the waiting file is made or found impossible to make (the rows then stay in
+  // memory for this run, and refusal() says why).
+  bool fileWaiting() const { return fileWaiting_; }
 
   // The outcome of the newest write, made now or deferred. A store that refuses every write
   // (open elsewhere, unusable folder) reports that from the start.
   StoreStatus writeStatus() const;
   // Raised with each write's outcome; who shows a warning compares it with the last one seen.
   unsigned writeSerial() const;
+  // A fault that refuses every write from now on (open elsewhere, an unusable folder, a file
+  // that could not be made), or None.
+  StoreStatus refusal() const;
   const std::optional<SetAsideFile>& setAside() const { return setAside_; }
 
   // A raw statement on the connection, for tests and tools (for example "PRAGMA
@@ -112,11 +133,13 @@ class KvStore {
     std::string key;
     std::function<std::string()> make;
     std::function<void(bool)> done;
-    std::size_t keep = 0;  // a trim of the keys starting with `key`, when make is empty
+    std::size_t keep = 0;   // a trim of the keys starting with `key`, when make is empty
+    bool makeFile = false;  // the waiting file is made (key, make and keep unused)
   };
-  // Opens `path`: "" when it is a usable store, else why not (`damaged` when the file is not a
-  // store of ours, as opposed to one that cannot be opened at all).
-  std::string openAt(const std::string& path, bool& damaged);
+  // Opens `path` into `db`: "" when it is a usable store, else why not (`damaged` when the file
+  // is not a store of ours, as opposed to one that cannot be opened at all).
+  static std::string openAt(const std::string& path, sqlite3*& db, bool& damaged);
+  void makeFile();  // on the writer: the file, the rows moved into it, the connection swapped
   void moveAside(const std::string& why, const std::string& stamp);
   void writerLoop();
   // Makes and stores the front job; `lock` holds queueMutex_ before and after.
@@ -126,15 +149,17 @@ class KvStore {
   void trim(const std::string& prefix, std::size_t keep);
   void record(StoreStatus status);
 
-  sqlite3* db_ = nullptr;
+  std::atomic<sqlite3*> db_ = nullptr;  // swapped once, from memory to the made file
   std::string path_;
   std::string error_;
   int lockFd_ = -1;
-  StoreStatus refuse_;  // a fault that refuses every write, or None
+  std::atomic<bool> fileWaiting_ = false;  // the rows are in memory until makeFile runs
+  bool fileQueued_ = false;                // makeFile is queued or done (under queueMutex_)
   std::optional<SetAsideFile> setAside_;
 
   mutable std::mutex dbMutex_;      // one caller at a time on the connection
-  mutable std::mutex statusMutex_;  // guards the two fields below
+  mutable std::mutex statusMutex_;  // guards the three fields below
+  StoreStatus refuse_;              // a fault that refuses every write, or None
   StoreStatus status_;
   unsigned serial_ = 0;
   mutable std::mutex queueMutex_;         // guards the fields below

@@ -54,7 +54,10 @@ void Session::openGame() {
 void Session::frame(float dt) {
   engine_.loop.step(dt);
   // The newest write's outcome: the warning shows or goes within the frame it is known.
-  if (screen_ >= 0) PlayerSaves::instance().checkStore();
+  if (screen_ >= 0) {
+    PlayerSaves::instance().checkStore();
+    PlayerSettings::instance().frame();
+  }
   if (auto* log = MessageLog::get()) log->checkStore();
   int request = engine_.takeScreenRequest();
   if (request == 0)
@@ -66,6 +69,7 @@ void Session::frame(float dt) {
 void Session::lifecycle(Lifecycle) {
   // Every event writes the record back while the game screen is open.
   if (game_) game_->writeBack();
+  if (screen_ >= 0) PlayerSettings::instance().storePending();
 }
 
 }  // namespace pf

@@ -55,15 +55,15 @@ void RelizGameScript::loadNotes() {
       err);
 }
 
-bool RelizGameScript::storeNotes() {
-  const bool ok = PlayerSaves::instance().storeBeside(RatingNotes::kKey, fields::toJson(notes));
-  if (!ok) log(std::string("RelizGameScript: ") + RatingNotes::kKey + " could not be written");
-  notesPending_ = !ok;
-  return ok;
+void RelizGameScript::storeNotes() {
+  // On the store's writer: a stage that closes or a release does not wait for the disk. The
+  // flag outlives this screen, should the write end after it.
+  PlayerSaves::instance().storeBesideLater(RatingNotes::kKey, fields::toJson(notes),
+                                           [failed = notesFailed_](bool ok) { *failed = !ok; });
 }
 
 void RelizGameScript::retryNotes() {
-  if (notesPending_) storeNotes();
+  if (notesFailed_->exchange(false)) storeNotes();
 }
 
 void RelizGameScript::noteStage(int stage, float fit) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -101,10 +102,11 @@ class RelizGameScript {
   void fillPanelTexts(SalesPanel& p, const RelizGame& g);
   void rebuildTable();  // the inspection table follows the panels
   void loadNotes();     // reads the reviews kept in the store
-  bool storeNotes();    // writes them back; a failure shows as the career's save warning
+  void storeNotes();    // hands them to the store's writer; a failure shows as the save warning
   void keepReview(const RelizGame& g, const market::RatingResult& res, std::int64_t fans);
   void showReview(const RelizGame& g);
-  bool notesPending_ = false;    // the last write of the reviews failed
+  // The last write of the reviews failed (set on the store's writer thread).
+  std::shared_ptr<std::atomic<bool>> notesFailed_ = std::make_shared<std::atomic<bool>>(false);
   bool pausedByReview_ = false;  // the card paused the game and resumes it when it shuts
 
   Inspector table_;

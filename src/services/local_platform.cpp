@@ -1,8 +1,14 @@
 #include "services/local_platform.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <utility>
 
 #include "engine/engine.h"
 
@@ -28,6 +34,31 @@ struct Stmt {
   }
 };
 
+// A file of the platform's at `where`, or what a connection leaves beside one. One that cannot
+// be looked at counts as there.
+bool anyFileAt(const std::string& where) {
+  std::error_code ec;
+  for (const char* side : {"", "-wal", "-journal"})
+    if (std::filesystem::exists(where + side, ec) || ec) return true;
+  return false;
+}
+
+// The file and the folder entry that names it, on disk: "" or why not.
+std::string syncToDisk(const std::string& path) {
+  std::string folder = std::filesystem::path(path).parent_path().string();
+  if (folder.empty()) folder = ".";
+  for (const std::string& p : {path, folder}) {
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+      const std::string why = p + ": " + std::strerror(errno);
+      if (fd >= 0) ::close(fd);
+      return why;
+    }
+    ::close(fd);
+  }
+  return {};
+}
+
 std::string nowText() {
   const LocalTime t = Engine::exists() ? Engine::instance().system.now() : SystemInfo().now();
   char buf[32];
@@ -47,6 +78,9 @@ LocalPlatform::LocalPlatform(const std::string& where) : where_(where) {
     problem_ = "the game services are off";
     return;
   }
+  // A new file is made before the first frame: without syncs of its own, then put on disk whole
+  // at the end with two, where SQLite's steps would take seven. (Opening makes the file.)
+  const bool fresh = where != ":memory:" && !anyFileAt(where);
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
   if (sqlite3_open_v2(where.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
     problem_ = db_ ? sqlite3_errmsg(db_) : "cannot open the services file";
@@ -57,22 +91,42 @@ LocalPlatform::LocalPlatform(const std::string& where) : where_(where) {
   }
   // Never hold the frame for long behind another program that has the file locked.
   sqlite3_busy_timeout(db_, 50);
+  if (fresh) exec("PRAGMA synchronous=OFF");
   if (where != ":memory:") {
     Stmt wal(db_, "PRAGMA journal_mode=WAL");
     if (wal.s) sqlite3_step(wal.s);
   }
-  // Scores are reported at every income: a lost last report costs nothing, a sync each time would.
-  exec("PRAGMA synchronous=NORMAL");
   if (!exec("CREATE TABLE IF NOT EXISTS achievements(id TEXT PRIMARY KEY, unlocked_at TEXT)") ||
       !exec("CREATE TABLE IF NOT EXISTS leaderboards(board TEXT PRIMARY KEY, score INTEGER, "
             "at TEXT)")) {
     log("cannot prepare " + where + ": " + problem_);
     sqlite3_close(db_);
     db_ = nullptr;
+    return;
   }
+  if (fresh) {
+    // The tables move from the log into the file itself, which then goes to disk: a lost log
+    // cannot take them along. The two syncs run beside the first frame; the first write waits
+    // for them (settle).
+    exec("PRAGMA wal_checkpoint(TRUNCATE)");
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    syncProblem_ = syncToDisk(where);
+#else
+    syncer_ = std::thread([this, where] { syncProblem_ = syncToDisk(where); });
+#endif
+  }
+  // Scores are reported at every income: a lost last report costs nothing, a sync each time would.
+  exec("PRAGMA synchronous=NORMAL");
+}
+
+void LocalPlatform::settle() {
+  if (syncer_.joinable()) syncer_.join();
+  if (!syncProblem_.empty())
+    log("the new file may not be on disk (" + std::exchange(syncProblem_, {}) + ")");
 }
 
 LocalPlatform::~LocalPlatform() {
+  settle();
   if (Engine::exists()) Engine::instance().loop.cancelOwner(this);
   sqlite3_close(db_);
 }
@@ -134,6 +188,7 @@ void LocalPlatform::loadAchievements(
 
 bool LocalPlatform::complete(const std::string& id) {
   if (!db_) return false;
+  settle();
   Stmt q(db_,
          "INSERT INTO achievements(id, unlocked_at) VALUES(?1, ?2) ON CONFLICT(id) DO NOTHING");
   if (!q.s) {
@@ -183,6 +238,7 @@ void LocalPlatform::loadScore(const std::string& board,
 void LocalPlatform::reportScore(const std::string& board, std::int64_t value,
                                 std::function<void(bool)> done) {
   later([this, board, value, done = std::move(done)] {
+    settle();
     bool ok = signedIn_ && db_;
     if (ok) {
       // The board keeps the player's best: a lower report leaves it as it is.

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct sqlite3;
@@ -63,12 +64,15 @@ class LocalPlatform {
   void later(std::function<void()> answer);  // delivers an answer on the next frame
   bool exec(const char* sql);
   void failed(const std::string& what);  // logs a failed query and keeps its reason
+  void settle();  // before a write: a new file's syncs are done (and a failure of them logged)
 
   std::string where_;
   sqlite3* db_ = nullptr;
   std::string problem_;
   bool signedIn_ = false;
   bool answerOk_ = true;
+  std::thread syncer_;       // a new file's syncs, beside the first frame
+  std::string syncProblem_;  // ...and why they failed (read once syncer_ is joined)
 };
 
 }  // namespace pf

@@ -211,6 +211,25 @@ bool PlayerSaves::storeBeside(const std::string& key, const std::string& text) {
   return ok;
 }
 
+void PlayerSaves::storeBesideLater(const std::string& key, std::string text,
+                                   std::function<void(bool)> done) {
+  if (holdWrites_) {  // the store is not ours to write this session
+    if (done) done(false);
+    return;
+  }
+  auto& st = Engine::instance().store;
+  st.setLater(
+      key, [text = std::move(text)] { return text; },
+      [this, &st, done = std::move(done)](bool ok) {
+        {
+          std::lock_guard lock(laterMutex_);
+          laterStatus_ = ok ? StoreStatus{} : st.writeStatus();
+          ++laterSerial_;
+        }
+        if (done) done(ok);
+      });
+}
+
 void PlayerSaves::storeLater() {
   if (holdWrites_) return;
   auto& st = Engine::instance().store;
@@ -303,15 +322,22 @@ bool PlayerSaves::restore(const std::string& key) {
 }
 
 void PlayerSaves::checkStore() {
-  const unsigned serial = laterSerial_.load();
-  if (serial == laterSeen_) return;
-  laterSeen_ = serial;
-  StoreStatus s;
-  {
-    std::lock_guard lock(laterMutex_);
-    s = laterStatus_;
+  if (const unsigned serial = laterSerial_.load(); serial != laterSeen_) {
+    laterSeen_ = serial;
+    StoreStatus s;
+    {
+      std::lock_guard lock(laterMutex_);
+      s = laterStatus_;
+    }
+    adopt(std::move(s));
   }
-  adopt(std::move(s));
+  // A store that began refusing after the start (its file could not be made): what was
+  // written stays in memory, and the player is told as for a failed write of the career.
+  const auto& st = Engine::instance().store;
+  if (const unsigned serial = st.writeSerial(); serial != storeSeen_) {
+    storeSeen_ = serial;
+    if (StoreStatus r = st.refusal(); r.fault != StoreFault::None) adopt(std::move(r));
+  }
 }
 
 void PlayerSaves::adopt(StoreStatus status) {

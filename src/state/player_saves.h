@@ -6,6 +6,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -38,6 +39,11 @@ class PlayerSaves {
   // Writes a key that belongs to the career beside its record (the rating reviews): a failure
   // is told like one of the record's own. False when it could not be written.
   bool storeBeside(const std::string& key, const std::string& text);
+  // The same on the store's writer: its outcome is told like the record's own deferred writes
+  // (checkStore). done(ok), when given, runs on the writer; with writes held it runs at once
+  // with false.
+  void storeBesideLater(const std::string& key, std::string text,
+                        std::function<void(bool)> done = {});
 
   // ---- what the player is told ----
   // Once per frame: takes in the outcome of the newest write of the career and logs a change.
@@ -109,6 +115,7 @@ class PlayerSaves {
   StoreStatus laterStatus_;
   std::atomic<unsigned> laterSerial_{0};
   unsigned laterSeen_ = 0;
+  unsigned storeSeen_ = 0;  // the store's write serial when its refusal was last looked at
 
   // storeLater's copies: the newest one waiting for the writer, and the one it serialises. They
   // trade places, so after the first day both keep their capacity and a copy rarely allocates.

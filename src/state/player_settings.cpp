@@ -66,6 +66,7 @@ PlayerSettings::PlayerSettings() {
 void PlayerSettings::load() {
   auto& e = Engine::instance();
   values_ = Settings{};
+  unsaved_ = changedNow_ = false;  // what is read takes the place of a change not stored yet
   unreadable_ = false;
   why_.clear();
   resetFields_.clear();
@@ -121,14 +122,44 @@ void PlayerSettings::apply() const {
   e.uiScale = values_.uiScale;
 }
 
-bool PlayerSettings::store() {
-  auto& e = Engine::instance();
+PlayerSettings::~PlayerSettings() { storePending(); }
+
+void PlayerSettings::changed() {
   apply();
-  if (e.store.set(kKey, fields::toJson(values_))) return true;
-  const StoreStatus st = e.store.writeStatus();
-  e.log.line("PlayerSettings: the settings could not be stored (" + st.detail + ")");
-  explainRefusal(fillIn(L().OptionsTexts.NotStored, {{"why", faultText(st.fault)}}));
-  return false;
+  unsaved_ = changedNow_ = true;
+}
+
+void PlayerSettings::frame() {
+  if (unsaved_ && !changedNow_) storePending();
+  changedNow_ = false;
+  if (const unsigned serial = outcome_->serial.load(); serial != outcomeSeen_) {
+    outcomeSeen_ = serial;
+    StoreStatus st;
+    {
+      std::lock_guard lock(outcome_->mutex);
+      st = outcome_->status;
+    }
+    if (st.fault != StoreFault::None) {
+      Engine::instance().log.line("PlayerSettings: the settings could not be stored (" + st.detail +
+                                  ")");
+      explainRefusal(fillIn(L().OptionsTexts.NotStored, {{"why", faultText(st.fault)}}));
+    }
+  }
+}
+
+void PlayerSettings::storePending() {
+  if (!unsaved_) return;
+  unsaved_ = false;
+  auto& st = Engine::instance().store;
+  st.setLater(
+      kKey, [text = fields::toJson(values_)] { return text; },
+      [outcome = outcome_, &st](bool ok) {
+        StoreStatus s = ok ? StoreStatus{} : st.writeStatus();
+        if (!ok && s.fault == StoreFault::None) s.fault = StoreFault::Other;
+        std::lock_guard lock(outcome->mutex);
+        outcome->status = std::move(s);
+        ++outcome->serial;
+      });
 }
 
 // A value that is no number at all changes nothing (a range is clamped; this has none).
@@ -141,19 +172,22 @@ static bool finiteOrLogged(float v, const char* what) {
 bool PlayerSettings::setMusicVolume(float v) {
   if (!finiteOrLogged(v, "music volume")) return false;
   values_.musicVolume = clampVolume(v);
-  return store();
+  changed();
+  return true;
 }
 
 bool PlayerSettings::setSoundVolume(float v) {
   if (!finiteOrLogged(v, "sound volume")) return false;
   values_.soundVolume = clampVolume(v);
-  return store();
+  changed();
+  return true;
 }
 
 bool PlayerSettings::setUiScale(float v) {
   if (!finiteOrLogged(v, "interface scale")) return false;
   values_.uiScale = clampScale(v);
-  return store();
+  changed();
+  return true;
 }
 
 }  // namespace pf

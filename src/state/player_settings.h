@@ -7,11 +7,15 @@
 // next change stores them whole again.
 #pragma once
 
+#include <atomic>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "engine/fields.h"
 #include "engine/inspect.h"
+#include "engine/kv_store.h"
 
 namespace pf {
 
@@ -32,12 +36,19 @@ class PlayerSettings {
 
   const Settings& values() const { return values_; }
 
-  // Each change is clamped to its range, applied at once (engine.audio, engine.uiScale) and
-  // stored. False when the store refused the write: the player has been told, and the value
-  // still applies for this run.
+  // Each change is clamped to its range and applied at once (engine.audio, engine.uiScale). It
+  // is stored on the store's writer once it has settled: on the first frame that brings no
+  // further change, so a slider's drag writes once, as it ends. A write that fails is told to
+  // the player on the frame after, and the value still applies for this run. False when the
+  // value is no number at all (nothing changes).
   bool setMusicVolume(float v);
   bool setSoundVolume(float v);
   bool setUiScale(float v);
+  // Once per frame: a settled change goes to the store's writer, a failed write is told.
+  void frame();
+  // A change not stored yet goes to the store's writer now (the application is left or closed).
+  void storePending();
+  ~PlayerSettings();  // stores a pending change
 
   // Reads the stored settings again (a new session does this on first use).
   void load();
@@ -49,7 +60,19 @@ class PlayerSettings {
  private:
   PlayerSettings();
   void apply() const;
-  bool store();
+  void changed();  // a value changed: applied now, stored once it settles
+
+  // The outcome of the newest deferred write, handed over from the store's writer thread; shared,
+  // so that a write that ends after the settings are gone has somewhere to put it.
+  struct Outcome {
+    std::mutex mutex;
+    StoreStatus status;  // under mutex
+    std::atomic<unsigned> serial{0};
+  };
+  std::shared_ptr<Outcome> outcome_ = std::make_shared<Outcome>();
+  unsigned outcomeSeen_ = 0;
+  bool unsaved_ = false;     // a change not yet handed to the store
+  bool changedNow_ = false;  // ...made since the last frame (a drag still going on)
 
   Settings values_;
   bool unreadable_ = false;  // the stored text was not a settings record at all

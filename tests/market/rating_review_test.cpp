@@ -253,6 +253,9 @@ TEST(RatingReview, AReviewThatCannotBeStoredIsToldAndKeptForTheNextWrite) {
   g.newCareer();
   ASSERT_TRUE(g.engine.store.exec("PRAGMA query_only=1"));
   const RelizGame& game = release(g, {.D = 20, .T = 30});
+  // The reviews go to the store's writer; its failure is told with the next frame's look.
+  EXPECT_FALSE(g.engine.store.flush());
+  PlayerSaves::instance().checkStore();
   EXPECT_EQ(PlayerSaves::instance().saveFault(), StoreFault::ReadOnly);
   EXPECT_FALSE(PlayerSaves::instance().saveWarning().empty());
   ASSERT_NE(RelizGameScript::instance().notes.find(game), nullptr);  // still on the card

@@ -121,6 +121,25 @@ TEST(Platform, FansOfExactlyAHundredCompleteOnceAndStayCompleted) {
   EXPECT_EQ(g.sv().unlockAchivment[11].Vaule, 100);  // a completed entry no longer changes
 }
 
+TEST(Platform, ANewServicesFileHoldsItsTablesWithoutItsLog) {
+  Place place("fresh");
+  const std::string file = place / "services.sqlite";
+  LocalPlatform platform(file);
+  ASSERT_TRUE(platform.present());
+  // What a crash leaves when the log beside it never reached the disk: the file alone.
+  fs::copy_file(file, place / "alone.sqlite");
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((place / "alone.sqlite").c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* q = nullptr;
+  sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master WHERE type='table'", -1, &q, nullptr);
+  ASSERT_EQ(sqlite3_step(q), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(q, 0), 2);
+  sqlite3_finalize(q);
+  sqlite3_close(db);
+  EXPECT_TRUE(platform.complete("achievement"));  // and the platform goes on as usual
+  EXPECT_EQ(platform.achievements().size(), 1u);
+}
+
 TEST(Platform, AnAbsentOrUnusableServicesFileFailsSignInAndTheGamePlaysOn) {
   Place place("bad");
   write(place / "garbage.sqlite", std::string(4096, 'x'));

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "engine/fields.h"
 #include "player/player_stats.h"
 #include "state/lang_manager.h"
 #include "state/start_menu.h"
@@ -91,10 +92,40 @@ TEST(PlayerSettings, AStoredTextOfTheWrongShapeFallsBackAndIsTold) {
     }
     // The next change stores the settings whole again.
     ASSERT_TRUE(PlayerSettings::instance().setMusicVolume(0.25f));
+    g.frames(0.016f, 2);  // it settles and goes to the store
     PlayerSettings::instance().load();
     EXPECT_TRUE(PlayerSettings::instance().problem().empty()) << c.stored;
     EXPECT_FLOAT_EQ(PlayerSettings::instance().values().uiScale, c.expected.uiScale);
   }
+}
+
+// A drag calls the slider's operation on every frame the knob moves: each step is heard at once,
+// and the store is written once, when the knob stops. The store's slice runs after every frame,
+// as the main loop runs it where there is no writer thread.
+TEST(PlayerSettings, ADragWritesOnceWhenItStops) {
+  TestGame g;
+  g.engine.store.useWriterThread(false);
+  g.newCareer();
+  auto frame = [&g] {
+    g.frames(0.016f);
+    while (g.engine.store.runDeferred(1)) {
+    }
+  };
+  frame();
+  const unsigned before = g.engine.store.writeSerial();
+  for (int percent = 20; percent <= 80; percent += 2) {
+    call(g, "PlayerStats.SetMusicVolume", {"0." + std::to_string(percent)});
+    frame();
+    ASSERT_FLOAT_EQ(g.engine.audio.musicVolume, static_cast<float>(percent) / 100) << percent;
+  }
+  EXPECT_EQ(g.engine.store.writeSerial(), before);  // nothing written while it moves
+  frame();                                          // the drag ended
+  EXPECT_EQ(g.engine.store.writeSerial(), before + 1);
+  frame();
+  EXPECT_EQ(g.engine.store.writeSerial(), before + 1);
+  Settings stored;
+  ASSERT_TRUE(fields::fromJson(g.engine.store.get(PlayerSettings::kKey).value_or(""), stored));
+  EXPECT_FLOAT_EQ(stored.musicVolume, 0.8f);
 }
 
 TEST(PlayerSettings, AFailedWriteIsToldAndTheValueStillApplies) {
@@ -104,8 +135,12 @@ TEST(PlayerSettings, AFailedWriteIsToldAndTheValueStillApplies) {
   const int before = g.engine.ops.notice.serial;
   call(g, "PlayerStats.SetMusicVolume", {"0.4"});
   EXPECT_FLOAT_EQ(g.engine.audio.musicVolume, 0.4f);
+  g.frames(0.016f, 2);  // the change settles and goes to the store's writer
+  EXPECT_FALSE(g.engine.store.flush());
+  g.frames(0.016f);  // the write's outcome is told
   EXPECT_EQ(g.engine.ops.notice.serial, before + 1);
   EXPECT_NE(g.engine.ops.notice.text.find("Настройки не сохранились"), std::string::npos);
+  EXPECT_FLOAT_EQ(g.engine.audio.musicVolume, 0.4f);
 }
 
 TEST(PlayerSettings, TheLanguageSwitchReopensTheGameInIt) {
