@@ -7,7 +7,7 @@
 // for a second and a half.
 // A NAME of the form NAME~FRAME does not wait for the end: once the page has printed a report
 // line of frame FRAME it is hidden, as when the player switches to another app (no more
-// animation frames, a visibilitychange), and once the storage copy that follows has ended the
+// frames, a visibilitychange), and once the storage copy that follows has ended the
 // browser is killed, as a phone's system does with a hidden browser: no pagehide, no clean
 // close. The next visit starts the browser again.
 //   node drive_page.mjs CHROMIUM PROFILE OUT BASE_URL NAME=ARGS...
@@ -17,6 +17,8 @@ import { writeFileSync } from 'node:fs';
 
 const [browserPath, profile, out, base, ...visits] = process.argv.slice(2);
 const kVisitSeconds = 180;
+const kHiddenSeconds = 20;  // a copy to storage takes well under a second
+const lang = process.env.PF_BROWSER_LANG;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 let browser = null;
@@ -44,7 +46,8 @@ async function launch() {
     '--headless', '--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
     '--remote-debugging-pipe', `--user-data-dir=${profile}`, '--window-size=390,844',
     '--hide-scrollbars', '--no-first-run', '--no-default-browser-check',
-    ...(process.env.PF_BROWSER_LANG ? [`--lang=${process.env.PF_BROWSER_LANG}`] : []), 'about:blank',
+    // Headless, the page's navigator.languages follows --accept-lang, not --lang alone.
+    ...(lang ? [`--lang=${lang}`, `--accept-lang=${lang}`] : []), 'about:blank',
   ], { stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe'] });
   const self = browser;
   self.on('exit', () => { if (browser === self) fail('the browser ended on its own'); });
@@ -95,7 +98,7 @@ for (const visit of visits) {
   if (!browser) await launch();
   await send('Page.navigate', { url: `${base}?${args}` });
   const started = Date.now();
-  let log = '', drawnAt = 0, tapped = !tap, hiddenAt = -1;
+  let log = '', drawnAt = 0, tapped = !tap, stoppedAt = 0, hiddenAt = -1, hiddenTime = 0;
   for (;;) {
     await sleep(hide ? 50 : 250);
     log = await pageLog();
@@ -108,23 +111,31 @@ for (const visit of visits) {
       tapped = true;
     }
     if (hide) {
-      if (hiddenAt < 0 && log.includes(`report ${hideFrame} `)) {
-        // What the browser does when the player leaves the page: it runs no more animation
-        // frames (so the game's loop stops), and the page is hidden and told so.
-        await evaluate(`window.requestAnimationFrame = () => 0;
-                        Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+      const idle = await evaluate('!!(Module.pfStorage && !Module.pfStorage.busy && !Module.pfStorage.again)');
+      if (!stoppedAt && log.includes(`report ${hideFrame} `)) {
+        // What the browser does when the player leaves the page: it runs no more frames of the
+        // game's loop (here, with no vsync, the loop runs on timers, which a hidden page still
+        // gets now and then: the loop is paused, as no animation frame comes to a hidden page)...
+        await evaluate('Browser.mainLoop.pause();');
+        stoppedAt = Date.now();
+      } else if (stoppedAt && hiddenAt < 0 && Date.now() - stoppedAt > 500 && idle) {
+        // ... and once the last frame's copy to storage is over, the page is hidden and told
+        // so: whatever reaches the storage from here on is the page's own doing.
+        await evaluate(`Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
                         Object.defineProperty(document, 'hidden', { value: true, configurable: true });
                         document.dispatchEvent(new Event('visibilitychange'));`);
         log = await pageLog();
         hiddenAt = log.length;
-      }
-      // Killed once a copy to storage ended after the page was hidden and none is running.
-      const idle = await evaluate('!!(Module.pfStorage && !Module.pfStorage.busy && !Module.pfStorage.again)');
-      if (hiddenAt >= 0 && idle && /storage: (saved|could not)/.test(log.slice(hiddenAt))) {
+        hiddenTime = Date.now();
+      } else if (hiddenAt >= 0 && idle && /storage: (saved|could not)/.test(log.slice(hiddenAt))) {
+        // Killed once a copy to storage ended after the page was hidden and none is running.
         writeFileSync(`${out}/${file}.log`, log);
         await kill();
         console.log(`drive_page: ${file} hidden and killed after ${((Date.now() - started) / 1000).toFixed(1)} s`);
         break;
+      } else if (hiddenAt >= 0 && Date.now() - hiddenTime > kHiddenSeconds * 1000) {
+        writeFileSync(`${out}/${file}.log`, log);
+        fail(`${file}: the page did not reach its storage in ${kHiddenSeconds} s once hidden`);
       }
     } else {
       // Done once the game stopped and the storage copy that followed has ended.

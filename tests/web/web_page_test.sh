@@ -54,9 +54,9 @@ hide_at=270
 # One profile: the start menu, a new career, the page again (the career must be there), the
 # flat and the jobs panel of the continued career, then the career played on and hidden, the
 # browser killed, and the page again.
-node "$root/tests/web/drive_page.mjs" "$browser" "$out/profile" "$out" \
+PF_BROWSER_LANG=en-US node "$root/tests/web/drive_page.mjs" "$browser" "$out/profile" "$out" \
   "http://127.0.0.1:$port/pixelforge.html" \
-  "start_menu=$fixed&--frames&90" \
+  "start_menu=$fixed&--report&StartMenu.statusText@5&--frames&90" \
   "career=$fixed&$presses&${date//FRAME/1190}&--frames&1200" \
   "reload=$fixed&--report&StartMenu.continueButton@40&${date//FRAME/40}&--frames&60" \
   "flat=$fixed&--press&StartMenu.continueButton@20&--frames&240" \
@@ -65,10 +65,11 @@ node "$root/tests/web/drive_page.mjs" "$browser" "$out/profile" "$out" \
   "killed=$fixed&--report&StartMenu.continueButton@40&${clock//FRAME/40}&--frames&60" ||
   fail "the page could not be driven (see $out/*.log)"
 
-# A finger on "new game" (the green button, in a profile of its own): the game screen opens.
-node "$root/tests/web/drive_page.mjs" "$browser" "$out/profile-touch" "$out" \
+# A finger on "new game" (the green button, in a profile of its own, a Russian browser's): the
+# game screen opens.
+PF_BROWSER_LANG=ru-RU node "$root/tests/web/drive_page.mjs" "$browser" "$out/profile-touch" "$out" \
   "http://127.0.0.1:$port/pixelforge.html" \
-  "touch@195,434=--fixed-dt&0.016&--report&Tutors.TutorArray[0]@490&--frames&500" ||
+  "touch@195,434=--fixed-dt&0.016&--report&StartMenu.statusText@5&--report&Tutors.TutorArray[0]@490&--frames&500" ||
   fail "the page could not be driven by touch (see $out/touch.log)"
 
 # The reports the page printed: "report FRAME PATH JSON" (the first of PATH, or the one of FRAME).
@@ -91,6 +92,14 @@ month=$(reported career save.mouth)
 grep -q "storage: saved" "$out/career.log" || fail "the career never reached the page's storage"
 [ "$name" = '"Webster"' ] || fail "the new career has the name $name, not \"Webster\""
 echo "web_page: new career $name, day $day, month $month"
+
+# A first visit speaks the browser's language: the start menu's "new game" in its words.
+for visit in start_menu:en_US touch:ru_RU; do
+  said=$(reported "${visit%%:*}" StartMenu.statusText)
+  python3 -c 'import json, sys; sys.exit(json.loads(sys.argv[1])["text"] != json.load(open(sys.argv[2]))["NewGame"])' \
+    "$said" "$root/data/Language/${visit#*:}.json" ||
+    fail "the ${visit%%:*} visit's start menu is not in ${visit#*:}: $said"
+done
 
 touched=$(reported touch 'Tutors.TutorArray\[0\]')
 echo "$touched" | grep -q '"active":true' || fail "a tap on new game did not open the game: $touched"
