@@ -4,7 +4,8 @@
 # page is loaded again in the same browser profile the career is still there (its name, its
 # date, and the start menu's "continue"). Then the career is played on, the page is hidden in
 # the middle of an in-game day and the browser killed: the page loaded again must hold the
-# career as it was when it was hidden, not as the last day's write left it.
+# career as it was when it was hidden, not as the last day's write left it. A first visit
+# opens the start menu in the browser's language (English, Russian).
 #
 # Needs emcc and chromium; without them it says so and is skipped (exit 77). The web libraries
 # are built once into the cache outside the clone (scripts/web-deps).
@@ -48,7 +49,8 @@ date="--report&save.namePlayer@FRAME&--report&save.day@FRAME&--report&save.mouth
 clock="--report&save.year@FRAME&--report&save.mouth@FRAME&--report&save.day@FRAME"
 clock+="&--report&save.timeDayDelay@FRAME&--report&save.secondTime@FRAME"
 # The frame at which the career, continued, is hidden: early in an in-game day (a day is some
-# 310 frames), so that the next day's write cannot come before the browser is killed.
+# 310 frames), so that no day's write comes between it and the page's loop stopping, and only
+# the page's own copy when hidden can hold what was played.
 hide_at=270
 
 # One profile: the start menu, a new career, the page again (the career must be there), the
