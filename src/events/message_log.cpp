@@ -17,6 +17,22 @@ MessageLog* g_log = nullptr;
 
 void log(const std::string& s) { Engine::instance().log.line(s); }
 
+// An amount line is money when it is one signed sum in the bank's colours: green "+N" paid in,
+// red "-N" paid out. Bugs, skill points, fans and level-up grants also ride on amount lines.
+bool moneyAmount(const std::string& amount) {
+  for (const char* head : {"<color=#30B454>+", "<color=#C93131>-"}) {
+    const std::string h = head, tail = "</color>";
+    if (amount.size() <= h.size() + tail.size() || amount.compare(0, h.size(), h) != 0 ||
+        amount.compare(amount.size() - tail.size(), tail.size(), tail) != 0)
+      continue;
+    const std::size_t from = h.size(), to = amount.size() - tail.size();
+    bool digits = true;
+    for (std::size_t i = from; i < to; ++i) digits = digits && amount[i] >= '0' && amount[i] <= '9';
+    if (digits) return true;
+  }
+  return false;
+}
+
 LogEntry dated(LogKind kind) {
   const Save& sv = SV();
   LogEntry e;
@@ -95,8 +111,7 @@ MessageLog::~MessageLog() {
 void MessageLog::addSms(const SMS& s) {
   if (s.id == 1) return;  // the bonus pop-up: a control, nothing to read
   if (s.Name.empty() && s.infText.empty() && s.MonText.empty()) return;
-  // Level-ups carry skill points on their amount line, not money.
-  LogEntry e = dated(s.id == 0 && !s.MonText.empty() ? LogKind::Money : LogKind::Message);
+  LogEntry e = dated(s.id == 0 && moneyAmount(s.MonText) ? LogKind::Money : LogKind::Message);
   e.sender = s.Name, e.text = s.infText, e.amount = s.MonText;
   add(std::move(e));
 }
@@ -190,7 +205,14 @@ void MessageLog::load() {
     log("MessageLog: the store could not be read; the log starts empty");
     return;
   }
-  if (!text || parse(*text, entries_)) return;
+  if (text && parse(*text, entries_)) {
+    // Logs kept before bugs and skill points were told from money filed those under money.
+    for (auto& entry : entries_)
+      if (entry.kind == static_cast<int>(LogKind::Money) && !moneyAmount(entry.amount))
+        entry.kind = static_cast<int>(LogKind::Message);
+    return;
+  }
+  if (!text) return;
   // Never written over unread: the old text is kept under a dated key, and the player is told.
   const std::string key =
       e.store.freeKey(std::string(PlayerSaves::kLogKey) + ".aside." + e.system.now().stamp());

@@ -69,13 +69,18 @@ TEST(MessageLog, KindsAndFilter) {
   auto& push = PushSent::instance();
   auto& log = MessageLog::instance();
   push.SetSMS("Bank", "income", "<color=#30B454>+500</color>", 0, 5.0f);  // money
+  push.SetSMS("Bank", "rent", "<color=#C93131>-4600</color>", 0, 5.0f);   // money
   push.SetSMS("Ividel", "a new console", "", 0, 5.0f);                    // message
   push.SetSMS("Level", "5", "+2", 2, 5.0f);                               // level-up: message
-  push.SetSMS("", "", "", 1, 25.0f);                                      // bonus pop-up: none
-  push.SetNews(1, "Headline", "Article body", 3, 1, 0.5f, 0);             // news
-  push.SetNews(4, "", "", 0, 0, 0, 0);                                    // mini-game: none
-  push.SetNews(2, "", "A message panel", 0, 1, 0.5f, 0);                  // news
-  ASSERT_EQ(log.entries().size(), 5u);
+  // Amount lines that are not money: a bug, skill points, the cat's fans.
+  push.SetSMS("Hacker", "bug", L().Messages.Work.BugAdded, 0, 5.0f);
+  push.SetSMS("Hacker", "skills", "<color=#FFC300>-2</color>  <color=#2AC4EC>-2</color>", 0, 5.0f);
+  push.SetSMS("Cat", "fans", "<color=#0C9CDB>+40</color>", 0, 5.0f);
+  push.SetSMS("", "", "", 1, 25.0f);                           // bonus pop-up: none
+  push.SetNews(1, "Headline", "Article body", 3, 1, 0.5f, 0);  // news
+  push.SetNews(4, "", "", 0, 0, 0, 0);                         // mini-game: none
+  push.SetNews(2, "", "A message panel", 0, 1, 0.5f, 0);       // news
+  ASSERT_EQ(log.entries().size(), 9u);
   EXPECT_EQ(log.entries()[1].sender, "Headline");
   EXPECT_EQ(log.entries()[1].text, "Article body");
 
@@ -84,8 +89,10 @@ TEST(MessageLog, KindsAndFilter) {
     std::vector<std::string> texts;  // newest first
   };
   for (const Case& c :
-       {Case{0, {"A message panel", "Article body", "5", "a new console", "income"}},
-        Case{1, {"income"}}, Case{2, {"5", "a new console"}},
+       {Case{0,
+             {"A message panel", "Article body", "fans", "skills", "bug", "5", "a new console",
+              "rent", "income"}},
+        Case{1, {"rent", "income"}}, Case{2, {"fans", "skills", "bug", "5", "a new console"}},
         Case{3, {"A message panel", "Article body"}}}) {
     ASSERT_TRUE(g.engine.ops.call("MessageLog.SetFilter", {std::to_string(c.filter)}).ok);
     std::vector<std::string> got;

@@ -36,6 +36,20 @@ Result runScript(const std::string& script, std::uint64_t seed = 1) {
   return {rc, out.str(), err.str()};
 }
 
+// A list the controller names element by element reads whole too, as the array of its elements.
+TEST(Runner, AListReadsWholeAndByElement) {
+  const Result r = runScript(
+      "store set Language ru_RU\nmenu\nplay\nnewgame Вера 0\nget ShopScript.WorkerCH\n"
+      "get ShopScript.WorkerCH[0]\nget ShopScript.WorkerCH[1]\nget ShopScript.WorkerCH[2]\n");
+  ASSERT_EQ(r.rc, 0) << r.err;
+  std::istringstream lines(r.out);
+  std::string whole, e0, e1, e2;
+  std::getline(lines, whole), std::getline(lines, e0), std::getline(lines, e1),
+      std::getline(lines, e2);
+  ASSERT_FALSE(e0.empty());
+  EXPECT_EQ(whole, "[" + e0 + "," + e1 + "," + e2 + "]");
+}
+
 TEST(Runner, ErrorsNameTheLineAndStop) {
   struct Case {
     const char* script;
