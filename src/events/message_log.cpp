@@ -38,6 +38,7 @@ LogEntry dated(LogKind kind) {
   LogEntry e;
   e.kind = static_cast<int>(kind);
   e.day = sv.day, e.mouth = sv.mouth, e.year = sv.year;
+  e.lang = LangManager::instance().code();
   return e;
 }
 }  // namespace
@@ -61,6 +62,8 @@ MessageLog::MessageLog() {
   titleText.text = t.Title;
   emptyText.text = t.Empty;
   noticeText.active = false;
+  languageNote.parent = &LogPanel;
+  languageNote.text = L().PlayTexts.LogOtherLanguage;
   const std::string* captions[kFilters] = {&t.All, &t.Money, &t.Messages, &t.News};
   for (int i = 0; i < kFilters; ++i) {
     auto& b = filterButtons[static_cast<std::size_t>(i)];
@@ -72,6 +75,7 @@ MessageLog::MessageLog() {
     filterLabels[static_cast<std::size_t>(i)].text = *captions[i];
   }
   load();
+  noteLanguages();
   SetFilter(kAll);
 
   opsToken_ = OpsScope(e.ops)
@@ -84,6 +88,7 @@ MessageLog::MessageLog() {
       .widget("titleText", titleText)
       .widget("emptyText", emptyText)
       .widget("noticeText", noticeText)
+      .widget("languageNote", languageNote)
       .field("filter", filter_)
       .computed("entries", [this] { return fields::refTo(entries_).json(); })
       .computed("shown",
@@ -127,6 +132,18 @@ void MessageLog::addNews(const News& n) {
 void MessageLog::add(LogEntry e) {
   entries_.insert(entries_.begin(), std::move(e));
   if (entries_.size() > kKept) entries_.resize(kKept);
+  noteLanguages();
+}
+
+// chosen: an entry keeps the words it came with (its parts were filled in when it was sent, and
+// a news article is not kept by id), so the panel says that some are in another language rather
+// than translating them; entries from logs kept before the language was noted count as unknown
+// and raise no note.
+void MessageLog::noteLanguages() {
+  const std::string& now = LangManager::instance().code();
+  bool other = false;
+  for (const auto& e : entries_) other = other || (!e.lang.empty() && e.lang != now);
+  languageNote.active = other;
 }
 
 // ---- the filter ---------------------------------------------------------------------------

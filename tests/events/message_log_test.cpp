@@ -62,6 +62,34 @@ TEST(MessageLog, KeepsTheNewest200AndSurvivesARestart) {
   EXPECT_EQ(MessageLog::instance().entries().size(), MessageLog::kKept);
 }
 
+// Entries keep the words they came in; after the player switches the language the panel says
+// that some entries are in the other one, and says nothing while all are in the current one.
+TEST(MessageLog, SaysWhenEntriesCameInAnotherLanguage) {
+  TempStore st("language");
+  {
+    test::TestGame g(1, PF_SOURCE_DATA_DIR, st.path);
+    g.engine.store.set("Language", "ru_RU");
+    LangManager::instance().LangLoad();
+    g.newCareer();
+    PushSent::instance().SetSMS("Банк", "Начисление", "", 0, 5.0f);
+    EXPECT_FALSE(MessageLog::instance().languageNote.active);
+    g.session.lifecycle(Lifecycle::Quit);
+  }
+  test::TestGame g(1, PF_SOURCE_DATA_DIR, st.path);
+  g.engine.store.set("Language", "en_US");
+  LangManager::instance().LangLoad();
+  g.session.openGame();
+  auto& log = MessageLog::instance();
+  ASSERT_EQ(log.entries().size(), 1u);
+  EXPECT_EQ(log.entries()[0].text, "Начисление");
+  EXPECT_EQ(log.entries()[0].lang, "ru_RU");
+  EXPECT_TRUE(log.languageNote.active);
+  EXPECT_EQ(log.languageNote.text, "Entries that came in another language are shown as they came.");
+  PushSent::instance().SetSMS("Bank", "Paid", "", 0, 5.0f);
+  EXPECT_EQ(log.entries()[0].lang, "en_US");
+  EXPECT_TRUE(log.languageNote.active);  // the Russian one is still there
+}
+
 // What goes in under which kind, and what each filter lets through.
 TEST(MessageLog, KindsAndFilter) {
   test::TestGame g;
