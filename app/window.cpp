@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 
+#include "window_fit.h"
+
 #ifdef __EMSCRIPTEN__
 #include <GLES3/gl3.h>  // WebGL 2
 #else
@@ -222,22 +224,33 @@ bool Window::open(const Options& opt, std::string& error) {
 }
 
 void Window::rescale(float factor, float scale) {
-  int w = 0, h = 0;
-  SDL_GetWindowSize(window_, &w, &h);
-  float nw = static_cast<float>(w) * factor, nh = static_cast<float>(h) * factor;
+  WindowBox now;
+  SDL_GetWindowPosition(window_, &now.x, &now.y);
+  SDL_GetWindowSize(window_, &now.w, &now.h);
+  // The size at scale 1 is kept while the window stays as this path left it; a window the
+  // player resized since (or the first change) gives it anew.
+  const float before = factor > 0 ? scale / factor : scale;
+  if (baseW_ <= 0 || now.w != setW_ || now.h != setH_)
+    baseW_ = static_cast<float>(now.w) / before, baseH_ = static_cast<float>(now.h) / before;
   int minW = static_cast<int>(std::lround(360 * scale)),
       minH = static_cast<int>(std::lround(640 * scale));
-  SDL_Rect usable{};
+  SDL_Rect area{};
+  WindowBox usable;
+  WindowBorders frame;
   const int display = SDL_GetWindowDisplayIndex(window_);
-  if (display >= 0 && SDL_GetDisplayUsableBounds(display, &usable) == 0 && usable.w > 0 &&
-      usable.h > 0) {
-    const float fit =
-        std::min({1.0f, static_cast<float>(usable.w) / nw, static_cast<float>(usable.h) / nh});
-    nw *= fit, nh *= fit;
-    minW = std::min(minW, usable.w), minH = std::min(minH, usable.h);
+  if (display >= 0 && SDL_GetDisplayUsableBounds(display, &area) == 0 && area.w > 0 && area.h > 0) {
+    usable = {area.x, area.y, area.w, area.h};
+    if (SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) !=
+        0)
+      frame = {};
+    minW = std::min(minW, area.w - frame.left - frame.right);
+    minH = std::min(minH, area.h - frame.top - frame.bottom);
   }
-  SDL_SetWindowMinimumSize(window_, minW, minH);
-  SDL_SetWindowSize(window_, static_cast<int>(std::lround(nw)), static_cast<int>(std::lround(nh)));
+  const WindowBox to = fitWindow(baseW_, baseH_, scale, now, usable, frame);
+  SDL_SetWindowMinimumSize(window_, std::max(1, minW), std::max(1, minH));
+  SDL_SetWindowSize(window_, to.w, to.h);
+  if (to.x != now.x || to.y != now.y) SDL_SetWindowPosition(window_, to.x, to.y);
+  setW_ = to.w, setH_ = to.h;
   SDL_GL_GetDrawableSize(window_, &width_, &height_);
 }
 

@@ -39,8 +39,9 @@ class Window {
   // (false when that fails). Then presents it.
   bool endFrame(const std::string& screenshotPath = {});
 
-  // The player's interface scale: the window grows or shrinks by `factor` (within the display's
-  // usable area, keeping its shape), and its smallest size follows `scale`. Everything on it
+  // The player's interface scale, changed by `factor` to `scale`: the window takes its size at
+  // scale 1 times `scale` (within the display's usable area, keeping its shape, moved back onto
+  // it if it would reach past an edge), and its smallest size follows `scale`. Everything on it
   // follows the window's size as before.
   void rescale(float factor, float scale);
 
@@ -68,6 +69,8 @@ class Window {
   std::future<Fonts> firstFonts_;       // the first atlas, built while the GL context starts
   float pointer_[2] = {0, 0};
   bool pointerSet_ = false;
+  float baseW_ = 0, baseH_ = 0;  // the window's size at interface scale 1 (rescale)
+  int setW_ = -1, setH_ = -1;    // the size rescale last gave it
 };
 
 }  // namespace pfapp

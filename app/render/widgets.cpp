@@ -16,6 +16,7 @@
 #include "render/rich_text.h"
 #include "state/fill_in.h"
 #include "state/lang_manager.h"
+#include "state/short_number.h"
 #include "ui/keyboard_play.h"
 
 namespace pfapp {
@@ -229,6 +230,12 @@ void tooltip(Rect r, std::string_view text) {
 }
 
 std::string shownAmount(std::string_view text) { return rich::groupThousands(text); }
+
+std::string fittedAmount(std::string_view text, float width, const TextOpts& o) {
+  std::string grouped = rich::groupThousands(text);
+  if (textWidth(grouped, o) <= width) return grouped;
+  return rich::groupThousands(pf::shortenNumbers(text));
+}
 
 std::uint32_t amountColor(std::string_view text, std::uint32_t positive) {
   return rich::negativeAmount(rich::plain(text)) ? 0xFF6B6BFFu : positive;

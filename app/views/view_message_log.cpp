@@ -77,6 +77,11 @@ void drawMessageLog() {
     text(log->noticeText, page.cutTop(textHeight(log->noticeText.text, page.w, o), dp(10)), o);
   }
 
+  if (log->languageNote.visible()) {
+    const TextOpts o{.sizeDp = 12, .color = 0xAEB6DCFF};
+    text(log->languageNote, page.cutTop(textHeight(log->languageNote.text, page.w, o), dp(8)), o);
+  }
+
   const auto shown = log->shown();
   if (shown.empty()) {
     text(log->emptyText, page.top(dp(60)),

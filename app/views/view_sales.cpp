@@ -37,7 +37,7 @@ float panelHeight(const pf::SalesPanel& p, bool compact) {
 void clipped(const pf::ui::Text& t, Rect r, const TextOpts& o, bool amount = false) {
   if (!t.visible()) return;
   drawList()->PushClipRect(r.min(), r.max(), true);
-  label(amount ? shownAmount(t.text) : t.text, r, o);
+  label(amount ? fittedAmount(t.text, r.w, o) : t.text, r, o);
   drawList()->PopClipRect();
 }
 

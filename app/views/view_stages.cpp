@@ -86,17 +86,33 @@ void shareBar(pf::MiniIndi& m, Rect r) {
   dl->AddRectFilled(bar.min(), ImVec2(x1, bar.bottom()), rgba(phaseColor(0)), bar.h * 0.5f,
                     ImDrawFlags_RoundCornersLeft);
   const float shares[3] = {m.Proc1, m.Proc2, m.Proc3};
+  // Each cell is as wide as its dot, name and share need, and the spare width is shared out
+  // evenly, so a long name ("Level design") is not cut beside two short ones; only when the three
+  // cannot fit at all does each give up width in proportion and its name end in "…".
+  const TextOpts o{.sizeDp = 13, .valign = 1, .wrap = false, .ellipsis = true};
+  const float gap = dp(6), dot = dp(14);
+  std::string share[3];
+  float need[3], sum = 0;
   for (int i = 0; i < 3; ++i) {
-    Rect cell = r.top(dp(22)).column(i, 3, dp(6));
+    const pf::ui::Text& name = m.ParametrTE_3[static_cast<std::size_t>(i)];
+    share[i] = "<color=#FFFFFFA0>" + percent(shares[i]) + "</color>";
+    need[i] = dot + textWidth(share[i], o) + dp(4) + (name.visible() ? textWidth(name.text, o) : 0);
+    sum += need[i];
+  }
+  const Rect row = r.top(dp(22));
+  const float avail = row.w - 2 * gap;
+  float x = row.x;
+  for (int i = 0; i < 3; ++i) {
+    const float w = sum <= avail ? need[i] + (avail - sum) / 3 : avail * need[i] / sum;
+    Rect cell{x, row.y, w, row.h};
+    x += w + gap;
     dl->AddCircleFilled(ImVec2(cell.x + dp(5), cell.center().y), dp(5), rgba(phaseColor(i)), 12);
-    cell.cutLeft(dp(14));
+    cell.cutLeft(dot);
     const pf::ui::Text& name = m.ParametrTE_3[static_cast<std::size_t>(i)];
     if (!name.visible()) continue;
-    // The share always shows whole; the name takes what is left and ends in "…" if it must.
-    const TextOpts o{.sizeDp = 13, .valign = 1, .wrap = false, .ellipsis = true};
-    const std::string share = "<color=#FFFFFFA0>" + percent(shares[i]) + "</color>";
-    const Rect pct = cell.cutRight(std::min(cell.w, textWidth(share, o)), dp(4));
-    label(share, pct, o);
+    // The share always shows whole; the name takes what is left.
+    const Rect pct = cell.cutRight(std::min(cell.w, textWidth(share[i], o)), dp(4));
+    label(share[i], pct, o);
     label(name.text, cell, o);
   }
 }

@@ -93,10 +93,12 @@ void requirement(Rect r, const char* emoji, std::string_view caption, const pf::
   glyph(emoji, pic.centered(std::min(pic.w, dp(30)), std::min(pic.h, dp(30))));
   const TextOpts capO{.sizeDp = 15, .color = kInk, .valign = 1, .bold = true, .wrap = false};
   label(caption, in, capO);
-  // "have\n/need" as the model writes it, right-aligned beside the caption.
-  text(value, in,
-       TextOpts{
-           .sizeDp = 14, .color = kInkSoft, .align = 2, .valign = 1, .bold = true, .wrap = false});
+  // "have\n/need" as the model writes it, right-aligned beside the caption; a late balance in
+  // the billions is shortened rather than run over the caption.
+  const TextOpts valueO{
+      .sizeDp = 14, .color = kInkSoft, .align = 2, .valign = 1, .bold = true, .wrap = false};
+  if (value.visible())
+    label(fittedAmount(value.text, in.w - textWidth(caption, capO) - dp(10), valueO), in, valueO);
   fillBar(barRect, bar.visible() ? bar.fill : 0, color);
 }
 

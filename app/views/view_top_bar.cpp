@@ -52,9 +52,10 @@ void balances(Rect row) {
     std::string text;
     std::uint32_t fill;
     float weight;
-  } items[] = {{"📅", times ? shown(times->dateText_) : "—", 0x3A4380FF, 1.0f},
-               {"💵", stats ? shownAmount(shown(stats->moneyText)) : "—", 0x2E6B50FF, 1.15f},
-               {"❤️", stats ? shownAmount(shown(stats->fansText)) : "—", 0x6B2E4EFF, 0.95f}};
+    bool amount;  // digits grouped, shortened when they do not fit
+  } items[] = {{"📅", times ? shown(times->dateText_) : "—", 0x3A4380FF, 1.0f, false},
+               {"💵", stats ? shown(stats->moneyText) : "—", 0x2E6B50FF, 1.15f, true},
+               {"❤️", stats ? shown(stats->fansText) : "—", 0x6B2E4EFF, 0.95f, true}};
   // A debt reads at a glance: the money pill turns red.
   if (stats && rich::negativeAmount(stats->moneyText.text)) items[1].fill = 0x8E2B2BFF;
   float total = 0;
@@ -69,7 +70,8 @@ void balances(Rect row) {
     const float g = row.h * 0.6f;
     glyph(it.emoji, c.cutLeft(g, dp(5)).centered(g, g));
     dl->PushClipRect(c.min(), c.max(), true);
-    label(it.text, c, {.sizeDp = 14, .color = kWhite, .valign = 1, .bold = true, .wrap = false});
+    const TextOpts o{.sizeDp = 14, .color = kWhite, .valign = 1, .bold = true, .wrap = false};
+    label(it.amount ? fittedAmount(it.text, c.w, o) : it.text, c, o);
     dl->PopClipRect();
   }
 }

@@ -106,7 +106,16 @@ bool Inspector::fieldJson(const std::string& name, std::string& out) const {
     out = (*f)();
     return true;
   }
-  return false;
+  // A list registered element by element ("WorkerCH[0]", "WorkerCH[1]", ...) also reads whole,
+  // as a JSON array of its elements in order.
+  if (name.empty() || name.back() == ']') return false;
+  std::string list = "[", element;
+  std::size_t n = 0;
+  for (; fieldJson(name + "[" + std::to_string(n) + "]", element); ++n)
+    list += (n ? "," : "") + element;
+  if (n == 0) return false;
+  out = list + "]";
+  return true;
 }
 
 CatalogToken& CatalogToken::operator=(CatalogToken&& o) noexcept {

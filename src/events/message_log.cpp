@@ -17,11 +17,28 @@ MessageLog* g_log = nullptr;
 
 void log(const std::string& s) { Engine::instance().log.line(s); }
 
+// An amount line is money when it is one signed sum in the bank's colours: green "+N" paid in,
+// red "-N" paid out. Bugs, skill points, fans and level-up grants also ride on amount lines.
+bool moneyAmount(const std::string& amount) {
+  for (const char* head : {"<color=#30B454>+", "<color=#C93131>-"}) {
+    const std::string h = head, tail = "</color>";
+    if (amount.size() <= h.size() + tail.size() || amount.compare(0, h.size(), h) != 0 ||
+        amount.compare(amount.size() - tail.size(), tail.size(), tail) != 0)
+      continue;
+    const std::size_t from = h.size(), to = amount.size() - tail.size();
+    bool digits = true;
+    for (std::size_t i = from; i < to; ++i) digits = digits && amount[i] >= '0' && amount[i] <= '9';
+    if (digits) return true;
+  }
+  return false;
+}
+
 LogEntry dated(LogKind kind) {
   const Save& sv = SV();
   LogEntry e;
   e.kind = static_cast<int>(kind);
   e.day = sv.day, e.mouth = sv.mouth, e.year = sv.year;
+  e.lang = LangManager::instance().code();
   return e;
 }
 }  // namespace
@@ -45,6 +62,8 @@ MessageLog::MessageLog() {
   titleText.text = t.Title;
   emptyText.text = t.Empty;
   noticeText.active = false;
+  languageNote.parent = &LogPanel;
+  languageNote.text = L().PlayTexts.LogOtherLanguage;
   const std::string* captions[kFilters] = {&t.All, &t.Money, &t.Messages, &t.News};
   for (int i = 0; i < kFilters; ++i) {
     auto& b = filterButtons[static_cast<std::size_t>(i)];
@@ -56,6 +75,7 @@ MessageLog::MessageLog() {
     filterLabels[static_cast<std::size_t>(i)].text = *captions[i];
   }
   load();
+  noteLanguages();
   SetFilter(kAll);
 
   opsToken_ = OpsScope(e.ops)
@@ -68,6 +88,7 @@ MessageLog::MessageLog() {
       .widget("titleText", titleText)
       .widget("emptyText", emptyText)
       .widget("noticeText", noticeText)
+      .widget("languageNote", languageNote)
       .field("filter", filter_)
       .computed("entries", [this] { return fields::refTo(entries_).json(); })
       .computed("shown",
@@ -95,8 +116,7 @@ MessageLog::~MessageLog() {
 void MessageLog::addSms(const SMS& s) {
   if (s.id == 1) return;  // the bonus pop-up: a control, nothing to read
   if (s.Name.empty() && s.infText.empty() && s.MonText.empty()) return;
-  // Level-ups carry skill points on their amount line, not money.
-  LogEntry e = dated(s.id == 0 && !s.MonText.empty() ? LogKind::Money : LogKind::Message);
+  LogEntry e = dated(s.id == 0 && moneyAmount(s.MonText) ? LogKind::Money : LogKind::Message);
   e.sender = s.Name, e.text = s.infText, e.amount = s.MonText;
   add(std::move(e));
 }
@@ -112,6 +132,18 @@ void MessageLog::addNews(const News& n) {
 void MessageLog::add(LogEntry e) {
   entries_.insert(entries_.begin(), std::move(e));
   if (entries_.size() > kKept) entries_.resize(kKept);
+  noteLanguages();
+}
+
+// chosen: an entry keeps the words it came with (its parts were filled in when it was sent, and
+// a news article is not kept by id), so the panel says that some are in another language rather
+// than translating them; entries from logs kept before the language was noted count as unknown
+// and raise no note.
+void MessageLog::noteLanguages() {
+  const std::string& now = LangManager::instance().code();
+  bool other = false;
+  for (const auto& e : entries_) other = other || (!e.lang.empty() && e.lang != now);
+  languageNote.active = other;
 }
 
 // ---- the filter ---------------------------------------------------------------------------
@@ -190,7 +222,14 @@ void MessageLog::load() {
     log("MessageLog: the store could not be read; the log starts empty");
     return;
   }
-  if (!text || parse(*text, entries_)) return;
+  if (text && parse(*text, entries_)) {
+    // Logs kept before bugs and skill points were told from money filed those under money.
+    for (auto& entry : entries_)
+      if (entry.kind == static_cast<int>(LogKind::Money) && !moneyAmount(entry.amount))
+        entry.kind = static_cast<int>(LogKind::Message);
+    return;
+  }
+  if (!text) return;
   // Never written over unread: the old text is kept under a dated key, and the player is told.
   const std::string key =
       e.store.freeKey(std::string(PlayerSaves::kLogKey) + ".aside." + e.system.now().stamp());

@@ -30,6 +30,7 @@ struct LogEntry {
   std::string sender;                // an SMS's sender; a newspaper article's headline
   std::string text;                  // the body as the player read it (rich text)
   std::string amount;                // an SMS's amount line (money, skill points), may be empty
+  std::string lang;                  // the language it came in ("ru_RU"); empty in older logs
 };
 
 class MessageLog {
@@ -61,7 +62,8 @@ class MessageLog {
   std::array<ui::Button, 4> filterButtons;  // All, money, messages, news
   ui::Text titleText, emptyText;
   std::array<ui::Text, 4> filterLabels;
-  ui::Text noticeText;  // the stored log could not be read: where it was kept
+  ui::Text noticeText;    // the stored log could not be read: where it was kept
+  ui::Text languageNote;  // shown while some entries came in another language than the current
   static std::string dateText(const LogEntry& e);
 
   // ---- the store ----
@@ -78,6 +80,7 @@ class MessageLog {
 
  private:
   void load();
+  void noteLanguages();  // shows languageNote when an entry's language is not the current one
   void adopt(StoreFault fault, const std::string& detail);
 
   std::vector<LogEntry> entries_;
@@ -108,6 +111,6 @@ struct StoredLog {
 PF_RECORD(pf::LogEntry, PF_FIELD(pf::LogEntry, kind), PF_FIELD(pf::LogEntry, day),
           PF_FIELD(pf::LogEntry, mouth), PF_FIELD(pf::LogEntry, year),
           PF_FIELD(pf::LogEntry, sender), PF_FIELD(pf::LogEntry, text),
-          PF_FIELD(pf::LogEntry, amount));
+          PF_FIELD(pf::LogEntry, amount), PF_FIELD(pf::LogEntry, lang));
 PF_RECORD(pf::StoredLog, PF_FIELD(pf::StoredLog, entries));
 // clang-format on

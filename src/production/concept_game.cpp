@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/engine.h"
 #include "events/push_sent.h"
@@ -388,15 +389,31 @@ void ConceptGame::ViewYear() {
   if (!choice) conceptWork.yearGame = 2;
 }
 
-bool ConceptGame::conceptComplete() const {
+bool ConceptGame::conceptComplete() const { return missingRefusal().empty(); }
+
+// The refusal lists only what is still missing, in the order the panel asks for it; a complete
+// concept has none.
+std::string ConceptGame::missingRefusal() const {
   const auto chosen = [](int v, int count) { return v >= 0 && v < count; };
-  return !conceptWork.nameGame.empty() && chosen(conceptWork.idPlatform, kPlatforms) &&
-         chosen(conceptWork.idShanr, kGenres) && chosen(conceptWork.idTematic, kThemes);
+  const bool have[] = {!conceptWork.nameGame.empty(), chosen(conceptWork.idShanr, kGenres),
+                       chosen(conceptWork.idTematic, kThemes),
+                       chosen(conceptWork.idPlatform, kPlatforms)};
+  const auto& t = L().PlayTexts;
+  std::vector<const std::string*> missing;
+  for (int i = 0; i < 4; ++i)
+    if (!have[i]) missing.push_back(&textAt(t.ConceptParts, i));
+  if (missing.empty()) return {};
+  std::string list;
+  for (std::size_t i = 0; i < missing.size(); ++i) {
+    if (i > 0) list += i + 1 == missing.size() ? t.ListAnd : t.ListComma;
+    list += *missing[i];
+  }
+  return fillIn(t.ConceptNeeds, {{"missing", list}});
 }
 
 void ConceptGame::ChangeParametrPanel1(bool vaule) {
   if (!conceptComplete()) {
-    explainRefusal(L().HelpTexts.NeedConcept);
+    explainRefusal(missingRefusal());
     if (auto* m = MenuManager::get()) m->AttensionMoney();
     return;
   }
@@ -415,7 +432,7 @@ void ConceptGame::StartCreatGames() {
   // Only a complete concept starts, and only while nothing else runs: the development would
   // otherwise index its tables with "not chosen".
   if (!conceptComplete() || sv.isGameCreate || sv.isFreelance) {
-    if (!conceptComplete()) explainRefusal(L().HelpTexts.NeedConcept);
+    if (!conceptComplete()) explainRefusal(missingRefusal());
     if (auto* m = MenuManager::get()) m->AttensionMoney();
     return;
   }

@@ -42,6 +42,7 @@ class ConceptGame {
   void ChangeParametrPanel1(bool vaule);  // next: to the year page, or straight to the start
   void StartCreatGames();                 // charges the platform cost, development begins
   bool conceptComplete() const;           // name, genre, theme and platform chosen
+  std::string missingRefusal() const;     // what the refusal says: the parts not chosen yet
 
   // ---- redraws ----
   void UpdateMoney();

@@ -13,8 +13,9 @@ namespace pf {
 
 namespace {
 
-// Addresses of the tabs that are not shops with sub-pages; tabs 1 and 2 read the shop table.
-constexpr const char* kHomeAddress = "Home page";
+// Addresses of the tabs that are not shops with sub-pages; tabs 1 and 2 read the shop table,
+// and the home page is named in the player's language.
+const std::string& homeAddress() { return L().PlayTexts.HomePage; }
 constexpr const char* kBooksAddress = "www.pagecorner.books";
 constexpr const char* kForumAddress = "www.devkitchen.forum";
 constexpr const char* kCardsAddress = "www.codehunt.work";
@@ -50,7 +51,7 @@ void MenuManager::bindShopBrowser() {
   ShopVkladkiAvito[0].active = ShopVkladkiIvidel[0].active = true;
   ShopVkladkiAvito[1].active = ShopVkladkiIvidel[1].active = false;
   shopAddress.parent = shop;
-  shopAddress.text = kHomeAddress;
+  shopAddress.text = homeAddress();
   shopBack.parent = shop;
   shopBack.op = "MenuManager.CloseVkladkiShop";
   for (auto& img : TrendImg) img.parent = &ShopVkladki[0], img.set = "theme";
@@ -105,7 +106,7 @@ void MenuManager::SelectVkladka(int k) {
   CloseVkladka = k;
   switch (k) {
     case 0:
-      shopAddress.text = kHomeAddress;
+      shopAddress.text = homeAddress();
       UpdateTrend();
       break;
     case 1:

@@ -130,6 +130,10 @@ void ShopScript::BuyCode() {
   const int page = openPage();
   if (page != 0 && page != 1) return;  // the gold page sells nothing
   Save& sv = SV();
+  if (!sv.isStudio) {  // the agency's tab takes no press before; a direct call is refused too
+    refuse("ShopScript.BuyCode: the agency hires for a studio, and none is open");
+    return;
+  }
   auto& push = PushSent::instance();
   auto& menu = MenuManager::instance();
   // One search at a time: a second order would overwrite the first after its price was paid.

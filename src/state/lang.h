@@ -305,6 +305,18 @@ struct stringStoreTexts {
   std::string RestoreAsk;  // {player}, {saved}
 };
 
+// Texts found missing in a play-through: the concept's refusal, the short form of large numbers,
+// the browser's home address and the log's note on entries in another language.
+struct stringPlayTexts {
+  std::string ConceptNeeds;         // the concept's "next" refused: {missing} is the list
+  Texts ConceptParts = Texts(4);    // what may be missing: title, genre, theme, platform
+  std::string ListComma, ListAnd;   // between the listed parts; before the last one
+  Texts NumberSuffixes = Texts(6);  // thousands, millions, ... quintillions, shortest first
+  std::string DecimalPoint;         // in a shortened number: 3.56 or 3,56
+  std::string HomePage;             // the browser's address bar on its home page
+  std::string LogOtherLanguage;     // the log holds entries that came in another language
+};
+
 // The message log's panel, its notices, and the session record's warning. {name}-style marks are
 // filled in by the game.
 struct stringLogTexts {
@@ -393,6 +405,7 @@ struct Lang {
   stringServicesTexts ServicesTexts;
   stringMessageTexts Messages;  // messages, notices and captions the game builds
   stringTutorPages TutorPages;
+  stringPlayTexts PlayTexts;
   stringLogTexts LogTexts;
   stringOptionsTexts OptionsTexts;
   stringReviewTexts ReviewTexts;  // the rating's review card
@@ -491,6 +504,11 @@ PF_RECORD(pf::stringStoreTexts, PF_FIELD(pf::stringStoreTexts, NotSaving),
   PF_FIELD(pf::stringStoreTexts, SetAside), PF_FIELD(pf::stringStoreTexts, BackupRow),
   PF_FIELD(pf::stringStoreTexts, BackupUnreadable), PF_FIELD(pf::stringStoreTexts, Restore),
   PF_FIELD(pf::stringStoreTexts, RestoreAsk));
+PF_RECORD(pf::stringPlayTexts, PF_FIELD(pf::stringPlayTexts, ConceptNeeds),
+  PF_FIELD(pf::stringPlayTexts, ConceptParts), PF_FIELD(pf::stringPlayTexts, ListComma),
+  PF_FIELD(pf::stringPlayTexts, ListAnd), PF_FIELD(pf::stringPlayTexts, NumberSuffixes),
+  PF_FIELD(pf::stringPlayTexts, DecimalPoint), PF_FIELD(pf::stringPlayTexts, HomePage),
+  PF_FIELD(pf::stringPlayTexts, LogOtherLanguage));
 PF_RECORD(pf::stringLogTexts, PF_FIELD(pf::stringLogTexts, Title),
   PF_FIELD(pf::stringLogTexts, All), PF_FIELD(pf::stringLogTexts, Money),
   PF_FIELD(pf::stringLogTexts, Messages), PF_FIELD(pf::stringLogTexts, News),
@@ -537,6 +555,7 @@ PF_RECORD(pf::Lang,
   PF_FIELD(pf::Lang, Achivments), PF_FIELD(pf::Lang, CardTexts),
   PF_FIELD(pf::Lang, CardWindowTexts), PF_FIELD(pf::Lang, ForumPage),
   PF_FIELD(pf::Lang, ServicesTexts), PF_FIELD(pf::Lang, Messages), PF_FIELD(pf::Lang, TutorPages),
+  PF_FIELD(pf::Lang, PlayTexts),
   PF_FIELD(pf::Lang, LogTexts), PF_FIELD(pf::Lang, OptionsTexts),
   PF_FIELD(pf::Lang, ReviewTexts), PF_FIELD(pf::Lang, LanguageFiles),
   PF_FIELD(pf::Lang, StoreChecks));

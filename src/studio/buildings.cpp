@@ -18,6 +18,13 @@ float share(std::int64_t have, std::int64_t goal) {
   return std::clamp(static_cast<float>(have) / static_cast<float>(goal), 0.0f, 1.0f);
 }
 
+// chosen: money equal to the price buys the upgrade, and the button shows then too, so that a
+// player who has exactly the sum is not shown a tab that waits for one more coin; the fans must
+// be above the need, as the tab has always asked.
+bool canUpgrade(std::int64_t money, std::int64_t fans, const StudioScript::StageRow& row) {
+  return money >= row.price && fans > row.fans;
+}
+
 }  // namespace
 
 const StudioScript::StageRow& StudioScript::currentRow() const {
@@ -57,15 +64,16 @@ void StudioScript::ViewStudioPanel() {
   const StageRow& row = currentRow();
   std::int64_t money = 0, fans = 0;
   if (auto* ps = PlayerStats::get()) money = ps->Data.Money.value(), fans = ps->Data.Fans.value();
-  StudioUpdate.active = money > row.price && fans > row.fans;
+  // Before the studio opens (its tutorial shows the studio view) there is nothing to upgrade.
+  StudioUpdate.active = sv.isStudio && canUpgrade(money, fans, row);
   StudioZdanieTE[0].text = std::to_string(money) + "\n/" + std::to_string(row.price);
   StudioZdanieTE[1].text = std::to_string(fans) + "\n/" + std::to_string(row.fans);
   StudioimgGraf[0].fill = share(money, row.price);
   StudioimgGraf[1].fill = share(fans, row.fans);
 }
 
-// Offered, and taken, only while both the money and the fans are above the level's row: the
-// button and the operation apply the same test, so a press that slips past a stale button
+// Offered, and taken, once the money reaches the level's price and the fans are above its need:
+// the button and the operation apply the same test, so a press that slips past a stale button
 // cannot buy an upgrade the tab would not offer. The last level has nothing to buy.
 void StudioScript::UnlockZdanieLVL() {
   if (!studioOpen("UnlockZdanieLVL")) return;
@@ -74,7 +82,7 @@ void StudioScript::UnlockZdanieLVL() {
   auto& st = SV().Studio;
   if (!atLastLevel()) {
     const StageRow& row = currentRow();
-    if (ps->Data.Money.value() > row.price && ps->Data.Fans.value() > row.fans) {
+    if (canUpgrade(ps->Data.Money.value(), ps->Data.Fans.value(), row)) {
       ps->ChangeMoney(true, Securelong(row.price));
       if (st.Stage + 1 >= levels()) {
         st.Number += 1;

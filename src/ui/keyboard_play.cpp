@@ -31,7 +31,7 @@ struct Layer {
   const char* panel;
   std::initializer_list<const char*> back;
 };
-const std::array<Layer, 13> kLayers{{
+const std::array<Layer, 14> kLayers{{
     {"AdManager.SponsorCard", {"AdManager.skipButton"}},
     {"Tutors.TutorArray[0]", {}},
     {"Tutors.TutorArray[1]", {}},
@@ -39,6 +39,7 @@ const std::array<Layer, 13> kLayers{{
     {"PushSent.Fons", {"PushSent.closeButton", "PushSent.reviewClose"}},
     {"MessageLog.LogPanel", {"MessageLog.closeButton"}},
     {"ShopScript.CardParent", {"ShopScript.CloseCardButton"}},
+    {"RelizGameScript.ReviewCard", {"RelizGameScript.ReviewClose"}},
     {"PlatformScreen.panel", {"PlatformScreen.closeButton"}},
     {"PlayerStats.changeAvatarPanel", {"PlayerStats.changeAvatarClose"}},
     {"MenuManager.StatsPanel", {"MenuManager.statsCloseButton"}},

@@ -112,6 +112,7 @@ class MenuManager {
   ui::Text shopAddress;                        // the address bar
   std::array<ui::Image, 3> TrendImg;           // "theme" pictures of the trends
   std::array<ui::Button, 7> shopTabButtons;    // SelectVkladka(k); none for tab 5
+  static constexpr std::size_t kCardsTab = 6;  // the hiring agency, pressable only with a studio
   std::array<ui::Button, 6> avitoButtons;      // SelectVkladkaAvito(1..6)
   std::array<ui::Button, 2> ividelButtons;     // SelectVkladkaIvidel(1..2)
   ui::Button shopBack;                         // CloseVkladkiShop

@@ -74,6 +74,9 @@ void MenuManager::ChekButtonStudio() {
   paramPanels[0].active = !sv.isStudio;
   paramPanels[1].active = sv.isStudio && !isStudio;
   paramPanels[2].active = sv.isStudio && isStudio;
+  // The studio panel and the hiring agency serve a studio: until one is open they take no press.
+  barButtons[Studio].interactable = sv.isStudio;
+  shopTabButtons[kCardsTab].interactable = sv.isStudio;
   if (!sv.isStudio) return;
   studioLvlText.text = std::to_string(sv.Studio.LVL);
   for (auto* t : studioNameTexts) t->text = sv.Studio.Name;

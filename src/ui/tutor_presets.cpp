@@ -3,6 +3,7 @@
 #include <cctype>
 #include <functional>
 
+#include "engine/engine.h"
 #include "events/push_sent.h"
 #include "player/player_stats.h"
 #include "player/times.h"
@@ -55,9 +56,13 @@ void Tutors::StartPreset() {
   PlayerSaves::instance().store();
 }
 
+// The creation tutorial runs over the first concept, which paused the game before it and keeps
+// it paused until it closes: ending the tutorial must not start the days beneath the open panel.
 void Tutors::CreatPreset() {
   SV().tutors[1] = true;
-  ToolBox::PauseAllGame(false);
+  const WidgetRef* open = Engine::instance().catalog.widget("ConceptGame.ConceptGamePanel");
+  auto* const* panel = open ? std::get_if<ui::Panel*>(open) : nullptr;
+  if (!(panel && (*panel)->visible())) ToolBox::PauseAllGame(false);
 }
 
 void Tutors::StudioPreset() {

@@ -62,6 +62,34 @@ TEST(MessageLog, KeepsTheNewest200AndSurvivesARestart) {
   EXPECT_EQ(MessageLog::instance().entries().size(), MessageLog::kKept);
 }
 
+// Entries keep the words they came in; after the player switches the language the panel says
+// that some entries are in the other one, and says nothing while all are in the current one.
+TEST(MessageLog, SaysWhenEntriesCameInAnotherLanguage) {
+  TempStore st("language");
+  {
+    test::TestGame g(1, PF_SOURCE_DATA_DIR, st.path);
+    g.engine.store.set("Language", "ru_RU");
+    LangManager::instance().LangLoad();
+    g.newCareer();
+    PushSent::instance().SetSMS("Банк", "Начисление", "", 0, 5.0f);
+    EXPECT_FALSE(MessageLog::instance().languageNote.active);
+    g.session.lifecycle(Lifecycle::Quit);
+  }
+  test::TestGame g(1, PF_SOURCE_DATA_DIR, st.path);
+  g.engine.store.set("Language", "en_US");
+  LangManager::instance().LangLoad();
+  g.session.openGame();
+  auto& log = MessageLog::instance();
+  ASSERT_EQ(log.entries().size(), 1u);
+  EXPECT_EQ(log.entries()[0].text, "Начисление");
+  EXPECT_EQ(log.entries()[0].lang, "ru_RU");
+  EXPECT_TRUE(log.languageNote.active);
+  EXPECT_EQ(log.languageNote.text, "Entries that came in another language are shown as they came.");
+  PushSent::instance().SetSMS("Bank", "Paid", "", 0, 5.0f);
+  EXPECT_EQ(log.entries()[0].lang, "en_US");
+  EXPECT_TRUE(log.languageNote.active);  // the Russian one is still there
+}
+
 // What goes in under which kind, and what each filter lets through.
 TEST(MessageLog, KindsAndFilter) {
   test::TestGame g;
@@ -69,13 +97,18 @@ TEST(MessageLog, KindsAndFilter) {
   auto& push = PushSent::instance();
   auto& log = MessageLog::instance();
   push.SetSMS("Bank", "income", "<color=#30B454>+500</color>", 0, 5.0f);  // money
+  push.SetSMS("Bank", "rent", "<color=#C93131>-4600</color>", 0, 5.0f);   // money
   push.SetSMS("Ividel", "a new console", "", 0, 5.0f);                    // message
   push.SetSMS("Level", "5", "+2", 2, 5.0f);                               // level-up: message
-  push.SetSMS("", "", "", 1, 25.0f);                                      // bonus pop-up: none
-  push.SetNews(1, "Headline", "Article body", 3, 1, 0.5f, 0);             // news
-  push.SetNews(4, "", "", 0, 0, 0, 0);                                    // mini-game: none
-  push.SetNews(2, "", "A message panel", 0, 1, 0.5f, 0);                  // news
-  ASSERT_EQ(log.entries().size(), 5u);
+  // Amount lines that are not money: a bug, skill points, the cat's fans.
+  push.SetSMS("Hacker", "bug", L().Messages.Work.BugAdded, 0, 5.0f);
+  push.SetSMS("Hacker", "skills", "<color=#FFC300>-2</color>  <color=#2AC4EC>-2</color>", 0, 5.0f);
+  push.SetSMS("Cat", "fans", "<color=#0C9CDB>+40</color>", 0, 5.0f);
+  push.SetSMS("", "", "", 1, 25.0f);                           // bonus pop-up: none
+  push.SetNews(1, "Headline", "Article body", 3, 1, 0.5f, 0);  // news
+  push.SetNews(4, "", "", 0, 0, 0, 0);                         // mini-game: none
+  push.SetNews(2, "", "A message panel", 0, 1, 0.5f, 0);       // news
+  ASSERT_EQ(log.entries().size(), 9u);
   EXPECT_EQ(log.entries()[1].sender, "Headline");
   EXPECT_EQ(log.entries()[1].text, "Article body");
 
@@ -84,8 +117,10 @@ TEST(MessageLog, KindsAndFilter) {
     std::vector<std::string> texts;  // newest first
   };
   for (const Case& c :
-       {Case{0, {"A message panel", "Article body", "5", "a new console", "income"}},
-        Case{1, {"income"}}, Case{2, {"5", "a new console"}},
+       {Case{0,
+             {"A message panel", "Article body", "fans", "skills", "bug", "5", "a new console",
+              "rent", "income"}},
+        Case{1, {"rent", "income"}}, Case{2, {"fans", "skills", "bug", "5", "a new console"}},
         Case{3, {"A message panel", "Article body"}}}) {
     ASSERT_TRUE(g.engine.ops.call("MessageLog.SetFilter", {std::to_string(c.filter)}).ok);
     std::vector<std::string> got;

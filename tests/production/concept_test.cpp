@@ -135,19 +135,43 @@ TEST(Concept, SizesFollowTheStudiedBooks) {
   }
 }
 
-TEST(Concept, NextNeedsACompleteConcept) {
-  TestGame g;
-  g.newCareer();
-  auto& c = ConceptGame::instance();
-  c.OpenConceptPanel(true);
-  c.PresNameGame("Игра");
-  c.PresZhanar(1);
-  c.PresPlatforms(0);
-  c.ChangeParametrPanel1(true);  // no theme yet
-  EXPECT_EQ(Engine::instance().audio.last(), "attention");
-  EXPECT_EQ(g.engine.ops.notice.text, L().HelpTexts.NeedConcept);
-  EXPECT_FALSE(g.sv().isGameCreate);
-  EXPECT_TRUE(c.ParentGB.active);
+TEST(Concept, NextNeedsACompleteConceptAndNamesWhatIsMissing) {
+  struct Case {
+    bool title, genre, theme, platform;
+    std::string ru, en;  // the refusal in each language
+  };
+  for (const Case& k : {
+           Case{false, true, true, true, "Для концепта не хватает: названия",
+                "The concept still needs a title"},
+           Case{true, true, false, true, "Для концепта не хватает: тематики",
+                "The concept still needs a theme"},
+           Case{false, false, true, false, "Для концепта не хватает: названия, жанра и платформы",
+                "The concept still needs a title, a genre and a platform"},
+           Case{false, false, false, false,
+                "Для концепта не хватает: названия, жанра, тематики и платформы",
+                "The concept still needs a title, a genre, a theme and a platform"},
+       }) {
+    for (const char* code : {"ru_RU", "en_US"}) {
+      TestGame g;
+      g.engine.store.set("Language", code);
+      LangManager::instance().LangLoad();
+      g.newCareer();
+      auto& c = ConceptGame::instance();
+      c.OpenConceptPanel(true);
+      if (k.title) c.PresNameGame("Игра");
+      if (k.genre) c.PresZhanar(1);
+      if (k.theme) c.PresTematic(0);
+      if (k.platform) c.PresPlatforms(0);
+      c.ChangeParametrPanel1(true);
+      EXPECT_EQ(Engine::instance().audio.last(), "attention");
+      EXPECT_EQ(g.engine.ops.notice.text, std::string(code) == "ru_RU" ? k.ru : k.en) << code;
+      EXPECT_FALSE(g.sv().isGameCreate);
+      EXPECT_TRUE(c.ParentGB.active);
+      c.StartCreatGames();  // the start refuses with the same words
+      EXPECT_EQ(g.engine.ops.notice.text, std::string(code) == "ru_RU" ? k.ru : k.en) << code;
+      EXPECT_FALSE(g.sv().isGameCreate);
+    }
+  }
 }
 
 TEST(Concept, YearPageFollowsTheBooks) {

@@ -12,13 +12,31 @@ namespace {
 
 using test::ShopGame;
 
+const std::string kHome = "Главная страница";  // the home page's address in Russian
+
+// The address bar names the home page in the player's language.
+TEST(ShopBrowser, HomeAddressInEachLanguage) {
+  for (const auto& [code, home] : {std::pair<std::string, std::string>{"ru_RU", kHome},
+                                   std::pair<std::string, std::string>{"en_US", "Home page"}}) {
+    test::TestGame g;
+    g.engine.store.set("Language", code);
+    LangManager::instance().LangLoad();
+    g.newCareer();
+    ASSERT_TRUE(g.engine.ops.call("MenuManager.ShopPanel", {}).ok);
+    EXPECT_EQ(MenuManager::instance().shopAddress.text, home) << code;
+    ASSERT_TRUE(g.engine.ops.call("MenuManager.SelectVkladka", {"4"}).ok);
+    ASSERT_TRUE(g.engine.ops.call("MenuManager.CloseVkladkiShop", {}).ok);
+    EXPECT_EQ(MenuManager::instance().shopAddress.text, home) << code;
+  }
+}
+
 TEST(ShopBrowser, OpensOnTheHomePageWithFreshTrendsEveryTime) {
   ShopGame s;
   auto& m = s.menu();
   EXPECT_TRUE(m.ShopB);
   EXPECT_EQ(m.CloseVkladka, 0);
   EXPECT_TRUE(m.ShopVkladki[0].visible());
-  EXPECT_EQ(m.shopAddress.text, "Home page");
+  EXPECT_EQ(m.shopAddress.text, kHome);
 
   s.call("MenuManager.SelectVkladka", 1);
   s.call("MenuManager.SelectVkladkaAvito", 2);
@@ -32,7 +50,7 @@ TEST(ShopBrowser, OpensOnTheHomePageWithFreshTrendsEveryTime) {
   EXPECT_EQ(m.CloseVkladka, 0);
   EXPECT_TRUE(m.ShopVkladki[0].visible());
   EXPECT_FALSE(m.ShopVkladki[1].visible());
-  EXPECT_EQ(m.shopAddress.text, "Home page");
+  EXPECT_EQ(m.shopAddress.text, kHome);
   EXPECT_EQ(m.TrendImg[0].sprite, 4);
   EXPECT_EQ(m.TrendImg[1].sprite, 8);
   EXPECT_EQ(m.TrendImg[2].sprite, 1);
@@ -64,16 +82,16 @@ TEST(ShopBrowser, TabsSubPagesAddressesAndBackControl) {
   } steps[] = {
       {"MenuManager.SelectVkladka", 1, 1, 0, 0, a[0][0]},
       {"MenuManager.SelectVkladkaAvito", 6, 1, 6, 0, a[0][6]},
-      {"MenuManager.CloseVkladkiShop", -1, 1, 0, 0, a[0][0]},      // category -> category list
-      {"MenuManager.CloseVkladkiShop", -1, 0, 0, 0, "Home page"},  // category list -> home
+      {"MenuManager.CloseVkladkiShop", -1, 1, 0, 0, a[0][0]},  // category -> category list
+      {"MenuManager.CloseVkladkiShop", -1, 0, 0, 0, kHome},    // category list -> home
       {"MenuManager.SelectVkladka", 2, 2, 0, 0, a[1][0]},
       {"MenuManager.SelectVkladkaIvidel", 2, 2, 0, 2, a[1][2]},
       {"MenuManager.CloseVkladkiShop", -1, 2, 0, 0, a[1][0]},  // phones -> store index
-      {"MenuManager.CloseVkladkiShop", -1, 0, 0, 0, "Home page"},
+      {"MenuManager.CloseVkladkiShop", -1, 0, 0, 0, kHome},
       {"MenuManager.SelectVkladka", 3, 3, 0, 0, "www.pagecorner.books"},
       {"MenuManager.SelectVkladka", 5, 3, 0, 0, "www.pagecorner.books"},  // no tab 5: refused
       {"MenuManager.SelectVkladka", 4, 4, 0, 0, "www.devkitchen.forum"},
-      {"MenuManager.CloseVkladkiShop", -1, 0, 0, 0, "Home page"},
+      {"MenuManager.CloseVkladkiShop", -1, 0, 0, 0, kHome},
   };
   for (const Step& st : steps) {
     SCOPED_TRACE(std::string(st.op) + " " + std::to_string(st.arg));

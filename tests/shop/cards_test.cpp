@@ -127,6 +127,7 @@ TEST(Cards, SlowCommonSearchPaysShowsEightDaysAndEndsOnTheEighthDayChange) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     ShopGame s(seed);
     Save& sv = s.g.sv();
+    sv.isStudio = true;  // the agency hires for a studio
     s.g.autoclose = true;
     s.setMoney(60000);
     s.call("MenuManager.SelectVkladka", 6);

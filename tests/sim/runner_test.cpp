@@ -12,6 +12,8 @@
 #include "events/push_sent.h"
 #include "game/session.h"
 #include "recorder.h"
+#include "services/local_platform.h"
+#include "services/social_manager.h"
 #include "session_record.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
@@ -34,6 +36,44 @@ Result runScript(const std::string& script, std::uint64_t seed = 1) {
     rc = r.run(in, err);
   }
   return {rc, out.str(), err.str()};
+}
+
+// A list the controller names element by element reads whole too, as the array of its elements.
+TEST(Runner, AListReadsWholeAndByElement) {
+  const Result r = runScript(
+      "store set Language ru_RU\nmenu\nplay\nnewgame Вера 0\nget ShopScript.WorkerCH\n"
+      "get ShopScript.WorkerCH[0]\nget ShopScript.WorkerCH[1]\nget ShopScript.WorkerCH[2]\n");
+  ASSERT_EQ(r.rc, 0) << r.err;
+  std::istringstream lines(r.out);
+  std::string whole, e0, e1, e2;
+  std::getline(lines, whole), std::getline(lines, e0), std::getline(lines, e1),
+      std::getline(lines, e2);
+  ASSERT_FALSE(e0.empty());
+  EXPECT_EQ(whole, "[" + e0 + "," + e1 + "," + e2 + "]");
+}
+
+// The README's example runs as it says: the script in its printf line prints the line that
+// follows it.
+TEST(Runner, TheReadmeExamplePrintsWhatItSays) {
+  std::ifstream in(std::string(PF_SOURCE_DATA_DIR) + "/../README.md");
+  ASSERT_TRUE(in);
+  std::string line, script, said;
+  while (std::getline(in, line)) {
+    if (line.rfind("printf '", 0) == 0 && line.find("pixelforge-sim") != std::string::npos) {
+      script = line.substr(8, line.find('\'', 8) - 8);
+      std::getline(in, line);  // the closing fence
+      std::getline(in, line);  // a blank line
+      std::getline(in, said);
+      break;
+    }
+  }
+  ASSERT_FALSE(script.empty());
+  for (std::size_t at; (at = script.find("\\n")) != std::string::npos;) script.replace(at, 2, "\n");
+  ASSERT_EQ(said.rfind("prints `", 0), 0u) << said;
+  const std::string printed = said.substr(8, said.find('`', 8) - 8);
+  const Result r = runScript(script);
+  ASSERT_EQ(r.rc, 0) << r.err;
+  EXPECT_EQ(r.out, printed + "\n");
 }
 
 TEST(Runner, ErrorsNameTheLineAndStop) {
@@ -251,6 +291,66 @@ TEST(SessionRecord, KeepsThePreviousAndReplaysToTheSameRecordAndLog) {
   auto r = runScript(script + "dump\nstore get MessageLog\n");
   ASSERT_EQ(r.rc, 0) << r.err << "\n" << script;
   EXPECT_EQ(r.out, recorded + "\n" + quoted.take() + "\n");
+}
+
+// A record replays against the platform state its session had, whatever services file lies
+// beside the replay's store: here the session's platform held one achievement, and a file
+// beside the replay's store holds all of them.
+TEST(SessionRecord, ReplaysWithTheServicesItRanWith) {
+  namespace fs = std::filesystem;
+  std::ostringstream script;
+  std::string recorded;
+  for (const char* services : {":memory:", "off"}) {
+    SCOPED_TRACE(services);
+    script.str("");
+    {
+      SocialManager::configure({services, "", false});
+      Engine engine(Engine::Options{5, ":memory:", PF_SOURCE_DATA_DIR});
+      engine.browser.recordOnly(true);
+      engine.store.set("Language", "en_US");
+      Save career;
+      career.Default();
+      career.namePlayer = "Ann";
+      career.tutors[0] = true;
+      engine.store.set(PlayerSaves::kKey, fields::toJson(career));
+      Session session(engine);
+      Recorder rec(engine, script, 5);
+      session.openMenu();
+      auto& social = SocialManager::instance();
+      if (social.platform().present()) social.platform().complete(social.ArrayAchievement[3].id);
+      rec.menu();
+      for (int i = 0; i < 30; ++i) session.frame(1.0f / 30), rec.frame(1.0f / 30);
+      engine.ops.press(StartMenu::instance().continueButton);
+      for (int i = 0; i < 30 * 12; ++i) {
+        session.frame(1.0f / 30), rec.frame(1.0f / 30);
+        if (auto* p = PushSent::get(); p && p->closeButton.visible())
+          engine.ops.press(p->closeButton);
+      }
+      session.lifecycle(Lifecycle::Quit);
+      rec.lifecycle(Lifecycle::Quit);
+      rec.flush();
+      recorded = fields::toJson(PlayerSaves::instance().sv);
+    }
+    const fs::path dir = fs::temp_directory_path() / ("pf_replay_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    {
+      LocalPlatform beside((dir / "services.sqlite").string());
+      for (int i = 0; i < 21; ++i)
+        ASSERT_TRUE(
+            beside.complete(i == 0 ? "achievement" : "achievement_" + std::to_string(i + 1)));
+    }
+    std::ostringstream out, err;
+    int rc;
+    {
+      Runner r(Runner::Options{1, PF_SOURCE_DATA_DIR, (dir / "store.sqlite").string()}, out);
+      std::istringstream in(script.str() + "dump\n");
+      rc = r.run(in, err);
+    }
+    fs::remove_all(dir);
+    ASSERT_EQ(rc, 0) << err.str() << "\n" << script.str();
+    EXPECT_EQ(out.str(), recorded + "\n");
+  }
 }
 
 // A record that cannot be written is told, and the game goes on without it.

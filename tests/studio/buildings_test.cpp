@@ -10,7 +10,7 @@ namespace {
 
 using test::StudioGame;
 
-TEST(StudioBuildings, UpgradeOfferedOnlyAboveBothThresholds) {
+TEST(StudioBuildings, UpgradeOfferedAtThePriceAndAboveTheFans) {
   struct Case {
     int building, level;
     std::int64_t money, fans;
@@ -20,9 +20,9 @@ TEST(StudioBuildings, UpgradeOfferedOnlyAboveBothThresholds) {
   // Building 0 asks 50,000 fans and 450,000; building 1 level 3 asks 190,000 fans and 64,000;
   // building 1 level 5 asks 780,000 fans and 2,500,000 and leads to building 2.
   for (const Case& c :
-       {Case{0, 0, 450000, 50000, false, 0, 0},
-        Case{0, 0, 450000, 60000, false, 0, 0},  // money equal to the price
-        Case{0, 0, 450001, 50000, false, 0, 0},  // fans equal to the need
+       {Case{0, 0, 450000, 50000, false, 0, 0}, Case{0, 0, 449999, 60000, false, 0, 0},
+        Case{0, 0, 450000, 60000, true, 1, 0},   // money equal to the price buys it
+        Case{0, 0, 450001, 50000, false, 0, 0},  // fans equal to the need do not
         Case{0, 0, 450001, 50001, true, 1, 0}, Case{1, 2, 64001, 190001, true, 1, 3},
         Case{1, 2, 1000000, 190000, false, 1, 2}, Case{1, 4, 2500001, 780001, true, 2, 0}}) {
     StudioGame g(c.building, c.level);

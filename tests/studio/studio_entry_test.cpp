@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "events/push_sent.h"
+#include "shop/shop_script.h"
 #include "studio/studio_fixture.h"
 #include "ui/menu_manager.h"
 #include "ui/tutors.h"
@@ -38,6 +39,55 @@ TEST(StudioEntry, AcceptedOfferOpensTheViewAndTheTutorial) {
   m.PlusBag();
   EXPECT_EQ(StudioScript::instance().SharikPoolBagGG[0].text.text, "+1");
   EXPECT_EQ(StudioScript::instance().SharikPoolBagGG[0].anim.triggers, 1);
+}
+
+// Before the studio opens, even while its tutorial shows the studio view, the studio panel and
+// the hiring agency take no press and a direct call buys nothing; once it is open they serve.
+TEST(StudioEntry, StudioControlsWaitForTheStudio) {
+  test::TestGame g;
+  g.newCareer("Вера");
+  auto& m = MenuManager::instance();
+  auto& ops = g.engine.ops;
+  auto& stats = PlayerStats::instance();
+  auto& shop = ShopScript::instance();
+  auto closed = [&](const char* when) {
+    EXPECT_EQ(ops.press(m.barButtons[MenuManager::Studio]), ui::PressResult::NotInteractable)
+        << when;
+    m.ShopPanel();
+    EXPECT_EQ(ops.press(m.shopTabButtons[MenuManager::kCardsTab]), ui::PressResult::NotInteractable)
+        << when;
+    m.ShopPanel();
+    stats.Data.Money = Securelong(900000);
+    stats.Data.Fans = Securelong(60000);
+    StudioScript::instance().ViewStudioPanel();
+    EXPECT_FALSE(StudioScript::instance().StudioUpdate.active) << when;
+    m.CloseVkladkaCodehunt = 0;
+    shop.BuyCode();
+    EXPECT_EQ(stats.Data.Money.value(), 900000) << when;
+    EXPECT_EQ(g.sv().CardCreat.delayTime, -1) << when;
+  };
+  closed("no studio");
+
+  ASSERT_TRUE(ops.call("MenuManager.ChangePlace", {}).ok);
+  g.frames(0.5f, 6);
+  PushSent::instance().PressBuy(true);
+  g.frames(0.5f, 4);
+  ASSERT_NE(Tutors::get(), nullptr);
+  closed("during the studio's tutorial");
+
+  ASSERT_TRUE(ops.call("Tutors.PressNameStudio", {"Тест"}).ok);
+  for (int i = 0; i < 100 && Tutors::get(); ++i)
+    ASSERT_TRUE(ops.call("Tutors.NextPage_Studio", {}).ok);
+  ASSERT_TRUE(g.sv().isStudio);
+  EXPECT_TRUE(m.barButtons[MenuManager::Studio].interactable);
+  EXPECT_TRUE(m.shopTabButtons[MenuManager::kCardsTab].interactable);
+  stats.Data.Money = Securelong(900000);
+  StudioScript::instance().ViewStudioPanel();
+  EXPECT_TRUE(StudioScript::instance().StudioUpdate.active);
+  m.CloseVkladkaCodehunt = 0;
+  shop.BuyCode();
+  EXPECT_LT(stats.Data.Money.value(), 900000);
+  EXPECT_GE(g.sv().CardCreat.delayTime, 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/hold_repeat.h"
 #include "events/push_sent.h"
+#include "market/reliz_game_script.h"
 #include "production/concept_game.h"
 #include "production/znania.h"
 #include "state/start_menu.h"
@@ -33,6 +34,8 @@ struct Keys {
 
 TEST(KeyboardPlay, EachKeyRunsTheOperationItsButtonRuns) {
   Keys k;
+  k.g.sv().isStudio = true;  // the studio panel's button serves a studio
+  k.menu().ChekButtonStudio();
   const std::pair<Key, const char*> table[] = {
       {Key::Digit1, "MenuManager.JobsPanel"},   {Key::Digit2, "MenuManager.ZnaniePanel"},
       {Key::Digit3, "MenuManager.ShopPanel"},   {Key::Digit4, "MenuManager.AchivmentPanel"},
@@ -91,6 +94,25 @@ TEST(KeyboardPlay, EscapeBacksOutOfWhatLiesOnTopAndNothingReachesUnderIt) {
   EXPECT_TRUE(k.menu().ShopB);
   pressKey(Key::Escape);
   EXPECT_FALSE(k.menu().ShopB);
+}
+
+TEST(KeyboardPlay, TheRatingReviewCardTakesTheKeysOverTheStatistics) {
+  Keys k;
+  auto& filed = k.g.sv().statsPlayer.IndiList[0];
+  filed.nameGame = "Кот";
+  filed.rate = 6.5f;
+  k.call("MenuManager.StatsPanelOpen", {"1"});
+  k.call("RelizGameScript.OpenReviewFiled", {"1", "0"});
+  auto& card = RelizGameScript::instance().ReviewCard;
+  ASSERT_TRUE(card.visible());
+  for (Key digit : {Key::Digit1, Key::Digit6, Key::Digit7, Key::Space})
+    EXPECT_EQ(keyButton(digit), nullptr) << keyCaption(digit);
+  // Escape closes the card; the statistics beneath stay, and the next Escape closes them.
+  pressKey(Key::Escape);
+  EXPECT_FALSE(card.visible());
+  EXPECT_TRUE(k.menu().StatsPanel.active);
+  pressKey(Key::Escape);
+  EXPECT_FALSE(k.menu().StatsPanel.active);
 }
 
 TEST(KeyboardPlay, OnTheStartMenuOnlyEscapeMeansSomething) {

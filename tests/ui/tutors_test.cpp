@@ -8,6 +8,7 @@
 #include "engine/fields.h"
 #include "events/push_sent.h"
 #include "player/player_stats.h"
+#include "production/concept_game.h"
 #include "runner.h"
 #include "state/lang_manager.h"
 #include "state/toolbox.h"
@@ -164,6 +165,27 @@ TEST(CreationTutorial, FirstCreateShowsItThenTheConcept) {
   ASSERT_TRUE(g.engine.ops.call("MenuManager.CreatPanel", {}).ok);
   EXPECT_EQ(Tutors::get(), nullptr);  // once only
   EXPECT_EQ(concepts, 2);
+}
+
+// With the real concept beneath it, the tutorial's end leaves the game paused for the open
+// panel: no day passes until the concept closes.
+TEST(CreationTutorial, ItsEndKeepsTheGamePausedUnderTheOpenConcept) {
+  TestGame g;
+  g.newCareer();
+  g.frames(0.1f, 3);
+  ASSERT_TRUE(g.engine.ops.call("MenuManager.CreatPanel", {}).ok);
+  ASSERT_TRUE(ConceptGame::instance().ConceptGamePanel.visible());
+  for (int i = 0; i < 100 && Tutors::get(); ++i)
+    ASSERT_TRUE(g.engine.ops.call("Tutors.NextPage_Creat", {}).ok);
+  ASSERT_EQ(Tutors::get(), nullptr);
+  EXPECT_TRUE(ToolBox::pauseBool);
+  const int day = g.sv().day;
+  g.days(3);
+  EXPECT_EQ(g.sv().day, day);
+  ConceptGame::instance().OpenConceptPanel(false);
+  EXPECT_FALSE(ToolBox::pauseBool);
+  g.days(1);
+  EXPECT_NE(g.sv().day, day);
 }
 
 TEST(StudioTutorial, OpensTheStudioAtItsPrice) {

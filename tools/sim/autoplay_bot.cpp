@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "events/push_sent.h"
 #include "market/reliz_game_script.h"
+#include "production/concept_game.h"
 #include "production/mini_game.h"
 #include "production/mini_indi.h"
 #include "production/znania.h"
@@ -44,6 +45,12 @@ int Bot::today() const { return sv().day + 100 * sv().mouth + 10000 * sv().year;
 void Bot::act() {
   if (playMiniGame() || followTutorial() || openCards() || answerNews() || runStage() || release())
     return;
+  // The creation tutorial ended over the concept it opened with, which keeps the game paused:
+  // the bot closes it and draws its concept again tomorrow.
+  if (auto* c = ConceptGame::get(); c && c->ParentGB.visible()) {
+    press(c->closeButton);
+    return;
+  }
   if (ToolBox::pauseBool) return;  // something the bot does not know holds the game
   if (today() != lastDay_) {
     lastDay_ = today();

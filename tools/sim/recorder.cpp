@@ -1,7 +1,9 @@
 #include "recorder.h"
 
 #include <charconv>
+#include <utility>
 
+#include "services/social_manager.h"
 #include "state/player_saves.h"
 
 namespace pf {
@@ -43,7 +45,25 @@ Recorder::~Recorder() {
 
 void Recorder::menu() {
   flushFrames();
+  if (!std::exchange(platformWritten_, true)) platformState();
   out_ << "menu\n";
+}
+
+// Written as the first menu opens, when the services are set up: a replay then plays against a
+// platform in memory holding what this one held (or none, when the session had none), not
+// against the services file that happens to lie beside the replay's store.
+void Recorder::platformState() {
+  auto& social = SocialManager::instance();
+  auto& platform = social.platform();
+  if (!platform.present()) {
+    out_ << "platform use off\n";
+    return;
+  }
+  out_ << "platform use memory\n";
+  const auto unlocked = platform.achievements();
+  for (std::size_t i = 0; i < social.ArrayAchievement.size(); ++i)
+    for (const auto& a : unlocked)
+      if (a.id == social.ArrayAchievement[i].id) out_ << "platform complete " << i << "\n";
 }
 
 void Recorder::frame(float dt) {

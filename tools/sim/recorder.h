@@ -27,11 +27,13 @@ class Recorder {
  private:
   void call(const std::string& name, const std::vector<std::string>& args);
   void flushFrames();
+  void platformState();  // the services the session runs with, as commands its replay runs
 
   Engine& engine_;
   std::ostream& out_;
   float pendingDt_ = 0;
   long pendingCount_ = 0;
+  bool platformWritten_ = false;
 };
 
 // Shortest text that reads back to exactly `v`.

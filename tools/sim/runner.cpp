@@ -78,7 +78,9 @@ Runner::Runner(const Options& opt, std::ostream& out) : out_(out), maxFrames_(op
   eo.storePath = opt.store;
   engine_ = std::make_unique<Engine>(eo);
   engine_->browser.recordOnly(true);  // a script never opens a real browser
-  SocialManager::configure(servicesFor(opt.store, opt.services, opt.cloudDir));
+  const ServicesSetup services = servicesFor(opt.store, opt.services, opt.cloudDir);
+  cloudDir_ = services.cloudDir, cloudDirChosen_ = services.cloudDirChosen;
+  SocialManager::configure(services);
   loadRemoteSettings(*engine_, opt.store);
   session_ = std::make_unique<Session>(*engine_);
 }

@@ -62,6 +62,8 @@ class Runner {
   std::unique_ptr<Session> session_;
   bool autoclose_ = false;
   std::uint64_t maxFrames_;
+  std::string cloudDir_;  // --cloud-dir, kept when `platform use` swaps the platform
+  bool cloudDirChosen_ = false;
 };
 
 }  // namespace pf

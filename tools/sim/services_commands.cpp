@@ -32,8 +32,18 @@ std::string jsonText(const std::string& s) {
 }  // namespace
 
 std::string Runner::doServices(const std::string& cmd, const std::string& rest) {
-  auto& social = SocialManager::instance();
   auto [sub, args] = word(rest);
+  if (cmd == "platform" && sub == "use") {
+    // A recorded session names the platform state it ran with, so that its replay does not
+    // play against whatever services file lies beside the replay's store.
+    if (args != "memory" && args != "off") return "platform use takes memory or off";
+    if (session_->menu() || session_->game())
+      return "platform use: only before the menu or the game opens";
+    SocialManager::destroy();
+    SocialManager::configure({args == "memory" ? ":memory:" : "off", cloudDir_, cloudDirChosen_});
+    return {};
+  }
+  auto& social = SocialManager::instance();
 
   if (cmd == "platform") {
     auto& platform = social.platform();
