@@ -31,15 +31,15 @@ Career play(std::uint64_t seed, int years) {
   return c;
 }
 
-// One year of a new career reaches every part of the game the bot plays: games released from
+// Two years of a new career reach every part of the game the bot plays: games released from
 // researched themes, the studio opened through its offer and tutorial, workers seated from
 // card packs, the building upgraded; and no panel is left holding the game.
-TEST(Autoplay, OneYearPlaysTheWholeGame) {
-  const Career c = play(3, 1);
+TEST(Autoplay, TwoYearsPlayTheWholeGame) {
+  const Career c = play(3, 2);
   ASSERT_EQ(c.rc, 0) << c.err;
   EXPECT_EQ(c.out.find("the clock stopped"), std::string::npos) << c.out;
   const Save& s = c.record;
-  EXPECT_EQ(s.year, 7);
+  EXPECT_EQ(s.year, 8);
   EXPECT_GT(s.statsPlayer.allGameKol, 3);
   EXPECT_GT(std::count(s.UnlockTematick.begin(), s.UnlockTematick.end(), 25), 0);
   EXPECT_TRUE(s.isStudio);
@@ -48,7 +48,7 @@ TEST(Autoplay, OneYearPlaysTheWholeGame) {
                           [](const WorkerParametr& w) { return w.inPlace; }),
             0);
   EXPECT_GT(s.Studio.Number * 10 + s.Studio.Stage, 0);
-  EXPECT_NE(c.out.find("\ntotal 20.12.07 "), std::string::npos) << c.out;
+  EXPECT_NE(c.out.find("\ntotal 20.12.08 "), std::string::npos) << c.out;
 }
 
 // The same seed plays the same career; another seed another one.

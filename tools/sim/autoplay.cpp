@@ -75,9 +75,9 @@ std::string detailLine(const char* head, const Figures& f, const Bot::Counters& 
       "campaign_expected=%lld studio=%d building=%d stage=%d workers=%d engines=%d devices=%d "
       "licences=%d cards=%d functions=%d parts=%d searches=%d minigames_lost=%d",
       head, date().c_str(), f.money, f.fans, f.level, f.released, f.meanRating, n.contractsDone,
-      n.contractsFailed, n.studioContracts, n.studioContractsFailed, n.campaigns,
-      n.campaignSpent, n.campaignExpected, s.isStudio ? 1 : 0, s.Studio.Number, s.Studio.Stage,
-      workers, engines, countTrue(s.unlockConsole, 1) + countTrue(s.unlockPhone, 1),
+      n.contractsFailed, n.studioContracts, n.studioContractsFailed, n.campaigns, n.campaignSpent,
+      n.campaignExpected, s.isStudio ? 1 : 0, s.Studio.Number, s.Studio.Stage, workers, engines,
+      countTrue(s.unlockConsole, 1) + countTrue(s.unlockPhone, 1),
       countTrue(s.unlocPlatformsLicensie, 1), n.hired, n.functions, n.parts, n.orders,
       n.miniGamesLost);
   return buf;

@@ -40,23 +40,23 @@ class Bot {
 
   // What the bot did over the career, for the totals line.
   struct Counters {
-    int presses = 0;    // presses that did something
-    int contracts = 0;  // contracts taken
-    int started = 0;    // developments started
-    int campaigns = 0;  // campaigns bought
-    int parts = 0;      // computer parts bought
-    int licences = 0;   // platform licences bought
-    int functions = 0;  // base engine functions researched
-    int hired = 0;      // workers seated from card packs
-    int upgrades = 0;   // studio building upgrades
-    int orders = 0;     // searches ordered at the hiring agency
-    int special = 0;    // of them, special searches
-    int contractsDone = 0, contractsFailed = 0;              // contracts ended, paid or fined
-    int studioContracts = 0, studioContractsFailed = 0;      // of them, taken in the studio
-    int studioOffers = 0;                                    // studio offers answered
-    int miniGamesLost = 0;                                   // left to run out (player-like)
-    long long campaignSpent = 0;                             // what the campaigns cost
-    long long campaignExpected = 0;                          // what the bot expected them to earn
+    int presses = 0;                                     // presses that did something
+    int contracts = 0;                                   // contracts taken
+    int started = 0;                                     // developments started
+    int campaigns = 0;                                   // campaigns bought
+    int parts = 0;                                       // computer parts bought
+    int licences = 0;                                    // platform licences bought
+    int functions = 0;                                   // base engine functions researched
+    int hired = 0;                                       // workers seated from card packs
+    int upgrades = 0;                                    // studio building upgrades
+    int orders = 0;                                      // searches ordered at the hiring agency
+    int special = 0;                                     // of them, special searches
+    int contractsDone = 0, contractsFailed = 0;          // contracts ended, paid or fined
+    int studioContracts = 0, studioContractsFailed = 0;  // of them, taken in the studio
+    int studioOffers = 0;                                // studio offers answered
+    int miniGamesLost = 0;                               // left to run out (player-like)
+    long long campaignSpent = 0;                         // what the campaigns cost
+    long long campaignExpected = 0;                      // what the bot expected them to earn
   } n;
 
   // The day (yymmdd) of the last purchase in each class: "building", "function", "licence",

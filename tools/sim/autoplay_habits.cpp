@@ -222,8 +222,8 @@ long long Bot::campaignReturn(std::size_t index, std::size_t slot) const {
   const RelizGame& g = sv().gameReliz[index];
   const AdBoostParametr& kind = r->AdboostPtr[slot];
   const float left = static_cast<float>(11 - g.CountWeek) * 7.0f * ToolBox::SecondTimeDelay +
-                     static_cast<float>(7 - g.CountDay) * ToolBox::SecondTimeDelay -
-                     g.TimeDelay - kind.Time / 2;
+                     static_cast<float>(7 - g.CountDay) * ToolBox::SecondTimeDelay - g.TimeDelay -
+                     kind.Time / 2;
   const float added = std::min(kind.Value * kind.Time, 500.0f - g.hype);
   if (left <= 0 || added <= 0) return 0;
   float perHype = 0;  // money a second for each point of hype
@@ -256,14 +256,16 @@ void Bot::runCampaigns() {
     for (std::size_t c = 0; c < p.campaign.size(); ++c) {
       const RelizGame& g = games[i];
       const long long price = p.campaign[c].price;
+      // a panel made this frame shows no price yet: nothing to judge
       if (!RelizGameScript::campaignUnlocked(static_cast<int>(c)) || g.Adboost[c] ||
-          g.TimeDelayAdboost[c] > 0 || price * 4 > money() - kReserve)
+          g.TimeDelayAdboost[c] > 0 || price <= 0 || price * 4 > money() - kReserve)
         continue;
       const long long expected = campaignReturn(i, c);
       if (2 * expected < 3 * price) continue;
       if (!p.drawer.visible()) press(p.drawerButton);
-      if (press(p.campaign[c]))
-        ++n.campaigns, n.campaignSpent += price, n.campaignExpected += expected;
+      const long long before = money();
+      if (press(p.campaign[c]) && money() < before)
+        ++n.campaigns, n.campaignSpent += before - money(), n.campaignExpected += expected;
     }
     if (p.drawer.visible()) press(p.drawerButton);
   }
@@ -407,8 +409,8 @@ long long teamWork(float seconds, bool technology) {
   if (sv().isStudio)
     for (const auto& w : sv().Studio.ListWorker)
       if (w.inPlace)
-        balls += 0.75 * seconds / StudioScript::interval(technology ? w.Texnol : w.Disain,
-                                                          w.Speed, 0.0f);
+        balls += 0.75 * seconds /
+                 StudioScript::interval(technology ? w.Texnol : w.Disain, w.Speed, 0.0f);
   return static_cast<long long>(balls);
 }
 }  // namespace
