@@ -59,9 +59,9 @@ std::int64_t moneyAtTheEnd(int size, float rating, unsigned mix, bool keep, std:
   return stats.Data.Money.value() - start;
 }
 
-Worth worth(int size, float rating, unsigned mix, bool keep) {
+// `alone`: the same game's money without campaigns.
+Worth worth(int size, float rating, unsigned mix, bool keep, std::int64_t alone) {
   Worth w;
-  const std::int64_t alone = moneyAtTheEnd(size, rating, 0, false, nullptr);
   w.gain = moneyAtTheEnd(size, rating, mix, keep, &w.cost) - alone;
   return w;
 }
@@ -70,21 +70,24 @@ Worth worth(int size, float rating, unsigned mix, bool keep) {
 // back what it costs, whatever the game's size.
 TEST(CampaignWorth, NoMixPaysOnAGameRatedBelowFive) {
   for (int size : {1, 2, 3})
-    for (float rating : {2.0f, 4.9f})
+    for (float rating : {2.0f, 4.9f}) {
+      const std::int64_t alone = moneyAtTheEnd(size, rating, 0, false, nullptr);
       for (unsigned mix = 1; mix < 16; ++mix)
         for (bool keep : {false, true}) {
-          const Worth w = worth(size, rating, mix, keep);
+          const Worth w = worth(size, rating, mix, keep, alone);
           EXPECT_GT(w.cost, 0);
           EXPECT_LT(w.gain, 0) << "size " << size << " rating " << rating << " mix " << mix
                                << (keep ? " kept up" : " once") << ": cost " << w.cost << ", sales "
                                << w.gain + w.cost;
         }
+    }
 }
 
 // On a large game rated 9 every kind bought on release earns more than it costs.
 TEST(CampaignWorth, EachKindPaysOnAWellRatedLargeGame) {
+  const std::int64_t alone = moneyAtTheEnd(3, 9.0f, 0, false, nullptr);
   for (unsigned k = 0; k < 4; ++k) {
-    const Worth w = worth(3, 9.0f, 1u << k, false);
+    const Worth w = worth(3, 9.0f, 1u << k, false, alone);
     EXPECT_GT(w.gain, 0) << "kind " << k << ": cost " << w.cost << ", sales " << w.gain + w.cost;
   }
 }
