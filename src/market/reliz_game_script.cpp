@@ -43,12 +43,23 @@ SalesPanel::SalesPanel() {
 RelizGameScript::RelizGameScript() {
   g_reliz = this;
   auto& e = Engine::instance();
-  // The campaign kinds: a cheap short one for every game, then three that the marketing books
-  // open, each dearer, longer and stronger than the one before.
-  AdboostPtr = {{{600, 10.0f, 25.0f, 3.0f},
-                 {2500, 15.0f, 40.0f, 5.0f},
-                 {8000, 20.0f, 60.0f, 8.0f},
-                 {24000, 30.0f, 90.0f, 12.0f}}};
+  // The campaign kinds: a short one for every game, then three that the marketing books open,
+  // each dearer, longer and stronger than the one before ({price, running seconds, cool-down
+  // seconds, hype a second}).
+  // chosen: every kind costs 30,000 for each point of hype it adds (2 x 10 = 20 points for
+  // 600,000, 45 for 1,350,000, 100 for 3,000,000, 240 for 7,200,000). A point of hype held for a
+  // whole sales time sells about 32,000 on a large game rated 5 in the richest market, so bought
+  // on release a campaign returns about 0.95 of its price there, 1.35 at a rating of 7 and 1.7
+  // at 9; on small and medium games, which sell 21 and 5 times less a point, it never pays.
+  // Below a rating of 5 no mix earns its cost (campaign_worth_test), and a price any lower would
+  // let one; over eleven years the career bot, which buys a campaign only when it expects half
+  // as much again as it costs, ends with about 1.2 times the money it makes without campaigns.
+  // Running times and cool-downs keep a kind to one run in three or four of its cycle, so kept
+  // up for a whole sales time the rising price and the hype's cap of 500 make every kind a loss.
+  AdboostPtr = {{{600000, 10.0f, 30.0f, 2.0f},
+                 {1350000, 15.0f, 45.0f, 3.0f},
+                 {3000000, 20.0f, 60.0f, 5.0f},
+                 {7200000, 30.0f, 90.0f, 8.0f}}};
 
   if (auto* m = MenuManager::get()) {
     auto* creat = &m->barPanels[MenuManager::Creat];

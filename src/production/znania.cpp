@@ -42,29 +42,38 @@ bool owns(const Bools& f, int i) {
 }  // namespace
 
 // The cheapest function of each list is within reach in the first in-game year, the dearest only
-// late in a career; each adds a few seconds to the stage that uses it.
+// late in a career; each adds a little time to the stage that uses it.
+// chosen: the stage time each adds is a quarter of what it was (0.5 to 1.5 seconds instead of 2
+// to 6). A stage's extra seconds bring more points, research and experience, but the rating is
+// measured against the best score, which the extra points soon raise, so what stays is the
+// longer development. With every function at hand the stages grew by up to 57 seconds on 45,
+// and the career bot, using every function it has on every game, earned 29% less over eleven
+// years than without functions; at these times about 4% less. With no time added at all it is
+// still 3% less (what the function's points win, the raised best score takes back, and the
+// research spent on functions delays the next themes), and quartered research prices make it
+// 11% less, so the money and research prices are as they were.
 // clang-format off
 const std::vector<FuncBloc> ZnaniaScript::texnolFunc = {
   //  money  engine  research texLVL  time  engine lvl  level
-  {   300,   2500,    150,    0.5f,  2.0f,  0.5f,        2},
-  {   600,   5000,    400,    0.8f,  3.0f,  0.8f,        5},
-  {  1200,   9000,    900,    1.2f,  3.0f,  1.2f,        9},
-  {  2500,  16000,   1800,    1.6f,  4.0f,  1.6f,       14},
-  {  4500,  28000,   3200,    2.2f,  5.0f,  2.2f,       20},
-  {  8000,  45000,   6000,    3.0f,  6.0f,  3.0f,       28},
+  {   300,   2500,    150,    0.5f,  0.5f,  0.5f,        2},
+  {   600,   5000,    400,    0.8f,  0.75f,  0.8f,        5},
+  {  1200,   9000,    900,    1.2f,  0.75f,  1.2f,        9},
+  {  2500,  16000,   1800,    1.6f,  1.0f,  1.6f,       14},
+  {  4500,  28000,   3200,    2.2f,  1.2f,  2.2f,       20},
+  {  8000,  45000,   6000,    3.0f,  1.5f,  3.0f,       28},
 };
 const std::vector<FuncBloc> ZnaniaScript::grafFunc = {
-  {   250,   2000,    120,    0.4f,  2.0f,  0.5f,        2},
-  {   700,   5500,    500,    0.9f,  3.0f,  0.9f,        6},
-  {  1500,  11000,   1200,    1.4f,  4.0f,  1.4f,       11},
-  {  3000,  20000,   2500,    2.0f,  5.0f,  2.0f,       18},
-  {  6500,  38000,   5000,    2.8f,  6.0f,  2.8f,       26},
+  {   250,   2000,    120,    0.4f,  0.5f,  0.5f,        2},
+  {   700,   5500,    500,    0.9f,  0.75f,  0.9f,        6},
+  {  1500,  11000,   1200,    1.4f,  1.0f,  1.4f,       11},
+  {  3000,  20000,   2500,    2.0f,  1.2f,  2.0f,       18},
+  {  6500,  38000,   5000,    2.8f,  1.5f,  2.8f,       26},
 };
 const std::vector<FuncBloc> ZnaniaScript::soundFunc = {
-  {   200,   1800,    100,    0.4f,  2.0f,  0.4f,        2},
-  {   800,   6000,    600,    1.0f,  3.0f,  1.0f,        8},
-  {  2000,  14000,   1600,    1.6f,  4.0f,  1.6f,       15},
-  {  5000,  30000,   4000,    2.5f,  5.0f,  2.5f,       24},
+  {   200,   1800,    100,    0.4f,  0.5f,  0.4f,        2},
+  {   800,   6000,    600,    1.0f,  0.75f,  1.0f,        8},
+  {  2000,  14000,   1600,    1.6f,  1.0f,  1.6f,       15},
+  {  5000,  30000,   4000,    2.5f,  1.2f,  2.5f,       24},
 };
 // clang-format on
 

@@ -134,7 +134,8 @@ TEST(Sales, CampaignPricesRiseAndRefusalsChangeNothing) {
   auto& r = RelizGameScript::instance();
   auto& stats = PlayerStats::instance();
   auto& sv = g.sv();
-  stats.Data.Money = 100000;
+  stats.Data.Money = 4LL * r.AdboostPtr[0].price;  // three purchases: 1.0 + 1.2 + 1.4 prices
+  sv.delayStudioDelay = -1;  // the studio's offer, which money like that brings, was made before
   const auto base = r.AdboostPtr[0].price;
   ASSERT_GT(r.AdboostPtr[0].Time, 0);
   ASSERT_GT(r.AdboostPtr[0].Timedelay, 0);
@@ -244,7 +245,7 @@ TEST(Sales, LastSettlementAndEndOfSalesShareAFrameAndTheOtherPanelMovesUp) {
   ASSERT_EQ(ops.press(p.drawerButton), ui::PressResult::Pressed);
   EXPECT_EQ(p.animator.lastTrigger, "Open");
   EXPECT_TRUE(r.Panelgamesbools[0]);
-  PlayerStats::instance().Data.Money = 100000;
+  PlayerStats::instance().Data.Money = r.AdboostPtr[0].price;
   ASSERT_EQ(ops.press(p.campaign[0]), ui::PressResult::Pressed);
   EXPECT_TRUE(sv.gameReliz[0].Adboost[0]);
   ops.press(p.drawerButton);

@@ -1,6 +1,7 @@
 #include "autoplay_bot.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/engine.h"
 #include "events/push_sent.h"
@@ -24,7 +25,28 @@ Save& sv() { return PlayerSaves::instance().sv; }
 int worth(const WorkerParametr& w) { return w.Disain + w.Texnol + w.Speed; }
 }  // namespace
 
-Bot::Bot(Engine& e) : engine_(e) {}
+Bot::Bot(Engine& e, BotPolicy policy)
+    : engine_(e), policy_(std::move(policy)), dice_(policy_.seed * 0x9E3779B97F4A7C15ULL + 17) {}
+
+void Bot::bought(const char* what) { lastPurchase[what] = today(); }
+
+// A contract ends paid (the freelance earnings grow) or fined; the bot counts which, and where.
+void Bot::watchContract() {
+  const Save& s = sv();
+  if (s.isFreelance && !onContract_) {
+    onContract_ = true;
+    contractInStudio_ = s.isStudio;
+    contractPaidBefore_ = s.statsPlayer.moneyFrillance;
+  } else if (!s.isFreelance && onContract_) {
+    onContract_ = false;
+    const bool paid = s.statsPlayer.moneyFrillance > contractPaidBefore_;
+    ++(paid ? n.contractsDone : n.contractsFailed);
+    if (contractInStudio_) {
+      ++n.studioContracts;
+      if (!paid) ++n.studioContractsFailed;
+    }
+  }
+}
 
 bool Bot::press(const ui::Button& b) {
   if (engine_.ops.press(b) != ui::PressResult::Pressed) return false;
@@ -43,6 +65,7 @@ bool Bot::call(const std::string& op, const std::string& arg) {
 int Bot::today() const { return sv().day + 100 * sv().mouth + 10000 * sv().year; }
 
 void Bot::act() {
+  watchContract();
   if (playMiniGame() || followTutorial() || openCards() || answerNews() || runStage() || release())
     return;
   // The creation tutorial ended over the concept it opened with, which keeps the game paused:
@@ -60,10 +83,20 @@ void Bot::act() {
   takeContract();
 }
 
-// The debugging console: the button holding the line's key word.
+// The debugging console: the button holding the line's key word. The player-like bot lets one
+// console in four run out, as a player who misses a word does.
 bool Bot::playMiniGame() {
   auto* mg = MiniGame::get();
-  if (!mg || !mg->gamemini) return false;
+  if (!mg || !mg->gamemini) {
+    inMiniGame_ = false;
+    return false;
+  }
+  if (!inMiniGame_) {
+    inMiniGame_ = true;
+    losingMiniGame_ = policy_.playerLike && dice_() % 4 == 0;
+    if (losingMiniGame_) ++n.miniGamesLost;
+  }
+  if (losingMiniGame_) return true;
   const auto i = static_cast<std::size_t>(std::clamp(mg->idBttn, 0, MiniGame::kButtons - 1));
   press(mg->PressButtons[i]);
   return true;
@@ -150,11 +183,12 @@ bool Bot::answerNews() {
       bool yes = false;
       if (head.Idact == 0) {
         yes = wantLicence_;
-        if (yes) ++n.licences;
+        if (yes) ++n.licences, bought("licence");
         wantLicence_ = false;
       } else if (head.Idact == 1) {
         // the move and the first months of rent and salaries
-        yes = money() >= Tutors::kStudioPrice + 150000;
+        ++n.studioOffers;
+        yes = policy_.uses("studio") && money() >= Tutors::kStudioPrice + 150000;
       }
       press(yes ? p->buyYes : p->buyNo);
       break;
@@ -169,7 +203,8 @@ bool Bot::answerNews() {
 }
 
 // A stage's setup screen: the slider that suits the genre and stage best leads, the others
-// follow at a lower share; then next through its pages.
+// follow at a lower share; then next through its pages. The player-like bot knows the best
+// slider only from the genre book's hints ("++", then "+"), and leads with the first otherwise.
 bool Bot::runStage() {
   auto* m = MiniIndi::get();
   if (!m || !m->StageParent.visible()) return false;
@@ -177,16 +212,24 @@ bool Bot::runStage() {
   const int genre = std::clamp(s.GameConcept.idShanr, 0, 5);
   const int stage = std::clamp(s.CreatGame.Stage - 1, 0, 2);
   int lead = 0;
-  for (int c = 1; c < 3; ++c)
-    if (ToolBox::GameKoefPolzun[genre][stage][c] > ToolBox::GameKoefPolzun[genre][stage][lead])
-      lead = c;
+  if (policy_.playerLike) {
+    int hinted = -1;
+    for (const char* hint : {"++", "+"})
+      for (int c = 0; c < 3 && hinted < 0; ++c)
+        if (m->Pluss_TE[static_cast<std::size_t>(c)].text == hint) hinted = c;
+    lead = std::max(hinted, 0);
+  } else {
+    for (int c = 1; c < 3; ++c)
+      if (ToolBox::GameKoefPolzun[genre][stage][c] > ToolBox::GameKoefPolzun[genre][stage][lead])
+        lead = c;
+  }
   for (int i = 0; i < 3; ++i) {
     const auto& sl = m->sliders[static_cast<std::size_t>(i)];
     if (sl.visible()) call(sl.op, i == lead ? "100" : "40");
   }
   for (int guard = 0; guard < 4 && m->StageParent.visible(); ++guard) {
     // the functions page: every researched function the money easily pays for
-    if (m->StagePanel[1].visible() && m->stageFunctions()) {
+    if (policy_.uses("functions") && m->StagePanel[1].visible() && m->stageFunctions()) {
       const auto& list = *m->stageFunctions();
       for (std::size_t i = 0; i < m->PoolFunction.size() && i < list.size(); ++i) {
         const bool chosen = i < m->FuncArray.size() && m->FuncArray[i];
@@ -207,7 +250,12 @@ bool Bot::release() {
   auto* r = RelizGameScript::get();
   if (!m || !r) return false;
   if (!r->releaseButton.visible()) call("MenuManager.CreatPanel");
-  return press(r->releaseButton);
+  if (!press(r->releaseButton)) return false;
+  if (!s.gameReliz.empty()) {  // the rating the panel shows, remembered for the next concept
+    const RelizGame& g = s.gameReliz.back();
+    pairRating_[g.idShanr * 100LL + g.idTematic] = g.rate;
+  }
+  return true;
 }
 
 }  // namespace pf

@@ -15,6 +15,7 @@
 #include "shop/shop_script.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
+#include "state/toolbox.h"
 #include "studio/studio_script.h"
 #include "ui/menu_manager.h"
 #include "ui/tutors.h"
@@ -67,10 +68,10 @@ void Bot::daily() {
   collectPrize();
   spendSkillPoints();
   spendResearch();
-  buyParts();
-  runCampaigns();
+  if (policy_.uses("parts")) buyParts();
+  if (policy_.uses("campaigns")) runCampaigns();
   upgradeStudio();
-  orderWorkers();
+  if (policy_.uses("searches")) orderWorkers();
   closeBars();
 }
 
@@ -114,7 +115,10 @@ void Bot::spendSkillPoints() {
 void Bot::spendResearch() {
   for (int guard = 0; guard < 5000 && sv().sience > 0; ++guard) {
     const bool themeTurn = researchedThemes() < kThemesFirst + n.started / 4;
-    if (themeTurn ? (researchTheme() || studyBook()) : (studyBook() || researchFunction()))
+    const bool books = policy_.uses("books"), functions = policy_.uses("functions");
+    if (themeTurn ? (researchTheme() || (books && studyBook()))
+                  : ((books && studyBook()) || (functions && researchFunction()) ||
+                     (!books && researchTheme())))
       continue;
     break;
   }
@@ -144,7 +148,7 @@ bool Bot::researchFunction() {
   const bool done = tab == 0   ? press(z->texnolRows[r].button)
                     : tab == 1 ? press(z->grafRows[r].button)
                                : press(z->soundRows[r].button);
-  if (done) ++n.functions;
+  if (done) ++n.functions, bought("function");
   return done;
 }
 
@@ -173,7 +177,10 @@ bool Bot::studyBook() {
   for (int b = 0; b < ShopScript::kBooks; ++b) {
     const auto i = static_cast<std::size_t>(b);
     if (sv().LVL < ShopScript::SkillLVL[i] || ShopScript::GetSkill(b)) continue;
-    if (press(s->PoolBlockLitra[i].button)) return true;
+    if (press(s->PoolBlockLitra[i].button)) {
+      if (ShopScript::GetSkill(b)) bought("book");
+      return true;
+    }
   }
   return false;
 }
@@ -198,14 +205,48 @@ void Bot::buyParts() {
     for (int i = ShopScript::kPoolBlock - 1; i > equipped; --i) {
       const auto& b = s->PoolBlock[static_cast<std::size_t>(i)];
       if (!b.block.visible()) continue;
-      if (b.BuyTE.text == l.Buy && b.button.price <= budget && press(b.button)) ++n.parts;
+      if (b.BuyTE.text == l.Buy && b.button.price <= budget && press(b.button))
+        ++n.parts, bought("part");
       if (b.BuyTE.text == l.Select && press(b.button)) break;
     }
     press(m->shopBack);
   }
 }
 
-// Campaigns on every game on sale: each ready slot whose price is small against the money.
+// What a campaign should bring: the hype it adds (up to the cap) held for the sales time left,
+// at the game's sales per point of hype, less a quarter for the drift and the floor of the hype.
+// The sensible bot works the sales per point out from the market's tables, the player-like one
+// from the panel: this week's downloads over the hype and the days the week has run.
+long long Bot::campaignReturn(std::size_t index, std::size_t slot) const {
+  const auto* r = RelizGameScript::get();
+  const RelizGame& g = sv().gameReliz[index];
+  const AdBoostParametr& kind = r->AdboostPtr[slot];
+  const float left = static_cast<float>(11 - g.CountWeek) * 7.0f * ToolBox::SecondTimeDelay +
+                     static_cast<float>(7 - g.CountDay) * ToolBox::SecondTimeDelay - g.TimeDelay -
+                     kind.Time / 2;
+  const float added = std::min(kind.Value * kind.Time, 500.0f - g.hype);
+  if (left <= 0 || added <= 0) return 0;
+  float perHype = 0;  // money a second for each point of hype
+  if (policy_.playerLike) {
+    const float days = static_cast<float>(g.CountDay) * ToolBox::SecondTimeDelay + g.TimeDelay;
+    const auto w = static_cast<std::size_t>(std::clamp(g.CountWeek, 0, 11));
+    if (days < ToolBox::SecondTimeDelay || g.hype < 1) return 0;  // nothing to judge by yet
+    perHype = g.DowlnWeek[w] / days / g.hype;
+  } else {
+    const float size = g.idGamesize == 3 ? 148.2f : g.idGamesize == 2 ? 29.64f : 6.95f;
+    const auto& share = sv().platformProc;
+    const float s = g.idPlatform >= 0 && g.idPlatform < static_cast<int>(share.size())
+                        ? static_cast<float>(share[static_cast<std::size_t>(g.idPlatform)])
+                        : 0.0f;
+    float trend = 1;
+    for (int t : sv().TrendId) trend += t == g.idTematic ? 0.1f : 0.0f;
+    perHype = size * g.rate * trend * s / 420.0f * market::platformPrice(g.idPlatform);
+  }
+  return static_cast<long long>(added * left * 0.75f * perHype);
+}
+
+// Campaigns on the games on sale: each ready slot expected to bring half as much again as it
+// costs, while its price leaves most of the money alone.
 void Bot::runCampaigns() {
   auto* r = RelizGameScript::get();
   if (!r) return;
@@ -214,11 +255,17 @@ void Bot::runCampaigns() {
     SalesPanel& p = *r->Panelgames[i];
     for (std::size_t c = 0; c < p.campaign.size(); ++c) {
       const RelizGame& g = games[i];
+      const long long price = p.campaign[c].price;
+      // a panel made this frame shows no price yet: nothing to judge
       if (!RelizGameScript::campaignUnlocked(static_cast<int>(c)) || g.Adboost[c] ||
-          g.TimeDelayAdboost[c] > 0 || p.campaign[c].price * 8 > money() - kReserve)
+          g.TimeDelayAdboost[c] > 0 || price <= 0 || price * 4 > money() - kReserve)
         continue;
+      const long long expected = campaignReturn(i, c);
+      if (2 * expected < 3 * price) continue;
       if (!p.drawer.visible()) press(p.drawerButton);
-      if (press(p.campaign[c])) ++n.campaigns;
+      const long long before = money();
+      if (press(p.campaign[c]) && money() < before)
+        ++n.campaigns, n.campaignSpent += before - money(), n.campaignExpected += expected;
     }
     if (p.drawer.visible()) press(p.drawerButton);
   }
@@ -234,10 +281,11 @@ void Bot::upgradeStudio() {
   if (!ps || money() < 2 * row.price || ps->Data.Fans.value() <= row.fans) return;
   if (!openBar(MenuManager::Studio)) return;
   press(m->studioTabButtons[0]);
-  if (press(st->StudioUpdate)) ++n.upgrades;
+  if (press(st->StudioUpdate)) ++n.upgrades, bought("building");
 }
 
-// A free desk in the studio and money to spare: a common search at the hiring agency.
+// A free desk in the studio and money to spare: a search at the hiring agency, the special one
+// at the dearest option ten times its price pays for, else the common one.
 void Bot::orderWorkers() {
   auto* s = ShopScript::get();
   auto* m = MenuManager::get();
@@ -249,10 +297,20 @@ void Bot::orderWorkers() {
   if (free == 0 || money() < 4 * ShopScript::priceCommon[0] + 100000) return;
   if (!openBar(MenuManager::Shop)) return;
   press(m->shopTabButtons[6]);
-  press(m->codehuntButtons[0]);
-  if (!s->SelectParametr[0].visible()) return;  // a search is already under way
-  press(s->BttnMoneyCardCommon[0].button);
-  if (press(s->BuyCodeButton[0])) ++n.orders;
+  int option = -1;
+  for (int k = 2; k >= 0 && option < 0; --k)
+    if (money() >= 10LL * ShopScript::priceSpecial[static_cast<std::size_t>(k)]) option = k;
+  const int page = option >= 0 ? 1 : 0;
+  press(m->codehuntButtons[static_cast<std::size_t>(page)]);
+  if (!s->SelectParametr[static_cast<std::size_t>(page)].visible()) return;  // one under way
+  if (page == 1)
+    press(s->BttnMoneyCardSpecial[static_cast<std::size_t>(option)].button);
+  else
+    press(s->BttnMoneyCardCommon[0].button);
+  if (press(s->BuyCodeButton[static_cast<std::size_t>(page)])) {
+    ++n.orders, bought("search");
+    if (page == 1) ++n.special;
+  }
 }
 
 // A new game once the money allows one: the best fit of genre and researched theme (a theme in
@@ -280,7 +338,12 @@ bool Bot::startGame() {
       if (g == lastGenre && t == lastTheme) continue;
       // a theme in fashion starts with extra hype
       const bool trend = std::find(s.TrendId.begin(), s.TrendId.end(), t) != s.TrendId.end();
-      const float f = market::themeFit(g, t) * (trend ? 1.25f : 1.0f);
+      float fit = market::themeFit(g, t);
+      if (policy_.playerLike) {  // what its own games' ratings taught it; a new pair is a 6
+        auto known = pairRating_.find(g * 100LL + t);
+        fit = known != pairRating_.end() ? known->second : 6.0f;
+      }
+      const float f = fit * (trend ? 1.25f : 1.0f);
       if (f > best) best = f, genre = g, theme = t;
     }
   }
@@ -289,10 +352,11 @@ bool Bot::startGame() {
   for (int p = 0; genre >= 0 && p < ConceptGame::kPlatforms; ++p) {
     const auto i = static_cast<std::size_t>(p);
     if (i >= s.unlocPlatformsTime.size() || !s.unlocPlatformsTime[i]) continue;
-    const float f = promise(genre, theme, p);
+    const float f = policy_.playerLike ? 10.0f + std::max<float>(s.platformProc[i], 0.0f)
+                                       : promise(genre, theme, p);
     const bool owned = i < s.unlocPlatformsLicensie.size() && s.unlocPlatformsLicensie[i];
     if (owned && f > bestOwned) bestOwned = f, platform = p;
-    if (!owned && p >= 1 && f > bestOffer &&
+    if (!owned && p >= 1 && f > bestOffer && policy_.uses("licences") &&
         money() > 3LL * ConceptGame::SendPlatform[i - 1] + 3 * kReserve)
       bestOffer = f, offer = p;
   }
@@ -334,9 +398,28 @@ bool Bot::startGame() {
   return false;
 }
 
-// Once a day with nothing on the go: the jobs panel, and the smallest contract on offer.
+namespace {
+// What the team makes in `seconds`: the player and every seated worker, a ball for three tries
+// in four at each one's interval, as the cards and the player's panel show their skills.
+long long teamWork(float seconds, bool technology) {
+  auto* ps = PlayerStats::get();
+  if (!ps) return 0;
+  const float own = std::max(technology ? ps->ps.TexnolForce : ps->ps.DisainForce, 0.5f);
+  double balls = 0.75 * seconds / own;
+  if (sv().isStudio)
+    for (const auto& w : sv().Studio.ListWorker)
+      if (w.inPlace)
+        balls += 0.75 * seconds /
+                 StudioScript::interval(technology ? w.Texnol : w.Disain, w.Speed, 0.0f);
+  return static_cast<long long>(balls);
+}
+}  // namespace
+
+// Once a day with nothing on the go: the jobs panel, and the smallest contract on offer that
+// the team can finish with a fifth of the time to spare.
 void Bot::takeContract() {
   Save& s = sv();
+  if (!policy_.uses("contracts")) return;
   if (s.isFreelance || s.isGameCreate || s.energi < 20.0f) return;
   if (today() == lastLook_) return;
   lastLook_ = today();
@@ -349,6 +432,8 @@ void Bot::takeContract() {
     if (!b.visible() || !b.interactable) continue;
     const auto& w = s.frilanceWork[static_cast<std::size_t>(i)];
     const long long work = static_cast<long long>(w.texnolShar) + w.disainShar;
+    const float time = w.timeWork * 0.8f;
+    if (w.texnolShar > teamWork(time, true) || w.disainShar > teamWork(time, false)) continue;
     if (best < 0 || work < bestWork) best = i, bestWork = work;
   }
   if (best >= 0 && press(f->JobSelectButton[static_cast<std::size_t>(best)])) ++n.contracts;

@@ -1,5 +1,6 @@
 // pixelforge-sim [--seed N] [--data-dir DIR] [--store FILE|:memory:] [--services FILE|:memory:|off]
-// [--cloud-dir DIR] [--autoplay YEARS] [SCRIPT]
+// [--cloud-dir DIR] [--autoplay YEARS [--autoplay-dt SECONDS] [--autoplay-detail]
+// [--autoplay-player] [--autoplay-without PART,...]] [SCRIPT]
 #include <unistd.h>
 
 #include <csignal>
@@ -7,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 #include "autoplay.h"
@@ -38,6 +40,8 @@ int main(int argc, char** argv) {
   opt.dataDir = pf::findDataDir(argv[0]);
   std::string script;
   int autoplayYears = 0;  // 0: run a script
+  pf::AutoplayOptions ap;
+  bool autoplayFlags = false;  // a flag of the bot's given
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto value = [&](const char* name) -> std::string {
@@ -72,12 +76,42 @@ int main(int argc, char** argv) {
         return 2;
       }
       autoplayYears = static_cast<int>(n);
+    } else if (a == "--autoplay-dt") {
+      char* end = nullptr;
+      auto s = value("--autoplay-dt");
+      const double dt = std::strtod(s.c_str(), &end);
+      if (s.empty() || *end || !(dt >= 0.001 && dt <= 1.0)) {
+        std::cerr << "pixelforge-sim: --autoplay-dt takes seconds from 0.001 to 1\n";
+        return 2;
+      }
+      ap.dt = static_cast<float>(dt);
+      autoplayFlags = true;
+    } else if (a == "--autoplay-detail") {
+      ap.detail = autoplayFlags = true;
+    } else if (a == "--autoplay-player") {
+      ap.playerLike = autoplayFlags = true;
+    } else if (a == "--autoplay-without") {
+      std::stringstream list(value("--autoplay-without"));
+      for (std::string part; std::getline(list, part, ',');) {
+        bool known = false;
+        for (const char* p : pf::kAutoplayParts) known = known || part == p;
+        if (!known) {
+          std::cerr << "pixelforge-sim: --autoplay-without knows";
+          for (const char* p : pf::kAutoplayParts) std::cerr << " " << p;
+          std::cerr << ", not '" << part << "'\n";
+          return 2;
+        }
+        ap.without.insert(part);
+      }
+      autoplayFlags = true;
     } else if (a == "--version") {
       std::cout << "pixelforge-sim " << pf::SystemInfo::version() << "\n";
       return 0;
     } else if (a == "--help" || a == "-h") {
       std::cout << "usage: pixelforge-sim [--seed N] [--data-dir DIR] [--store FILE|:memory:] "
                    "[--services FILE|:memory:|off] [--cloud-dir DIR] [--autoplay YEARS] [SCRIPT]\n"
+                << "       --autoplay YEARS [--autoplay-dt SECONDS] [--autoplay-detail] "
+                   "[--autoplay-player] [--autoplay-without PART,...]\n"
                 << "       pixelforge-sim --version\n";
       return 0;
     } else if (script.empty()) {
@@ -86,6 +120,10 @@ int main(int argc, char** argv) {
       std::cerr << "pixelforge-sim: unexpected argument '" << a << "'\n";
       return 2;
     }
+  }
+  if (autoplayFlags && autoplayYears == 0) {
+    std::cerr << "pixelforge-sim: the --autoplay-... flags need --autoplay YEARS\n";
+    return 2;
   }
   installSignals();
   pf::Runner runner(opt, std::cout);
@@ -98,8 +136,8 @@ int main(int argc, char** argv) {
       std::cerr << "pixelforge-sim: --autoplay plays without a script\n";
       return 2;
     }
-    pf::AutoplayOptions ap;
     ap.years = autoplayYears;
+    ap.seed = opt.seed;
     return pf::autoplay(runner, ap, std::cout, std::cerr);
   }
   if (script.empty()) return runner.run(std::cin, std::cerr);
