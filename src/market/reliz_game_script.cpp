@@ -46,20 +46,21 @@ RelizGameScript::RelizGameScript() {
   // The campaign kinds: a short one for every game, then three that the marketing books open,
   // each dearer, longer and stronger than the one before ({price, running seconds, cool-down
   // seconds, hype a second}).
-  // chosen: every kind costs 30,000 for each point of hype it adds (2 x 10 = 20 points for
-  // 600,000, 45 for 1,350,000, 100 for 3,000,000, 240 for 7,200,000). A point of hype held for a
+  // chosen: every kind costs 29,000 for each point of hype it adds (2 x 10 = 20 points for
+  // 580,000, 45 for 1,305,000, 100 for 2,900,000, 240 for 6,960,000). A point of hype held for a
   // whole sales time sells about 32,000 on a large game rated 5 in the richest market, so bought
-  // on release a campaign returns about 0.95 of its price there, 1.35 at a rating of 7 and 1.7
+  // on release a campaign returns about 0.98 of its price there, 1.4 at a rating of 7 and 1.75
   // at 9; on small and medium games, which sell 21 and 5 times less a point, it never pays.
-  // Below a rating of 5 no mix earns its cost (campaign_worth_test), and a price any lower would
-  // let one; over eleven years the career bot, which buys a campaign only when it expects half
-  // as much again as it costs, ends with about 1.2 times the money it makes without campaigns.
+  // Below a rating of 5 no mix earns its cost (campaign_worth_test); at 28,000 a point one would.
+  // Over eleven years the career bot, which buys a campaign only when it expects half as much
+  // again as it costs, ends with about 1.3 times the money it makes without campaigns (1.2 at
+  // 30,000 a point, 1.05 at 32,000).
   // Running times and cool-downs keep a kind to one run in three or four of its cycle, so kept
   // up for a whole sales time the rising price and the hype's cap of 500 make every kind a loss.
-  AdboostPtr = {{{600000, 10.0f, 30.0f, 2.0f},
-                 {1350000, 15.0f, 45.0f, 3.0f},
-                 {3000000, 20.0f, 60.0f, 5.0f},
-                 {7200000, 30.0f, 90.0f, 8.0f}}};
+  AdboostPtr = {{{580000, 10.0f, 30.0f, 2.0f},
+                 {1305000, 15.0f, 45.0f, 3.0f},
+                 {2900000, 20.0f, 60.0f, 5.0f},
+                 {6960000, 30.0f, 90.0f, 8.0f}}};
 
   if (auto* m = MenuManager::get()) {
     auto* creat = &m->barPanels[MenuManager::Creat];
