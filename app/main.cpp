@@ -15,12 +15,15 @@
 #include <utility>
 #include <vector>
 
+#include "desktop/font_notice.h"
+#include "desktop/window_icon.h"
 #include "engine/engine.h"
 #include "engine/fields.h"
 #include "engine/inspect.h"
 #include "events/message_log.h"
 #include "figures.h"
 #include "game/session.h"
+#include "render/font_finder.h"
 #include "render/icons.h"
 #include "services/services_setup.h"
 #include "session_record.h"
@@ -136,7 +139,7 @@ std::pair<std::string, long> atFrame(const std::string& s, const char* option) {
 
 Args parse(int argc, char** argv) {
   Args a;
-  a.dataDir = pf::findDataDir(argv[0]);
+  a.dataDir = pf::findDataDir();
   for (int i = 1; i < argc; ++i) {
     const std::string opt = argv[i];
     auto value = [&]() -> std::string {
@@ -386,11 +389,15 @@ class App {
       wo.vsync = !scripted_;
       std::string error;
       if (!window_.open(wo, error)) fail(error);
+      if (!pfapp::setWindowIcon(window_.sdl(), error)) std::cerr << "pixelforge: " << error << "\n";
     }
     {
       std::string error;
-      if (!pfapp::Icons::instance().init("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
-                                         error))
+      const std::string emoji = pfapp::emojiFont();
+      if (emoji.empty())
+        std::cerr << "pixelforge: no colour emoji font is installed (Debian's package: "
+                     "fonts-noto-color-emoji); pictures are drawn as placeholders\n";
+      else if (!pfapp::Icons::instance().init(emoji, error))
         std::cerr << "pixelforge: " << error << " (pictures are drawn as placeholders)\n";
     }
     {
@@ -500,7 +507,9 @@ class App {
     if (session_->screen() >= 0)
       pfapp::drawStoreWarning(
           session_->screen() == 1 ? pfapp::gameLayout().top.bottom() : pfapp::screenRect().y,
-          recorder_ ? recorder_->problem() : std::string());
+          !pfapp::fontNotice().empty() ? pfapp::fontNotice()
+          : recorder_                  ? recorder_->problem()
+                                       : std::string());
     pfapp::endScreen();
 
     if (recorder_) recorder_->frame(dt);

@@ -24,22 +24,12 @@
 #include <memory>
 #include <vector>
 
+#include "render/font_finder.h"
 #include "render/theme.h"
 
 namespace pfapp {
 
 namespace {
-
-const char* const kFontRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-const char* const kFontBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-
-bool fileExists(const char* path) {
-  if (std::FILE* f = std::fopen(path, "rb")) {
-    std::fclose(f);
-    return true;
-  }
-  return false;
-}
 
 // Latin, Cyrillic and the few signs our texts use beyond them. Needs no ImGui context: the
 // first atlas is built on a worker before the context exists.
@@ -67,8 +57,9 @@ Fonts makeAtlas(ImFontAtlas& atlas, float s) {
   atlas.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
   atlas.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
   Fonts f;
-  const bool haveRegular = fileExists(kFontRegular);
-  const bool haveBold = fileExists(kFontBold);
+  const TextFonts& files = textFonts();
+  const bool haveRegular = !files.regular.empty();
+  const bool haveBold = !files.bold.empty();
   for (int i = 0; i < Fonts::kCount; ++i) {
     const float px = std::round(Fonts::kDp[i] * s);
     f.px[i] = px;
@@ -76,13 +67,14 @@ Fonts makeAtlas(ImFontAtlas& atlas, float s) {
     cfg.OversampleH = cfg.OversampleV = 1;
     cfg.PixelSnapH = true;
     if (haveRegular) {
-      f.regular[i] = atlas.AddFontFromFileTTF(kFontRegular, px, &cfg, glyphRanges(atlas));
+      f.regular[i] = atlas.AddFontFromFileTTF(files.regular.c_str(), px, &cfg, glyphRanges(atlas));
     } else {
       cfg.SizePixels = px;
       f.regular[i] = atlas.AddFontDefault(&cfg);
     }
-    f.bold[i] =
-        haveBold ? atlas.AddFontFromFileTTF(kFontBold, px, &cfg, glyphRanges(atlas)) : f.regular[i];
+    f.bold[i] = haveBold
+                    ? atlas.AddFontFromFileTTF(files.bold.c_str(), px, &cfg, glyphRanges(atlas))
+                    : f.regular[i];
   }
   atlas.Build();
   return f;

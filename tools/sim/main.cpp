@@ -35,7 +35,7 @@ void installSignals() {
 
 int main(int argc, char** argv) {
   pf::Runner::Options opt;
-  opt.dataDir = pf::findDataDir(argv[0]);
+  opt.dataDir = pf::findDataDir();
   std::string script;
   int autoplayYears = 0;  // 0: run a script
   for (int i = 1; i < argc; ++i) {
