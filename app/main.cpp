@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "desktop/font_notice.h"
+#include "desktop/gamepad.h"
 #include "desktop/window_icon.h"
+#include "desktop/window_state.h"
 #include "engine/engine.h"
 #include "engine/fields.h"
 #include "engine/inspect.h"
@@ -68,6 +70,8 @@ const char* const kUsage =
     "  --key NAME@FRAME[+N]      press a key at a frame, held for N frames (default 1; "
     "repeatable):\n"
     "                            1-7, Escape, Space, Return, Up, Down, Left, Right, Tab, a letter\n"
+    "  --pad BUTTON@FRAME[+N]    press a gamepad button at a frame, held for N frames (default 1;\n"
+    "                            repeatable): a, b, x, y, start, back, up, down, left, right\n"
     "  --point X,Y@FRAME         rest the pointer at window pixel X,Y from a frame on "
     "(repeatable)\n"
     "  --fixed-dt S              every frame lasts S seconds (deterministic runs)\n"
@@ -101,11 +105,17 @@ struct Report {
   long frame = 0;
 };
 
+struct PadPress {
+  std::string button;
+  long frame = 0, hold = 1;
+};
+
 struct Args {
   std::uint64_t seed = 0;
   bool seedGiven = false;
   std::string store, dataDir, record, screenshot, services, cloudDir;
   int width = 450, height = 800;
+  bool sizeGiven = false;
   long frames = 0;
   float fixedDt = 0;
   bool figures = false;
@@ -114,6 +124,7 @@ struct Args {
   std::vector<Point> points;
   std::vector<Report> reports;
   std::vector<KeyPress> keys;
+  std::vector<PadPress> pads;
 };
 
 [[noreturn]] void fail(const std::string& why) {
@@ -175,6 +186,7 @@ Args parse(int argc, char** argv) {
       if (std::sscanf(v.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w <= 0 || h <= 0)
         fail("--size takes WIDTHxHEIGHT, such as 450x800");
       a.width = std::max(w, 360), a.height = std::max(h, 640);
+      a.sizeGiven = true;
     } else if (opt == "--screenshot") {
       a.screenshot = value();
     } else if (opt == "--frames") {
@@ -209,6 +221,17 @@ Args parse(int argc, char** argv) {
       if (k.key == SDLK_UNKNOWN) fail("--key: no key named '" + name + "'");
       if (name.size() == 1 && static_cast<unsigned char>(name[0]) > ' ') k.text = name;
       a.keys.push_back(k);
+    } else if (opt == "--pad") {
+      const std::string v = value();
+      const auto at = v.rfind('@');
+      if (at == std::string::npos || at == 0) fail("--pad takes BUTTON@FRAME[+N]");
+      const std::string when = v.substr(at + 1);
+      const auto plus = when.find('+');
+      PadPress p{v.substr(0, at), wholeNumber(when.substr(0, plus), "--pad"), 1};
+      if (plus != std::string::npos)
+        p.hold = std::max(1L, wholeNumber(when.substr(plus + 1), "--pad"));
+      if (!pfapp::ScriptedPad::known(p.button)) fail("--pad: no button named '" + p.button + "'");
+      a.pads.push_back(p);
     } else if (opt == "--figures") {
       a.figures = true;
     } else if (opt == "--report") {
@@ -336,6 +359,18 @@ void report(pf::Engine& e, const std::string& path, long frame) {
   std::cout << "report " << frame << " " << path << " " << json << std::endl;
 }
 
+#ifndef __EMSCRIPTEN__
+// A window asked for larger than the display's usable area shrinks to it, keeping its shape.
+void fitToDisplay(int& w, int& h) {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+  const float fit = std::min({1.0f, static_cast<float>(usable.w) / static_cast<float>(w),
+                              static_cast<float>(usable.h) / static_cast<float>(h)});
+  w = static_cast<int>(std::lround(static_cast<float>(w) * fit));
+  h = static_cast<int>(std::lround(static_cast<float>(h) * fit));
+}
+#endif
+
 // The page's store lives in memory and costs no syncs: only a desktop store waits to be made.
 #ifdef __EMSCRIPTEN__
 constexpr bool kStoreFileLater = false;
@@ -380,15 +415,35 @@ class App {
     session_ = std::make_unique<pf::Session>(engine_);
     {
       // The player's interface scale sizes the window (everything on it follows its size).
-      const float u = pf::PlayerSettings::instance().values().uiScale;
+      // On a HiDPI display the display's own scale comes on top of the player's.
+      SDL_InitSubSystem(SDL_INIT_VIDEO);
+#ifdef __EMSCRIPTEN__
+      const float display = 1;  // the page sizes its canvas to the phone's viewport itself
+#else
+      const float display = pfapp::displayScale();
+#endif
+      const float u = pf::PlayerSettings::instance().values().uiScale * display;
       pfapp::Window::Options wo;
       wo.width = static_cast<int>(std::lround(static_cast<float>(args.width) * u));
       wo.height = static_cast<int>(std::lround(static_cast<float>(args.height) * u));
-      wo.minWidth = static_cast<int>(std::lround(static_cast<float>(wo.minWidth) * u));
-      wo.minHeight = static_cast<int>(std::lround(static_cast<float>(wo.minHeight) * u));
+#ifndef __EMSCRIPTEN__
+      fitToDisplay(wo.width, wo.height);
+#endif
+      wo.minWidth =
+          std::min(static_cast<int>(std::lround(static_cast<float>(wo.minWidth) * u)), wo.width);
+      wo.minHeight =
+          std::min(static_cast<int>(std::lround(static_cast<float>(wo.minHeight) * u)), wo.height);
+      // A window the player sized and placed opens as they left it; a scripted one or one
+      // given a size does not follow, nor is it kept.
+      if (!scripted_ && !args.sizeGiven) placeFile_ = pfapp::windowPlaceFile();
+      const auto place = placeFile_.empty() ? std::nullopt : pfapp::readWindowPlace(placeFile_);
+      if (place) wo.width = place->w, wo.height = place->h;
       wo.vsync = !scripted_;
       std::string error;
       if (!window_.open(wo, error)) fail(error);
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);  // the window holds its own
+      if (place) keeper_.restore(window_.sdl(), *place);
+      pfapp::startGamepads();
       if (!pfapp::setWindowIcon(window_.sdl(), error)) std::cerr << "pixelforge: " << error << "\n";
     }
     {
@@ -438,7 +493,21 @@ class App {
       if (k.frame == frame_) pushKey(window_, k, true);
       if (k.frame + k.hold == frame_) pushKey(window_, k, false);
     }
+    for (const auto& p : args_.pads) {
+      if (p.frame == frame_) pad_.set(p.button, true);
+      if (p.frame + p.hold == frame_) pad_.set(p.button, false);
+    }
+    // Minimised, nothing is shown and nothing moves on: the clock and every countdown stand
+    // still, as a phone game's do in the background, until the window comes back.
+    if (minimized_ && !scripted_) SDL_WaitEventTimeout(nullptr, 250);
     while (SDL_PollEvent(&ev)) {
+      // The window's own keys are never the interface's: Alt+Enter presses no button.
+      if (const auto k = pfapp::desktopKey(ev); k != pfapp::DesktopKey::None) {
+        if (k == pfapp::DesktopKey::Quit) quit_ = true;
+        if (k == pfapp::DesktopKey::Fullscreen) keeper_.toggleFullscreen(window_.sdl());
+        continue;
+      }
+      if (pfapp::gamepadToKeys(ev, SDL_GetWindowID(window_.sdl()))) continue;
       const bool uiWantsIt = window_.processEvent(ev);
       switch (ev.type) {
         case SDL_QUIT:
@@ -481,6 +550,12 @@ class App {
     if (quit_) return false;
 
     const Uint64 nowTicks = SDL_GetPerformanceCounter();
+    if (minimized_ && !scripted_) {
+      --frame_;  // scripted input waits for a frame that is drawn
+      last_ = nowTicks;
+      audio_.update(engine_.audio, true);
+      return true;
+    }
     float dt = args_.fixedDt > 0
                    ? args_.fixedDt
                    : static_cast<float>(static_cast<double>(nowTicks - last_) / ticks_);
@@ -544,6 +619,8 @@ class App {
 
   // The run ends: the record is written back as the game closes.
   int finish() {
+    if (!placeFile_.empty() && !pfapp::writeWindowPlace(placeFile_, keeper_.current(window_.sdl())))
+      engine_.log.line("Window: its size and place could not be kept in " + placeFile_);
     figures_.sampleMemory();  // after the last frame, before anything is torn down
     figures_.quitting();
     lifecycle(pf::Lifecycle::Quit);
@@ -569,6 +646,9 @@ class App {
   Uint64 last_ = 0;
   const double ticks_ = static_cast<double>(SDL_GetPerformanceFrequency());
   float appliedScale_ = 1;
+  std::string placeFile_;  // where the window's size and place are kept; empty: not kept
+  pfapp::WindowKeeper keeper_;
+  pfapp::ScriptedPad pad_;
 };
 
 #ifdef __EMSCRIPTEN__
