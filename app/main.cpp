@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -17,6 +18,7 @@
 
 #include "desktop/font_notice.h"
 #include "desktop/gamepad.h"
+#include "desktop/log_file.h"
 #include "desktop/window_icon.h"
 #include "desktop/window_state.h"
 #include "engine/engine.h"
@@ -79,6 +81,7 @@ const char* const kUsage =
     "frame (repeatable)\n"
     "  --figures                 print start-up, memory and processor figures on exit "
     "(scripts/window-figures)\n"
+    "  --log                     print the log of the last sessions to standard error and exit\n"
     "  --version                 print the version and exit\n";
 
 struct Press {
@@ -115,7 +118,7 @@ struct Args {
   bool seedGiven = false;
   std::string store, dataDir, record, screenshot, services, cloudDir;
   int width = 450, height = 800;
-  bool sizeGiven = false;
+  bool sizeGiven = false, storeGiven = false;
   long frames = 0;
   float fixedDt = 0;
   bool figures = false;
@@ -160,6 +163,8 @@ Args parse(int argc, char** argv) {
     if (opt == "--help" || opt == "-h") {
       std::cout << kUsage;
       std::exit(0);
+    } else if (opt == "--log") {
+      std::exit(pfapp::printLog());
     } else if (opt == "--version") {
       std::cout << "pixelforge " << pf::SystemInfo::version() << "\n";
       std::exit(0);
@@ -171,6 +176,7 @@ Args parse(int argc, char** argv) {
       a.seedGiven = true;
     } else if (opt == "--store") {
       a.store = value();
+      a.storeGiven = true;
     } else if (opt == "--services") {
       a.services = value();
     } else if (opt == "--cloud-dir") {
@@ -371,6 +377,21 @@ void fitToDisplay(int& w, int& h) {
 }
 #endif
 
+// The session record of a window on the player's own store lives in the state folder (XDG); one
+// on a store given by --store or PIXELFORGE_HOME lives beside that store.
+std::string defaultRecordPath(const Args& args) {
+#ifndef __EMSCRIPTEN__
+  const char* home = std::getenv("PIXELFORGE_HOME");
+  if (!args.storeGiven && !(home && *home)) {
+    const std::string dir = pfapp::stateFolder();
+    std::error_code ec;
+    if (!dir.empty() && (std::filesystem::create_directories(dir, ec), !ec))
+      return (std::filesystem::path(dir) / pf::SessionRecord::kFile).string();
+  }
+#endif
+  return pf::SessionRecord::besideStore(args.store);
+}
+
 // The page's store lives in memory and costs no syncs: only a desktop store waits to be made.
 #ifdef __EMSCRIPTEN__
 constexpr bool kStoreFileLater = false;
@@ -393,11 +414,16 @@ class App {
     if (!engine_.store.ok())
       fail("cannot open the store " + args.store + ": " + engine_.store.error());
     if (scripted_) engine_.browser.recordOnly(true);  // a scripted run never opens a browser
+#ifndef __EMSCRIPTEN__
+    // The log goes to the player's state folder; a scripted run keeps it in memory.
+    if (!scripted_ && !logFile_.open(pfapp::logFilePath(), engine_.log))
+      std::cerr << "pixelforge: the log cannot be written to " << pfapp::logFilePath() << "\n";
+#endif
 
     // Every session is recorded, so that a bug report can carry the script that replays it.
     {
       const bool chosen = !args.record.empty();
-      const std::string path = chosen ? args.record : pf::SessionRecord::besideStore(args.store);
+      const std::string path = chosen ? args.record : defaultRecordPath(args);
       if (!chosen && engine_.store.writeStatus().fault == pf::StoreFault::OpenElsewhere) {
         // The window that holds the store keeps its record; a second one would overwrite it.
         engine_.log.line("SessionRecord: the store is open in another window; not recorded");
@@ -410,6 +436,9 @@ class App {
         }
       }
     }
+#ifndef __EMSCRIPTEN__
+    logFile_.noteCrashes(recorder_ ? recorder_->path() : std::string());
+#endif
     pf::SocialManager::configure(pf::servicesFor(args.store, args.services, args.cloudDir));
     pf::loadRemoteSettings(engine_, args.store);
     session_ = std::make_unique<pf::Session>(engine_);
@@ -647,6 +676,7 @@ class App {
   const double ticks_ = static_cast<double>(SDL_GetPerformanceFrequency());
   float appliedScale_ = 1;
   std::string placeFile_;  // where the window's size and place are kept; empty: not kept
+  pfapp::LogFile logFile_;
   pfapp::WindowKeeper keeper_;
   pfapp::ScriptedPad pad_;
 };
