@@ -365,6 +365,25 @@ void report(pf::Engine& e, const std::string& path, long frame) {
   std::cout << "report " << frame << " " << path << " " << json << std::endl;
 }
 
+// The player's hands on the mouse, the keyboard, a touch screen or a gamepad.
+bool isInput(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+      return true;
+    default:
+      return false;
+  }
+}
+
 #ifndef __EMSCRIPTEN__
 // A window asked for larger than the display's usable area shrinks to it, keeping its shape.
 void fitToDisplay(int& w, int& h) {
@@ -472,6 +491,11 @@ class App {
       if (!window_.open(wo, error)) fail(error);
       SDL_QuitSubSystem(SDL_INIT_VIDEO);  // the window holds its own
       if (place) keeper_.restore(window_.sdl(), *place);
+#ifndef __EMSCRIPTEN__
+      // A frame that looks as the last one is not drawn again (a player's window only: a
+      // scripted run draws every frame, as its screenshots and figures expect).
+      window_.skipUnchanged(!scripted_);
+#endif
       pfapp::startGamepads();
       if (!pfapp::setWindowIcon(window_.sdl(), error)) std::cerr << "pixelforge: " << error << "\n";
     }
@@ -537,6 +561,7 @@ class App {
         continue;
       }
       if (pfapp::gamepadToKeys(ev, SDL_GetWindowID(window_.sdl()))) continue;
+      if (isInput(ev)) lastInput_ = SDL_GetTicks64();
       const bool uiWantsIt = window_.processEvent(ev);
       switch (ev.type) {
         case SDL_QUIT:
@@ -550,6 +575,11 @@ class App {
           break;
         case SDL_WINDOWEVENT:
           switch (ev.window.event) {
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+              window_.redraw();  // what was on screen may be gone
+              break;
             case SDL_WINDOWEVENT_MINIMIZED:
               minimized_ = true, toBackground();
               break;
@@ -558,6 +588,7 @@ class App {
               break;
             case SDL_WINDOWEVENT_RESTORED:
               minimized_ = false, toForeground();
+              window_.redraw();
               break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
               minimized_ = false, toForeground();
@@ -590,6 +621,17 @@ class App {
                    : static_cast<float>(static_cast<double>(nowTicks - last_) / ticks_);
     last_ = nowTicks;
     dt = std::min(dt, 0.25f);
+    if (args_.fixedDt <= 0) {
+      // Frame times on a grid of 1/240 s, what is left over carried to the next frame: the
+      // game's clock keeps the real time, and frames of equal length fold into one line of the
+      // session record (an idle hour is a few lines, not two hundred thousand).
+      // While only the game moves (no input for a second), the grid is the 30 a second those
+      // frames are paced at: an idle window's frames are all one length.
+      const float step = handsOn() ? 1.0f / 240 : 1.0f / 30;
+      dtCarry_ += dt;
+      dt = std::max(1.0f / 240, std::round(dtCarry_ / step) * step);
+      dtCarry_ -= dt;
+    }
 
     // Keyboard play: a key presses the button its table names, as a click on it would.
     for (const pf::Key key : keys) pf::pressKey(key);
@@ -638,13 +680,33 @@ class App {
     if (minimized_) SDL_Delay(30);  // nothing to show: spare the processor
     // Keep to the frame rate the game asked for when the display does not pace us (no vsync).
     if (!scripted_ && engine_.targetFps > 0) {
-      const double period = static_cast<double>(SDL_GetPerformanceCounter() - nowTicks) / ticks_;
-      const double want = 1.0 / engine_.targetFps;
-      if (period < want * 0.9) SDL_Delay(static_cast<Uint32>((want - period) * 1000.0));
+      // chosen: the full rate for a second after the player's last input (a drag, a hover, a
+      // press feel immediate), 30 a second while only the game's own animations move or
+      // nothing on screen changed; any input ends a wait at once.
+      const double want = window_.presented() && handsOn()
+                              ? 1.0 / engine_.targetFps
+                              : std::max(1.0 / engine_.targetFps, 1.0 / 30);
+      // Frames start on a fixed schedule rather than a fixed sleep after each: their lengths
+      // stay on the frame times' grid, and so fold in the session record.
+      const auto period = static_cast<Uint64>(want * ticks_);
+      const Uint64 now = SDL_GetPerformanceCounter();
+      if (nextFrameAt_ == 0 || now > nextFrameAt_ + period) nextFrameAt_ = now;  // fell behind
+      nextFrameAt_ += period;
+      if (nextFrameAt_ > now) {
+        const auto ms = static_cast<int>(
+            std::lround(static_cast<double>(nextFrameAt_ - now) / ticks_ * 1000.0));
+        if (window_.presented())
+          SDL_Delay(static_cast<Uint32>(ms));
+        else
+          SDL_WaitEventTimeout(nullptr, ms);
+      }
     }
 #endif
     return true;
   }
+
+  // The player touched the mouse, keyboard, screen or a gamepad within the last second.
+  bool handsOn() const { return SDL_GetTicks64() - lastInput_ < 1000; }
 
   // The run ends: the record is written back as the game closes.
   int finish() {
@@ -675,7 +737,10 @@ class App {
   Uint64 last_ = 0;
   const double ticks_ = static_cast<double>(SDL_GetPerformanceFrequency());
   float appliedScale_ = 1;
-  std::string placeFile_;  // where the window's size and place are kept; empty: not kept
+  float dtCarry_ = 0;       // real time not yet given to a frame (the frame times' grid)
+  Uint64 lastInput_ = 0;    // SDL_GetTicks64 of the player's last input
+  Uint64 nextFrameAt_ = 0;  // when the next frame is due (performance counter)
+  std::string placeFile_;   // where the window's size and place are kept; empty: not kept
   pfapp::LogFile logFile_;
   pfapp::WindowKeeper keeper_;
   pfapp::ScriptedPad pad_;

@@ -24,6 +24,7 @@
 #include <memory>
 #include <vector>
 
+#include "desktop/frame_hash.h"
 #include "render/font_finder.h"
 #include "render/theme.h"
 
@@ -322,6 +323,13 @@ void Window::beginFrame() {
 
 bool Window::endFrame(const std::string& screenshotPath) {
   ImGui::Render();
+  if (skipUnchanged_ && screenshotPath.empty()) {
+    const std::uint64_t h = frameHash(*ImGui::GetDrawData(), width_, height_);
+    presented_ = h != shownHash_;
+    if (!presented_) return true;  // the same picture: it stays on screen as it is
+    shownHash_ = h;
+  }
+  presented_ = true;
   glViewport(0, 0, width_, height_);
   glClearColor(0.08f, 0.09f, 0.15f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
