@@ -737,10 +737,12 @@ class App {
   Uint64 last_ = 0;
   const double ticks_ = static_cast<double>(SDL_GetPerformanceFrequency());
   float appliedScale_ = 1;
-  float dtCarry_ = 0;       // real time not yet given to a frame (the frame times' grid)
-  Uint64 lastInput_ = 0;    // SDL_GetTicks64 of the player's last input
+  float dtCarry_ = 0;     // real time not yet given to a frame (the frame times' grid)
+  Uint64 lastInput_ = 0;  // SDL_GetTicks64 of the player's last input
+#ifndef __EMSCRIPTEN__
   Uint64 nextFrameAt_ = 0;  // when the next frame is due (performance counter)
-  std::string placeFile_;   // where the window's size and place are kept; empty: not kept
+#endif
+  std::string placeFile_;  // where the window's size and place are kept; empty: not kept
   pfapp::LogFile logFile_;
   pfapp::WindowKeeper keeper_;
   pfapp::ScriptedPad pad_;
