@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -15,12 +16,18 @@
 #include <utility>
 #include <vector>
 
+#include "desktop/font_notice.h"
+#include "desktop/gamepad.h"
+#include "desktop/log_file.h"
+#include "desktop/window_icon.h"
+#include "desktop/window_state.h"
 #include "engine/engine.h"
 #include "engine/fields.h"
 #include "engine/inspect.h"
 #include "events/message_log.h"
 #include "figures.h"
 #include "game/session.h"
+#include "render/font_finder.h"
 #include "render/icons.h"
 #include "services/services_setup.h"
 #include "session_record.h"
@@ -65,6 +72,8 @@ const char* const kUsage =
     "  --key NAME@FRAME[+N]      press a key at a frame, held for N frames (default 1; "
     "repeatable):\n"
     "                            1-7, Escape, Space, Return, Up, Down, Left, Right, Tab, a letter\n"
+    "  --pad BUTTON@FRAME[+N]    press a gamepad button at a frame, held for N frames (default 1;\n"
+    "                            repeatable): a, b, x, y, start, back, up, down, left, right\n"
     "  --point X,Y@FRAME         rest the pointer at window pixel X,Y from a frame on "
     "(repeatable)\n"
     "  --fixed-dt S              every frame lasts S seconds (deterministic runs)\n"
@@ -72,6 +81,7 @@ const char* const kUsage =
     "frame (repeatable)\n"
     "  --figures                 print start-up, memory and processor figures on exit "
     "(scripts/window-figures)\n"
+    "  --log                     print the log of the last sessions to standard error and exit\n"
     "  --version                 print the version and exit\n";
 
 struct Press {
@@ -98,11 +108,17 @@ struct Report {
   long frame = 0;
 };
 
+struct PadPress {
+  std::string button;
+  long frame = 0, hold = 1;
+};
+
 struct Args {
   std::uint64_t seed = 0;
   bool seedGiven = false;
   std::string store, dataDir, record, screenshot, services, cloudDir;
   int width = 450, height = 800;
+  bool sizeGiven = false, storeGiven = false;
   long frames = 0;
   float fixedDt = 0;
   bool figures = false;
@@ -111,6 +127,7 @@ struct Args {
   std::vector<Point> points;
   std::vector<Report> reports;
   std::vector<KeyPress> keys;
+  std::vector<PadPress> pads;
 };
 
 [[noreturn]] void fail(const std::string& why) {
@@ -136,7 +153,7 @@ std::pair<std::string, long> atFrame(const std::string& s, const char* option) {
 
 Args parse(int argc, char** argv) {
   Args a;
-  a.dataDir = pf::findDataDir(argv[0]);
+  a.dataDir = pf::findDataDir();
   for (int i = 1; i < argc; ++i) {
     const std::string opt = argv[i];
     auto value = [&]() -> std::string {
@@ -146,6 +163,8 @@ Args parse(int argc, char** argv) {
     if (opt == "--help" || opt == "-h") {
       std::cout << kUsage;
       std::exit(0);
+    } else if (opt == "--log") {
+      std::exit(pfapp::printLog());
     } else if (opt == "--version") {
       std::cout << "pixelforge " << pf::SystemInfo::version() << "\n";
       std::exit(0);
@@ -157,6 +176,7 @@ Args parse(int argc, char** argv) {
       a.seedGiven = true;
     } else if (opt == "--store") {
       a.store = value();
+      a.storeGiven = true;
     } else if (opt == "--services") {
       a.services = value();
     } else if (opt == "--cloud-dir") {
@@ -172,6 +192,7 @@ Args parse(int argc, char** argv) {
       if (std::sscanf(v.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w <= 0 || h <= 0)
         fail("--size takes WIDTHxHEIGHT, such as 450x800");
       a.width = std::max(w, 360), a.height = std::max(h, 640);
+      a.sizeGiven = true;
     } else if (opt == "--screenshot") {
       a.screenshot = value();
     } else if (opt == "--frames") {
@@ -206,6 +227,17 @@ Args parse(int argc, char** argv) {
       if (k.key == SDLK_UNKNOWN) fail("--key: no key named '" + name + "'");
       if (name.size() == 1 && static_cast<unsigned char>(name[0]) > ' ') k.text = name;
       a.keys.push_back(k);
+    } else if (opt == "--pad") {
+      const std::string v = value();
+      const auto at = v.rfind('@');
+      if (at == std::string::npos || at == 0) fail("--pad takes BUTTON@FRAME[+N]");
+      const std::string when = v.substr(at + 1);
+      const auto plus = when.find('+');
+      PadPress p{v.substr(0, at), wholeNumber(when.substr(0, plus), "--pad"), 1};
+      if (plus != std::string::npos)
+        p.hold = std::max(1L, wholeNumber(when.substr(plus + 1), "--pad"));
+      if (!pfapp::ScriptedPad::known(p.button)) fail("--pad: no button named '" + p.button + "'");
+      a.pads.push_back(p);
     } else if (opt == "--figures") {
       a.figures = true;
     } else if (opt == "--report") {
@@ -333,6 +365,52 @@ void report(pf::Engine& e, const std::string& path, long frame) {
   std::cout << "report " << frame << " " << path << " " << json << std::endl;
 }
 
+// The player's hands on the mouse, the keyboard, a touch screen or a gamepad.
+bool isInput(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+      return true;
+    default:
+      return false;
+  }
+}
+
+#ifndef __EMSCRIPTEN__
+// A window asked for larger than the display's usable area shrinks to it, keeping its shape.
+void fitToDisplay(int& w, int& h) {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+  const float fit = std::min({1.0f, static_cast<float>(usable.w) / static_cast<float>(w),
+                              static_cast<float>(usable.h) / static_cast<float>(h)});
+  w = static_cast<int>(std::lround(static_cast<float>(w) * fit));
+  h = static_cast<int>(std::lround(static_cast<float>(h) * fit));
+}
+#endif
+
+// The session record of a window on the player's own store lives in the state folder (XDG); one
+// on a store given by --store or PIXELFORGE_HOME lives beside that store.
+std::string defaultRecordPath(const Args& args) {
+#ifndef __EMSCRIPTEN__
+  const char* home = std::getenv("PIXELFORGE_HOME");
+  if (!args.storeGiven && !(home && *home)) {
+    const std::string dir = pfapp::stateFolder();
+    std::error_code ec;
+    if (!dir.empty() && (std::filesystem::create_directories(dir, ec), !ec))
+      return (std::filesystem::path(dir) / pf::SessionRecord::kFile).string();
+  }
+#endif
+  return pf::SessionRecord::besideStore(args.store);
+}
+
 // The page's store lives in memory and costs no syncs: only a desktop store waits to be made.
 #ifdef __EMSCRIPTEN__
 constexpr bool kStoreFileLater = false;
@@ -355,11 +433,16 @@ class App {
     if (!engine_.store.ok())
       fail("cannot open the store " + args.store + ": " + engine_.store.error());
     if (scripted_) engine_.browser.recordOnly(true);  // a scripted run never opens a browser
+#ifndef __EMSCRIPTEN__
+    // The log goes to the player's state folder; a scripted run keeps it in memory.
+    if (!scripted_ && !logFile_.open(pfapp::logFilePath(), engine_.log))
+      std::cerr << "pixelforge: the log cannot be written to " << pfapp::logFilePath() << "\n";
+#endif
 
     // Every session is recorded, so that a bug report can carry the script that replays it.
     {
       const bool chosen = !args.record.empty();
-      const std::string path = chosen ? args.record : pf::SessionRecord::besideStore(args.store);
+      const std::string path = chosen ? args.record : defaultRecordPath(args);
       if (!chosen && engine_.store.writeStatus().fault == pf::StoreFault::OpenElsewhere) {
         // The window that holds the store keeps its record; a second one would overwrite it.
         engine_.log.line("SessionRecord: the store is open in another window; not recorded");
@@ -372,25 +455,57 @@ class App {
         }
       }
     }
+#ifndef __EMSCRIPTEN__
+    logFile_.noteCrashes(recorder_ ? recorder_->path() : std::string());
+#endif
     pf::SocialManager::configure(pf::servicesFor(args.store, args.services, args.cloudDir));
     pf::loadRemoteSettings(engine_, args.store);
     session_ = std::make_unique<pf::Session>(engine_);
     {
       // The player's interface scale sizes the window (everything on it follows its size).
-      const float u = pf::PlayerSettings::instance().values().uiScale;
+      // On a HiDPI display the display's own scale comes on top of the player's.
+      SDL_InitSubSystem(SDL_INIT_VIDEO);
+#ifdef __EMSCRIPTEN__
+      const float display = 1;  // the page sizes its canvas to the phone's viewport itself
+#else
+      const float display = pfapp::displayScale();
+#endif
+      const float u = pf::PlayerSettings::instance().values().uiScale * display;
       pfapp::Window::Options wo;
       wo.width = static_cast<int>(std::lround(static_cast<float>(args.width) * u));
       wo.height = static_cast<int>(std::lround(static_cast<float>(args.height) * u));
-      wo.minWidth = static_cast<int>(std::lround(static_cast<float>(wo.minWidth) * u));
-      wo.minHeight = static_cast<int>(std::lround(static_cast<float>(wo.minHeight) * u));
+#ifndef __EMSCRIPTEN__
+      fitToDisplay(wo.width, wo.height);
+#endif
+      wo.minWidth =
+          std::min(static_cast<int>(std::lround(static_cast<float>(wo.minWidth) * u)), wo.width);
+      wo.minHeight =
+          std::min(static_cast<int>(std::lround(static_cast<float>(wo.minHeight) * u)), wo.height);
+      // A window the player sized and placed opens as they left it; a scripted one or one
+      // given a size does not follow, nor is it kept.
+      if (!scripted_ && !args.sizeGiven) placeFile_ = pfapp::windowPlaceFile();
+      const auto place = placeFile_.empty() ? std::nullopt : pfapp::readWindowPlace(placeFile_);
+      if (place) wo.width = place->w, wo.height = place->h;
       wo.vsync = !scripted_;
       std::string error;
       if (!window_.open(wo, error)) fail(error);
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);  // the window holds its own
+      if (place) keeper_.restore(window_.sdl(), *place);
+#ifndef __EMSCRIPTEN__
+      // A frame that looks as the last one is not drawn again (a player's window only: a
+      // scripted run draws every frame, as its screenshots and figures expect).
+      window_.skipUnchanged(!scripted_);
+#endif
+      pfapp::startGamepads();
+      if (!pfapp::setWindowIcon(window_.sdl(), error)) std::cerr << "pixelforge: " << error << "\n";
     }
     {
       std::string error;
-      if (!pfapp::Icons::instance().init("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
-                                         error))
+      const std::string emoji = pfapp::emojiFont();
+      if (emoji.empty())
+        std::cerr << "pixelforge: no colour emoji font is installed (Debian's package: "
+                     "fonts-noto-color-emoji); pictures are drawn as placeholders\n";
+      else if (!pfapp::Icons::instance().init(emoji, error))
         std::cerr << "pixelforge: " << error << " (pictures are drawn as placeholders)\n";
     }
     {
@@ -431,7 +546,22 @@ class App {
       if (k.frame == frame_) pushKey(window_, k, true);
       if (k.frame + k.hold == frame_) pushKey(window_, k, false);
     }
+    for (const auto& p : args_.pads) {
+      if (p.frame == frame_) pad_.set(p.button, true);
+      if (p.frame + p.hold == frame_) pad_.set(p.button, false);
+    }
+    // Minimised, nothing is shown and nothing moves on: the clock and every countdown stand
+    // still, as a phone game's do in the background, until the window comes back.
+    if (minimized_ && !scripted_) SDL_WaitEventTimeout(nullptr, 250);
     while (SDL_PollEvent(&ev)) {
+      // The window's own keys are never the interface's: Alt+Enter presses no button.
+      if (const auto k = pfapp::desktopKey(ev); k != pfapp::DesktopKey::None) {
+        if (k == pfapp::DesktopKey::Quit) quit_ = true;
+        if (k == pfapp::DesktopKey::Fullscreen) keeper_.toggleFullscreen(window_.sdl());
+        continue;
+      }
+      if (pfapp::gamepadToKeys(ev, SDL_GetWindowID(window_.sdl()))) continue;
+      if (isInput(ev)) lastInput_ = SDL_GetTicks64();
       const bool uiWantsIt = window_.processEvent(ev);
       switch (ev.type) {
         case SDL_QUIT:
@@ -445,6 +575,11 @@ class App {
           break;
         case SDL_WINDOWEVENT:
           switch (ev.window.event) {
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+              window_.redraw();  // what was on screen may be gone
+              break;
             case SDL_WINDOWEVENT_MINIMIZED:
               minimized_ = true, toBackground();
               break;
@@ -453,6 +588,7 @@ class App {
               break;
             case SDL_WINDOWEVENT_RESTORED:
               minimized_ = false, toForeground();
+              window_.redraw();
               break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
               minimized_ = false, toForeground();
@@ -474,11 +610,28 @@ class App {
     if (quit_) return false;
 
     const Uint64 nowTicks = SDL_GetPerformanceCounter();
+    if (minimized_ && !scripted_) {
+      --frame_;  // scripted input waits for a frame that is drawn
+      last_ = nowTicks;
+      audio_.update(engine_.audio, true);
+      return true;
+    }
     float dt = args_.fixedDt > 0
                    ? args_.fixedDt
                    : static_cast<float>(static_cast<double>(nowTicks - last_) / ticks_);
     last_ = nowTicks;
     dt = std::min(dt, 0.25f);
+    if (args_.fixedDt <= 0) {
+      // Frame times on a grid of 1/240 s, what is left over carried to the next frame: the
+      // game's clock keeps the real time, and frames of equal length fold into one line of the
+      // session record (an idle hour is a few lines, not two hundred thousand).
+      // While only the game moves (no input for a second), the grid is the 30 a second those
+      // frames are paced at: an idle window's frames are all one length.
+      const float step = handsOn() ? 1.0f / 240 : 1.0f / 30;
+      dtCarry_ += dt;
+      dt = std::max(1.0f / 240, std::round(dtCarry_ / step) * step);
+      dtCarry_ -= dt;
+    }
 
     // Keyboard play: a key presses the button its table names, as a click on it would.
     for (const pf::Key key : keys) pf::pressKey(key);
@@ -500,7 +653,9 @@ class App {
     if (session_->screen() >= 0)
       pfapp::drawStoreWarning(
           session_->screen() == 1 ? pfapp::gameLayout().top.bottom() : pfapp::screenRect().y,
-          recorder_ ? recorder_->problem() : std::string());
+          !pfapp::fontNotice().empty() ? pfapp::fontNotice()
+          : recorder_                  ? recorder_->problem()
+                                       : std::string());
     pfapp::endScreen();
 
     if (recorder_) recorder_->frame(dt);
@@ -525,16 +680,38 @@ class App {
     if (minimized_) SDL_Delay(30);  // nothing to show: spare the processor
     // Keep to the frame rate the game asked for when the display does not pace us (no vsync).
     if (!scripted_ && engine_.targetFps > 0) {
-      const double period = static_cast<double>(SDL_GetPerformanceCounter() - nowTicks) / ticks_;
-      const double want = 1.0 / engine_.targetFps;
-      if (period < want * 0.9) SDL_Delay(static_cast<Uint32>((want - period) * 1000.0));
+      // chosen: the full rate for a second after the player's last input (a drag, a hover, a
+      // press feel immediate), 30 a second while only the game's own animations move or
+      // nothing on screen changed; any input ends a wait at once.
+      const double want = window_.presented() && handsOn()
+                              ? 1.0 / engine_.targetFps
+                              : std::max(1.0 / engine_.targetFps, 1.0 / 30);
+      // Frames start on a fixed schedule rather than a fixed sleep after each: their lengths
+      // stay on the frame times' grid, and so fold in the session record.
+      const auto period = static_cast<Uint64>(want * ticks_);
+      const Uint64 now = SDL_GetPerformanceCounter();
+      if (nextFrameAt_ == 0 || now > nextFrameAt_ + period) nextFrameAt_ = now;  // fell behind
+      nextFrameAt_ += period;
+      if (nextFrameAt_ > now) {
+        const auto ms = static_cast<int>(
+            std::lround(static_cast<double>(nextFrameAt_ - now) / ticks_ * 1000.0));
+        if (window_.presented())
+          SDL_Delay(static_cast<Uint32>(ms));
+        else
+          SDL_WaitEventTimeout(nullptr, ms);
+      }
     }
 #endif
     return true;
   }
 
+  // The player touched the mouse, keyboard, screen or a gamepad within the last second.
+  bool handsOn() const { return SDL_GetTicks64() - lastInput_ < 1000; }
+
   // The run ends: the record is written back as the game closes.
   int finish() {
+    if (!placeFile_.empty() && !pfapp::writeWindowPlace(placeFile_, keeper_.current(window_.sdl())))
+      engine_.log.line("Window: its size and place could not be kept in " + placeFile_);
     figures_.sampleMemory();  // after the last frame, before anything is torn down
     figures_.quitting();
     lifecycle(pf::Lifecycle::Quit);
@@ -560,6 +737,15 @@ class App {
   Uint64 last_ = 0;
   const double ticks_ = static_cast<double>(SDL_GetPerformanceFrequency());
   float appliedScale_ = 1;
+  float dtCarry_ = 0;     // real time not yet given to a frame (the frame times' grid)
+  Uint64 lastInput_ = 0;  // SDL_GetTicks64 of the player's last input
+#ifndef __EMSCRIPTEN__
+  Uint64 nextFrameAt_ = 0;  // when the next frame is due (performance counter)
+#endif
+  std::string placeFile_;  // where the window's size and place are kept; empty: not kept
+  pfapp::LogFile logFile_;
+  pfapp::WindowKeeper keeper_;
+  pfapp::ScriptedPad pad_;
 };
 
 #ifdef __EMSCRIPTEN__

@@ -26,22 +26,13 @@
 #include <memory>
 #include <vector>
 
+#include "desktop/frame_hash.h"
+#include "render/font_finder.h"
 #include "render/theme.h"
 
 namespace pfapp {
 
 namespace {
-
-const char* const kFontRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-const char* const kFontBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-
-bool fileExists(const char* path) {
-  if (std::FILE* f = std::fopen(path, "rb")) {
-    std::fclose(f);
-    return true;
-  }
-  return false;
-}
 
 // Latin, Cyrillic and the few signs our texts use beyond them. Needs no ImGui context: the
 // first atlas is built on a worker before the context exists.
@@ -69,8 +60,9 @@ Fonts makeAtlas(ImFontAtlas& atlas, float s) {
   atlas.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
   atlas.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
   Fonts f;
-  const bool haveRegular = fileExists(kFontRegular);
-  const bool haveBold = fileExists(kFontBold);
+  const TextFonts& files = textFonts();
+  const bool haveRegular = !files.regular.empty();
+  const bool haveBold = !files.bold.empty();
   for (int i = 0; i < Fonts::kCount; ++i) {
     const float px = std::round(Fonts::kDp[i] * s);
     f.px[i] = px;
@@ -78,13 +70,14 @@ Fonts makeAtlas(ImFontAtlas& atlas, float s) {
     cfg.OversampleH = cfg.OversampleV = 1;
     cfg.PixelSnapH = true;
     if (haveRegular) {
-      f.regular[i] = atlas.AddFontFromFileTTF(kFontRegular, px, &cfg, glyphRanges(atlas));
+      f.regular[i] = atlas.AddFontFromFileTTF(files.regular.c_str(), px, &cfg, glyphRanges(atlas));
     } else {
       cfg.SizePixels = px;
       f.regular[i] = atlas.AddFontDefault(&cfg);
     }
-    f.bold[i] =
-        haveBold ? atlas.AddFontFromFileTTF(kFontBold, px, &cfg, glyphRanges(atlas)) : f.regular[i];
+    f.bold[i] = haveBold
+                    ? atlas.AddFontFromFileTTF(files.bold.c_str(), px, &cfg, glyphRanges(atlas))
+                    : f.regular[i];
   }
   atlas.Build();
   return f;
@@ -343,6 +336,13 @@ void Window::beginFrame() {
 
 bool Window::endFrame(const std::string& screenshotPath) {
   ImGui::Render();
+  if (skipUnchanged_ && screenshotPath.empty()) {
+    const std::uint64_t h = frameHash(*ImGui::GetDrawData(), width_, height_);
+    presented_ = h != shownHash_;
+    if (!presented_) return true;  // the same picture: it stays on screen as it is
+    shownHash_ = h;
+  }
+  presented_ = true;
   glViewport(0, 0, width_, height_);
   glClearColor(0.08f, 0.09f, 0.15f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);

@@ -3,6 +3,7 @@
 // screenshots.
 #pragma once
 
+#include <cstdint>
 #include <future>
 #include <memory>
 #include <string>
@@ -38,6 +39,12 @@ class Window {
   // Renders the frame; when `screenshotPath` is not empty, also writes the frame as PNG
   // (false when that fails). Then presents it.
   bool endFrame(const std::string& screenshotPath = {});
+  // With `on`, endFrame leaves out a frame whose picture is the one on screen already (a
+  // screenshot is always drawn); redraw() has the next frame drawn whatever it holds (the window
+  // was uncovered or resized). presented(): the last endFrame drew and presented its frame.
+  void skipUnchanged(bool on) { skipUnchanged_ = on; }
+  void redraw() { shownHash_ = 0; }
+  bool presented() const { return presented_; }
 
   // The player's interface scale, changed by `factor` to `scale`: the window takes its size at
   // scale 1 times `scale` (within the display's usable area, keeping its shape, moved back onto
@@ -71,6 +78,8 @@ class Window {
   bool pointerSet_ = false;
   float baseW_ = 0, baseH_ = 0;  // the window's size at interface scale 1 (rescale)
   int setW_ = -1, setH_ = -1;    // the size rescale last gave it
+  bool skipUnchanged_ = false, presented_ = false;
+  std::uint64_t shownHash_ = 0;  // the picture on screen; 0: unknown
 };
 
 }  // namespace pfapp

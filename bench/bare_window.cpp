@@ -2,7 +2,9 @@
 // draws one line of text in the game's font and nothing else, opened exactly as the game opens
 // its window. scripts/window-figures runs it beside the game and compares the two.
 //
-//   bare_window [--frames N] [--size WxH] [--figures]
+//   bare_window [--frames N] [--size WxH] [--figures] [--paced SECONDS]
+// --paced: at the display's pace (vsync, and 60 frames a second where the display does not
+// pace), as a player runs the game, for SECONDS of wall clock instead of N frames.
 #include <SDL.h>
 #include <imgui.h>
 #include <imgui_freetype.h>
@@ -20,6 +22,7 @@
 
 int main(int argc, char** argv) {
   long frames = 240;
+  double pacedSeconds = 0;
   int w = 450, h = 800;
   pfapp::Figures figures;
   for (int i = 1; i < argc; ++i) {
@@ -27,10 +30,15 @@ int main(int argc, char** argv) {
       frames = std::atol(argv[++i]);
     else if (!std::strcmp(argv[i], "--size") && i + 1 < argc)
       std::sscanf(argv[++i], "%dx%d", &w, &h);
+    else if (!std::strcmp(argv[i], "--paced") && i + 1 < argc)
+      pacedSeconds = std::atof(argv[++i]);
     else if (!std::strcmp(argv[i], "--figures"))
       figures.on = true;
     else
-      return std::fprintf(stderr, "usage: bare_window [--frames N] [--size WxH] [--figures]\n"), 2;
+      return std::fprintf(stderr,
+                          "usage: bare_window [--frames N] [--size WxH] [--figures] "
+                          "[--paced SECONDS]\n"),
+             2;
   }
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return std::fprintf(stderr, "%s\n", SDL_GetError()), 1;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
@@ -46,7 +54,7 @@ int main(int argc, char** argv) {
   SDL_GLContext gl = SDL_GL_CreateContext(window);
   if (!gl) return std::fprintf(stderr, "%s\n", SDL_GetError()), 1;
   SDL_GL_MakeCurrent(window, gl);
-  SDL_GL_SetSwapInterval(0);  // as the game's scripted runs
+  SDL_GL_SetSwapInterval(pacedSeconds > 0 ? 1 : 0);  // as the game's player and scripted runs
 
   ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
@@ -61,7 +69,10 @@ int main(int argc, char** argv) {
   ImGui_ImplOpenGL3_Init("#version 330 core");
 
   bool quit = false;
+  const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+  const Uint64 start = SDL_GetPerformanceCounter();
   for (long frame = 1; !quit; ++frame) {
+    const Uint64 frameStart = SDL_GetPerformanceCounter();
     SDL_Event ev;
     while (SDL_PollEvent(&ev))
       if (ev.type == SDL_QUIT) quit = true;
@@ -80,7 +91,15 @@ int main(int argc, char** argv) {
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     SDL_GL_SwapWindow(window);
     figures.framePresented();
-    if (frame >= frames) break;
+    if (pacedSeconds > 0) {
+      const Uint64 now = SDL_GetPerformanceCounter();
+      if (static_cast<double>(now - start) / ticks >= pacedSeconds) break;
+      // The game's own pacing where the display does not pace: 60 frames a second.
+      const double period = static_cast<double>(now - frameStart) / ticks;
+      if (period < 0.9 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - period) * 1000.0));
+    } else if (frame >= frames) {
+      break;
+    }
   }
   figures.sampleMemory();
   figures.quitting();

@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "render/contrast.h"
 #include "render/theme.h"
 
 namespace pfapp {
@@ -39,7 +40,12 @@ RichSize drawRich(ImDrawList* dl, std::string_view text, float x, float y, float
         // Pieces of different sizes share the line's baseline.
         const ImVec2 pos(std::floor(x + ox + p.x),
                          std::floor(cy + (lh - linePx) * 0.5f + lineAscent - ascent));
-        std::uint32_t c = p.style.hasColor ? fade(p.style.rgba, baseAlpha) : style.rgba;
+        // A colour tag stays as written in the texts; on screen it is mended until it stands
+        // out from the background the text sits on.
+        std::uint32_t c =
+            p.style.hasColor
+                ? fade(readableOn(p.style.rgba, backgroundUnder(style.rgba)), baseAlpha)
+                : style.rgba;
         const char* b = p.text.data();
         const char* e = b + p.text.size();
         if (style.shadow)

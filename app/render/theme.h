@@ -48,9 +48,10 @@ inline constexpr std::uint32_t kPaper = 0xF7F4EEFF;  // cards
 inline constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 inline constexpr std::uint32_t kNight = 0x232845FF;  // screen backgrounds
 inline constexpr std::uint32_t kNightDeep = 0x151931FF;
-inline constexpr std::uint32_t kAccent = 0x2F9E6BFF;  // the main action (green, like income)
-inline constexpr std::uint32_t kAccentBlue = 0x2F7FC1FF;
-inline constexpr std::uint32_t kWarn = 0xD9822BFF;
+// The fills below carry white text: each is dark enough for 4.5:1 against it.
+inline constexpr std::uint32_t kAccent = 0x22804FFF;  // the main action (green, like income)
+inline constexpr std::uint32_t kAccentBlue = 0x2A6FA8FF;
+inline constexpr std::uint32_t kWarn = 0xB05E18FF;
 inline constexpr std::uint32_t kDanger = 0xC93131FF;
 inline constexpr std::uint32_t kGrey = 0x8A90A0FF;
 inline constexpr std::uint32_t kBar = 0x2B3154F0;  // top and bottom bars

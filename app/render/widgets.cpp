@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "recorder.h"
+#include "render/contrast.h"
 #include "render/icons.h"
 #include "render/rich_text.h"
 #include "state/fill_in.h"
@@ -327,6 +328,9 @@ bool button(const pf::ui::Button& b, Rect r, const ButtonOpts& o) {
   else if (live && hovered)
     fill = mix(fill, 0xFFFFFF00u | (fill & 0xFF), 0.12f);
   if (!live) fill = mix(fill, palette::kGrey, 0.6f);
+  // A live button's caption stands out from its fill in every state (hovered, held): the fill
+  // gives way, keeping its hue. An outlined button's caption sits on what is behind it.
+  if (live && !o.outline) fill = readableOn(fill, o.ink);
   ImDrawList* dl = drawList();
   const float rounding = dp(o.roundingDp);
   const float press = held && live ? dp(2) : 0;
@@ -372,9 +376,16 @@ bool button(const pf::ui::Button& b, Rect r, const ButtonOpts& o) {
     dl->PopClipRect();
   }
   // The keyboard's focus: a ring says which button Enter presses.
-  if (focused && ImGui::GetIO().NavVisible)
+  // Yellow inside, dark ink outside: one of the two stands out 3:1 from any background, the
+  // light paper cards as well as the dark screens.
+  if (focused && ImGui::GetIO().NavVisible) {
+    const float ring = std::max(2.0f, dp(3));
+    dl->AddRect(ImVec2(r.x - dp(3) - ring, r.y - dp(3) - ring),
+                ImVec2(r.right() + dp(3) + ring, r.bottom() + dp(3) + ring), rgba(palette::kInk),
+                rounding + dp(3) + ring, 0, std::max(1.5f, dp(2)));
     dl->AddRect(ImVec2(r.x - dp(3), r.y - dp(3)), ImVec2(r.right() + dp(3), r.bottom() + dp(3)),
-                rgba(0xFFE08AFF), rounding + dp(3), 0, std::max(2.0f, dp(3)));
+                rgba(kFocusRing), rounding + dp(3), 0, ring);
+  }
   // A shortcut key says so in the tooltip, under the button's own tip.
   std::string tip(o.tip);
   if (const auto key = g_keys.of(b)) {

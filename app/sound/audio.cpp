@@ -25,7 +25,9 @@ bool AudioOut::open(std::string& error, bool silent) {
   want.freq = rate_;
   want.format = AUDIO_F32SYS;
   want.channels = 1;
-  want.samples = 1024;
+  // chosen: 512 frames (12 ms at 44.1 kHz): closing the device waits for the buffer being
+  // played, so a quit is that much quicker, and a press sounds that much sooner.
+  want.samples = 512;
   want.callback = &AudioOut::callback;
   want.userdata = this;
   auto tryOpen = [&] {

@@ -135,11 +135,14 @@ const GameLayout& gameLayout() { return g_layout; }
 void drawGame() {
   GameLayout& L = g_layout;
   L.screen = screenRect();
-  backdrop(L.screen, 0x1B1F38FF, kNightDeep);
   Rect page = L.screen;
   L.top = page.cutTop(topBarHeight());
   L.bar = page.cutBottom(std::clamp(page.h * 0.11f, dp(72), dp(96)));
   L.middle = page;
+  // The room covers the middle whole: the night backdrop only under the two bars, not a third
+  // full-screen layer for a software renderer to fill every frame.
+  backdrop(L.top, 0x1B1F38FF, mix(0x1B1F38FF, kNightDeep, L.top.h / L.screen.h));
+  backdrop(L.bar, mix(0x1B1F38FF, kNightDeep, L.bar.y / L.screen.h), kNightDeep);
 
   // ImGui gives a press to the first control drawn under the pointer, so every layer takes
   // presses only while nothing drawn after it covers it.

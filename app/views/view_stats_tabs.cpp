@@ -116,6 +116,18 @@ std::string compact(double v) {
   return b;
 }
 
+// Diagonal stripes over a spending bar: told from income by their pattern as well as their
+// colour, which red-green colour blindness does not tell apart.
+static void hatch(ImDrawList* dl, ImVec2 lo, ImVec2 hi, float alpha) {
+  if (hi.x - lo.x < 1 || hi.y - lo.y < 1) return;
+  dl->PushClipRect(lo, hi, true);
+  const float step = std::max(3.0f, dp(4));
+  for (float x = lo.x - (hi.y - lo.y); x < hi.x; x += step)
+    dl->AddLine(ImVec2(x, hi.y), ImVec2(x + (hi.y - lo.y), lo.y),
+                rgba(fade(kNightDeep, 0.75f * alpha)), std::max(1.0f, dp(1.2f)));
+  dl->PopClipRect();
+}
+
 // Rating (gold points on the 0-10 scale of the left axis), income and spending (bars, the right
 // axis) and the player's fans when each game came out (a blue line on its own scale, its peak
 // written at its top), in the order the games came out; games still on sale are drawn lighter,
@@ -134,6 +146,8 @@ void careerChart(const std::vector<pf::CareerChartEntry>& games, Rect r) {
     Rect c = legend.column(k, 4, dp(6));
     dl->AddRectFilled(ImVec2(c.x, c.center().y - dp(4)), ImVec2(c.x + dp(14), c.center().y + dp(4)),
                       rgba(keys[k].ink), dp(2));
+    if (keys[k].ink == kSpending)
+      hatch(dl, ImVec2(c.x, c.center().y - dp(4)), ImVec2(c.x + dp(14), c.center().y + dp(4)), 1);
     glyph(keys[k].emoji, Rect{c.x + dp(18), c.y, dp(18), c.h});
   }
   const TextOpts axis{.sizeDp = 9, .color = 0x9AA3C8FF, .valign = 1, .wrap = false};
@@ -198,6 +212,7 @@ void careerChart(const std::vector<pf::CareerChartEntry>& games, Rect r) {
                       rgba(fade(kIncome, a)), dp(1.5f));
     dl->AddRectFilled(ImVec2(cx, plot.bottom() - hs), ImVec2(cx + barW, plot.bottom()),
                       rgba(fade(kSpending, a)), dp(1.5f));
+    hatch(dl, ImVec2(cx, plot.bottom() - hs), ImVec2(cx + barW, plot.bottom()), a);
     if (i > 0)
       dl->AddLine(ratingAt(i - 1), ratingAt(i), rgba(fade(kRating, 0.8f)), std::max(1.0f, dp(2)));
     // The fans line joins the games whose fans are known (their reviews were kept).

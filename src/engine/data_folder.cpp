@@ -3,9 +3,18 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #ifndef PF_SOURCE_DATA_DIR
 #define PF_SOURCE_DATA_DIR "data"
+#endif
+// The installed data folder, relative to the installed program's folder and as an absolute
+// path under the install prefix (both set by the build).
+#ifndef PF_DATA_FROM_BINDIR
+#define PF_DATA_FROM_BINDIR "../share/pixelforge/data"
+#endif
+#ifndef PF_INSTALL_DATA_DIR
+#define PF_INSTALL_DATA_DIR "/usr/local/share/pixelforge/data"
 #endif
 
 namespace pf {
@@ -23,16 +32,27 @@ std::optional<std::string> DataFolder::read(const std::string& relative) const {
   return ss.str();
 }
 
-std::string findDataDir(const char* argv0) {
+std::string findDataDirFrom(const std::string& exe) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  if (argv0) {
-    auto exe = fs::weakly_canonical(fs::path(argv0), ec).parent_path();
-    for (auto candidate : {exe / "data", exe.parent_path() / "share/pixelforge/data"})
-      if (fs::exists(candidate / "Language", ec)) return candidate.string();
+  std::vector<fs::path> candidates;
+  if (!exe.empty()) {
+    const fs::path dir = fs::path(exe).parent_path();
+    candidates.push_back(dir / "data");
+    candidates.push_back((dir / PF_DATA_FROM_BINDIR).lexically_normal());
   }
-  if (fs::exists(fs::path(PF_SOURCE_DATA_DIR) / "Language", ec)) return PF_SOURCE_DATA_DIR;
+  // A build folder's program reads the source tree's texts even where the game is installed too.
+  candidates.emplace_back(PF_SOURCE_DATA_DIR);
+  candidates.emplace_back(PF_INSTALL_DATA_DIR);
+  for (const auto& c : candidates)
+    if (fs::exists(c / "Language", ec)) return c.string();
   return "data";
+}
+
+std::string findDataDir() {
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return findDataDirFrom(ec ? std::string() : exe.string());
 }
 
 }  // namespace pf

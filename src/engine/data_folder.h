@@ -18,7 +18,13 @@ class DataFolder {
   std::string root_;
 };
 
-// The data folder next to the executable, else the source tree's, else "data".
-std::string findDataDir(const char* argv0);
+// The data folder of the running program, found from the program's own file (/proc/self/exe,
+// never argv[0], which may be a bare name looked up in PATH): beside it (a build folder), then
+// the installed one relative to it (so a moved prefix still works), then the prefix it was
+// installed to, then the source tree's, else "data".
+std::string findDataDir();
+
+// The same search from a given program file; `exe` empty skips the first two places.
+std::string findDataDirFrom(const std::string& exe);
 
 }  // namespace pf

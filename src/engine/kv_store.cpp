@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "engine/json.h"
+#include "engine/xdg.h"
 
 namespace pf {
 
@@ -570,10 +571,8 @@ std::string defaultStorePath() {
   fs::path dir;
   if (const char* h = std::getenv("PIXELFORGE_HOME"); h && *h)
     dir = h;
-  else if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x)
-    dir = fs::path(x) / "pixelforge";
-  else if (const char* home = std::getenv("HOME"); home && *home)
-    dir = fs::path(home) / ".local/share/pixelforge";
+  else if (const std::string data = xdgFolder("XDG_DATA_HOME", ".local/share"); !data.empty())
+    dir = fs::path(data) / "pixelforge";
   else
     dir = "pixelforge";
   std::error_code ec;

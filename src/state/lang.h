@@ -329,6 +329,12 @@ struct stringLogTexts {
   std::string RecordFailed, RecordFailedWhy;  // the session record: headline, {path} and {why}
 };
 
+// The desktop window's own notices. {package} is the Debian package that mends it.
+struct stringDesktopTexts {
+  std::string NoFont;     // no installed font has the texts' letters: the headline
+  std::string NoFontHow;  // what to install, and that the game must start again
+};
+
 // The player's settings on the statistics' settings tab and the keyboard's shortcuts. {name}
 // marks are filled in by the game.
 struct stringOptionsTexts {
@@ -407,6 +413,7 @@ struct Lang {
   stringTutorPages TutorPages;
   stringPlayTexts PlayTexts;
   stringLogTexts LogTexts;
+  stringDesktopTexts DesktopTexts;
   stringOptionsTexts OptionsTexts;
   stringReviewTexts ReviewTexts;  // the rating's review card
   stringLanguageFileTexts LanguageFiles;
@@ -516,6 +523,8 @@ PF_RECORD(pf::stringLogTexts, PF_FIELD(pf::stringLogTexts, Title),
   PF_FIELD(pf::stringLogTexts, Unreadable), PF_FIELD(pf::stringLogTexts, NotSaving),
   PF_FIELD(pf::stringLogTexts, NotSavingWhy), PF_FIELD(pf::stringLogTexts, RecordFailed),
   PF_FIELD(pf::stringLogTexts, RecordFailedWhy));
+PF_RECORD(pf::stringDesktopTexts, PF_FIELD(pf::stringDesktopTexts, NoFont),
+  PF_FIELD(pf::stringDesktopTexts, NoFontHow));
 PF_RECORD(pf::stringOptionsTexts, PF_FIELD(pf::stringOptionsTexts, Music),
   PF_FIELD(pf::stringOptionsTexts, Sounds), PF_FIELD(pf::stringOptionsTexts, UiScale),
   PF_FIELD(pf::stringOptionsTexts, Language), PF_FIELD(pf::stringOptionsTexts, Key),
@@ -556,7 +565,8 @@ PF_RECORD(pf::Lang,
   PF_FIELD(pf::Lang, CardWindowTexts), PF_FIELD(pf::Lang, ForumPage),
   PF_FIELD(pf::Lang, ServicesTexts), PF_FIELD(pf::Lang, Messages), PF_FIELD(pf::Lang, TutorPages),
   PF_FIELD(pf::Lang, PlayTexts),
-  PF_FIELD(pf::Lang, LogTexts), PF_FIELD(pf::Lang, OptionsTexts),
+  PF_FIELD(pf::Lang, LogTexts), PF_FIELD(pf::Lang, DesktopTexts),
+  PF_FIELD(pf::Lang, OptionsTexts),
   PF_FIELD(pf::Lang, ReviewTexts), PF_FIELD(pf::Lang, LanguageFiles),
   PF_FIELD(pf::Lang, StoreChecks));
 // clang-format on

@@ -37,7 +37,7 @@ void installSignals() {
 
 int main(int argc, char** argv) {
   pf::Runner::Options opt;
-  opt.dataDir = pf::findDataDir(argv[0]);
+  opt.dataDir = pf::findDataDir();
   std::string script;
   int autoplayYears = 0;  // 0: run a script
   pf::AutoplayOptions ap;
