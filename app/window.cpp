@@ -10,6 +10,8 @@
 
 #ifdef __EMSCRIPTEN__
 #include <GLES3/gl3.h>  // WebGL 2
+
+#include "web/gl_renderer.h"
 #else
 #include <stb_image_write.h>
 #define GL_GLEXT_PROTOTYPES 1
@@ -32,6 +34,7 @@ namespace {
 
 const char* const kFontRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const char* const kFontBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+const float kBackground[4] = {0.08f, 0.09f, 0.15f, 1.0f};  // behind every screen
 
 bool fileExists(const char* path) {
   if (std::FILE* f = std::fopen(path, "rb")) {
@@ -115,11 +118,18 @@ std::uint32_t mix(std::uint32_t a, std::uint32_t b, float t) {
   return out;
 }
 
+Window::Window() = default;
+
 Window::~Window() {
   if (firstFonts_.valid()) firstFonts_.wait();  // open() failed before it took them
   if (fontTexture_) glDeleteTextures(1, &fontTexture_);
+#ifdef __EMSCRIPTEN__
+  webRenderer_.reset();
+#endif
   if (imgui_) {
+#ifndef __EMSCRIPTEN__
     ImGui_ImplOpenGL3_Shutdown();
+#endif
     ImGui_ImplSDL2_Shutdown();
   }
   if (ImGui::GetCurrentContext()) ImGui::DestroyContext();
@@ -197,6 +207,16 @@ bool Window::open(const Options& opt, std::string& error) {
   io.IniFilename = nullptr;  // the layout is ours, nothing to remember
   io.LogFilename = nullptr;
   io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
+#ifdef __EMSCRIPTEN__
+  (void)glslVersion;
+  if (!ImGui_ImplSDL2_InitForOpenGL(window_, gl_)) {
+    error = "cannot start the interface renderer";
+    return false;
+  }
+  imgui_ = true;
+  webRenderer_ = std::make_unique<pfweb::GlRenderer>();
+  if (!webRenderer_->init(error)) return false;
+#else
   if (!ImGui_ImplSDL2_InitForOpenGL(window_, gl_) || !ImGui_ImplOpenGL3_Init(glslVersion)) {
     error = "cannot start the interface renderer";
     return false;
@@ -216,6 +236,7 @@ bool Window::open(const Options& opt, std::string& error) {
       return false;
     }
   }
+#endif
   SDL_GL_GetDrawableSize(window_, &width_, &height_);
   useFonts(first, expected);
   return true;
@@ -321,7 +342,9 @@ void Window::beginFrame() {
   // resize does not rebuild on every pixel.
   if (std::fabs(s - fontScale_) > 0.04f * fontScale_) buildFonts(s);
   theme().s = s;
+#ifndef __EMSCRIPTEN__
   ImGui_ImplOpenGL3_NewFrame();
+#endif
   ImGui_ImplSDL2_NewFrame();
   if (pointerSet_) ImGui::GetIO().MousePos = ImVec2(pointer_[0], pointer_[1]);
   ImGui::NewFrame();
@@ -330,10 +353,14 @@ void Window::beginFrame() {
 
 bool Window::endFrame(const std::string& screenshotPath) {
   ImGui::Render();
+#ifdef __EMSCRIPTEN__
+  webRenderer_->render(ImGui::GetDrawData(), width_, height_, kBackground);
+#else
   glViewport(0, 0, width_, height_);
-  glClearColor(0.08f, 0.09f, 0.15f, 1.0f);
+  glClearColor(kBackground[0], kBackground[1], kBackground[2], kBackground[3]);
   glClear(GL_COLOR_BUFFER_BIT);
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+#endif
   bool ok = true;
   if (!screenshotPath.empty()) ok = writePng(screenshotPath);
   SDL_GL_SwapWindow(window_);

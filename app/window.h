@@ -12,6 +12,12 @@
 struct SDL_Window;
 union SDL_Event;
 
+#ifdef __EMSCRIPTEN__
+namespace pfweb {
+class GlRenderer;
+}
+#endif
+
 namespace pfapp {
 
 class Window {
@@ -23,7 +29,7 @@ class Window {
     std::string title = "Pixelforge";
   };
 
-  Window() = default;
+  Window();
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -68,6 +74,11 @@ class Window {
   std::future<Fonts> firstFonts_;       // the first atlas, built while the GL context starts
   float pointer_[2] = {0, 0};
   bool pointerSet_ = false;
+#ifdef __EMSCRIPTEN__
+  // The browser's renderer (web/gl_renderer.h), which reads no GL state back; the window
+  // draws with the library's.
+  std::unique_ptr<pfweb::GlRenderer> webRenderer_;
+#endif
 };
 
 }  // namespace pfapp
