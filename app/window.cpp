@@ -347,8 +347,10 @@ void Window::beginFrame() {
 #endif
   ImGui_ImplSDL2_NewFrame();
   if (pointerSet_) ImGui::GetIO().MousePos = ImVec2(pointer_[0], pointer_[1]);
-  ImGui::NewFrame();
+  // Two frames within one tick of a coarse clock (a browser's, a virtual time budget) give a
+  // zero frame time, which ImGui's frame start refuses: it stops the program. Set it before.
   if (ImGui::GetIO().DeltaTime <= 0) ImGui::GetIO().DeltaTime = 1.0f / 60;
+  ImGui::NewFrame();
 }
 
 bool Window::endFrame(const std::string& screenshotPath) {

@@ -126,4 +126,34 @@ function(pf_web_game)
     "${CMAKE_SOURCE_DIR}/data/Language/en_US.json")
   configure_file("${CMAKE_SOURCE_DIR}/app/web/icon.svg" "${CMAKE_BINARY_DIR}/icon.svg" COPYONLY)
   pf_web_precompress()
+  pf_web_bare_page()
+endfunction()
+
+# bench/web/frames.sh's reference: the game's window drawing one text, in bench/ of the build
+# folder (built only when asked for: --target pixelforge-bare).
+function(pf_web_bare_page)
+  add_executable(pixelforge-bare EXCLUDE_FROM_ALL bench/web/bare_page.cpp app/window.cpp
+    app/web/web_page.cpp app/web/gl_renderer.cpp)
+  set_target_properties(pixelforge-bare PROPERTIES SUFFIX ".html"
+    RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
+  target_include_directories(pixelforge-bare PRIVATE app "${PF_WEB_PREFIX}/include/imgui"
+    "${PF_WEB_PREFIX}/include/SDL2" "${PF_WEB_PREFIX}/include/freetype2")
+  target_compile_definitions(pixelforge-bare PRIVATE PF_NO_THREADS)
+  target_link_libraries(pixelforge-bare PRIVATE pf_web_imgui pf_web_sdl2 pf_web_freetype pf_web_png
+    pf_web_z)
+  target_compile_options(pixelforge-bare PRIVATE ${PF_WARNINGS})
+  set(packed "")
+  foreach(font DejaVuSans.ttf DejaVuSans-Bold.ttf)
+    set(file "/usr/share/fonts/truetype/dejavu/${font}")
+    if(TARGET pf_web_fonts)
+      set(file "${CMAKE_BINARY_DIR}/fonts/${font}")  # as the game's page packs it
+    endif()
+    list(APPEND packed "SHELL:--preload-file ${file}@/usr/share/fonts/truetype/dejavu/${font}")
+  endforeach()
+  if(TARGET pf_web_fonts)
+    add_dependencies(pixelforge-bare pf_web_fonts)
+  endif()
+  target_link_options(pixelforge-bare PRIVATE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+    -sFULL_ES3=1 -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0 -sEXIT_RUNTIME=0 -lidbfs.js
+    "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/bench/web/bare_page.html" ${packed})
 endfunction()

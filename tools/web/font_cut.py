@@ -46,9 +46,10 @@ def emoji_strings(dirs):
             # Keycaps start with a digit, "#" or "*"; every other character is an emoji's.
             if not s or len(s) > 16 or "\\" in s:
                 continue
-            body = s[1:] if s[0] in "0123456789#*" and len(s) > 1 else s
-            if body and all(is_emoji_char(ord(c)) for c in body) and \
-                    any(ord(c) >= 0x2190 and ord(c) not in (ZWJ, VS16, KEYCAP) for c in body):
+            keycap = s[0] in "0123456789#*" and chr(KEYCAP) in s
+            body = s[1:] if keycap else s
+            if body and all(is_emoji_char(ord(c)) for c in body) and (keycap or any(
+                    ord(c) >= 0x2190 and ord(c) not in (ZWJ, VS16, KEYCAP) for c in body)):
                 found.add(s)
     return sorted(found)
 
