@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>  // WebGL 2
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -109,7 +110,13 @@ void GlRenderer::setFixedState() {
   glEnableVertexAttribArray(0);
   glEnableVertexAttribArray(1);
   glEnableVertexAttribArray(2);
-  const auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
+  pointAttributes(0);
+}
+
+void GlRenderer::pointAttributes(std::size_t first) {
+  const auto at = [first](std::size_t offset) {
+    return reinterpret_cast<const void*>(first + offset);
+  };
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert),
                         at(offsetof(ImDrawVert, pos)));
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert), at(offsetof(ImDrawVert, uv)));
@@ -133,28 +140,38 @@ void GlRenderer::render(const ImDrawData* data, int fbWidth, int fbHeight, const
     projected_[0] = L, projected_[1] = R, projected_[2] = T, projected_[3] = B;
   }
 
-  // All lists in one upload: each list's indices moved past the vertices before it.
-  vertices_.clear();
-  indices_.clear();
-  for (int n = 0; n < data->CmdListsCount; ++n) {
-    const ImDrawList* list = data->CmdLists[n];
-    const auto base = static_cast<unsigned>(vertices_.size());
-    vertices_.insert(vertices_.end(), list->VtxBuffer.Data,
-                     list->VtxBuffer.Data + list->VtxBuffer.Size);
-    for (const ImDrawIdx i : list->IdxBuffer) indices_.push_back(base + i);
+  // All lists in one upload of each buffer, their indices as ImGui made them (two bytes each);
+  // a list's vertices are found by pointing the layout at them.
+  const auto vtxBytes = static_cast<GLsizeiptr>(data->TotalVtxCount * sizeof(ImDrawVert));
+  const auto idxBytes = static_cast<GLsizeiptr>(data->TotalIdxCount * sizeof(ImDrawIdx));
+  if (data->CmdListsCount == 1) {
+    const ImDrawList* list = data->CmdLists[0];
+    glBufferData(GL_ARRAY_BUFFER, vtxBytes, list->VtxBuffer.Data, GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, idxBytes, list->IdxBuffer.Data, GL_STREAM_DRAW);
+  } else {
+    glBufferData(GL_ARRAY_BUFFER, vtxBytes, nullptr, GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, idxBytes, nullptr, GL_STREAM_DRAW);
+    GLintptr vtxAt = 0, idxAt = 0;
+    for (int n = 0; n < data->CmdListsCount; ++n) {
+      const ImDrawList* list = data->CmdLists[n];
+      const auto v = static_cast<GLsizeiptr>(list->VtxBuffer.Size * sizeof(ImDrawVert));
+      const auto i = static_cast<GLsizeiptr>(list->IdxBuffer.Size * sizeof(ImDrawIdx));
+      glBufferSubData(GL_ARRAY_BUFFER, vtxAt, v, list->VtxBuffer.Data);
+      glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, idxAt, i, list->IdxBuffer.Data);
+      vtxAt += v, idxAt += i;
+    }
   }
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(ImDrawVert)),
-               vertices_.data(), GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(unsigned)),
-               indices_.data(), GL_STREAM_DRAW);
 
   glEnable(GL_SCISSOR_TEST);
   const ImVec2 off = data->DisplayPos, scale = data->FramebufferScale;
+  const GLenum indexType = sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
   ImTextureID bound = nullptr;
   bool anyBound = false;
-  std::size_t first = 0;  // the list's first index in the upload
+  int scissor[4] = {-1, -1, -1, -1};
+  std::size_t firstVtx = 0, firstIdx = 0;  // the list's place in the uploads
   for (int n = 0; n < data->CmdListsCount; ++n) {
     const ImDrawList* list = data->CmdLists[n];
+    if (n > 0) pointAttributes(firstVtx * sizeof(ImDrawVert));
     for (const ImDrawCmd& cmd : list->CmdBuffer) {
       if (cmd.UserCallback) {
         // Nobody adds callbacks to our lists; the state to reset is fixed anyway.
@@ -164,19 +181,25 @@ void GlRenderer::render(const ImDrawData* data, int fbWidth, int fbHeight, const
       const float x0 = (cmd.ClipRect.x - off.x) * scale.x, y0 = (cmd.ClipRect.y - off.y) * scale.y;
       const float x1 = (cmd.ClipRect.z - off.x) * scale.x, y1 = (cmd.ClipRect.w - off.y) * scale.y;
       if (x1 <= x0 || y1 <= y0) continue;
-      glScissor(static_cast<int>(x0), static_cast<int>(static_cast<float>(fbHeight) - y1),
-                static_cast<int>(x1 - x0), static_cast<int>(y1 - y0));
+      const int box[4] = {static_cast<int>(x0), static_cast<int>(static_cast<float>(fbHeight) - y1),
+                          static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+      if (!std::equal(box, box + 4, scissor)) {
+        glScissor(box[0], box[1], box[2], box[3]);
+        std::copy(box, box + 4, scissor);
+      }
       const ImTextureID tex = cmd.GetTexID();
       // Pictures uploaded since the last frame bound their own textures: bind afresh once.
       if (!anyBound || tex != bound) {
         glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<std::intptr_t>(tex)));
         bound = tex, anyBound = true;
       }
-      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount), GL_UNSIGNED_INT,
-                     reinterpret_cast<const void*>((first + cmd.IdxOffset) * sizeof(unsigned)));
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount), indexType,
+                     reinterpret_cast<const void*>((firstIdx + cmd.IdxOffset) * sizeof(ImDrawIdx)));
     }
-    first += static_cast<std::size_t>(list->IdxBuffer.Size);
+    firstVtx += static_cast<std::size_t>(list->VtxBuffer.Size);
+    firstIdx += static_cast<std::size_t>(list->IdxBuffer.Size);
   }
+  if (data->CmdListsCount > 1) pointAttributes(0);
   glDisable(GL_SCISSOR_TEST);
 }
 

@@ -3,13 +3,14 @@
 // renderer reads the whole GL state back before each frame to restore it afterwards; in a
 // browser every such read is a synchronous call across to the GPU process, and nothing here
 // needs the state back: the interface is the only thing drawn. This one sets its fixed state
-// once, reads nothing back, and sends each frame's vertices in one upload.
+// once, reads nothing back, sends each frame's vertices and indices in one upload each and
+// skips the calls that would change nothing.
 #pragma once
 
 #include <imgui.h>
 
+#include <cstddef>
 #include <string>
-#include <vector>
 
 namespace pfweb {
 
@@ -27,12 +28,12 @@ class GlRenderer {
 
  private:
   void setFixedState();
+  // The vertex layout, for vertices from byte `first` of the vertex buffer on.
+  void pointAttributes(std::size_t first);
 
   unsigned program_ = 0, vao_ = 0, vbo_ = 0, ebo_ = 0;
   int projection_ = -1;
   float projected_[4] = {0, 0, 0, 0};  // the display rectangle the projection was set for
-  std::vector<unsigned> indices_;      // every list's indices, moved to its place in the upload
-  std::vector<ImDrawVert> vertices_;
 };
 
 }  // namespace pfweb

@@ -1,7 +1,6 @@
 // The browser's reference page for bench/web/frames.sh: the game's window (SDL2, WebGL 2, Dear
 // ImGui, its fonts and its renderer, the canvas following the page) drawing one line of text
-// and nothing else, paced as the game's scripted page is: the window opens in the loop's first
-// frame, without vsync (the loop then runs on timers, not on animation frames).
+// and nothing else. Its window opens in the loop's first frame, as the game's does.
 #include <SDL.h>
 #include <emscripten.h>
 #include <imgui.h>

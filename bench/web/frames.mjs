@@ -1,8 +1,8 @@
 // The browser pages' frame times (bench/web/frames.sh runs it): each page of PLAN visited in
 // turn, REPS rounds, in headless Chromium on a phone's screen (390x844 CSS pixels, device pixel
-// ratio 3) drawn by SwiftShader. Every frame of the page's main loop is timed in the page (the
-// whole callback: the game's frame and its WebGL calls); once the page says it is ready, FRAMES
-// frames are kept. Prints, for each page, the medians over the rounds of the round's mean
+// ratio 3) drawn by SwiftShader. Every page runs on animation frames, as a player's does, and
+// every frame of its main loop is timed in the page (the whole callback: the game's frame and
+// its WebGL calls); once the page says it is ready, FRAMES frames are kept. Prints, for each page, the medians over the rounds of the round's mean
 // callback, its ratio to the reference page of the same round, and the median time from one
 // frame's start to the next (the callback and whatever the browser does between two frames).
 //   node frames.mjs CHROMIUM PROFILE PLAN.json [SHOTS]
@@ -70,8 +70,8 @@ await send('Emulation.setDeviceMetricsOverride', { width: 390, height: 844, devi
 await send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
 
 // Before any script of the page: each run of the page's main loop timed (Module.preMainLoop
-// and postMainLoop: the game's whole frame, its WebGL calls included, whether the loop runs on
-// animation frames or on timers), and the store file put where the page's arguments name it
+// and postMainLoop: the game's whole frame, its WebGL calls included), the loop kept on
+// animation frames, and the store file put where the page's arguments name it
 // before the game starts (Module.preRun).
 const probe = (storeBase64) => `(() => {
   window.pfBench = { count: 0, kept: null, start: 0 };
@@ -91,6 +91,10 @@ const probe = (storeBase64) => `(() => {
     m.postMainLoop = () => {
       ++b.count;
       if (b.kept) b.kept.push([b.start, performance.now() - b.start]);
+      // A scripted game turns vsync off, and its loop then runs on timers as fast as the page
+      // allows, far ahead of what the GPU draws; a player's page runs on animation frames.
+      // Every page is measured on animation frames (EM_TIMING_RAF), one frame each.
+      if (Browser.mainLoop.timingMode !== 1) _emscripten_set_main_loop_timing(1, 1);
     };
     if (store) m.preRun = [].concat(m.preRun || [], addStore);
   } });
@@ -131,7 +135,9 @@ for (let rep = 0; rep < plan.reps; ++rep) {
     // finer than any one of them.
     const intervals = kept.slice(1).map((k, i) => k[0] - kept[i][0]);
     const mean = kept.reduce((sum, k) => sum + k[1], 0) / kept.length;
-    round[p.label] = { callback: mean, interval: median(intervals) };
+    const sorted = kept.map((k) => k[1]).sort((a, b) => a - b);
+    round[p.label] = { callback: mean, interval: median(intervals),
+                       p99: sorted[Math.floor(sorted.length * 0.99)] };
     console.error(`frames: round ${rep + 1} ${p.label}: ${mean.toFixed(3)} ms a callback`);
   }
   rounds.push(round);
@@ -143,11 +149,12 @@ await gone;  // its profile folder is then the caller's to remove
 
 const ref = plan.reference;
 console.log(`medians of ${plan.reps} interleaved rounds, ${plan.frames} frames each, 390x844 at device pixel ratio 3, SwiftShader`);
-console.log(`${'page'.padEnd(22)} ${'callback ms'.padStart(12)} ${`x ${ref}`.padStart(12)} ${'between ms'.padStart(11)}`);
+console.log(`${'page'.padEnd(22)} ${'callback ms'.padStart(12)} ${`x ${ref}`.padStart(12)} ${'p99 ms'.padStart(8)} ${'between ms'.padStart(11)}`);
 for (const p of plan.pages) {
   const cb = median(rounds.map((r) => r[p.label].callback));
   const ratio = median(rounds.map((r) => r[p.label].callback / r[ref].callback));
   const between = median(rounds.map((r) => r[p.label].interval));
-  console.log(`${p.label.padEnd(22)} ${cb.toFixed(3).padStart(12)} ${ratio.toFixed(2).padStart(12)} ${between.toFixed(2).padStart(11)}`);
+  const p99 = median(rounds.map((r) => r[p.label].p99));
+  console.log(`${p.label.padEnd(22)} ${cb.toFixed(3).padStart(12)} ${ratio.toFixed(2).padStart(12)} ${p99.toFixed(1).padStart(8)} ${between.toFixed(2).padStart(11)}`);
 }
 process.exit(0);
