@@ -38,8 +38,9 @@ scripts/web --build >/dev/null
 cmake --build build-web --target pixelforge-bare >/dev/null
 
 work=$(mktemp -d)
-servers=()
-trap 'for s in "${servers[@]}"; do kill "$s" 2>/dev/null || true; done; rm -rf "$work"' EXIT
+# The servers' ids go to a file: serve runs in a subshell of its caller's $(...).
+trap 'while read -r s; do kill "$s" 2>/dev/null || true; done <"$work/servers" 2>/dev/null; rm -rf "$work"' EXIT
+: >"$work/servers"
 for scene in flat stage studio; do
   "$sim" --seed 7 --services off --store "$work/$scene.sqlite" "bench/web/scenes/$scene.txt" >/dev/null
   # The page's store keeps no write-ahead log: the file goes back to a plain journal, whole.
@@ -49,9 +50,10 @@ done
 
 # One server per folder, each on a free loopback port; prints the port.
 serve() {
-  local log="$work/serve-${#servers[@]}.log"
+  local log
+  log="$work/serve-$(wc -l <"$work/servers").log"
   /usr/bin/python3 tools/web/serve.py "$1" 0 >"$log" 2>/dev/null &
-  servers+=($!)
+  echo $! >>"$work/servers"
   for _ in $(seq 100); do
     grep -q '^serving' "$log" 2>/dev/null && break
     sleep 0.05
