@@ -12,6 +12,8 @@
 
 #ifdef __EMSCRIPTEN__
 #include <GLES3/gl3.h>  // WebGL 2
+
+#include "web/gl_renderer.h"
 #else
 #include <stb_image_write.h>
 #define GL_GLEXT_PROTOTYPES 1
@@ -33,6 +35,8 @@
 namespace pfapp {
 
 namespace {
+
+const float kBackground[4] = {0.08f, 0.09f, 0.15f, 1.0f};  // behind every screen
 
 // Latin, Cyrillic and the few signs our texts use beyond them. Needs no ImGui context: the
 // first atlas is built on a worker before the context exists.
@@ -110,11 +114,18 @@ std::uint32_t mix(std::uint32_t a, std::uint32_t b, float t) {
   return out;
 }
 
+Window::Window() = default;
+
 Window::~Window() {
   if (firstFonts_.valid()) firstFonts_.wait();  // open() failed before it took them
   if (fontTexture_) glDeleteTextures(1, &fontTexture_);
+#ifdef __EMSCRIPTEN__
+  webRenderer_.reset();
+#endif
   if (imgui_) {
+#ifndef __EMSCRIPTEN__
     ImGui_ImplOpenGL3_Shutdown();
+#endif
     ImGui_ImplSDL2_Shutdown();
   }
   if (ImGui::GetCurrentContext()) ImGui::DestroyContext();
@@ -192,6 +203,16 @@ bool Window::open(const Options& opt, std::string& error) {
   io.IniFilename = nullptr;  // the layout is ours, nothing to remember
   io.LogFilename = nullptr;
   io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
+#ifdef __EMSCRIPTEN__
+  (void)glslVersion;
+  if (!ImGui_ImplSDL2_InitForOpenGL(window_, gl_)) {
+    error = "cannot start the interface renderer";
+    return false;
+  }
+  imgui_ = true;
+  webRenderer_ = std::make_unique<pfweb::GlRenderer>();
+  if (!webRenderer_->init(error)) return false;
+#else
   if (!ImGui_ImplSDL2_InitForOpenGL(window_, gl_) || !ImGui_ImplOpenGL3_Init(glslVersion)) {
     error = "cannot start the interface renderer";
     return false;
@@ -211,6 +232,7 @@ bool Window::open(const Options& opt, std::string& error) {
       return false;
     }
   }
+#endif
   SDL_GL_GetDrawableSize(window_, &width_, &height_);
   useFonts(first, expected);
   return true;
@@ -327,11 +349,15 @@ void Window::beginFrame() {
   // resize does not rebuild on every pixel.
   if (std::fabs(s - fontScale_) > 0.04f * fontScale_) buildFonts(s);
   theme().s = s;
+#ifndef __EMSCRIPTEN__
   ImGui_ImplOpenGL3_NewFrame();
+#endif
   ImGui_ImplSDL2_NewFrame();
   if (pointerSet_) ImGui::GetIO().MousePos = ImVec2(pointer_[0], pointer_[1]);
-  ImGui::NewFrame();
+  // Two frames within one tick of a coarse clock (a browser's, a virtual time budget) give a
+  // zero frame time, which ImGui's frame start refuses: it stops the program. Set it before.
   if (ImGui::GetIO().DeltaTime <= 0) ImGui::GetIO().DeltaTime = 1.0f / 60;
+  ImGui::NewFrame();
 }
 
 bool Window::endFrame(const std::string& screenshotPath) {
@@ -343,10 +369,14 @@ bool Window::endFrame(const std::string& screenshotPath) {
     shownHash_ = h;
   }
   presented_ = true;
+#ifdef __EMSCRIPTEN__
+  webRenderer_->render(ImGui::GetDrawData(), width_, height_, kBackground);
+#else
   glViewport(0, 0, width_, height_);
-  glClearColor(0.08f, 0.09f, 0.15f, 1.0f);
+  glClearColor(kBackground[0], kBackground[1], kBackground[2], kBackground[3]);
   glClear(GL_COLOR_BUFFER_BIT);
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+#endif
   bool ok = true;
   if (!screenshotPath.empty()) ok = writePng(screenshotPath);
   SDL_GL_SwapWindow(window_);

@@ -13,6 +13,12 @@
 struct SDL_Window;
 union SDL_Event;
 
+#ifdef __EMSCRIPTEN__
+namespace pfweb {
+class GlRenderer;
+}
+#endif
+
 namespace pfapp {
 
 class Window {
@@ -24,7 +30,7 @@ class Window {
     std::string title = "Pixelforge";
   };
 
-  Window() = default;
+  Window();
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -80,6 +86,11 @@ class Window {
   int setW_ = -1, setH_ = -1;    // the size rescale last gave it
   bool skipUnchanged_ = false, presented_ = false;
   std::uint64_t shownHash_ = 0;  // the picture on screen; 0: unknown
+#ifdef __EMSCRIPTEN__
+  // The browser's renderer (web/gl_renderer.h), which reads no GL state back; the window
+  // draws with the library's.
+  std::unique_ptr<pfweb::GlRenderer> webRenderer_;
+#endif
 };
 
 }  // namespace pfapp

@@ -39,6 +39,70 @@ add_compile_options(-include "${CMAKE_SOURCE_DIR}/cmake/web_charconv.h")
 # -O2 and above minify the JavaScript with acorn, which Debian ships for node.
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 
+# The fonts packed with the page, cut to what the game draws with them (tools/web/font_cut.py,
+# python3-fonttools): the emoji to the pictures of our sources, DejaVu to the characters of the
+# language files and sources and what a player types. Without fonttools they go whole.
+function(pf_web_fonts packed_var)
+  set(packed ${${packed_var}})
+  execute_process(COMMAND /usr/bin/python3 -c "import fontTools.subset"
+    RESULT_VARIABLE no_fonttools OUTPUT_QUIET ERROR_QUIET)
+  if(no_fonttools)
+    message(STATUS "python3-fonttools is missing: the fonts are packed whole")
+  endif()
+  set(dejavu /usr/share/fonts/truetype/dejavu)
+  set(fonts "text|${dejavu}/DejaVuSans.ttf|${dejavu}/DejaVuSans.ttf"
+    "text|${dejavu}/DejaVuSans-Bold.ttf|${dejavu}/DejaVuSans-Bold.ttf")
+  if(PF_WEB_EMOJI_FONT)
+    list(APPEND fonts
+      "emoji|${PF_WEB_EMOJI_FONT}|/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf")
+  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS app/*.cpp app/*.h src/*.cpp src/*.h
+    data/Language/*.json)
+  set(cut_fonts "")
+  foreach(font ${fonts})
+    string(REPLACE "|" ";" font "${font}")
+    list(GET font 0 kind)
+    list(GET font 1 from)
+    list(GET font 2 at)
+    set(file "${from}")
+    if(NOT no_fonttools)
+      get_filename_component(name "${from}" NAME)
+      set(file "${CMAKE_BINARY_DIR}/fonts/${name}")
+      set(dirs "${CMAKE_SOURCE_DIR}/app" "${CMAKE_SOURCE_DIR}/src")
+      if(kind STREQUAL "text")
+        list(APPEND dirs "${CMAKE_SOURCE_DIR}/data/Language")
+      endif()
+      add_custom_command(OUTPUT "${file}"
+        COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/fonts"
+        COMMAND /usr/bin/python3 "${CMAKE_SOURCE_DIR}/tools/web/font_cut.py" ${kind} "${from}"
+          "${file}" ${dirs}
+        DEPENDS ${sources} "${CMAKE_SOURCE_DIR}/tools/web/font_cut.py" "${from}" VERBATIM)
+      list(APPEND cut_fonts "${file}")
+    endif()
+    list(APPEND packed "SHELL:--preload-file ${file}@${at}")
+  endforeach()
+  if(cut_fonts)
+    add_custom_target(pf_web_fonts DEPENDS ${cut_fonts})
+    add_dependencies(pixelforge pf_web_fonts)
+    set_property(TARGET pixelforge APPEND PROPERTY LINK_DEPENDS ${cut_fonts})
+  endif()
+  set(${packed_var} ${packed} PARENT_SCOPE)
+endfunction()
+
+# Every file of the page gets its .gz and .br beside it (tools/web/serve.py sends them), made
+# after each link; without python3-brotli the page is served uncompressed.
+function(pf_web_precompress)
+  execute_process(COMMAND /usr/bin/python3 -c "import brotli"
+    RESULT_VARIABLE no_brotli OUTPUT_QUIET ERROR_QUIET)
+  if(no_brotli)
+    message(STATUS "python3-brotli is missing: the page's files are not precompressed")
+    return()
+  endif()
+  add_custom_command(TARGET pixelforge POST_BUILD
+    COMMAND /usr/bin/python3 "${CMAKE_SOURCE_DIR}/tools/web/precompress.py" "${CMAKE_BINARY_DIR}"
+    VERBATIM)
+endfunction()
+
 function(pf_web_game)
   file(GLOB_RECURSE PF_APP_SOURCES CONFIGURE_DEPENDS app/*.cpp)
   add_executable(pixelforge ${PF_APP_SOURCES})
@@ -52,32 +116,7 @@ function(pf_web_game)
   pf_precompile(pixelforge)
   # The texts and fonts go into pixelforge.data at the paths the game reads them from.
   set(packed "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/data")
-  foreach(font DejaVuSans.ttf DejaVuSans-Bold.ttf)
-    set(path "/usr/share/fonts/truetype/dejavu/${font}")
-    list(APPEND packed "SHELL:--preload-file ${path}@${path}")
-  endforeach()
-  if(PF_WEB_EMOJI_FONT)
-    # Only the pictures the game draws: a quarter of the whole font (python3-fonttools).
-    set(emoji "${PF_WEB_EMOJI_FONT}")
-    execute_process(COMMAND /usr/bin/python3 -c "import fontTools.subset"
-      RESULT_VARIABLE no_fonttools OUTPUT_QUIET ERROR_QUIET)
-    if(NOT no_fonttools)
-      set(emoji "${CMAKE_BINARY_DIR}/emoji.ttf")
-      file(GLOB_RECURSE emoji_sources CONFIGURE_DEPENDS app/*.cpp app/*.h src/*.cpp src/*.h
-        data/Language/*.json)
-      add_custom_command(OUTPUT "${emoji}"
-        COMMAND /usr/bin/python3 "${CMAKE_SOURCE_DIR}/tools/web/emoji_subset.py"
-          "${PF_WEB_EMOJI_FONT}" "${emoji}" "${CMAKE_SOURCE_DIR}/app" "${CMAKE_SOURCE_DIR}/src"
-          "${CMAKE_SOURCE_DIR}/data/Language"
-        DEPENDS ${emoji_sources} "${CMAKE_SOURCE_DIR}/tools/web/emoji_subset.py" VERBATIM)
-      add_custom_target(pf_web_emoji DEPENDS "${emoji}")
-      add_dependencies(pixelforge pf_web_emoji)
-      set_property(TARGET pixelforge APPEND PROPERTY LINK_DEPENDS "${emoji}")
-    else()
-      message(STATUS "python3-fonttools is missing: the whole emoji font is packed")
-    endif()
-    list(APPEND packed "SHELL:--preload-file ${emoji}@/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf")
-  endif()
+  pf_web_fonts(packed)
   target_link_options(pixelforge PRIVATE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
     -sFULL_ES3=1 -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0 -sEXIT_RUNTIME=0 -lidbfs.js
     "-sEXPORTED_RUNTIME_METHODS=['ccall']" "-sEXPORTED_FUNCTIONS=['_main','_pf_web_page_hidden','_pf_web_page_shown','_pf_web_storage_failed','_malloc','_free']"
@@ -86,4 +125,35 @@ function(pf_web_game)
     "${CMAKE_SOURCE_DIR}/app/web/shell.html" "${CMAKE_SOURCE_DIR}/data/Language/ru_RU.json"
     "${CMAKE_SOURCE_DIR}/data/Language/en_US.json")
   configure_file("${CMAKE_SOURCE_DIR}/app/web/icon.svg" "${CMAKE_BINARY_DIR}/icon.svg" COPYONLY)
+  pf_web_precompress()
+  pf_web_bare_page()
+endfunction()
+
+# bench/web/frames.sh's reference: the game's window drawing one text, in bench/ of the build
+# folder (built only when asked for: --target pixelforge-bare).
+function(pf_web_bare_page)
+  add_executable(pixelforge-bare EXCLUDE_FROM_ALL bench/web/bare_page.cpp app/window.cpp
+    app/web/web_page.cpp app/web/gl_renderer.cpp)
+  set_target_properties(pixelforge-bare PROPERTIES SUFFIX ".html"
+    RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
+  target_include_directories(pixelforge-bare PRIVATE app "${PF_WEB_PREFIX}/include/imgui"
+    "${PF_WEB_PREFIX}/include/SDL2" "${PF_WEB_PREFIX}/include/freetype2")
+  target_compile_definitions(pixelforge-bare PRIVATE PF_NO_THREADS)
+  target_link_libraries(pixelforge-bare PRIVATE pf_web_imgui pf_web_sdl2 pf_web_freetype pf_web_png
+    pf_web_z)
+  target_compile_options(pixelforge-bare PRIVATE ${PF_WARNINGS})
+  set(packed "")
+  foreach(font DejaVuSans.ttf DejaVuSans-Bold.ttf)
+    set(file "/usr/share/fonts/truetype/dejavu/${font}")
+    if(TARGET pf_web_fonts)
+      set(file "${CMAKE_BINARY_DIR}/fonts/${font}")  # as the game's page packs it
+    endif()
+    list(APPEND packed "SHELL:--preload-file ${file}@/usr/share/fonts/truetype/dejavu/${font}")
+  endforeach()
+  if(TARGET pf_web_fonts)
+    add_dependencies(pixelforge-bare pf_web_fonts)
+  endif()
+  target_link_options(pixelforge-bare PRIVATE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+    -sFULL_ES3=1 -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0 -sEXIT_RUNTIME=0 -lidbfs.js
+    "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/bench/web/bare_page.html" ${packed})
 endfunction()

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -165,6 +166,46 @@ TEST(IconTable, EveryEmojiIsOnePictureOfTheFont) {
       EXPECT_TRUE(g == 0 || (font.render(g, bm) && bm.w > 0 && bm.h > 0))
           << set << " " << i << " cannot be drawn";
     }
+}
+
+// The browser's page packs the emoji font cut to the pictures the game draws
+// (tools/web/font_cut.py): every emoji of the table must come out of it as out of the whole font.
+TEST(IconTable, ThePagesCutEmojiFontDrawsEveryEmojiOfTheTable) {
+  if (!std::filesystem::exists(kEmojiFont)) GTEST_SKIP() << "no emoji font at " << kEmojiFont;
+  if (std::system("/usr/bin/python3 -c 'import fontTools.subset' 2>/dev/null") != 0)
+    GTEST_SKIP() << "no python3-fonttools";
+  const auto dir = std::filesystem::temp_directory_path() / "pf_icon_table_cut";
+  std::filesystem::create_directories(dir);
+  const std::string cut = (dir / "emoji.ttf").string();
+  const std::string command =
+      std::string("/usr/bin/python3 " PF_SOURCE_DIR "/tools/web/font_cut.py emoji ") + kEmojiFont +
+      " " + cut + " " PF_SOURCE_DIR "/app " PF_SOURCE_DIR "/src >/dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  EmojiFont whole, part;
+  std::string error;
+  ASSERT_TRUE(whole.open(kEmojiFont, error)) << error;
+  ASSERT_TRUE(part.open(cut, error)) << error;
+  int emoji = 0;
+  for (std::string_view set : iconSets())
+    for (int i = 0; i < iconCount(set); ++i) {
+      const Icon& icon = *iconFor(set, i);
+      if (!icon.glyph) continue;
+      ++emoji;
+      const auto seq = EmojiFont::decodeUtf8(icon.glyph);
+      EmojiFont::Bitmap a, b;
+      ASSERT_TRUE(whole.render(whole.glyphFor(seq), a)) << icon.glyph;
+      ASSERT_TRUE(part.render(part.glyphFor(seq), b))
+          << set << " " << i << " (" << icon.glyph << ") is missing from the cut font";
+      EXPECT_TRUE(a.w == b.w && a.h == b.h && a.rgba == b.rgba)
+          << set << " " << i << " (" << icon.glyph << ") looks otherwise in the cut font";
+    }
+  EXPECT_GT(emoji, 100);
+  // What the game never draws is left out: a family, a skin tone of its own.
+  for (const char* absent : {"👨‍👩‍👧", "👩🏿‍🦰"}) {
+    EXPECT_NE(whole.sequenceGlyph(EmojiFont::decodeUtf8(absent)), 0u) << absent;
+    EXPECT_EQ(part.sequenceGlyph(EmojiFont::decodeUtf8(absent)), 0u) << absent;
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
