@@ -1,5 +1,7 @@
 #include "engine/data_folder.h"
 
+#include "engine/file_read.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,11 +18,9 @@ std::optional<std::string> DataFolder::read(const std::string& relative) const {
   if (rel.is_absolute()) return std::nullopt;
   for (const auto& part : rel)
     if (part == "..") return std::nullopt;
-  std::ifstream in(fs::path(root_) / rel, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  // A language file is about 160 KB: one a hundred times that is not ours (a link to a
+  // device, say), and a FIFO is never waited on.
+  return readRegularFile((fs::path(root_) / rel).string(), kMaxFile);
 }
 
 std::string findDataDir(const char* argv0) {

@@ -423,7 +423,9 @@ void KvStore::trim(const std::string& prefix, std::size_t keep) {
   std::vector<std::string> found;
   {
     std::lock_guard db(dbMutex_);
-    Stmt q(db_, "SELECT key FROM kv WHERE substr(key, 1, length(?1)) = ?1 ORDER BY key");
+    // In the order they were written, not by name: a name that holds the machine's clock
+    // sorts wrong once the clock goes back.
+    Stmt q(db_, "SELECT key FROM kv WHERE substr(key, 1, length(?1)) = ?1 ORDER BY rowid");
     q.bind(1, prefix);
     while (q.step() == SQLITE_ROW)
       found.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(q.s, 0)));

@@ -110,7 +110,7 @@ class KvStore {
   void setLater(const std::string& key, std::function<std::string()> make,
                 std::function<void(bool)> done = {});
   // On the writer thread, after the writes queued before it: deletes the keys that start with
-  // `prefix` beyond the `keep` last of them in key order.
+  // `prefix` beyond the `keep` last of them in the order they were first written.
   void trimLater(const std::string& prefix, std::size_t keep);
   // Where the platform has no threads (a browser build without them) deferred writes wait in
   // the queue until the main loop makes them in slices with runDeferred(); any other call

@@ -352,10 +352,7 @@ bool PlayerSaves::restore(const std::string& key) {
   Save probe;
   if (!text || !fields::fromJson(*text, probe)) return false;
   // The career being replaced is kept like any other, so that a restore can be undone.
-  if (auto current = e.store.get(kKey)) {
-    std::string kept;
-    if (!keepAside(*current, kept)) return false;
-  }
+  if (!keepCareerAside()) return false;
   if (!e.store.set(kKey, *text)) {
     adopt(e.store.writeStatus());
     return false;
@@ -363,6 +360,14 @@ bool PlayerSaves::restore(const std::string& key) {
   e.log.line("PlayerSaves: the career was restored from " + key);
   ReloadSave();
   return true;
+}
+
+bool PlayerSaves::keepCareerAside() {
+  bool failed = false;
+  auto current = Engine::instance().store.get(kKey, &failed);
+  if (failed) return false;
+  std::string kept;
+  return !current || keepAside(*current, kept);
 }
 
 void PlayerSaves::checkStore() {

@@ -89,6 +89,9 @@ class PlayerSaves {
   // Makes the backup under `key` the career: the current one is kept aside first. False, with
   // nothing changed, when a step fails.
   bool restore(const std::string& key);
+  // Keeps the stored career under a new backup key before another takes its place (the
+  // cloud's). True when it is kept, or when there is none.
+  bool keepCareerAside();
 
  private:
   PlayerSaves();
