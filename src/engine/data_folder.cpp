@@ -1,10 +1,10 @@
 #include "engine/data_folder.h"
 
-#include "engine/file_read.h"
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "engine/file_read.h"
 
 #ifndef PF_SOURCE_DATA_DIR
 #define PF_SOURCE_DATA_DIR "data"

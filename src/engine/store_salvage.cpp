@@ -132,15 +132,17 @@ void scanPages(const Bytes& f, std::size_t pageSize, std::size_t reserved,
 std::vector<PagedRow> salvageRowsPages(const std::string& bytes) {
   const Bytes f{bytes};
   std::vector<PagedRow> found;
+  std::size_t reserved = 0, headerSize = 0;
   if (f.has(0, 100) && f.b.substr(0, kMagic.size()) == kMagic) {
     std::size_t pageSize = f.be(16, 2);
     if (pageSize == 1) pageSize = 65536;
     if (pageSize >= 512 && pageSize <= 65536 && (pageSize & (pageSize - 1)) == 0)
-      scanPages(f, pageSize, f.u8(20), found);
+      headerSize = pageSize, reserved = f.u8(20);
   }
-  // A header that was lost or overwritten: try every page size the format allows.
-  if (found.empty())
-    for (std::size_t size = 512; size <= 65536; size *= 2) scanPages(f, size, 0, found);
+  if (headerSize && reserved) scanPages(f, headerSize, reserved, found);
+  // The header may be damaged itself: every page size the format allows, without reserved
+  // bytes (ours has none). A wrong size finds no cell that fits its page.
+  for (std::size_t size = 512; size <= 65536; size *= 2) scanPages(f, size, 0, found);
   return found;
 }
 
