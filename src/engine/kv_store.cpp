@@ -676,12 +676,30 @@ bool KvStore::reattach() {
   if (lastTry_ != Clock::time_point{} && now - lastTry_ < std::chrono::seconds(1)) return false;
   lastTry_ = now;
   if (sideFilesCause(path_)) return false;
+  if (!detached_) {
+    // A connection of this process that opened the file read-only shares its shared-memory
+    // file with any new one: it goes first. The files it made beside the store took the
+    // store's read-only mode; when no one else uses them they are remade.
+    sqlite3_close(db_.exchange(nullptr));
+    for (const char* side : {"-shm", "-wal"}) {
+      const std::string p = path_ + side;
+      struct stat st {};
+      if (::stat(p.c_str(), &st) == 0 && st.st_uid == ::geteuid() && ::access(p.c_str(), W_OK) != 0)
+        ::chmod(p.c_str(), st.st_mode | S_IWUSR);
+    }
+  }
   sqlite3* file = nullptr;
   bool damaged = false;
   int code = SQLITE_OK;
   const std::string why = openAt(path_, file, damaged, &code);
   if (!why.empty() || sqlite3_db_readonly(file, "main") == 1) {
     sqlite3_close(file);
+    if (!detached_) {  // back to reading, as before
+      sqlite3* again = nullptr;
+      sqlite3_open(path_.c_str(), &again);  // read-only where it cannot be written
+      sqlite3_busy_timeout(again, kBusyMs);
+      db_ = again;
+    }
     return false;
   }
   if (detached_) {
@@ -711,7 +729,7 @@ bool KvStore::reattach() {
     detached_ = false;
     if (fileFd_ < 0) lockFile();
   } else {
-    sqlite3_close(db_.exchange(file));
+    db_ = file;
   }
   readOnly_ = false;
   return true;
