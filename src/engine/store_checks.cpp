@@ -250,9 +250,14 @@ std::string KvStore::inspect(const std::string& stamp, bool& damaged, std::strin
     copy = withLog.sound ? b : alone.sound ? a : "";
     return "cannot be opened in place";
   }
-  if (withLog.sound && (!alone.sound || aUnderB)) return {};  // its own log: it is replayed
+  // A log is the store's own unless replaying it breaks the store, or the file was written
+  // after the log (a copy put in its place) and the log lacks keys the file holds. A crash's
+  // log is never older than its file, except just after a checkpoint, when it holds nothing
+  // the file does not.
+  std::error_code e1, e2;
+  const bool fileNewer = fs::last_write_time(path_, e1) > fs::last_write_time(path_ + "-wal", e2);
+  if (withLog.sound && (!alone.sound || aUnderB || !fileNewer)) return {};  // replayed
   if (alone.sound) {
-    // The log names keys the file never had, or cannot be replayed: not this store's.
     std::string target;
     for (const char* side : {"-wal", "-journal", "-shm"}) {
       if (!fs::exists(path_ + side, ec)) continue;

@@ -59,7 +59,9 @@ std::string career(const std::string& name, int year, int mouth, int day, std::s
 
 // Rows written by a connection of our own that is then "killed": the file and its log as a
 // crash leaves them (the log copied while the connection still has it open).
-void crashedStore(const std::string& path, const std::map<std::string, std::string>& rows) {
+// `later`, when given, runs after a checkpoint: only it is in the log.
+void crashedStore(const std::string& path, const std::map<std::string, std::string>& rows,
+                  const std::string& later = {}) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open((path + ".live").c_str(), &db), SQLITE_OK);
   sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;", nullptr, nullptr,
@@ -72,6 +74,10 @@ void crashedStore(const std::string& path, const std::map<std::string, std::stri
     sqlite3_bind_text(s, 2, v.c_str(), -1, SQLITE_TRANSIENT);
     EXPECT_EQ(sqlite3_step(s), SQLITE_DONE);
     sqlite3_finalize(s);
+  }
+  if (!later.empty()) {
+    sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    EXPECT_EQ(sqlite3_exec(db, later.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
   }
   put(path, bytesOf(path + ".live"));
   put(path + "-wal", bytesOf(path + ".live-wal"));
@@ -104,13 +110,28 @@ std::map<std::string, std::string> perKeyReads(const std::string& path,
 TEST(StoreSafety, ALogBesideTheStoreIsReplayedOnlyWhenItIsItsOwn) {
   struct Case {
     const char* name;
-    bool foreign;  // the player copied a saved store over a crashed game's files
+    bool foreign;       // the player copied a saved store over a crashed game's files
+    std::string later;  // the crash's last writes, after a checkpoint
   };
-  for (const Case c : {Case{"a copy over a crashed game", true}, Case{"its own crash", false}}) {
+  const Case cases[] = {
+      {"a copy over a crashed game", true, ""},
+      {"its own crash", false, ""},
+      {"its own crash after a month's oldest backup went", false,
+       "DELETE FROM kv WHERE key='SavesGame.month.old'; UPDATE kv SET value='" +
+           career("Упавшая", 3, 2, 7) + "' WHERE key='SavesGame'"},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Dir dir(c.foreign ? "foreign_log" : "own_log");
     const std::string store = dir / "store.sqlite";
-    crashedStore(store, {{"SavesGame", career("Упавшая", 3, 2, 7)}, {"Language", "ru_RU"}});
+    if (c.later.empty())
+      crashedStore(store, {{"SavesGame", career("Упавшая", 3, 2, 7)}, {"Language", "ru_RU"}});
+    else
+      crashedStore(store,
+                   {{"SavesGame", career("Упавшая", 3, 2, 6)},
+                    {"SavesGame.month.old", career("Упавшая", 3, 1, 1)},
+                    {"Language", "ru_RU"}},
+                   c.later);
     std::string copied;
     if (c.foreign) {
       // The saved copy, written over the crashed file; its log stays beside it.
@@ -129,6 +150,9 @@ TEST(StoreSafety, ALogBesideTheStoreIsReplayedOnlyWhenItIsItsOwn) {
     g.session.openMenu();
     EXPECT_FALSE(g.engine.store.setAside().has_value());  // nothing was damaged
     EXPECT_EQ(g.sv().namePlayer, c.foreign ? "Копия" : "Упавшая");
+    if (!c.foreign) {
+      EXPECT_EQ(g.sv().day, 7);  // the crash's last day, replayed
+    }
     const auto& aside = g.engine.store.logAside();
     ASSERT_EQ(aside.has_value(), c.foreign);
     if (c.foreign) {
