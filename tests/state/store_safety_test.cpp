@@ -300,6 +300,17 @@ TEST(StoreSafety, ASecondNameForTheStoreIsRefused) {
   fs::remove(dir / "store.sqlite.lock");
   KvStore second(dir / "store.sqlite");
   EXPECT_EQ(second.writeStatus().fault, StoreFault::OpenElsewhere);
+
+  // So does the fresh file made in place of a damaged one set aside.
+  Dir damaged("renamed_aside");
+  std::ofstream(damaged / "store.sqlite", std::ios::binary)
+      << "SQLite format 3" << std::string(5000, '\x17');
+  KvStore fresh(damaged / "store.sqlite");
+  ASSERT_TRUE(fresh.setAside().has_value());
+  ASSERT_TRUE(fresh.set("SavesGame", "fresh"));
+  fs::remove(damaged / "store.sqlite.lock");
+  KvStore again(damaged / "store.sqlite");
+  EXPECT_EQ(again.writeStatus().fault, StoreFault::OpenElsewhere);
 }
 
 TEST(StoreSafety, AStoreHeldExclusivelyAtTheStartShowsTheCareerAndSavesOnceFreed) {
