@@ -727,6 +727,7 @@ bool KvStore::reattach() {
     sqlite3_close(memory);
     dirty_.clear();
     detached_ = false;
+    std::lock_guard lock(statusMutex_);
     if (fileFd_ < 0) lockFile();
   } else {
     db_ = file;
