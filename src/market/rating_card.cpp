@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/engine.h"
+#include "events/push_sent.h"
 #include "market/number_format.h"
 #include "market/release_tables.h"
 #include "market/reliz_game_script.h"
@@ -64,7 +65,17 @@ void RelizGameScript::loadNotes() {
   }
   log(std::string("RelizGameScript: unreadable ") + RatingNotes::kKey + " kept as " +
       (aside.empty() ? "nothing (the copy could not be written)" : aside) + ": " + err);
-  if (!aside.empty()) notesNotice = fillIn(L().SafetyTexts.ReviewsAside, {{"key", aside}});
+  if (aside.empty()) return;
+  notesNotice = fillIn(L().SafetyTexts.ReviewsAside, {{"key", aside}});
+  // Told as the other keys' damage is: a message in the information column (and the log).
+  // After the screen is built: the information column may not be there yet.
+  Engine::instance().loop.after(
+      0.0,
+      [this] {
+        if (auto* push = PushSent::get())
+          push->SetSMS(L().ReviewTexts.Title, notesNotice, "", 0, 2.0f);
+      },
+      this);
 }
 
 void RelizGameScript::storeNotes() {

@@ -21,6 +21,7 @@
 #include "engine/kv_store.h"
 #include "engine/system.h"
 #include "events/message_log.h"
+#include "events/push_sent.h"
 #include "market/rating_review.h"
 #include "market/reliz_game_script.h"
 #include "services/cloud_slot.h"
@@ -147,6 +148,11 @@ TEST(OutsideFiles, DamagedReviewsAreKeptUnderDatedKeysWithANotice) {
     auto* reliz = RelizGameScript::get();
     ASSERT_NE(reliz, nullptr);
     EXPECT_NE(reliz->notesNotice, "");
+    g.frames(1.0f, 3);
+    bool told = false;
+    for (const auto& item : PushSent::get()->smsItems)
+      told = told || item.sms.infText == reliz->notesNotice;
+    EXPECT_TRUE(told);
     g.engine.store.flush();
     std::vector<std::string> kept;
     for (const auto& k : g.engine.store.keys())
