@@ -107,6 +107,21 @@ bool logInUse(const std::string& path) {
   return held;
 }
 
+// Another program holds the database file itself for writing (its exclusive locking mode, or
+// a write under way): the locks live on the bytes the database format sets apart for them.
+bool fileHeld(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct flock probe {};
+  probe.l_type = F_RDLCK;
+  probe.l_whence = SEEK_SET;
+  probe.l_start = 0x40000000;  // the pending byte, then the reserved byte and the shared range
+  probe.l_len = 512;
+  const bool held = ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+  ::close(fd);
+  return held;
+}
+
 }  // namespace
 
 std::string checkStoreFile(sqlite3* db, bool& damaged) {
@@ -213,7 +228,9 @@ std::string KvStore::inspect(const std::string& stamp, bool& damaged, std::strin
   damaged = false;
   std::error_code ec;
   const bool log = fs::file_size(path_ + "-wal", ec) > 0 || fs::exists(path_ + "-journal", ec);
-  if (!log || logInUse(path_)) {
+  // A log another program is using, or a file it holds, is its own: nothing of it is touched.
+  const bool live = log && (logInUse(path_) || fileHeld(path_));
+  if (!log || live) {
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     std::string why;
@@ -244,7 +261,7 @@ std::string KvStore::inspect(const std::string& stamp, bool& damaged, std::strin
   const CopyCheck alone = checkCopy(a), withLog = checkCopy(b);
   const bool aUnderB =
       std::includes(withLog.keys.begin(), withLog.keys.end(), alone.keys.begin(), alone.keys.end());
-  if (!log || logInUse(path_)) {
+  if (!log || live) {
     // Read from a copy because the file itself cannot be: the copy with its log is the store
     // as the other program sees it.
     copy = withLog.sound ? b : alone.sound ? a : "";
