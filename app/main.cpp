@@ -267,14 +267,22 @@ Args parse(int argc, char** argv) {
 }
 
 // SIGINT and SIGTERM only raise this flag; the loop turns it into a clean quit with write-back.
+// A call that blocks is not restarted by the handler, and a second signal before the loop acted
+// on the first ends the window at once, whatever holds it up.
 volatile std::sig_atomic_t g_stopRequested = 0;
-extern "C" void onStopSignal(int) { g_stopRequested = 1; }
+extern "C" void onStopSignal(int sig) {
+  if (g_stopRequested) {
+    signal(sig, SIG_DFL);
+    raise(sig);
+  }
+  g_stopRequested = 1;
+}
 
 void installSignals() {
   struct sigaction sa {};
   sa.sa_handler = onStopSignal;
   sigemptyset(&sa.sa_mask);
-  sa.sa_flags = SA_RESTART;
+  sa.sa_flags = 0;
   sigaction(SIGINT, &sa, nullptr);
   sigaction(SIGTERM, &sa, nullptr);
 }

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/file_read.h"
+
 #ifndef PF_SOURCE_DATA_DIR
 #define PF_SOURCE_DATA_DIR "data"
 #endif
@@ -25,11 +27,9 @@ std::optional<std::string> DataFolder::read(const std::string& relative) const {
   if (rel.is_absolute()) return std::nullopt;
   for (const auto& part : rel)
     if (part == "..") return std::nullopt;
-  std::ifstream in(fs::path(root_) / rel, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  // A language file is about 160 KB: one a hundred times that is not ours (a link to a
+  // device, say), and a FIFO is never waited on.
+  return readRegularFile((fs::path(root_) / rel).string(), kMaxFile);
 }
 
 std::string findDataDirFrom(const std::string& exe) {

@@ -8,6 +8,7 @@ namespace pf {
 
 class DataFolder {
  public:
+  static constexpr std::size_t kMaxFile = 16u << 20;  // the longest data file read
   explicit DataFolder(std::string root = {}) : root_(std::move(root)) {}
   const std::string& root() const { return root_; }
   // The whole file at `relative` ("Language/ru_RU.json"); nothing for a missing file or for a

@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -12,6 +14,8 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <utility>
 
@@ -71,9 +75,37 @@ bool anyStoreFile(const std::string& path) {
   return false;
 }
 
+// The real path of a store: a symlink to it and the file itself are one store.
+std::string realPath(const std::string& path) {
+  std::error_code ec;
+  auto real = std::filesystem::weakly_canonical(path, ec);
+  return ec || real.empty() ? path : real.string();
+}
+
+// The stores this process has open, by device and inode: a second one on the same file is
+// told so without opening the file (closing an extra descriptor of it would drop the locks
+// the database holds on it for the first).
+std::mutex g_openMutex;
+std::set<std::pair<unsigned long, unsigned long>> g_open;
+
+// Why the store's files refuse writing, when it is the log or shared-memory file beside it
+// that belongs to another user rather than the store or its folder.
+std::optional<StoreStatus> sideFilesCause(const std::string& path) {
+  for (const char* side : {"-wal", "-shm"}) {
+    const std::string p = path + side;
+    struct stat st {};
+    if (::stat(p.c_str(), &st) == 0 && st.st_uid != ::geteuid() && ::access(p.c_str(), W_OK) != 0)
+      return StoreStatus{
+          StoreFault::SideFiles,
+          p + " belongs to user " + std::to_string(st.st_uid) + " and cannot be written"};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
-KvStore::KvStore(const std::string& path, const std::string& stamp, Create create) : path_(path) {
+KvStore::KvStore(const std::string& path, const std::string& stamp, Create create)
+    : path_(path == ":memory:" ? path : realPath(path)) {
   sqlite3* db = nullptr;
   bool damaged = false;
   if (path == ":memory:") {
@@ -82,49 +114,141 @@ KvStore::KvStore(const std::string& path, const std::string& stamp, Create creat
     return;
   }
   // One game per store: the lock is held as long as this store lives and goes with the
-  // process, however it ends.
-  lockFd_ = ::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // process, however it ends. The lock file covers a store not made yet; the file's own lock
+  // (lockFile) covers a second name for it, a hard link, or a lock file deleted under us.
+  lockFd_ = ::open((path_ + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
   if (lockFd_ >= 0 && ::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
-    refuse_ = {StoreFault::OpenElsewhere, "another copy of the game holds " + path + ".lock"};
+    refuse_ = {StoreFault::OpenElsewhere, "another copy of the game holds " + path_ + ".lock"};
     ::close(lockFd_);
     lockFd_ = -1;
   }
+  lockFile();
+  if (refuse_.fault == StoreFault::Unusable) {  // not a file a store can be kept in
+    error_ = openAt(":memory:", db, damaged);
+    db_ = db;
+    status_ = refuse_;
+    return;
+  }
   // A first start has nothing to read: the rows wait in memory until the file is asked for.
   // A folder we could not even put the lock file in takes the ordinary way, which tells why.
-  if (create == Create::WhenAsked && lockFd_ >= 0 && !anyStoreFile(path)) {
+  if (create == Create::WhenAsked && lockFd_ >= 0 && !anyStoreFile(path_)) {
     error_ = openAt(":memory:", db, damaged);
     db_ = db;
     fileWaiting_ = db != nullptr;
     return;
   }
-  std::string why = openAt(path, db, damaged);
-  if (!why.empty() && damaged && refuse_.fault == StoreFault::None) {
-    moveAside(why, stamp.empty() ? utcStamp() : stamp);
-    why = openAt(path, db, damaged);
+  const std::string when = stamp.empty() ? utcStamp() : stamp;
+  std::string why, copy;
+  std::vector<std::pair<std::string, std::string>> rows;
+  // A second game only reads: what it finds is never moved, replayed or set aside.
+  if (refuse_.fault == StoreFault::None && anyStoreFile(path_)) {
+    why = inspect(when, damaged, copy);
+    if (!why.empty() && damaged) {
+      unlockFile();
+      moveAside(why, when, copy, rows);
+    }
+  }
+  int code = SQLITE_OK;
+  why = openAt(path_, db, damaged, &code);
+  if (why.empty() && !rows.empty()) {
+    db_ = db;
+    restoreRows(rows);
+  }
+  if (why.empty() && fileFd_ < 0) lockFile();  // the fresh file in place of one set aside
+  if (!why.empty() && refuse_.fault == StoreFault::None && !damaged && copy.empty() &&
+      anyStoreFile(path_))
+    copy = copyForReading();
+  if (!why.empty() && refuse_.fault == StoreFault::None && !damaged && !copy.empty()) {
+    // The file is there but cannot be opened to write (another program holds it, the disk is
+    // full, the folder is read-only): its rows come from the copy, and the file is tried again.
+    sqlite3* mem = nullptr;
+    openAt(":memory:", mem, damaged);
+    db_ = mem;
+    restoreRows(readEveryRow(copy, {}));
+    detached_ = true;
+    status_ = {code == SQLITE_OK ? StoreFault::Other : classify(code), path_ + ": " + why};
+    if (status_.fault == StoreFault::ReadOnly)
+      if (auto side = sideFilesCause(path_)) status_ = *side;
+    error_.clear();
+    std::error_code ec;
+    if (!tempDir_.empty()) std::filesystem::remove_all(tempDir_, ec);
+    return;
   }
   if (!why.empty() && refuse_.fault == StoreFault::None) {
     // No store can live here: play on in memory, and say on every write that nothing is kept.
-    refuse_ = {StoreFault::Unusable, path + ": " + why};
+    refuse_ = {StoreFault::Unusable, path_ + ": " + why};
     why = openAt(":memory:", db, damaged);
   }
   db_ = db;
   error_ = why;
-  if (refuse_.fault != StoreFault::None)
+  std::error_code ec;
+  if (!tempDir_.empty()) std::filesystem::remove_all(tempDir_, ec);
+  if (refuse_.fault != StoreFault::None) {
     status_ = refuse_;
-  else if (db_ && sqlite3_db_readonly(db_, "main") == 1)
-    status_ = {StoreFault::ReadOnly, path + " is open read-only"};
+  } else if (db_ && sqlite3_db_readonly(db_, "main") == 1) {
+    readOnly_ = true;
+    status_ = {StoreFault::ReadOnly, path_ + " is open read-only"};
+  }
+  if (refuse_.fault == StoreFault::None)
+    if (auto side = sideFilesCause(path_)) readOnly_ = true, status_ = *side;
 }
 
-std::string KvStore::openAt(const std::string& path, sqlite3*& db, bool& damaged) {
+void KvStore::lockFile() {
+  const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return;  // not made yet: the lock file stands for it
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    refuse_ = {StoreFault::Unusable, path_ + " is not a regular file"};
+    return;
+  }
+  const std::pair<unsigned long, unsigned long> id{st.st_dev, st.st_ino};
+  std::lock_guard lock(g_openMutex);
+  if (g_open.count(id) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    if (refuse_.fault == StoreFault::None)
+      refuse_ = {StoreFault::OpenElsewhere, "another copy of the game holds " + path_};
+    return;
+  }
+  g_open.insert(id);
+  fileFd_ = fd, fileId_ = id;
+}
+
+void KvStore::unlockFile() {
+  if (fileFd_ < 0) return;
+  std::lock_guard lock(g_openMutex);
+  g_open.erase(fileId_);
+  ::close(fileFd_);
+  fileFd_ = -1;
+}
+
+void KvStore::restoreRows(const std::vector<std::pair<std::string, std::string>>& rows) {
+  sqlite3* db = db_;
+  sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+  Stmt put(db,
+           "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET "
+           "value=excluded.value");
+  for (const auto& [k, v] : rows) {
+    put.bind(1, k);
+    put.bind(2, v);
+    put.step();
+    sqlite3_reset(put.s);
+  }
+  if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+std::string KvStore::openAt(const std::string& path, sqlite3*& db, bool& damaged, int* code) {
   damaged = false;
   if (db) sqlite3_close(db);
   db = nullptr;
   std::string why;
   // The statements below may still be open when we give up: close_v2 lets the connection go
   // once they are finalised, where close would refuse and leave it open.
-  auto fail = [&](int code) {
+  auto fail = [&](int rc) {
     why = db ? sqlite3_errmsg(db) : "cannot open the store";
-    damaged = isDamage(code);
+    damaged = damaged || isDamage(rc);
+    if (code) *code = rc;
     sqlite3_close_v2(db);
     db = nullptr;
     return why;
@@ -135,72 +259,67 @@ std::string KvStore::openAt(const std::string& path, sqlite3*& db, bool& damaged
   if (path != ":memory:") {
     Stmt wal(db, "PRAGMA journal_mode=WAL");
     rc = wal.step();
-    if (isDamage(rc) || isDamage(wal.rc)) return fail(isDamage(rc) ? rc : wal.rc);
-    Stmt check(db, "PRAGMA quick_check");
-    rc = check.step();
-    if (isDamage(rc) || isDamage(check.rc)) return fail(isDamage(rc) ? rc : check.rc);
-    if (rc == SQLITE_ROW) {
-      auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check.s, 0));
-      if (!text || std::strcmp(text, "ok") != 0) {
-        why = std::string("damaged: ") + (text ? text : "unknown");
-        damaged = true;
-        sqlite3_close_v2(db);
-        db = nullptr;
-        return why;
-      }
+    if (rc != SQLITE_ROW) return fail(rc == SQLITE_OK ? wal.rc : rc);
+    why = checkStoreFile(db, damaged);
+    if (!why.empty()) {
+      const int last = sqlite3_errcode(db);
+      const std::string keep = why;
+      fail(last == SQLITE_OK || last == SQLITE_ROW || last == SQLITE_DONE ? SQLITE_ERROR : last);
+      return why = keep;
     }
   }
   sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
   rc = sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT)", nullptr,
                     nullptr, nullptr);
   if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_READONLY) return fail(rc);
-  // A table of that name with other columns belongs to some other program.
   Stmt probe(db, "SELECT key, value FROM kv LIMIT 0");
-  if (probe.rc != SQLITE_OK) {
-    if ((probe.rc & 0xff) == SQLITE_ERROR) {
-      why = std::string("the table kv has another layout (") + sqlite3_errmsg(db) + ")";
-      damaged = true;
-      sqlite3_close_v2(db);
-      db = nullptr;
-      return why;
-    }
-    return fail(probe.rc);
-  }
+  if (probe.rc != SQLITE_OK) return fail(probe.rc);
   return {};
 }
 
-void KvStore::moveAside(const std::string& why, const std::string& stamp) {
+void KvStore::moveAside(const std::string& why, const std::string& stamp, const std::string& copy,
+                        std::vector<std::pair<std::string, std::string>>& rows) {
   namespace fs = std::filesystem;
   SetAsideFile aside;
   aside.reason = why;
-  // What SQLite can still read of the career, else whatever its bytes hold.
-  sqlite3* old = nullptr;
-  if (sqlite3_open_v2(path_.c_str(), &old, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    Stmt q(old, "SELECT value FROM kv WHERE key='SavesGame'");
-    if (q.step() == SQLITE_ROW) {
-      auto* text = reinterpret_cast<const char*>(sqlite3_column_text(q.s, 0));
-      if (text) aside.salvage.assign(text, static_cast<std::size_t>(sqlite3_column_bytes(q.s, 0)));
+  // Every row the database still reads, then by its pages what it could not; the file read is
+  // a copy when one was made, else the file itself, opened immutable: never written.
+  const std::string from = copy.empty() ? path_ : copy;
+  std::ifstream in(from, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  const std::string all = bytes.str();
+  const std::vector<PagedRow> paged = salvageRowsPages(all);
+  std::vector<std::string> hints;
+  for (const auto& r : paged) hints.push_back(r.key);
+  rows = readEveryRow(from, hints);
+  std::set<std::string> have;
+  for (const auto& r : rows) have.insert(r.first);
+  // A key found by its pages alone: its longest whole value (an older one, freed by a later
+  // write, may lie beside it), else the longest part of one.
+  std::map<std::string, const PagedRow*> best;
+  for (const auto& r : paged) {
+    if (have.count(r.key)) continue;
+    const PagedRow*& b = best[r.key];
+    if (!b || (r.whole && !b->whole) || (r.whole == b->whole && r.value.size() > b->value.size()))
+      b = &r;
+  }
+  for (const auto& [key, r] : best) {
+    if (r->whole) {
+      rows.emplace_back(key, r->value);
+      have.insert(key);
+    } else {
+      aside.partial.push_back(*r);
     }
   }
-  sqlite3_close(old);
-  // A damaged file may also hand back a value whose pages SQLite could not all find.
-  if (aside.salvage.empty() || !parseJson(aside.salvage).ok) {
-    std::string read = std::move(aside.salvage);
-    aside.salvage.clear();
-    std::ifstream in(path_, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    // A record that follows its pages whole comes first; else a career that sits whole in one
-    // page (an older copy, say); else what the record's pages still hold, kept as text.
-    const std::string all = bytes.str();
-    std::string paged = salvageCareerPages(all);
-    if (!paged.empty() && parseJson(paged).ok) {
-      aside.salvage = std::move(paged);
-    } else {
-      aside.salvage = salvageCareer(all);
-      if (aside.salvage.empty()) aside.salvage = std::move(paged);
-    }
-    if (aside.salvage.empty()) aside.salvage = std::move(read);
+  for (const auto& r : rows) aside.restored.push_back(r.first);
+  // The career that cannot be restored whole: one whole in the bytes (an older copy in one
+  // page, say), else what the record's own pages still hold, kept as text.
+  if (!have.count("SavesGame")) {
+    aside.salvage = salvageCareer(all);
+    if (aside.salvage.empty())
+      for (const auto& r : aside.partial)
+        if (r.key == "SavesGame") aside.salvage = r.value;
   }
   std::string target = path_ + ".damaged-" + stamp;
   for (int n = 2; fs::exists(target); ++n)
@@ -260,6 +379,7 @@ KvStore::~KvStore() {
   if (writer_.joinable()) writer_.join();  // the writer stores what is pending before it ends
   if (!threaded_) runDeferred(static_cast<std::size_t>(-1));
   sqlite3_close(db_);
+  unlockFile();  // after the connection: closing the file drops the database's own locks on it
   if (lockFd_ >= 0) ::close(lockFd_);
 }
 
@@ -304,7 +424,9 @@ void KvStore::trim(const std::string& prefix, std::size_t keep) {
   std::vector<std::string> found;
   {
     std::lock_guard db(dbMutex_);
-    Stmt q(db_, "SELECT key FROM kv WHERE substr(key, 1, length(?1)) = ?1 ORDER BY key");
+    // In the order they were written, not by name: a name that holds the machine's clock
+    // sorts wrong once the clock goes back.
+    Stmt q(db_, "SELECT key FROM kv WHERE substr(key, 1, length(?1)) = ?1 ORDER BY rowid");
     q.bind(1, prefix);
     while (q.step() == SQLITE_ROW)
       found.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(q.s, 0)));
@@ -443,6 +565,10 @@ void KvStore::makeFile() {
   sqlite3_close(file);
   if (why.empty()) {
     fileWaiting_ = false;
+    {
+      std::lock_guard lock(statusMutex_);
+      if (fileFd_ < 0) lockFile();  // the file is made: its own lock from now on
+    }
     record({});  // the rows are on disk: a write like any other
     return;
   }
@@ -518,18 +644,97 @@ bool KvStore::write(const std::string& key, const std::string* value) {
     return false;
   }
   std::lock_guard db(dbMutex_);
+  if (detached_ || readOnly_) reattach();
   Stmt q(db_, value ? "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET "
                       "value=excluded.value"
                     : "DELETE FROM kv WHERE key=?1");
   q.bind(1, key);
   if (value) q.bind(2, *value);
   const int rc = q.step();
+  if (detached_) {
+    // Kept in memory so that the game reads what it wrote; not on disk, and said so.
+    if (std::find(dirty_.begin(), dirty_.end(), key) == dirty_.end()) dirty_.push_back(key);
+    record(writeStatus().fault == StoreFault::None
+               ? StoreStatus{StoreFault::Other, path_ + " cannot be opened"}
+               : writeStatus());
+    return false;
+  }
   if (rc == SQLITE_DONE) {
     record({});
     return true;
   }
-  record({classify(rc), sqlite3_errmsg(db_)});
+  StoreStatus failed{classify(rc), sqlite3_errmsg(db_)};
+  if (failed.fault == StoreFault::ReadOnly)
+    if (auto side = sideFilesCause(path_)) failed = *side, readOnly_ = true;
+  record(std::move(failed));
   return false;
+}
+
+bool KvStore::reattach() {
+  // At most once a second: a day's writes come in a burst, and each try costs a check.
+  using Clock = std::chrono::steady_clock;
+  const auto now = Clock::now();
+  if (lastTry_ != Clock::time_point{} && now - lastTry_ < std::chrono::seconds(1)) return false;
+  lastTry_ = now;
+  if (sideFilesCause(path_)) return false;
+  if (!detached_) {
+    // A connection of this process that opened the file read-only shares its shared-memory
+    // file with any new one: it goes first. The files it made beside the store took the
+    // store's read-only mode; when no one else uses them they are remade.
+    sqlite3_close(db_.exchange(nullptr));
+    for (const char* side : {"-shm", "-wal"}) {
+      const std::string p = path_ + side;
+      struct stat st {};
+      if (::stat(p.c_str(), &st) == 0 && st.st_uid == ::geteuid() && ::access(p.c_str(), W_OK) != 0)
+        ::chmod(p.c_str(), st.st_mode | S_IWUSR);
+    }
+  }
+  sqlite3* file = nullptr;
+  bool damaged = false;
+  int code = SQLITE_OK;
+  const std::string why = openAt(path_, file, damaged, &code);
+  if (!why.empty() || sqlite3_db_readonly(file, "main") == 1) {
+    sqlite3_close(file);
+    if (!detached_) {  // back to reading, as before
+      sqlite3* again = nullptr;
+      sqlite3_open(path_.c_str(), &again);  // read-only where it cannot be written
+      sqlite3_busy_timeout(again, kBusyMs);
+      db_ = again;
+    }
+    return false;
+  }
+  if (detached_) {
+    // The keys written while the file could not be opened go into it; the others are as the
+    // file has them.
+    std::vector<std::pair<std::string, std::string>> rows;
+    std::vector<std::string> gone;
+    for (const auto& key : dirty_) {
+      Stmt q(db_, "SELECT value FROM kv WHERE key=?1");
+      q.bind(1, key);
+      if (q.step() == SQLITE_ROW)
+        rows.emplace_back(key,
+                          std::string(reinterpret_cast<const char*>(sqlite3_column_blob(q.s, 0)),
+                                      static_cast<std::size_t>(sqlite3_column_bytes(q.s, 0))));
+      else
+        gone.push_back(key);
+    }
+    sqlite3* memory = db_.exchange(file);
+    restoreRows(rows);
+    for (const auto& key : gone) {
+      Stmt q(db_, "DELETE FROM kv WHERE key=?1");
+      q.bind(1, key);
+      q.step();
+    }
+    sqlite3_close(memory);
+    dirty_.clear();
+    detached_ = false;
+    std::lock_guard lock(statusMutex_);
+    if (fileFd_ < 0) lockFile();
+  } else {
+    db_ = file;
+  }
+  readOnly_ = false;
+  return true;
 }
 
 void KvStore::record(StoreStatus status) {

@@ -21,6 +21,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -42,6 +43,7 @@ enum class StoreFault {
   Full,           // the disk, or the store's size limit, is full
   OpenElsewhere,  // another copy of the game has this store open
   Unusable,       // the folder cannot hold a store: the game keeps its store in memory
+  SideFiles,      // the store's -wal or -shm file belongs to another user
   Other,          // any other failure; the detail says which
 };
 
@@ -50,11 +52,28 @@ struct StoreStatus {
   std::string detail;  // the database's own words, for the log
 };
 
-// A damaged or foreign store file that was moved aside when the store opened.
+// A row of a store file found by following its pages rather than through the database.
+struct PagedRow {
+  std::string key, value;
+  bool whole = false;  // every byte of the value was found
+};
+
+// A damaged or foreign store file that was moved aside when the store opened. Every row that
+// still reads (through the database first, by its pages second) is copied into the fresh
+// store as it was; what was found only in part stays out of it.
 struct SetAsideFile {
-  std::string path;     // where the old file is now
-  std::string reason;   // why it could not be used
-  std::string salvage;  // the career's text found in its bytes, or empty
+  std::string path;                   // where the old file is now
+  std::string reason;                 // why it could not be used
+  std::string salvage;                // the career's text found in its bytes, when not restored
+  std::vector<std::string> restored;  // the keys copied whole into the fresh store
+  std::vector<PagedRow> partial;      // rows found only in part (not in the fresh store)
+};
+
+// The files beside a store that the store itself did not leave: a write-ahead log that does
+// not belong to it is moved aside unread, never replayed into it.
+struct SetAsideLog {
+  std::string path;    // where the log is now
+  std::string reason;  // why it was not replayed
 };
 
 class KvStore {
@@ -91,7 +110,7 @@ class KvStore {
   void setLater(const std::string& key, std::function<std::string()> make,
                 std::function<void(bool)> done = {});
   // On the writer thread, after the writes queued before it: deletes the keys that start with
-  // `prefix` beyond the `keep` last of them in key order.
+  // `prefix` beyond the `keep` last of them in the order they were first written.
   void trimLater(const std::string& prefix, std::size_t keep);
   // Where the platform has no threads (a browser build without them) deferred writes wait in
   // the queue until the main loop makes them in slices with runDeferred(); any other call
@@ -123,6 +142,12 @@ class KvStore {
   // that could not be made), or None.
   StoreStatus refusal() const;
   const std::optional<SetAsideFile>& setAside() const { return setAside_; }
+  const std::optional<SetAsideLog>& logAside() const { return logAside_; }
+  // The store's file could not be opened for writing at the start (another program holds it,
+  // the disk is full, the folder is read-only): its rows were read from a copy and are kept
+  // in memory; every write tries the file again, and once it opens the keys written since
+  // are carried into it.
+  bool detached() const { return detached_; }
 
   // A raw statement on the connection, for tests and tools (for example "PRAGMA
   // max_page_count=N", a store whose disk is full). False when it fails.
@@ -138,9 +163,22 @@ class KvStore {
   };
   // Opens `path` into `db`: "" when it is a usable store, else why not (`damaged` when the file
   // is not a store of ours, as opposed to one that cannot be opened at all).
-  static std::string openAt(const std::string& path, sqlite3*& db, bool& damaged);
+  static std::string openAt(const std::string& path, sqlite3*& db, bool& damaged,
+                            int* code = nullptr);
+  // Before a connection may write the file: its soundness checked without writing it (on a
+  // read-only connection, or on copies where it has a log beside it), a foreign log moved
+  // aside. "" when it may be opened; else why not, with `damaged` telling a file that is no
+  // store of ours. `copy` is left holding a sound or salvageable copy when one was made.
+  std::string inspect(const std::string& stamp, bool& damaged, std::string& copy);
+  void lockFile();    // the lock on the store file's own identity (its device and inode)
+  void unlockFile();  // before it is renamed aside
+  bool reattach();    // a detached or read-only store tries its file again: true when it opened
+  std::string copyForReading();  // the file and its log copied to tempDir_: the copy, or ""
+  void restoreRows(const std::vector<std::pair<std::string, std::string>>& rows);
   void makeFile();  // on the writer: the file, the rows moved into it, the connection swapped
-  void moveAside(const std::string& why, const std::string& stamp);
+  // Salvages from `copy` (or the file itself when empty), then renames the file aside.
+  void moveAside(const std::string& why, const std::string& stamp, const std::string& copy,
+                 std::vector<std::pair<std::string, std::string>>& rows);
   void writerLoop();
   // Makes and stores the front job; `lock` holds queueMutex_ before and after.
   void runFront(std::unique_lock<std::mutex>& lock);
@@ -153,6 +191,14 @@ class KvStore {
   std::string path_;
   std::string error_;
   int lockFd_ = -1;
+  int fileFd_ = -1;                                       // the store file, held open for its lock
+  std::pair<unsigned long, unsigned long> fileId_{0, 0};  // its device and inode, while locked
+  std::string tempDir_;                              // the copies made while opening, gone after
+  std::atomic<bool> detached_ = false;               // rows from a copy, in memory (see detached())
+  bool readOnly_ = false;                            // the file opened read-only (under dbMutex_)
+  std::vector<std::string> dirty_;                   // keys written while detached (under dbMutex_)
+  std::chrono::steady_clock::time_point lastTry_{};  // the last reattach (under dbMutex_)
+  std::optional<SetAsideLog> logAside_;
   std::atomic<bool> fileWaiting_ = false;  // the rows are in memory until makeFile runs
   bool fileQueued_ = false;                // makeFile is queued or done (under queueMutex_)
   std::optional<SetAsideFile> setAside_;
@@ -189,5 +235,16 @@ std::string salvageCareer(const std::string& bytes);
 // and its overflow chain as far as the file still has it (store_salvage.cpp). The text may be
 // cut short where the pages end; empty when no such row is found.
 std::string salvageCareerPages(const std::string& bytes);
+// Every row of a kv table found on the leaf pages of a store's bytes, whole or in part, in the
+// order of the file (an old value freed by a later write may be found beside the new one).
+std::vector<PagedRow> salvageRowsPages(const std::string& bytes);
+// Every row of the kv table that the database at `path` still reads (by a scan from either
+// end and by key, for the keys its index and its pages still name), opened immutable: it is
+// never written. Values byte for byte.
+std::vector<std::pair<std::string, std::string>> readEveryRow(const std::string& path,
+                                                              const std::vector<std::string>& keys);
+// "" when the connection's file is a sound store of ours, else why not: a failed check, or a
+// table kv of another layout than (key TEXT PRIMARY KEY, value TEXT).
+std::string checkStoreFile(sqlite3* db, bool& damaged);
 
 }  // namespace pf

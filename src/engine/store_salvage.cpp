@@ -47,11 +47,6 @@ struct Bytes {
   }
 };
 
-struct Found {
-  std::string text;    // the value's text, as far as its pages go
-  bool whole = false;  // every byte of it was found
-};
-
 // The payload of one table leaf cell: its local part and the overflow chain after it.
 std::string payload(const Bytes& f, std::size_t pageSize, std::size_t usable, std::size_t leaf,
                     std::size_t cell, std::size_t pageEnd, std::uint64_t& size) {
@@ -86,29 +81,30 @@ std::string payload(const Bytes& f, std::size_t pageSize, std::size_t usable, st
   return out;
 }
 
-// The value of a kv row ("SavesGame", text) from its payload; false for any other row.
-bool careerValue(const std::string& p, std::uint64_t size, Found& found) {
+// The key and value of a kv row (two texts) from its payload; false for any other row.
+bool kvRow(const std::string& p, std::uint64_t size, PagedRow& row) {
   const Bytes r{p};
   std::size_t at = 0;
   std::uint64_t headerSize = 0, keyType = 0, valueType = 0;
   if (!r.varint(at, p.size(), headerSize) || headerSize > p.size()) return false;
   const std::size_t headerEnd = static_cast<std::size_t>(headerSize);
   if (!r.varint(at, headerEnd, keyType) || !r.varint(at, headerEnd, valueType)) return false;
+  if (at != headerEnd) return false;  // a row of two columns has nothing more in its header
   // Texts have odd serial types from 13 on, their length being (type - 13) / 2.
   if (keyType < 13 || keyType % 2 == 0 || valueType < 13 || valueType % 2 == 0) return false;
   const std::uint64_t keyLen = (keyType - 13) / 2, valueLen = (valueType - 13) / 2;
-  if (keyLen != kKey.size() || !r.has(headerEnd, keyLen)) return false;
-  if (p.compare(headerEnd, kKey.size(), kKey) != 0) return false;
-  const std::size_t valueAt = headerEnd + kKey.size();
-  found.text = p.substr(
+  if (keyLen == 0 || !r.has(headerEnd, keyLen)) return false;
+  row.key = p.substr(headerEnd, static_cast<std::size_t>(keyLen));
+  const std::size_t valueAt = headerEnd + row.key.size();
+  row.value = p.substr(
       valueAt, static_cast<std::size_t>(std::min<std::uint64_t>(valueLen, p.size() - valueAt)));
-  found.whole = p.size() == size && found.text.size() == valueLen;
+  row.whole = p.size() == size && row.value.size() == valueLen;
   return true;
 }
 
-// Every "SavesGame" cell on the table leaf pages of the file read with `pageSize`.
+// Every kv row on the table leaf pages of the file read with `pageSize`.
 void scanPages(const Bytes& f, std::size_t pageSize, std::size_t reserved,
-               std::vector<Found>& out) {
+               std::vector<PagedRow>& out) {
   if (pageSize <= reserved || pageSize - reserved < 480) return;
   const std::size_t usable = pageSize - reserved;
   const std::size_t pages = f.b.size() / pageSize;
@@ -125,37 +121,45 @@ void scanPages(const Bytes& f, std::size_t pageSize, std::size_t reserved,
       if (cell < head + 8 || cell >= pageEnd) continue;
       std::uint64_t size = 0;
       const std::string p = payload(f, pageSize, usable, n, cell, pageEnd, size);
-      Found found;
-      if (!p.empty() && careerValue(p, size, found) && !found.text.empty())
-        out.push_back(std::move(found));
+      PagedRow row;
+      if (!p.empty() && kvRow(p, size, row)) out.push_back(std::move(row));
     }
   }
 }
 
 }  // namespace
 
-std::string salvageCareerPages(const std::string& bytes) {
+std::vector<PagedRow> salvageRowsPages(const std::string& bytes) {
   const Bytes f{bytes};
-  std::vector<Found> found;
+  std::vector<PagedRow> found;
+  std::size_t reserved = 0, headerSize = 0;
   if (f.has(0, 100) && f.b.substr(0, kMagic.size()) == kMagic) {
     std::size_t pageSize = f.be(16, 2);
     if (pageSize == 1) pageSize = 65536;
     if (pageSize >= 512 && pageSize <= 65536 && (pageSize & (pageSize - 1)) == 0)
-      scanPages(f, pageSize, f.u8(20), found);
+      headerSize = pageSize, reserved = f.u8(20);
   }
-  // A header that was lost or overwritten: try every page size the format allows.
-  if (found.empty())
-    for (std::size_t size = 512; size <= 65536; size *= 2) scanPages(f, size, 0, found);
+  if (headerSize && reserved) scanPages(f, headerSize, reserved, found);
+  // The header may be damaged itself: every page size the format allows, without reserved
+  // bytes (ours has none). A wrong size finds no cell that fits its page.
+  for (std::size_t size = 512; size <= 65536; size *= 2) scanPages(f, size, 0, found);
+  return found;
+}
+
+std::string salvageCareerPages(const std::string& bytes) {
+  std::vector<PagedRow> found;
+  for (auto& row : salvageRowsPages(bytes))
+    if (row.key == kKey && !row.value.empty()) found.push_back(std::move(row));
   // A whole record that reads as JSON first (the longest: the career grows), else the longest
   // part of one, which the player may still make something of.
-  const Found* best = nullptr;
-  for (const Found& c : found) {
-    const bool good = c.whole && parseJson(c.text).ok;
-    const bool bestGood = best && best->whole && parseJson(best->text).ok;
-    if (!best || (good && !bestGood) || (good == bestGood && c.text.size() > best->text.size()))
+  const PagedRow* best = nullptr;
+  for (const PagedRow& c : found) {
+    const bool good = c.whole && parseJson(c.value).ok;
+    const bool bestGood = best && best->whole && parseJson(best->value).ok;
+    if (!best || (good && !bestGood) || (good == bestGood && c.value.size() > best->value.size()))
       best = &c;
   }
-  return best ? best->text : std::string();
+  return best ? best->value : std::string();
 }
 
 }  // namespace pf

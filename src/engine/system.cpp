@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/file_read.h"
 #include "engine/json.h"
 
 extern char** environ;
@@ -71,17 +72,9 @@ void Browser::open(const std::string& url) {
 }
 
 bool RemoteSettings::loadFile(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  std::string text;
-  char buf[4096];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
-    text.append(buf, n);
-    if (text.size() > kMaxFile) break;  // no settings file is this long
-  }
-  std::fclose(f);
-  return text.size() <= kMaxFile && loadText(text);
+  // No settings file is longer; a FIFO or device in its place is refused, not waited on.
+  const auto text = readRegularFile(path, kMaxFile);
+  return text && loadText(*text);
 }
 
 bool RemoteSettings::loadText(const std::string& json) {

@@ -219,7 +219,9 @@ void MessageLog::load() {
   bool failed = false;
   auto text = e.store.get(PlayerSaves::kLogKey, &failed);
   if (failed) {
-    log("MessageLog: the store could not be read; the log starts empty");
+    log("MessageLog: the store could not be read; the log starts empty and the stored one is "
+        "kept before anything is written over it");
+    unread_ = true;
     return;
   }
   if (text && parse(*text, entries_)) {
@@ -242,8 +244,32 @@ void MessageLog::load() {
   }
 }
 
+bool MessageLog::keepUnread() {
+  if (!unread_) return true;
+  auto& e = Engine::instance();
+  bool failed = false;
+  auto text = e.store.get(PlayerSaves::kLogKey, &failed);
+  if (failed) return false;
+  if (text) {
+    const std::string key =
+        e.store.freeKey(std::string(PlayerSaves::kLogKey) + ".aside." + e.system.now().stamp());
+    if (!e.store.set(key, *text)) return false;
+    log("MessageLog: the log that could not be read at the start is kept as " + key);
+    noticeText.text = fillIn(L().LogTexts.Unreadable, {{"key", key}});
+    noticeText.active = true;
+  }
+  unread_ = false;
+  return true;
+}
+
 bool MessageLog::store() {
   auto& st = Engine::instance().store;
+  if (!keepUnread()) {
+    const StoreStatus s = st.writeStatus();
+    adopt(s.fault == StoreFault::None ? StoreFault::Other : s.fault,
+          "the stored log could not be read");
+    return false;
+  }
   const bool ok = st.set(PlayerSaves::kLogKey, json());
   const StoreStatus s = ok ? StoreStatus{} : st.writeStatus();
   adopt(ok ? StoreFault::None : (s.fault == StoreFault::None ? StoreFault::Other : s.fault),
@@ -253,6 +279,12 @@ bool MessageLog::store() {
 
 void MessageLog::storeLater() {
   auto& st = Engine::instance().store;
+  if (!keepUnread()) {
+    const StoreStatus s = st.writeStatus();
+    adopt(s.fault == StoreFault::None ? StoreFault::Other : s.fault,
+          "the stored log could not be read");
+    return;
+  }
   st.setLater(
       PlayerSaves::kLogKey, [text = json()] { return text; },
       [this, &st](bool ok) {

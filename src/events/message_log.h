@@ -81,12 +81,16 @@ class MessageLog {
  private:
   void load();
   void noteLanguages();  // shows languageNote when an entry's language is not the current one
+  // The stored log could not be read at the start: before anything is written over it, it is
+  // read again and kept under a dated key. False while that cannot be done (nothing is written).
+  bool keepUnread();
   void adopt(StoreFault fault, const std::string& detail);
 
   std::vector<LogEntry> entries_;
   int filter_ = kAll;
   bool pausedByPanel_ = false;  // the panel paused the game, so its close resumes it
   StoreFault fault_ = StoreFault::None;
+  bool unread_ = false;  // the stored log is still unread: never written over
   std::mutex laterMutex_;
   StoreFault laterFault_ = StoreFault::None;
   std::string laterDetail_;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/engine.h"
+#include "events/push_sent.h"
 #include "market/number_format.h"
 #include "market/release_tables.h"
 #include "market/reliz_game_script.h"
@@ -44,15 +45,37 @@ void RelizGameScript::loadNotes() {
   if (!text) return;
   std::string err;
   RatingNotes read;
-  if (fields::fromJson(*text, read, &err)) {
+  std::vector<std::string> wrong;
+  if (fields::fromJson(*text, read, &err, &wrong)) {
     notes = std::move(read);
-    return;
+    if (wrong.empty()) return;
+    // Read, but a value of the wrong kind took its fresh one: the text as it was is kept.
+    err = "values that do not fit:";
+    for (const auto& w : wrong) err += " " + w;
   }
-  // What cannot be read is kept once, not written over; the games lose only their reviews.
-  const std::string aside = std::string(RatingNotes::kKey) + ".aside";
-  if (st.get(aside) != text) PlayerSaves::instance().storeBeside(aside, *text);
-  log(std::string("RelizGameScript: unreadable ") + RatingNotes::kKey + " kept as " + aside + ": " +
-      err);
+  // What cannot be read whole is kept under a dated key of its own, never written over (the
+  // same text kept before is not copied again); the games lose only their reviews.
+  const std::string prefix = std::string(RatingNotes::kKey) + ".aside";
+  std::string aside;
+  for (const auto& k : st.keys())
+    if (k.rfind(prefix, 0) == 0 && st.get(k) == text) aside = k;
+  if (aside.empty()) {
+    aside = st.freeKey(prefix + "." + Engine::instance().system.now().stamp());
+    if (!PlayerSaves::instance().storeBeside(aside, *text)) aside.clear();
+  }
+  log(std::string("RelizGameScript: unreadable ") + RatingNotes::kKey + " kept as " +
+      (aside.empty() ? "nothing (the copy could not be written)" : aside) + ": " + err);
+  if (aside.empty()) return;
+  notesNotice = fillIn(L().SafetyTexts.ReviewsAside, {{"key", aside}});
+  // Told as the other keys' damage is: a message in the information column (and the log).
+  // After the screen is built: the information column may not be there yet.
+  Engine::instance().loop.after(
+      0.0,
+      [this] {
+        if (auto* push = PushSent::get())
+          push->SetSMS(L().ReviewTexts.Title, notesNotice, "", 0, 2.0f);
+      },
+      this);
 }
 
 void RelizGameScript::storeNotes() {

@@ -120,7 +120,8 @@ void RelizGameScript::rebuildTable() {
       .widget("ReviewClose", ReviewClose)
       .field("review", review)
       .field("reviewKept", reviewKept)
-      .field("notes", notes);
+      .field("notes", notes)
+      .field("notesNotice", notesNotice);
   for (std::size_t i = 0; i < ReviewLines.size(); ++i)
     table_.widget("ReviewLines[" + std::to_string(i) + "]", ReviewLines[i]);
   for (std::size_t i = 0; i < WorkerCreat.size(); ++i)

@@ -73,6 +73,7 @@ class RelizGameScript {
   RatingReview review;      // the numbers of the card on view
   bool reviewKept = false;  // the card on view has them (else it says they were not kept)
   RatingNotes notes;        // what the store key "RatingReviews" holds
+  std::string notesNotice;  // the reviews could not be read whole: where they are kept
   void retryNotes();        // with every write of the career: the reviews a failed write left
 
   // ---- history (history.cpp) ----

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/file_read.h"
 #include "engine/json.h"
 
 namespace pf {
@@ -23,40 +24,11 @@ bool endsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// The whole of a regular file of at most `limit` bytes; nullopt for anything else.
+// The whole of a regular file of at most `limit` bytes; nullopt for anything else (a FIFO
+// put in the synced folder is refused at once, never waited on).
 std::optional<std::string> readBounded(const std::string& path, std::size_t limit,
                                        std::string& why) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-  if (fd < 0) {
-    why = path + ": " + std::strerror(errno);
-    return std::nullopt;
-  }
-  struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) > limit) {
-    why = path + ": not a slot file, or larger than the slot may be";
-    ::close(fd);
-    return std::nullopt;
-  }
-  std::string text;
-  char buf[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      why = path + ": " + std::strerror(errno);
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    text.append(buf, static_cast<std::size_t>(n));
-    if (text.size() > limit) {  // it grew while we read
-      why = path + ": larger than the slot may be";
-      ::close(fd);
-      return std::nullopt;
-    }
-  }
-  ::close(fd);
-  return text;
+  return readRegularFile(path, limit, &why);
 }
 
 bool writeAll(int fd, const std::string& s) {
@@ -178,6 +150,20 @@ bool CloudSlot::write(const SlotData& data) {
   const std::string file = encode(data);
   const std::string target = path();
   const std::string temp = target + ".tmp" + std::to_string(::getpid());
+  // Uploads cut short (a kill between the write and the rename) left their temporary files:
+  // they go now, so the synced folder does not gather them.
+  {
+    const std::string stale = std::string(kName) + kExt + ".tmp";
+    std::vector<fs::path> old;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+      const std::string name = it->path().filename().string();
+      if (name.rfind(stale, 0) == 0 && name.size() > stale.size() &&
+          name.find_first_not_of("0123456789", stale.size()) == std::string::npos)
+        old.push_back(it->path());
+    }
+    for (const auto& p : old) fs::remove(p, ec);
+    ec.clear();
+  }
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) {
     problem_ = temp + ": " + std::strerror(errno);

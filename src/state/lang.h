@@ -366,6 +366,17 @@ struct stringStoreCheckTexts {
   std::string CloudFolderNotSaved;  // the cloud folder holds for this session only
 };
 
+// What the start menu and the warning tell about a store that was saved from loss: a foreign
+// log, a career taken from a backup, a store read from a copy, files of another user.
+// {why} the store's words, {path} a file, {key} a backup's key.
+struct stringSafetyTexts {
+  std::string SideFiles;     // the warning's reason: -wal/-shm belong to another user
+  std::string ForeignLog;    // a log of another database lay beside the store, moved aside
+  std::string FromBackup;    // the career goes on from a backup, the newest whole one
+  std::string FromCopy;      // the store could not be opened to write: shown from a copy
+  std::string ReviewsAside;  // the reviews could not be read and are kept under a key
+};
+
 struct Lang {
   std::string Later, Next, NewGame, WorkPlace, Settings, Save, nullNews;
   Texts infStartMenu = Texts(2);
@@ -417,6 +428,7 @@ struct Lang {
   stringOptionsTexts OptionsTexts;
   stringReviewTexts ReviewTexts;  // the rating's review card
   stringLanguageFileTexts LanguageFiles;
+  stringSafetyTexts SafetyTexts;
   stringStoreCheckTexts StoreChecks;
 };
 
@@ -537,6 +549,9 @@ PF_RECORD(pf::stringLanguageFileTexts, PF_FIELD(pf::stringLanguageFileTexts, Mis
 PF_RECORD(pf::stringStoreCheckTexts, PF_FIELD(pf::stringStoreCheckTexts, SalvagedPart),
   PF_FIELD(pf::stringStoreCheckTexts, RemoveFailed), PF_FIELD(pf::stringStoreCheckTexts, RestoreFailed),
   PF_FIELD(pf::stringStoreCheckTexts, CloudTakeFailed), PF_FIELD(pf::stringStoreCheckTexts, CloudFolderNotSaved));
+PF_RECORD(pf::stringSafetyTexts, PF_FIELD(pf::stringSafetyTexts, SideFiles),
+  PF_FIELD(pf::stringSafetyTexts, ForeignLog), PF_FIELD(pf::stringSafetyTexts, FromBackup),
+  PF_FIELD(pf::stringSafetyTexts, FromCopy), PF_FIELD(pf::stringSafetyTexts, ReviewsAside));
 PF_RECORD(pf::Lang,
   PF_FIELD(pf::Lang, Later), PF_FIELD(pf::Lang, Next), PF_FIELD(pf::Lang, NewGame),
   PF_FIELD(pf::Lang, WorkPlace), PF_FIELD(pf::Lang, Settings), PF_FIELD(pf::Lang, Save),
@@ -568,5 +583,5 @@ PF_RECORD(pf::Lang,
   PF_FIELD(pf::Lang, LogTexts), PF_FIELD(pf::Lang, DesktopTexts),
   PF_FIELD(pf::Lang, OptionsTexts),
   PF_FIELD(pf::Lang, ReviewTexts), PF_FIELD(pf::Lang, LanguageFiles),
-  PF_FIELD(pf::Lang, StoreChecks));
+  PF_FIELD(pf::Lang, SafetyTexts), PF_FIELD(pf::Lang, StoreChecks));
 // clang-format on

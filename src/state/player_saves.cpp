@@ -39,6 +39,8 @@ const char* faultName(StoreFault f) {
       return "open in another copy of the game";
     case StoreFault::Unusable:
       return "no store can be kept in its folder";
+    case StoreFault::SideFiles:
+      return "its files beside it belong to another user";
     case StoreFault::Other:
       return "write failed";
   }
@@ -69,6 +71,8 @@ PlayerSaves::PlayerSaves() {
       salvageKey_.clear();
     }
   }
+  // Of the careers the damaged file still held, the one furthest in the game goes on.
+  if (e.store.setAside()) takeLatestCareer(false);
   ReloadSave();
   table_.computed("warning", [this] { return quoted(saveWarning()); })
       .computed("fault", [this] { return quoted(faultName(fault_)); })
@@ -169,9 +173,16 @@ void PlayerSaves::ReloadSave() {
     // Never overwrite what we could not read: keep it aside, tell the player, start afresh.
     std::string key;
     if (keepAside(*text, key)) {
+      e.log.line("PlayerSaves: unreadable SavesGame kept as " + key + ": " + err);
+      // A whole backup goes on rather than a fresh career.
+      if (takeLatestCareer(true)) {
+        ReloadSave();
+        notice_ = Notice::Unreadable;
+        noticeKey_ = key, noticeWhy_ = err;
+        return;
+      }
       notice_ = Notice::Unreadable;
       noticeKey_ = key, noticeWhy_ = err;
-      e.log.line("PlayerSaves: unreadable SavesGame kept as " + key + ": " + err);
     } else {
       notice_ = Notice::AsideFailed;
       noticeWhy_ = err;
@@ -185,6 +196,39 @@ void PlayerSaves::ReloadSave() {
   }
   sv = std::move(fresh);
   store();
+}
+
+bool PlayerSaves::takeLatestCareer(bool unreadable) {
+  auto& e = Engine::instance();
+  auto& st = e.store;
+  std::string bestKey, bestText;
+  long bestDate = -1;
+  const std::optional<std::string> current = st.get(kKey);
+  for (const auto& key : st.keys()) {
+    const bool own = key == kKey;
+    if (!own && key.rfind(kMonthPrefix, 0) != 0 && key.rfind(kAsidePrefix, 0) != 0) continue;
+    auto text = own ? current : st.get(key);
+    Save s;
+    if (!text || !fields::fromJson(*text, s) || s.tutors.size() == 0 || !s.tutors[0]) continue;
+    const long date = (static_cast<long>(s.year) * 13 + s.mouth) * 32 + s.day;
+    // The career itself wins a tie; among copies, the newest key.
+    if (date > bestDate || (date == bestDate && own)) {
+      bestDate = date, bestKey = key, bestText = std::move(*text);
+    }
+  }
+  if (bestKey.empty() || bestKey == kKey) return false;
+  // What was the career is kept first, unless it is a copy of the one going on.
+  if (current && *current != bestText && !unreadable) {
+    std::string kept;
+    if (!keepAside(*current, kept)) return false;
+  }
+  if (!st.set(kKey, bestText)) {
+    adopt(st.writeStatus());
+    return false;
+  }
+  fromBackupKey_ = bestKey;
+  e.log.line("PlayerSaves: the career continues from " + bestKey);
+  return true;
 }
 
 void PlayerSaves::SortirovkaTematika() {
@@ -308,10 +352,7 @@ bool PlayerSaves::restore(const std::string& key) {
   Save probe;
   if (!text || !fields::fromJson(*text, probe)) return false;
   // The career being replaced is kept like any other, so that a restore can be undone.
-  if (auto current = e.store.get(kKey)) {
-    std::string kept;
-    if (!keepAside(*current, kept)) return false;
-  }
+  if (!keepCareerAside()) return false;
   if (!e.store.set(kKey, *text)) {
     adopt(e.store.writeStatus());
     return false;
@@ -319,6 +360,14 @@ bool PlayerSaves::restore(const std::string& key) {
   e.log.line("PlayerSaves: the career was restored from " + key);
   ReloadSave();
   return true;
+}
+
+bool PlayerSaves::keepCareerAside() {
+  bool failed = false;
+  auto current = Engine::instance().store.get(kKey, &failed);
+  if (failed) return false;
+  std::string kept;
+  return !current || keepAside(*current, kept);
 }
 
 void PlayerSaves::checkStore() {
@@ -375,6 +424,11 @@ std::string PlayerSaves::saveWarning() const {
     default:
       break;
   }
+  std::string side;
+  if (fault_ == StoreFault::SideFiles) {
+    side = fill(L().SafetyTexts.SideFiles, "{why}", faultDetail_);
+    why = &side;
+  }
   // A store that refuses every write does not get better by trying again.
   const bool retries =
       fault_ != StoreFault::OpenElsewhere && fault_ != StoreFault::Unusable && !holdWrites_;
@@ -391,7 +445,14 @@ std::string PlayerSaves::storeNotice() const {
       text += " " +
               fill(salvageWhole_ ? t.Salvaged : L().StoreChecks.SalvagedPart, "{key}", salvageKey_);
   }
+  const auto& safety = L().SafetyTexts;
+  if (const auto& log = st.logAside())
+    text += (text.empty() ? "" : "\n\n") + fill(safety.ForeignLog, "{path}", log->path);
+  if (!fromBackupKey_.empty())
+    text += (text.empty() ? "" : "\n\n") + fill(safety.FromBackup, "{key}", fromBackupKey_);
   const StoreStatus s = st.writeStatus();
+  if (st.detached())
+    text += (text.empty() ? "" : "\n\n") + fill(safety.FromCopy, "{why}", s.detail);
   if (fault_ == StoreFault::OpenElsewhere)
     text += (text.empty() ? "" : "\n\n") + t.Elsewhere;
   else if (fault_ == StoreFault::Unusable)

@@ -89,9 +89,16 @@ class PlayerSaves {
   // Makes the backup under `key` the career: the current one is kept aside first. False, with
   // nothing changed, when a step fails.
   bool restore(const std::string& key);
+  // Keeps the stored career under a new backup key before another takes its place (the
+  // cloud's). True when it is kept, or when there is none.
+  bool keepCareerAside();
 
  private:
   PlayerSaves();
+  // Makes the whole career with the latest in-game date among the career and its copies the
+  // career (the one it replaces kept aside first, unless `unreadable`: kept already). True
+  // when another one took its place.
+  bool takeLatestCareer(bool unreadable);
   // Keeps `text` under a new dated key; false when it could not be written.
   bool keepAside(const std::string& text, std::string& key);
   void adopt(StoreStatus status);   // the career's newest write outcome
@@ -102,6 +109,7 @@ class PlayerSaves {
   Notice notice_ = Notice::None;
   std::string noticeKey_, noticeWhy_;
   std::string salvageKey_;
+  std::string fromBackupKey_;  // the copy the career was taken from at the start, or empty
   bool salvageWhole_ = false;  // the salvaged text reads as a career (else only part of one)
   int monthYear_ = -1, monthMouth_ = -1;  // the month whose start was last kept  // where the
                                           // career found in a set-aside store file was kept

@@ -128,6 +128,14 @@ void StartMenu::SelectSave() {
   // Anything but a shown, usable cloud career would write a stale or empty record over this one.
   if (cloudState != CloudSaveState::Success || !PanelsCloudSave[0].visible()) return;
   auto& e = Engine::instance();
+  // The career on this device is kept aside first, as a restore does: taking the cloud's can
+  // be undone.
+  if (!PlayerSaves::instance().keepCareerAside()) {
+    const std::string why = e.store.writeStatus().detail;
+    e.log.line("StartMenu: the career on this device could not be kept aside (" + why + ")");
+    tell(fillIn(L().StoreChecks.CloudTakeFailed, {{"why", why}}));
+    return;
+  }
   if (!e.store.set(PlayerSaves::kKey, fields::toJson(CloudSave))) {
     const std::string why = e.store.writeStatus().detail;
     e.log.line("StartMenu: the cloud career could not be stored (" + why + ")");

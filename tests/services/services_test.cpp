@@ -311,3 +311,36 @@ TEST(RemoteSettings, TheFileBesideTheStoreBringsTheUpdateNoticeAndABrokenOneNoth
 
 }  // namespace
 }  // namespace pf
+
+namespace pf {
+namespace {
+
+// Taking the cloud's career keeps the one on this device aside first, as a restore does.
+TEST(CloudSave, TakingTheCloudCareerKeepsThisDevicesAside) {
+  Place place("take");
+  const std::string cloud = place / "cloud";
+  fs::create_directories(cloud);
+  SocialManager::configure(servicesFor(place / "store.sqlite", "", cloud));
+  TestGame g(1, PF_SOURCE_DATA_DIR, place / "store.sqlite");
+  g.newCareer("Домосед");
+  g.sv().versionSave = 1;
+  g.session.game()->writeBack();
+  const std::string local = g.engine.store.get("SavesGame").value_or("");
+  Save other = g.sv();
+  other.namePlayer = "Облачный";
+  openMenu(g);
+  ASSERT_TRUE(SocialManager::instance().slot().write({fields::toJson(other), "", 1}));
+  g.session.menu()->Setting(true);
+  g.frames(0.016f, 2);
+  ASSERT_EQ(g.session.menu()->cloudState, CloudSaveState::Success);
+  g.session.menu()->SelectSave();
+  g.frames(0.016f, 2);
+  EXPECT_EQ(g.sv().namePlayer, "Облачный");
+  bool kept = false;
+  for (const auto& k : g.engine.store.keys())
+    kept = kept || (k.rfind(PlayerSaves::kAsidePrefix, 0) == 0 && g.engine.store.get(k) == local);
+  EXPECT_TRUE(kept);
+}
+
+}  // namespace
+}  // namespace pf

@@ -20,6 +20,11 @@ namespace {
 // (safe in a handler) makes that read return at once; a read already waiting wakes up because
 // the handler is installed without SA_RESTART.
 extern "C" void onStopSignal(int sig) {
+  // A second signal before the first was acted on: whatever holds the runner up, it ends now.
+  if (pf::Runner::stopRequested()) {
+    signal(sig, SIG_DFL);
+    raise(sig);
+  }
   pf::Runner::requestStop(sig);
   close(STDIN_FILENO);
 }

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/fields.h"
+#include "engine/file_read.h"
 #include "events/message_log.h"
 #include "events/push_sent.h"
 #include "game/game.h"
@@ -93,10 +94,37 @@ Runner::~Runner() {
 void Runner::requestStop(int signal) { g_stopSignal.store(signal); }
 bool Runner::stopRequested() { return g_stopSignal.load() != 0; }
 
+namespace {
+// One line of at most `max` bytes (without its end); false at the end of the input or on a
+// longer line (`tooLong`), which is never held whole: a line without end from a device
+// would grow without limit.
+bool boundedLine(std::istream& in, std::string& text, std::size_t max, bool& tooLong) {
+  text.clear();
+  tooLong = false;
+  // As getline does: what was printed is out before the runner waits for its next line.
+  if (in.tie()) in.tie()->flush();
+  std::streambuf* buf = in.rdbuf();
+  for (;;) {
+    const int c = buf->sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      in.setstate(std::ios::eofbit);
+      return !text.empty();
+    }
+    if (c == '\n') return true;
+    if (text.size() == max) {
+      tooLong = true;
+      return false;
+    }
+    text.push_back(static_cast<char>(c));
+  }
+}
+}  // namespace
+
 int Runner::run(std::istream& script, std::ostream& err) {
   std::string text;
   int n = 0;
-  while (!stopRequested() && std::getline(script, text)) {
+  bool tooLong = false;
+  while (!stopRequested() && boundedLine(script, text, kMaxLine, tooLong)) {
     ++n;
     auto why = line(text);
     if (!why.empty()) {
@@ -104,6 +132,11 @@ int Runner::run(std::istream& script, std::ostream& err) {
       err << "error: " << n << ": " << why << "\n";
       return 2;
     }
+  }
+  if (tooLong) {
+    out_.flush();
+    err << "error: " << n + 1 << ": a line longer than " << kMaxLine << " bytes\n";
+    return 2;
   }
   // The script's end closes the program: the record is written back as the window writes it
   // when it closes.
@@ -228,11 +261,10 @@ std::string Runner::doStore(const std::string& rest) {
   if (sub == "set-file") {
     auto [key, path] = split(args);
     if (key.empty() || path.empty()) return "store set-file needs KEY PATH";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "cannot read '" + path + "'";
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (!st.set(key, ss.str()))
+    std::string why;
+    const auto bytes = readRegularFile(path, kMaxSetFile, &why);
+    if (!bytes) return "cannot read " + why;
+    if (!st.set(key, *bytes))
       return "store set-file: the store refused it (" + st.writeStatus().detail + ")";
     return {};
   }

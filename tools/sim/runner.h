@@ -14,6 +14,11 @@ namespace pf {
 
 class Runner {
  public:
+  // The longest script line: a recorded eleven-year career writes about 31 KB on one line, so
+  // this leaves it thirty times the room and still bounds a line without end.
+  static constexpr std::size_t kMaxLine = 1u << 20;
+  // The longest file `store set-file` reads.
+  static constexpr std::size_t kMaxSetFile = 64u << 20;
   struct Options {
     std::uint64_t seed = 1;
     std::string dataDir = "data";

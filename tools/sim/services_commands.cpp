@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/fields.h"
+#include "engine/file_read.h"
 #include "engine/json.h"
 #include "runner.h"
 #include "services/ad_manager.h"
@@ -129,11 +130,10 @@ std::string Runner::doServices(const std::string& cmd, const std::string& rest) 
     std::string text = args;
     if (sub == "set-file") {
       if (args.empty()) return "cloud set-file needs PATH";
-      std::ifstream in(args, std::ios::binary);
-      if (!in) return "cannot read '" + args + "'";
-      std::ostringstream ss;
-      ss << in.rdbuf();
-      text = ss.str();
+      std::string why;
+      const auto bytes = readRegularFile(args, CloudSlot::kMaxFile, &why);
+      if (!bytes) return "cannot read " + why;
+      text = *bytes;
     }
     if (!slot.write(SlotData{text, "Saved at the runner", 0}))
       return "cloud " + sub + ": " + slot.problem();
