@@ -189,7 +189,9 @@ void drawGame() {
   drawCardView();
   blockInput(wasBlocked);
   drawNews();
+  drawEpilogue();
   drawTutorial();
+  drawCelebration();
   drawSponsorCard();
 }
 
