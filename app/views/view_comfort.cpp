@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "render/icons.h"
+#include "state/lang_manager.h"
 #include "ui/celebration.h"
 #include "ui/epilogue.h"
 #include "views/view_shell.h"
@@ -95,6 +96,35 @@ void drawEpilogue() {
   }
   in.cutTop(dp(8));
   button(e->goOnButton, in.cutTop(dp(50)), ButtonOpts{kAccent, kWhite, 14, 17, "▶", {}});
+}
+
+bool confirmOnTop() { return engine().ops.confirmation.card.visible(); }
+
+void drawConfirmation() {
+  pf::ui::Confirmation& c = engine().ops.confirmation;
+  if (!c.card.visible()) return;
+  dim();
+  const Rect s = screenRect();
+  const auto& t = pf::L().ComfortTexts;
+  const float w = std::min(s.w - dp(48), dp(360));
+  const TextOpts head{.sizeDp = 19, .color = kInk, .align = 1, .bold = true};
+  const TextOpts q{.sizeDp = 16, .color = kInk, .align = 1};
+  const std::string question = shownAmount(c.question.text);
+  const float hh = textHeight(t.ConfirmTitle, w - dp(36), head);
+  const float qh = textHeight(question, w - dp(36), q);
+  Rect box = s.centered(w, dp(18) + dp(52) + dp(10) + hh + dp(8) + qh + dp(18) + dp(50) + dp(18));
+  card(box, kPaper, 20);
+  Rect in = box.inset(dp(18));
+  glyph("❓", in.cutTop(dp(52), dp(10)).centered(dp(48), dp(48)));
+  label(t.ConfirmTitle, in.cutTop(hh, dp(8)), head);
+  label(question, in.cutTop(qh, dp(18)), q);
+  Rect row = in.cutTop(dp(50));
+  ButtonOpts yes{kDanger, kWhite, 14, 17, "✔️", t.ConfirmYes};
+  yes.ownLabel = false;
+  ButtonOpts no{kGrey, kWhite, 14, 17, "✖️", t.ConfirmNo};
+  no.ownLabel = false;
+  button(c.yes, row.column(0, 2, dp(14)), yes);
+  button(c.no, row.column(1, 2, dp(14)), no);
 }
 
 }  // namespace pfapp

@@ -187,10 +187,12 @@ void drawGame() {
   drawReviewCard();
   blockInput(wasBlocked || newsOnTop());
   drawCardView();
-  blockInput(wasBlocked);
+  blockInput(wasBlocked || confirmOnTop());
   drawNews();
   drawEpilogue();
   drawTutorial();
+  blockInput(wasBlocked);
+  drawConfirmation();
   drawCelebration();
   drawSponsorCard();
 }

@@ -69,6 +69,9 @@ void drawSponsorCard();     // view_sponsor.cpp: a rewarded video, over everythi
 void drawCelebration();
 void drawEpilogue();
 bool epilogueOnTop();
+// view_comfort.cpp: the confirming card before a big spend or a removal, over everything
+void drawConfirmation();
+bool confirmOnTop();
 // view_review.cpp: the rating's review card, over the main screen and the statistics panel
 void drawReviewCard();
 bool reviewOnTop();

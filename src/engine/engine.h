@@ -61,6 +61,8 @@ class Engine {
 
  private:
   int requestedScreen_ = -1;
+  Inspector confirmTable_;  // the confirming card, as "Confirm.<widget>"
+  CatalogToken confirmToken_;
 };
 
 // Tells the player why the operation being run did nothing (the engine's shared notice).

@@ -81,6 +81,15 @@ ui::PressResult Operations::press(const ui::Button& b) {
     refuse(b.refusal);
     return ui::PressResult::NotInteractable;
   }
+  if (&b == &confirmation.yes) {
+    closeConfirmation();
+  } else if (!b.confirm.empty()) {
+    confirmation.question.text = b.confirm;
+    confirmation.yes.op = b.op;
+    confirmation.yes.args = b.args;
+    confirmation.card.active = true;
+    return ui::PressResult::Pressed;
+  }
   return call(b.op, b.args).ok ? ui::PressResult::Pressed : ui::PressResult::Failed;
 }
 

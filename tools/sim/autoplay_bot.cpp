@@ -27,6 +27,10 @@ Bot::Bot(Engine& e) : engine_(e) {}
 
 bool Bot::press(const ui::Button& b) {
   if (engine_.ops.press(b) != ui::PressResult::Pressed) return false;
+  // A press that asks first is confirmed, as the player who chose it would.
+  if (engine_.ops.confirmation.card.visible() &&
+      engine_.ops.press(engine_.ops.confirmation.yes) != ui::PressResult::Pressed)
+    return false;
   ++n.presses;
   return true;
 }
