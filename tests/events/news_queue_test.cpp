@@ -109,7 +109,7 @@ TEST(NewsQueue, StudioOfferIsPostedOnceWithEnoughMoneyAndCanBePutOff) {
             "площядку для начала деятельности, как большая студия!\n\nПриятная обстановка, полное "
             "спокойствие, хороший район!\n<color=#1A7EA7>Ты согласен подписать договор?</color>"
             // and our line of what the studio costs, now and each month
-            "\n\n<color=#B23A3A>Аренда стоит 325000 сразу, затем 4600 в месяц за здание и "
+            "\n\n<color=#B23A3A>Аренда стоит 325\u00A0000 сразу, затем 4\u00A0600 в месяц за здание и "
             "зарплаты сотрудников.</color>");
   EXPECT_EQ(g.sv().delayStudioDelay, -1);
   g.frames(1.0f, 2);

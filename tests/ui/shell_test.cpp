@@ -128,7 +128,7 @@ TEST(ShellPlace, WithoutStudioTheButtonPostsTheNoticeOrTheOffer) {
   const News offer = s.push()._newpaper[0];
   EXPECT_EQ(offer.NewsTE.rfind(fillIn(L().Messages.Offers.Studio, {{"name", "Вера"}}) + "\n\n", 0),
             0u);
-  EXPECT_NE(offer.NewsTE.find("325000 сразу, затем 4600 в месяц"), std::string::npos);
+  EXPECT_NE(offer.NewsTE.find("325\u00A0000 сразу, затем 4\u00A0600 в месяц"), std::string::npos);
   EXPECT_EQ(offer.IdPanel, 2);
   EXPECT_EQ(offer.IdPress, 3);
   EXPECT_EQ(offer.Time, 2);
