@@ -147,5 +147,20 @@ TEST(HoldRepeat, AHeldThemeResearchesToItsEndAndStops) {
   EXPECT_TRUE(MenuManager::instance().JobsB);
 }
 
+TEST(HoldRepeat, AHeldSkillPlusSpendsPointAfterPoint) {
+  TestGame g;
+  g.newCareer();
+  auto& sv = g.sv();
+  sv.op = 3;
+  ASSERT_TRUE(g.engine.ops.call("MenuManager.ZnaniePanel", {}).ok);
+  const ui::Button& plus = ZnaniaScript::instance().HarBut[0];
+  ASSERT_TRUE(plus.visible() && plus.repeat);
+  const std::string before = ZnaniaScript::instance().HarTE[0].text;
+  HoldRepeat hold;
+  for (int frame = 0; frame < 300; ++frame) holdPress(plus, hold, true, 1.0f / 60);
+  EXPECT_EQ(sv.op, 0);  // three points, one hold
+  EXPECT_EQ(ZnaniaScript::instance().HarTE[0].text, std::to_string(std::stoi(before) + 3));
+}
+
 }  // namespace
 }  // namespace pf
