@@ -2,6 +2,8 @@
 // stage's cost, the three phase sliders with their hints and the share bar, the engine
 // functions that can be bought into the stage, the worker plan of an AAA game, and next.
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -22,10 +24,33 @@ using namespace palette;
 // The three phases' colours, as the worker page paints them.
 std::uint32_t phaseColor(int j) { return pf::MiniIndi::PanelWorkerCol[std::clamp(j, 0, 2)]; }
 
-std::string percent(float v) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%.0f%%", static_cast<double>(v));
-  return buf;
+// Shares shown whole that still add up to 100: each is rounded down, then the points left go
+// to the largest remainders (22.4 / 49.6 / 28.0 shows 22 / 50 / 28, not 22 / 50 / 29 = 101).
+std::array<int, 3> wholeShares(const float (&v)[3]) {
+  std::array<int, 3> out{};
+  std::array<float, 3> rest{};
+  float sum = 0;
+  for (int i = 0; i < 3; ++i) {
+    const float x = std::max(0.0f, v[i]);
+    sum += x;
+    out[static_cast<std::size_t>(i)] = static_cast<int>(std::floor(x));
+    rest[static_cast<std::size_t>(i)] = x - std::floor(x);
+  }
+  // Only shares that are meant to make a whole are evened out.
+  if (std::fabs(sum - 100) > 1.5f) {
+    for (int i = 0; i < 3; ++i)
+      out[static_cast<std::size_t>(i)] = static_cast<int>(std::lround(std::max(0.0f, v[i])));
+    return out;
+  }
+  int left = 100 - (out[0] + out[1] + out[2]);
+  while (left-- > 0) {
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < 3; ++i)
+      if (rest[i] > rest[best]) best = i;
+    ++out[best];
+    rest[best] = -1;
+  }
+  return out;
 }
 
 // Which of the three stages this is: three segments, the current one lit.
@@ -85,7 +110,8 @@ void shareBar(pf::MiniIndi& m, Rect r) {
                     x2 < bar.right() - 1 ? ImDrawFlags_RoundCornersLeft : 0);
   dl->AddRectFilled(bar.min(), ImVec2(x1, bar.bottom()), rgba(phaseColor(0)), bar.h * 0.5f,
                     ImDrawFlags_RoundCornersLeft);
-  const float shares[3] = {m.Proc1, m.Proc2, m.Proc3};
+  const float raw[3] = {m.Proc1, m.Proc2, m.Proc3};
+  const std::array<int, 3> shares = wholeShares(raw);
   for (int i = 0; i < 3; ++i) {
     Rect cell = r.top(dp(22)).column(i, 3, dp(6));
     dl->AddCircleFilled(ImVec2(cell.x + dp(5), cell.center().y), dp(5), rgba(phaseColor(i)), 12);
@@ -94,7 +120,8 @@ void shareBar(pf::MiniIndi& m, Rect r) {
     if (!name.visible()) continue;
     // The share always shows whole; the name takes what is left and ends in "…" if it must.
     const TextOpts o{.sizeDp = 13, .valign = 1, .wrap = false, .ellipsis = true};
-    const std::string share = "<color=#FFFFFFA0>" + percent(shares[i]) + "</color>";
+    const std::string share =
+        "<color=#FFFFFFA0>" + std::to_string(shares[static_cast<std::size_t>(i)]) + "%</color>";
     const Rect pct = cell.cutRight(std::min(cell.w, textWidth(share, o)), dp(4));
     label(share, pct, o);
     label(name.text, cell, o);

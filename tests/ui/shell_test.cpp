@@ -173,6 +173,10 @@ TEST(ShellPlace, WithStudioTheViewSwitchesBehindTheOverlay) {
                                m.paramPanels[2].active}),
             (std::vector<bool>{false, false, true}));
   EXPECT_EQ(m.studioLvlText.text, "2");
+  // The badge counts the upgrades: building 2 at its third level is the studio's level 4.
+  sv.Studio.LVL = 0, sv.Studio.Number = 1, sv.Studio.Stage = 2;
+  m.ChekButtonStudio();
+  EXPECT_EQ(m.studioLvlText.text, "4");
   EXPECT_EQ(m.studioNameText.text, "Ёжик");
   EXPECT_TRUE(m.changePanel.active);
   s.g.frames(0.5f);
