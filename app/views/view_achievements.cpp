@@ -72,8 +72,9 @@ void achievementsPage(Achivment& a, Rect r) {
                           .valign = 1,
                           .bold = true,
                           .wrap = false};
-    const float stateW = std::min(top.w * 0.5f, widthOf(row.state.text, stateO.sizeDp));
-    text(row.state, top.cutRight(stateW, dp(8)), stateO);
+    const std::string state = shownAmount(row.state.text);
+    const float stateW = std::min(top.w * 0.5f, widthOf(state, stateO.sizeDp));
+    if (row.state.visible()) label(state, top.cutRight(stateW, dp(8)), stateO);
     dl->PushClipRect(top.min(), top.max(), true);
     text(row.name, top, nameO);
     dl->PopClipRect();
