@@ -93,6 +93,23 @@ TEST(KeyboardPlay, EscapeBacksOutOfWhatLiesOnTopAndNothingReachesUnderIt) {
   EXPECT_FALSE(k.menu().ShopB);
 }
 
+// The confirming card: no key reaches under it, Escape answers no and nothing is done.
+TEST(KeyboardPlay, TheConfirmingCardTakesEscapeAsNo) {
+  Keys k;
+  int calls = 0;
+  k.g.engine.ops.add("Test.Remove", [&calls] { ++calls; });
+  ui::Button remove;
+  remove.op = "Test.Remove", remove.confirm = "Убрать?";
+  ASSERT_EQ(k.g.engine.ops.press(remove), ui::PressResult::Pressed);
+  ASSERT_TRUE(k.g.engine.ops.confirmation.card.visible());
+  for (Key key : {Key::Digit1, Key::Digit7, Key::Space}) EXPECT_EQ(keyButton(key), nullptr);
+  EXPECT_EQ(pressKey(Key::Escape), ui::PressResult::Pressed);
+  EXPECT_FALSE(k.g.engine.ops.confirmation.card.visible());
+  EXPECT_EQ(calls, 0);
+  EXPECT_NE(keyButton(Key::Digit1), nullptr);  // the bar answers again
+  k.g.engine.ops.remove("Test.Remove");
+}
+
 TEST(KeyboardPlay, OnTheStartMenuOnlyEscapeMeansSomething) {
   TestGame g;
   g.session.openMenu();
