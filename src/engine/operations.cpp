@@ -83,8 +83,11 @@ ui::PressResult Operations::press(const ui::Button& b) {
   }
   if (&b == &confirmation.yes) {
     closeConfirmation();
-  } else if (!b.confirm.empty()) {
-    confirmation.question.text = b.confirm;
+  } else if (std::string q = !b.confirm.empty()             ? b.confirm
+                             : b.price > 0 && spendQuestion ? spendQuestion(b)
+                                                            : std::string();
+             !q.empty()) {
+    confirmation.question.text = std::move(q);
     confirmation.yes.op = b.op;
     confirmation.yes.args = b.args;
     confirmation.card.active = true;

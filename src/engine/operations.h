@@ -63,6 +63,9 @@ class Operations {
   // the one a recorded session replays; "no" calls "Confirm.No".
   ui::Confirmation confirmation;
   void closeConfirmation() { confirmation.card.active = false; }
+  // The question a press with a price asks first when its button asks nothing of its own (the
+  // game screen sets it: big spends); empty: the press goes ahead.
+  std::function<std::string(const ui::Button&)> spendQuestion;
   bool has(const std::string& name) const { return ops_.count(name) != 0; }
   const Op* find(const std::string& name) const;
   void remove(const std::string& name) { ops_.erase(name); }
