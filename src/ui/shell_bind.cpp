@@ -128,7 +128,6 @@ void MenuManager::bindShell() {
   musicToken_ = e.loop.onFrame(FrameSlot::Screen, [this](const Frame&) {
     musicFrame();
     ChekButtonCreat();
-    UpdateSpeedButton();  // the language may change under it
   });
 }
 
