@@ -389,7 +389,14 @@ bool button(const pf::ui::Button& b, Rect r, const ButtonOpts& o) {
   // A shortcut key says so in the tooltip, under the button's own tip.
   std::string tip(o.tip);
   if (const auto key = g_keys.of(b)) {
-    const std::string line = pf::fillIn(pf::L().OptionsTexts.Key, {{"key", pf::keyCaption(*key)}});
+    // The control first, then its key: "Freelance jobs — key 1". Key 7 is "back" while a panel
+    // is open, and named so.
+    const auto& t = pf::L().ComfortTexts;
+    const int at = *key == pf::Key::Digit7 && b.op == "MenuManager.BackPanels"
+                       ? static_cast<int>(pf::Key::Escape)
+                       : static_cast<int>(*key);
+    const std::string line = pf::fillIn(
+        t.KeyTip, {{"control", pf::textAt(t.KeyNames, at)}, {"key", pf::keyCaption(*key)}});
     tip = tip.empty() ? line : tip + "\n" + line;
   }
   if (!tip.empty()) {

@@ -72,13 +72,15 @@ void achievementsPage(Achivment& a, Rect r) {
                           .valign = 1,
                           .bold = true,
                           .wrap = false};
-    const float stateW = std::min(top.w * 0.5f, widthOf(row.state.text, stateO.sizeDp));
-    text(row.state, top.cutRight(stateW, dp(8)), stateO);
+    const std::string state = shownAmount(row.state.text);
+    const float stateW = std::min(top.w * 0.5f, widthOf(state, stateO.sizeDp));
+    if (row.state.visible()) label(state, top.cutRight(stateW, dp(8)), stateO);
     dl->PushClipRect(top.min(), top.max(), true);
     text(row.name, top, nameO);
     dl->PopClipRect();
     Rect bar = c.bottomPart(barH);
-    text(row.inf, c, infO);
+    // Amounts grouped as in the top bar.
+    if (row.inf.visible()) label(shownAmount(row.inf.text), c, infO);
     if (!done && i < progress.size() && i < targets.size() && targets[i].steps > 0) {
       const double f = std::clamp(
           static_cast<double>(progress[i].Vaule) / static_cast<double>(targets[i].steps), 0.0, 1.0);
@@ -129,8 +131,9 @@ void rankingPage(Achivment& a, Rect r) {
       dl->PushClipRect(name.min(), name.max(), true);
       if (stats) text(stats->nameText, name, nameO);
       dl->PopClipRect();
-      text(a.FansPlayerLeaders, c,
-           {.sizeDp = 13, .color = kAccent, .valign = 1, .bold = true, .wrap = false});
+      if (a.FansPlayerLeaders.visible())
+        label(shownAmount(a.FansPlayerLeaders.text), c,
+              {.sizeDp = 13, .color = kAccent, .valign = 1, .bold = true, .wrap = false});
     } else {
       const auto& l = a.Leaders[static_cast<std::size_t>(i)];
       text(l.LeadersTE, rank, rankO);
@@ -141,7 +144,7 @@ void rankingPage(Achivment& a, Rect r) {
       dl->PopClipRect();
       const auto fans = Achivment::LeaderCol[static_cast<std::size_t>(i)];
       glyph("❤️", c.cutLeft(dp(14), dp(4)).centered(dp(14), dp(14)));
-      label(std::to_string(fans), c,
+      label(shownAmount(std::to_string(fans)), c,
             {.sizeDp = 13, .color = kInkSoft, .valign = 1, .bold = true, .wrap = false});
     }
   }

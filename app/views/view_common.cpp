@@ -15,6 +15,7 @@ namespace pfapp {
 
 bool newsOnTop() {
   if (const auto* p = pf::PushSent::get(); p && p->Fons.visible()) return true;
+  if (epilogueOnTop() || confirmOnTop()) return true;
   if (const auto* t = pf::Tutors::get())
     for (const auto& root : t->TutorArray)
       if (root.visible()) return true;

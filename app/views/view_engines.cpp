@@ -67,6 +67,14 @@ void engineList(const EngineBuilder& e, Rect r) {
   if (e.CreatNewEng.visible())
     button(e.CreatNewEng, r.cutBottom(dp(50), dp(10)),
            ButtonOpts{.fill = kAccent, .glyph = "➕", .caption = w.NewEngine});
+  if (e.starsNote.visible() && !e.starsNote.text.empty()) {
+    // What the star figure means, above the new-engine button.
+    const TextOpts o{.sizeDp = 12, .color = kInkSoft};
+    const float h = textHeight(e.starsNote.text, r.w - dp(16), o);
+    Rect note = r.cutBottom(h + dp(12), dp(8));
+    card(note, 0xF3F5FAFF, 10, false);
+    text(e.starsNote, note.inset(dp(8), dp(6)), o);
+  }
   const float rowH = dp(72), gap = dp(8);
   int shown = 0;
   for (const auto& b : e.PanelBlocEngien) shown += b.block.visible() ? 1 : 0;
@@ -219,6 +227,12 @@ void builder(EngineBuilder& e, Rect r) {
     glyph("🔬", pic);
     tooltip(pic, pf::L().HelpTexts.Sience);
   }
+  // The whole bill and the research it needs, and a shortfall told from the first step on.
+  const TextOpts planO{.sizeDp = 12, .color = kInkSoft};
+  if (e.billPlan.visible())
+    text(e.billPlan, r.cutTop(textHeight(e.billPlan.text, r.w, planO), dp(6)), planO);
+  if (e.sienceShort.visible())
+    text(e.sienceShort, r.cutTop(textHeight(e.sienceShort.text, r.w, planO), dp(8)), planO);
   if (e.CreatParametr[0].visible())
     iconPage(e, r);
   else if (e.CreatParametr[1].visible())

@@ -156,7 +156,10 @@ void drawGame() {
   const float joke = jokeLine(L.middle);
   Rect mid = L.middle.inset(dp(8), dp(8));
   L.work = mid.cutBottom(dp(86), dp(8));
-  mid.cutTop(std::max(0.0f, joke - dp(8)));
+  // In the studio the cards start under the studio's sign (40 dp down, 30 dp tall), never on it.
+  const pf::MenuManager* shell = pf::MenuManager::get();
+  const float sign = shell && shell->isStudio && shell->studioScreen.visible() ? dp(74) : 0;
+  mid.cutTop(std::max({0.0f, joke - dp(8), sign - dp(8)}));
   L.column = mid.leftPart(std::min(mid.w * 0.46f, dp(210)));
 
   drawWorkBalls(L.figure);
@@ -190,9 +193,13 @@ void drawGame() {
   drawReviewCard();
   blockInput(wasBlocked || newsOnTop());
   drawCardView();
-  blockInput(wasBlocked);
+  blockInput(wasBlocked || confirmOnTop());
   drawNews();
+  drawEpilogue();
   drawTutorial();
+  blockInput(wasBlocked);
+  drawConfirmation();
+  drawCelebration();
   drawSponsorCard();
 }
 

@@ -49,14 +49,17 @@ void avatarChange(pf::PlayerStats& ps) {
     row.h = cell;
     const Rect c = row.column(i % cols, cols, gap);
     const bool chosen = ps.avatarHighlights[k].color == ps.highlightColor[1];
+    // The chosen face stands out (a full green plate and a check), never paler than the others.
     button(ps.avatarChoices[k], c,
-           ButtonOpts{chosen ? 0xDFF3E6FFu : 0xE9EBF2FFu, kInk, 16, 12, nullptr, " "});
+           ButtonOpts{chosen ? 0x9FDDB4FFu : 0xE9EBF2FFu, kInk, 16, 12, nullptr, " "});
     if (ps.avatarHighlights[k].visible())
       dl->AddRect(c.min(), c.max(), rgba(chosen ? ps.avatarHighlights[k].color : 0xC5CAD6FFu),
                   dp(16), 0, dp(chosen ? 4 : 2));
     if (const Icon* icon = iconFor("avatar", i))
       Icons::instance().drawIcon(dl, *icon, c.inset(cell * 0.16f).min(),
                                  c.inset(cell * 0.16f).max());
+    if (chosen)
+      glyph("✅", Rect{c.right() - cell * 0.3f, c.y + cell * 0.04f, cell * 0.26f, cell * 0.26f});
   }
   // The change is paid by a video: the button stays dim while none is ready.
   button(ps.confirmAvatar, confirm, ButtonOpts{kAccent, kWhite, 12, 17, "🎬", pf::L().Select});

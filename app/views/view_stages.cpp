@@ -2,12 +2,15 @@
 // stage's cost, the three phase sliders with their hints and the share bar, the engine
 // functions that can be bought into the stage, the worker plan of an AAA game, and next.
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
 #include "production/concept_game.h"
 #include "production/mini_indi.h"
 #include "render/icons.h"
+#include "render/shares.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
@@ -21,12 +24,6 @@ using namespace palette;
 
 // The three phases' colours, as the worker page paints them.
 std::uint32_t phaseColor(int j) { return pf::MiniIndi::PanelWorkerCol[std::clamp(j, 0, 2)]; }
-
-std::string percent(float v) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%.0f%%", static_cast<double>(v));
-  return buf;
-}
 
 // Which of the three stages this is: three segments, the current one lit.
 void stageSteps(Rect r) {
@@ -85,7 +82,8 @@ void shareBar(pf::MiniIndi& m, Rect r) {
                     x2 < bar.right() - 1 ? ImDrawFlags_RoundCornersLeft : 0);
   dl->AddRectFilled(bar.min(), ImVec2(x1, bar.bottom()), rgba(phaseColor(0)), bar.h * 0.5f,
                     ImDrawFlags_RoundCornersLeft);
-  const float shares[3] = {m.Proc1, m.Proc2, m.Proc3};
+  const float raw[3] = {m.Proc1, m.Proc2, m.Proc3};
+  const std::array<int, 3> shares = wholeShares(raw);  // whole, adding up to 100
   // Each cell is as wide as its dot, name and share need, and the spare width is shared out
   // evenly, so a long name ("Level design") is not cut beside two short ones; only when the three
   // cannot fit at all does each give up width in proportion and its name end in "…".
@@ -95,7 +93,8 @@ void shareBar(pf::MiniIndi& m, Rect r) {
   float need[3], sum = 0;
   for (int i = 0; i < 3; ++i) {
     const pf::ui::Text& name = m.ParametrTE_3[static_cast<std::size_t>(i)];
-    share[i] = "<color=#FFFFFFA0>" + percent(shares[i]) + "</color>";
+    share[i] =
+        "<color=#FFFFFFA0>" + std::to_string(shares[static_cast<std::size_t>(i)]) + "%</color>";
     need[i] = dot + textWidth(share[i], o) + dp(4) + (name.visible() ? textWidth(name.text, o) : 0);
     sum += need[i];
   }

@@ -135,13 +135,15 @@ void settingsPanel(pf::StartMenu& m, Rect col) {
 void confirmRemove(pf::StartMenu& m, Rect s, bool blocked) {
   dim();
   blockInput(blocked);
-  Rect box = s.centered(std::min(s.w - dp(48), dp(340)), dp(220));
+  const float w = std::min(s.w - dp(48), dp(340));
+  const TextOpts q{.sizeDp = 16, .color = kInk, .align = 1, .bold = true};
+  const float qh = textHeight(m.confirmQuestion.text, w - dp(36), q);
+  Rect box = s.centered(w, dp(18) + dp(70) + dp(12) + qh + dp(14) + dp(52) + dp(18));
   card(box, kPaper, 20);
   Rect in = box.inset(dp(18));
   Rect pic = in.cutTop(dp(70), dp(12));
   glyph("🗑️", pic.centered(dp(64), dp(64)));
-  label("?", in.cutTop(dp(36), dp(14)),
-        {.sizeDp = 30, .color = kInk, .align = 1, .valign = 1, .bold = true});
+  text(m.confirmQuestion, in.cutTop(qh, dp(14)), q);
   Rect row = in.cutTop(dp(52));
   button(m.confirmYes, row.column(0, 2, dp(14)),
          {.fill = kDanger, .textDp = 20, .glyph = "✔️"});

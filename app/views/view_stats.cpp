@@ -36,7 +36,7 @@ void total(const pf::ui::Text& t, const char* emoji, Rect r, bool inline_) {
   glyph(emoji, in.cutLeft(g, dp(10)).centered(g, g));
   const TextOpts o{.sizeDp = 14, .color = 0xC9D0EEFF, .valign = 1, .bold = true};
   drawList()->PushClipRect(in.min(), in.max(), true);
-  text(t, in, o);
+  label(shownAmount(t.text), in, o);  // amounts grouped as the top bar groups them
   drawList()->PopClipRect();
 }
 

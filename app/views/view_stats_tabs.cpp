@@ -258,8 +258,9 @@ void careerRow(const pf::CareerChartEntry& g, int number, Rect r) {
   label(std::to_string(number), in.cutLeft(dp(22), dp(4)),
         {.sizeDp = 11, .color = 0x9AA3C8FF, .valign = 1, .bold = true, .wrap = false});
   sizeIcon(std::clamp(g.idGamesize, 1, 3) - 1, in.cutLeft(dp(18), dp(6)).centered(dp(18), dp(18)));
-  const std::string money = "<color=#30B454>" + std::to_string(g.Money) +
-                            "</color>/<color=#C93131>" + std::to_string(g.minusMoney) + "</color>";
+  const std::string money = "<color=#30B454>" + shownAmount(std::to_string(g.Money)) +
+                            "</color>/<color=#C93131>" + shownAmount(std::to_string(g.minusMoney)) +
+                            "</color>";
   const TextOpts small{.sizeDp = 12, .color = kWhite, .valign = 1, .bold = true, .wrap = false};
   Rect right = in.cutRight(std::min(in.w * 0.5f, textWidth(money, small) + dp(70)), dp(6));
   Rect star = right.cutLeft(dp(54), dp(4));

@@ -9,11 +9,32 @@ namespace pfapp {
 
 using namespace palette;
 
+namespace {
+
+// The autosave mark: a small pill at the right under the top bar while the day's write is new.
+void drawSavedMark(float top) {
+  const pf::ui::Text& mark = pf::PlayerSaves::instance().savedMark;
+  if (!mark.visible()) return;
+  const Rect s = screenRect();
+  const TextOpts o{.sizeDp = 12, .color = kWhite, .bold = true, .wrap = false};
+  const float w = textWidth(mark.text, o) + dp(34);
+  const Rect box{s.right() - w - dp(10), top + dp(40), w, dp(24)};  // under the tip line
+  card(box, 0x2E6B50E6, 12);
+  Rect in = box.inset(dp(8), dp(3));
+  glyph("💾", in.cutLeft(dp(16), dp(4)).centered(dp(16), dp(16)));
+  label(mark.text, in, {.sizeDp = 12, .color = kWhite, .valign = 1, .bold = true, .wrap = false});
+}
+
+}  // namespace
+
 void drawStoreWarning(float top, const std::string& other) {
   std::string warning = pf::PlayerSaves::instance().saveWarning();
   if (const auto* log = pf::MessageLog::get(); warning.empty() && log) warning = log->warning();
   if (warning.empty()) warning = other;
-  if (warning.empty()) return;
+  if (warning.empty()) {
+    drawSavedMark(top);
+    return;
+  }
   const Rect s = screenRect();
   const float w = s.w - dp(16);
   // The headline bold on its own line, the reason and the retry note below it.

@@ -313,8 +313,13 @@ void worker(const pf::StudioFigure& f, const Station& st) {
     dl->AddCircle(st.head.center(), st.head.w * 0.62f, rgba(mix(fill, 0xFFFFFFFF, 0.5f)), 32,
                   std::max(1.0f, dp(2)));
   }
-  image(f.face, st.head);
   const bool resting = f.face.color != StudioScript::kFaceWorking;
+  // A resting face stays the same person: drawn in its own colours under a pale wash, with the
+  // sleep badge, rather than darkened by its tint.
+  pf::ui::Image face = f.face;
+  face.color = StudioScript::kFaceWorking;
+  image(face, st.head);
+  if (resting) dl->AddCircleFilled(st.head.center(), st.head.w * 0.5f, rgba(0xC9CED873), 32);
   desk(st, false);
   if (resting) {
     const float bob = static_cast<float>(std::sin(uiTime() * 2.0)) * dp(2);

@@ -8,6 +8,8 @@
 #include "player/times.h"
 #include "render/icons.h"
 #include "render/rich_text.h"
+#include "state/lang_manager.h"
+#include "state/player_settings.h"
 #include "ui/menu_manager.h"
 #include "views/view_shell.h"
 
@@ -180,6 +182,16 @@ void pause(Rect r) {
   }
 }
 
+// The game speed beside the pause: its caption is the speed, a press asks for the next one.
+void speed(Rect r) {
+  const pf::MenuManager* menu = pf::MenuManager::get();
+  if (!menu || !menu->speedButton.visible()) return;
+  const bool fast = pf::PlayerSettings::instance().values().gameSpeed > 1;
+  ButtonOpts o{fast ? 0x2E8B6EFFu : 0x4C5A9AFFu, kWhite, 12, 14, nullptr, {}};
+  o.tip = pf::L().ComfortTexts.SpeedTip;
+  button(menu->speedButton, r, o);
+}
+
 }  // namespace
 
 float topBarHeight() { return dp(kPad * 2 + kRow1 + kGap + kRow2); }
@@ -191,6 +203,7 @@ void drawTopBar(Rect r) {
   balances(in.cutTop(dp(kRow1), dp(kGap)));
   Rect row = in.cutTop(dp(kRow2));
   pause(row.cutRight(dp(kRow2), dp(8)));
+  speed(row.cutRight(dp(kRow2), dp(8)));
   const float energyW = std::min(dp(150), row.w * 0.42f);
   energy(row.cutRight(energyW, dp(12)));
   player(row);

@@ -65,6 +65,13 @@ void drawMessageLog();      // view_message_log.cpp: the message log
 void drawPlayerPanels();    // view_player.cpp: the avatar change
 void drawPlatformScreen();  // view_platform.cpp: the game services' own screen
 void drawSponsorCard();     // view_sponsor.cpp: a rewarded video, over everything
+// view_comfort.cpp: the celebration's banner (it takes no presses) and the epilogue card
+void drawCelebration();
+void drawEpilogue();
+bool epilogueOnTop();
+// view_comfort.cpp: the confirming card before a big spend or a removal, over everything
+void drawConfirmation();
+bool confirmOnTop();
 // view_review.cpp: the rating's review card, over the main screen and the statistics panel
 void drawReviewCard();
 bool reviewOnTop();

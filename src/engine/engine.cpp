@@ -21,6 +21,15 @@ Engine::Engine(const Options& opt)
     std::abort();
   }
   g_engine = this;
+  auto& c = ops.confirmation;
+  c.question.parent = c.yes.parent = c.no.parent = &c.card;
+  c.no.op = "Confirm.No";
+  ops.add("Confirm.No", [this] { ops.closeConfirmation(); });
+  confirmTable_.widget("card", c.card)
+      .widget("question", c.question)
+      .widget("yes", c.yes)
+      .widget("no", c.no);
+  confirmToken_ = catalog.add("Confirm", &confirmTable_);
 }
 
 Engine::~Engine() { g_engine = nullptr; }

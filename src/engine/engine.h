@@ -42,6 +42,7 @@ class Engine {
   // Screens are loaded by number; the load happens after the frame that asked for it.
   void loadScreen(int screen) { requestedScreen_ = screen; }
   int takeScreenRequest() { return std::exchange(requestedScreen_, -1); }
+  bool screenRequested() const { return requestedScreen_ >= 0; }
   int targetFps = 0;  // the display frame rate the game asked for
   float uiScale = 1;  // the interface scale the player chose: the window sizes everything by it
 
@@ -60,6 +61,8 @@ class Engine {
 
  private:
   int requestedScreen_ = -1;
+  Inspector confirmTable_;  // the confirming card, as "Confirm.<widget>"
+  CatalogToken confirmToken_;
 };
 
 // Tells the player why the operation being run did nothing (the engine's shared notice).

@@ -81,6 +81,18 @@ ui::PressResult Operations::press(const ui::Button& b) {
     refuse(b.refusal);
     return ui::PressResult::NotInteractable;
   }
+  if (&b == &confirmation.yes) {
+    closeConfirmation();
+  } else if (std::string q = !b.confirm.empty()             ? b.confirm
+                             : b.price > 0 && spendQuestion ? spendQuestion(b)
+                                                            : std::string();
+             !q.empty()) {
+    confirmation.question.text = std::move(q);
+    confirmation.yes.op = b.op;
+    confirmation.yes.args = b.args;
+    confirmation.card.active = true;
+    return ui::PressResult::Pressed;
+  }
   return call(b.op, b.args).ok ? ui::PressResult::Pressed : ui::PressResult::Failed;
 }
 

@@ -56,7 +56,16 @@ class Operations {
   void add(const std::string& name, F fn, std::vector<std::string>* names = nullptr);
 
   CallResult call(const std::string& name, const std::vector<std::string>& args);
+  // A press as a player makes it: nothing while the button is hidden or not interactable; a
+  // button that asks first opens the confirming card instead of calling its operation.
   ui::PressResult press(const ui::Button& b);
+  // The confirming card. Its "yes" is pressed like any button, so the operation it calls is
+  // the one a recorded session replays; "no" calls "Confirm.No".
+  ui::Confirmation confirmation;
+  void closeConfirmation() { confirmation.card.active = false; }
+  // The question a press with a price asks first when its button asks nothing of its own (the
+  // game screen sets it: big spends); empty: the press goes ahead.
+  std::function<std::string(const ui::Button&)> spendQuestion;
   bool has(const std::string& name) const { return ops_.count(name) != 0; }
   const Op* find(const std::string& name) const;
   void remove(const std::string& name) { ops_.erase(name); }

@@ -51,6 +51,17 @@ struct Button : Widget {
   std::string refusal;     // while not interactable: why a press does nothing (posted as a notice)
   std::int64_t price = 0;  // money a press spends (0: none); the window writes it on the button
   bool repeat = false;     // held down, it presses again and again (engine/hold_repeat.h)
+  // Non-empty: a press asks this question first (the confirming card, engine/operations.h) and
+  // only the card's "yes" calls the operation. Big spends and removals set it.
+  std::string confirm;
+};
+
+// The confirming card: the question of the button pressed, and "yes", which calls that button's
+// operation as the press would have, or "no", which only closes the card.
+struct Confirmation {
+  Panel card;
+  Text question;
+  Button yes, no;
 };
 
 struct Slider : Widget {

@@ -2,7 +2,12 @@
 #include "events/push_sent.h"
 #include "game/game.h"
 #include "game/parts.h"
+#include "market/number_format.h"
 #include "player/clock_steps.h"
+#include "state/fill_in.h"
+#include "state/lang_manager.h"
+#include "studio/studio_script.h"
+#include "ui/tutors.h"
 
 namespace pf {
 
@@ -16,8 +21,13 @@ void addEvents(Game& g) {
   s.postPromotion = [&push] { push.PushPromotion(); };
   s.drawJoke = [&push] { push.ChangePikabu(); };
   // The studio offer: a message with yes and no, its buttons after 2 s, the studio's action.
+  // A line of ours below it says what the studio costs now and what a month of it costs.
   s.postStudioOffer = [&push](const std::string& text) {
-    push.SetNews(static_cast<int>(NewsKind::Message), "", text, 0, 3, 2.0f, 1);
+    const std::string cost =
+        fillIn(L().ComfortTexts.StudioCost,
+               {{"price", market::formatGrouped(Tutors::kStudioPrice)},
+                {"upkeep", market::formatGrouped(StudioScript::CoastStudioComunal[0])}});
+    push.SetNews(static_cast<int>(NewsKind::Message), "", text + "\n\n" + cost, 0, 3, 2.0f, 1);
   };
 }
 

@@ -5,7 +5,10 @@
 #include "game/parts.h"
 #include "market/reliz_game_script.h"
 #include "player/player_stats.h"
+#include "player/spend_check.h"
 #include "player/times.h"
+#include "state/fill_in.h"
+#include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
 
@@ -24,9 +27,17 @@ Game::Game() {
   addShop(*this);
   addStudio(*this);
   times_->steps.dayWriteBack = [this] { writeBackLater(); };
+  // A priced button asks first when its price is a big spend for the money there is now.
+  Engine::instance().ops.spendQuestion = [](const ui::Button& b) {
+    const auto* stats = PlayerStats::get();
+    if (!stats || !asksFirst(b.price, stats->Data.Money.value())) return std::string();
+    return fillIn(L().ComfortTexts.ConfirmSpend, {{"amount", std::to_string(b.price)}});
+  };
 }
 
 Game::~Game() {
+  Engine::instance().ops.spendQuestion = nullptr;
+  Engine::instance().ops.closeConfirmation();
   Engine::instance().loop.cancelOwner(this);
   while (!owned_.empty()) owned_.pop_back();
   times_.reset();

@@ -2,6 +2,7 @@
 
 #include "events/message_log.h"
 #include "game/game.h"
+#include "production/mini_game.h"
 #include "services/local_video.h"
 #include "services/social_manager.h"
 #include "state/lang_manager.h"
@@ -51,8 +52,21 @@ void Session::openGame() {
   game_->start();
 }
 
+int Session::gameSteps() const {
+  if (!game_ || ToolBox::pauseBool) return 1;
+  if (const MiniGame* mini = MiniGame::get(); mini && mini->gamemini) return 1;
+  return PlayerSettings::instance().values().gameSpeed;
+}
+
 void Session::frame(float dt) {
-  engine_.loop.step(dt);
+  // chosen: a faster game is more steps of the same length, never a longer step: some rules
+  // act once a step (a ball, a sale tick) and a longer one would skip them.
+  const int steps = gameSteps();
+  for (int i = 0; i < steps; ++i) {
+    engine_.loop.step(dt);
+    // A step that paused the game (a news card) or asked for another screen ends the frame.
+    if (engine_.screenRequested() || gameSteps() == 1) break;
+  }
   // The newest write's outcome: the warning shows or goes within the frame it is known.
   if (screen_ >= 0) {
     PlayerSaves::instance().checkStore();

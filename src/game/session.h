@@ -20,8 +20,12 @@ class Session {
 
   void openMenu();  // screen 0
   void openGame();  // screen 1
-  // One engine frame, then any screen change that the frame asked for.
+  // One engine frame, then any screen change that the frame asked for. On the game screen the
+  // frame holds as many game steps of `dt` as the chosen game speed (see gameSteps()).
   void frame(float dt);
+  // Game steps in the coming frame: the player's speed while the game runs; one while it is
+  // paused (the mini-game pauses it, so its line timer keeps its own time) and off the game.
+  int gameSteps() const;
   // The application went to the background, came back, or is closing.
   void lifecycle(Lifecycle event);
 

@@ -198,10 +198,15 @@ void MiniGame::ChekFinishMini_1() {
       if (m)
         m->SharPanelTexnol.text = std::to_string(std::max(c.texnolShar, 0)),
         m->SharPanelDisain.text = std::to_string(std::max(c.disainShar, 0));
-      push.SetSMS(textAt(L().IzdatelFrilance, c.izdatel), L().Messages.Work.ClientRedo,
-                  "<color=#FFC300>+" + std::to_string(addT) + "</color>  <color=#2AC4EC>+" +
-                      std::to_string(addD) + "</color>",
-                  0, 5.0f);
+      // Only what was added is shown; a job too near its end to add to says so.
+      std::string added;
+      if (addT > 0) added = "<color=#FFC300>+" + std::to_string(addT) + "</color>";
+      if (addD > 0)
+        added += (added.empty() ? "" : "  ") + std::string("<color=#2AC4EC>+") +
+                 std::to_string(addD) + "</color>";
+      if (added.empty()) added = L().ComfortTexts.NothingAdded;
+      push.SetSMS(textAt(L().IzdatelFrilance, c.izdatel), L().Messages.Work.ClientRedo, added, 0,
+                  5.0f);
     } else if (sv.isGameCreate) {
       if (m) m->PlusBag();
       push.SetSMS(L().Messages.Work.EvilHacker, L().Messages.Work.EvilHackerGame,

@@ -102,6 +102,7 @@ ZnaniaScript::ZnaniaScript() {
     UpSkill[s].parent = HarTE[s].parent = HarBut[s].parent = tab[0];
     UpSkill[s].active = false;
     HarBut[s].op = "ZnaniaScript.UpdateHaraPlayer", HarBut[s].args = {std::to_string(i)};
+    HarBut[s].repeat = true;  // a point at a time, like the themes: held, it goes on
     table_.widget("Sience" + idx(i), Sience[s])
         .widget("UpSkill" + idx(i), UpSkill[s])
         .widget("HarTE" + idx(i), HarTE[s])

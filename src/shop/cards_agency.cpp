@@ -6,7 +6,9 @@
 #include "engine/engine.h"
 #include "events/push_sent.h"
 #include "player/player_stats.h"
+#include "player/spend_check.h"
 #include "shop/shop_script.h"
+#include "state/fill_in.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "ui/menu_manager.h"
@@ -105,6 +107,13 @@ void ShopScript::ViewCode() {
   SelectParametr[static_cast<std::size_t>(page)].active = !pending;
   TimeDelay[static_cast<std::size_t>(page)].active = pending;
   BuyCodeButton[static_cast<std::size_t>(page)].label = t.Order;
+  // A big order asks first, with its price.
+  const int price = table[static_cast<std::size_t>(idprice)];
+  const std::int64_t money = PlayerStats::instance().Data.Money.value();
+  BuyCodeButton[static_cast<std::size_t>(page)].confirm =
+      asksFirst(price, money)
+          ? fillIn(L().ComfortTexts.ConfirmOrder, {{"amount", std::to_string(price)}})
+          : std::string();
   if (pending) UpdateTimeCH();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "events/push_sent.h"
 #include "shop/shop_script.h"
+#include "state/fill_in.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
@@ -247,6 +248,7 @@ void ShopScript::OpenCardWorkerinStudio(bool value) {
   if (auto* m = MenuManager::get()) m->KlavaMute(true);
   const WorkerParametr& w = SV().Studio.ListWorker[static_cast<std::size_t>(id)];
   NameCard[2].text = fullName(w);
+  RemoveWorkerButton.confirm = fillIn(L().ComfortTexts.ConfirmDismiss, {{"name", fullName(w)}});
   InfCard[2].text = textAt(L().InfWorker, w.Inf);
   DisainCard[2].text = std::to_string(w.Disain);
   TexnolCard[2].text = std::to_string(w.Texnol);

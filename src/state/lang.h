@@ -241,6 +241,40 @@ struct stringTutorGroup {
   Texts Pages;
 };
 
+// The conveniences around play: game speed, the autosave mark, celebrations, the career's
+// epilogue and the confirming step before big or final actions.
+struct stringComfortTexts {
+  std::string Speed;         // the speed button's caption, {n} the speed
+  std::string SpeedTip;      // ...its tooltip
+  std::string Saved;         // the autosave mark: the day's write landed
+  std::string ReleaseCheer;  // a release rated 8 or more: {name} the game, {rating} its score
+  std::string LevelCheer;    // a level-up: {lvl} the new level
+  std::string EpilogueTitle, EpilogueIntro;  // the card after the last dated article
+  std::string EpilogueGames;                 // {n} games released
+  std::string EpilogueBest;                  // {name} and {rating} of the best game
+  std::string EpilogueNoGame;                // no game released yet
+  std::string EpilogueMoney, EpilogueFans;   // {money}, {fans}
+  std::string EpilogueStudio;    // {studio} its name, {lvl} its level, {staff} its workers
+  std::string EpilogueNoStudio;  // no studio was opened
+  std::string EpilogueBoards;    // the local leaderboards: {money}, {fans}
+  std::string EpilogueNoBoards;  // nothing on the leaderboards yet
+  std::string EpilogueGoOn;      // the card's button: the career goes on
+  std::string ConfirmTitle, ConfirmYes, ConfirmNo;  // the confirming card
+  std::string ConfirmSpend;                         // a big spend: {amount}
+  std::string ConfirmUpgrade;                       // the studio's upgrade: {amount}
+  std::string ConfirmOrder;                         // an agency order: {amount}
+  std::string ConfirmDismiss;                       // dismissing a worker: {name}
+  std::string ConfirmDelete;                        // deleting the career: {name}
+  std::string EngineNoName, EngineNoFunction;       // why the builder's step does not go on
+  std::string EnginePlan;    // the whole bill: {total}, {base}, {functions}; {sience}, {have}
+  std::string EngineShort;   // {missing} research points short, told from the first step
+  std::string EngineStars;   // what an engine's star figure means
+  std::string NothingAdded;  // a lost contract mini-game whose job had nothing left to add
+  std::string KeyTip;        // a shortcut's tooltip: {control} its name, {key} the key
+  Texts KeyNames;            // the controls of keys 1-7, Esc, Space (7 when it is not "back")
+  std::string StudioCost;    // beside the studio offer: {price} now, {upkeep} a month
+};
+
 // The rating's review card: one sentence per step; {v} is the step's value.
 struct stringReviewTexts {
   std::string Title;          // the card's heading
@@ -426,7 +460,8 @@ struct Lang {
   stringLogTexts LogTexts;
   stringDesktopTexts DesktopTexts;
   stringOptionsTexts OptionsTexts;
-  stringReviewTexts ReviewTexts;  // the rating's review card
+  stringComfortTexts ComfortTexts;  // speed, autosave mark, celebrations, epilogue, confirming
+  stringReviewTexts ReviewTexts;    // the rating's review card
   stringLanguageFileTexts LanguageFiles;
   stringSafetyTexts SafetyTexts;
   stringStoreCheckTexts StoreChecks;
@@ -508,6 +543,7 @@ PF_RECORD(pf::stringMenuTexts, PF_FIELD(pf::stringMenuTexts, LanguageName), PF_F
 PF_RECORD(pf::stringSettingsTexts, PF_FIELD(pf::stringSettingsTexts, Connected), PF_FIELD(pf::stringSettingsTexts, NotConnected));
 PF_RECORD(pf::stringMessageTexts, PF_FIELD(pf::stringMessageTexts, Bank), PF_FIELD(pf::stringMessageTexts, Player), PF_FIELD(pf::stringMessageTexts, Offers), PF_FIELD(pf::stringMessageTexts, Work), PF_FIELD(pf::stringMessageTexts, Market), PF_FIELD(pf::stringMessageTexts, Stats), PF_FIELD(pf::stringMessageTexts, Events), PF_FIELD(pf::stringMessageTexts, Achievements), PF_FIELD(pf::stringMessageTexts, Menu), PF_FIELD(pf::stringMessageTexts, Settings));
 PF_RECORD(pf::stringTutorGroup, PF_FIELD(pf::stringTutorGroup, Pages));
+PF_RECORD(pf::stringComfortTexts, PF_FIELD(pf::stringComfortTexts, Speed), PF_FIELD(pf::stringComfortTexts, SpeedTip), PF_FIELD(pf::stringComfortTexts, Saved), PF_FIELD(pf::stringComfortTexts, ReleaseCheer), PF_FIELD(pf::stringComfortTexts, LevelCheer), PF_FIELD(pf::stringComfortTexts, EpilogueTitle), PF_FIELD(pf::stringComfortTexts, EpilogueIntro), PF_FIELD(pf::stringComfortTexts, EpilogueGames), PF_FIELD(pf::stringComfortTexts, EpilogueBest), PF_FIELD(pf::stringComfortTexts, EpilogueNoGame), PF_FIELD(pf::stringComfortTexts, EpilogueMoney), PF_FIELD(pf::stringComfortTexts, EpilogueFans), PF_FIELD(pf::stringComfortTexts, EpilogueStudio), PF_FIELD(pf::stringComfortTexts, EpilogueNoStudio), PF_FIELD(pf::stringComfortTexts, EpilogueBoards), PF_FIELD(pf::stringComfortTexts, EpilogueNoBoards), PF_FIELD(pf::stringComfortTexts, EpilogueGoOn), PF_FIELD(pf::stringComfortTexts, ConfirmTitle), PF_FIELD(pf::stringComfortTexts, ConfirmYes), PF_FIELD(pf::stringComfortTexts, ConfirmNo), PF_FIELD(pf::stringComfortTexts, ConfirmSpend), PF_FIELD(pf::stringComfortTexts, ConfirmUpgrade), PF_FIELD(pf::stringComfortTexts, ConfirmOrder), PF_FIELD(pf::stringComfortTexts, ConfirmDismiss), PF_FIELD(pf::stringComfortTexts, ConfirmDelete), PF_FIELD(pf::stringComfortTexts, EngineNoName), PF_FIELD(pf::stringComfortTexts, EngineNoFunction), PF_FIELD(pf::stringComfortTexts, EnginePlan), PF_FIELD(pf::stringComfortTexts, EngineShort), PF_FIELD(pf::stringComfortTexts, EngineStars), PF_FIELD(pf::stringComfortTexts, NothingAdded), PF_FIELD(pf::stringComfortTexts, KeyTip), PF_FIELD(pf::stringComfortTexts, KeyNames), PF_FIELD(pf::stringComfortTexts, StudioCost));
 PF_RECORD(pf::stringReviewTexts, PF_FIELD(pf::stringReviewTexts, Title), PF_FIELD(pf::stringReviewTexts, NotKept), PF_FIELD(pf::stringReviewTexts, NoPoints), PF_FIELD(pf::stringReviewTexts, Points), PF_FIELD(pf::stringReviewTexts, Size), PF_FIELD(pf::stringReviewTexts, BalanceGreat), PF_FIELD(pf::stringReviewTexts, BalanceFine), PF_FIELD(pf::stringReviewTexts, BalancePoor), PF_FIELD(pf::stringReviewTexts, BugsNone), PF_FIELD(pf::stringReviewTexts, Bugs), PF_FIELD(pf::stringReviewTexts, StageGreat), PF_FIELD(pf::stringReviewTexts, StageFine), PF_FIELD(pf::stringReviewTexts, StagePoor), PF_FIELD(pf::stringReviewTexts, StagesNotKept), PF_FIELD(pf::stringReviewTexts, PlatformGood), PF_FIELD(pf::stringReviewTexts, PlatformEven), PF_FIELD(pf::stringReviewTexts, PlatformPoor), PF_FIELD(pf::stringReviewTexts, ThemeGood), PF_FIELD(pf::stringReviewTexts, ThemeFine), PF_FIELD(pf::stringReviewTexts, ThemePoor), PF_FIELD(pf::stringReviewTexts, Repeated), PF_FIELD(pf::stringReviewTexts, NotRepeated), PF_FIELD(pf::stringReviewTexts, Quality), PF_FIELD(pf::stringReviewTexts, RawScore), PF_FIELD(pf::stringReviewTexts, Trend), PF_FIELD(pf::stringReviewTexts, NoTrend), PF_FIELD(pf::stringReviewTexts, Bar), PF_FIELD(pf::stringReviewTexts, Result), PF_FIELD(pf::stringReviewTexts, Clamped), PF_FIELD(pf::stringReviewTexts, Phone), PF_FIELD(pf::stringReviewTexts, Close), PF_FIELD(pf::stringReviewTexts, ChartFans));
 PF_RECORD(pf::stringTutorPages, PF_FIELD(pf::stringTutorPages, Start), PF_FIELD(pf::stringTutorPages, Creat), PF_FIELD(pf::stringTutorPages, Studio));
 PF_RECORD(pf::stringStoreTexts, PF_FIELD(pf::stringStoreTexts, NotSaving),
@@ -582,6 +618,6 @@ PF_RECORD(pf::Lang,
   PF_FIELD(pf::Lang, PlayTexts),
   PF_FIELD(pf::Lang, LogTexts), PF_FIELD(pf::Lang, DesktopTexts),
   PF_FIELD(pf::Lang, OptionsTexts),
-  PF_FIELD(pf::Lang, ReviewTexts), PF_FIELD(pf::Lang, LanguageFiles),
+  PF_FIELD(pf::Lang, ComfortTexts), PF_FIELD(pf::Lang, ReviewTexts), PF_FIELD(pf::Lang, LanguageFiles),
   PF_FIELD(pf::Lang, SafetyTexts), PF_FIELD(pf::Lang, StoreChecks));
 // clang-format on

@@ -76,7 +76,9 @@ PlayerSaves::PlayerSaves() {
   ReloadSave();
   table_.computed("warning", [this] { return quoted(saveWarning()); })
       .computed("fault", [this] { return quoted(faultName(fault_)); })
-      .computed("problem", [this] { return quoted(problem()); });
+      .computed("problem", [this] { return quoted(problem()); })
+      .widget("savedMark", savedMark);
+  savedMark.active = false;
   catalogToken_ = e.catalog.add("PlayerSaves", &table_);
 }
 
@@ -378,6 +380,7 @@ void PlayerSaves::checkStore() {
       std::lock_guard lock(laterMutex_);
       s = laterStatus_;
     }
+    if (s.fault == StoreFault::None) savedAt_ = Engine::instance().loop.now();
     adopt(std::move(s));
   }
   // A store that began refusing after the start (its file could not be made): what was
@@ -387,6 +390,10 @@ void PlayerSaves::checkStore() {
     storeSeen_ = serial;
     if (StoreStatus r = st.refusal(); r.fault != StoreFault::None) adopt(std::move(r));
   }
+  const bool shown = fault_ == StoreFault::None && savedAt_ >= 0 &&
+                     Engine::instance().loop.now() - savedAt_ < kSavedMarkSeconds;
+  if (shown && !savedMark.active) savedMark.text = L().ComfortTexts.Saved;
+  savedMark.active = shown;
 }
 
 void PlayerSaves::adopt(StoreStatus status) {

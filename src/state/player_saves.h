@@ -14,6 +14,7 @@
 #include "engine/inspect.h"
 #include "engine/kv_store.h"
 #include "engine/system.h"
+#include "engine/ui.h"
 #include "state/save.h"
 
 namespace pf {
@@ -56,6 +57,10 @@ class PlayerSaves {
   // The lasting warning while the career is not being saved (headline, reason, when the game
   // tries again), in the player's language; empty while it is saved.
   std::string saveWarning() const;
+  // The autosave mark: "saved" for a moment once a deferred write of the career lands (the
+  // day's write); never while the warning shows. Kept by checkStore.
+  ui::Text savedMark;
+  static constexpr double kSavedMarkSeconds = 1.5;
   // What the start menu tells once: the store was set aside, the record was read only in
   // part or not at all, the career is open elsewhere. Empty when all went well.
   std::string problem() const;
@@ -124,6 +129,7 @@ class PlayerSaves {
   std::atomic<unsigned> laterSerial_{0};
   unsigned laterSeen_ = 0;
   unsigned storeSeen_ = 0;  // the store's write serial when its refusal was last looked at
+  double savedAt_ = -1;     // running time when a deferred write last landed (-1: none yet)
 
   // storeLater's copies: the newest one waiting for the writer, and the one it serialises. They
   // trade places, so after the first day both keep their capacity and a copy rarely allocates.

@@ -55,6 +55,7 @@ PlayerSettings::PlayerSettings() {
   table_.field("musicVolume", values_.musicVolume)
       .field("soundVolume", values_.soundVolume)
       .field("uiScale", values_.uiScale)
+      .field("gameSpeed", values_.gameSpeed)
       .computed("problem", [this] {
         JsonOut o;
         o.string(problem());
@@ -94,6 +95,12 @@ void PlayerSettings::load() {
       fit("musicVolume", read.musicVolume, clampVolume(read.musicVolume), fresh.musicVolume);
       fit("soundVolume", read.soundVolume, clampVolume(read.soundVolume), fresh.soundVolume);
       fit("uiScale", read.uiScale, clampScale(read.uiScale), fresh.uiScale);
+      if (std::find(wrong.begin(), wrong.end(), "gameSpeed") != wrong.end()) {
+        read.gameSpeed = fresh.gameSpeed;
+      } else if (!validSpeed(read.gameSpeed)) {
+        read.gameSpeed = fresh.gameSpeed;
+        wrong.push_back("gameSpeed");
+      }
       values_ = read;
       resetFields_ = wrong;
       if (!wrong.empty()) {
@@ -186,6 +193,18 @@ bool PlayerSettings::setSoundVolume(float v) {
 bool PlayerSettings::setUiScale(float v) {
   if (!finiteOrLogged(v, "interface scale")) return false;
   values_.uiScale = clampScale(v);
+  changed();
+  return true;
+}
+
+bool PlayerSettings::setGameSpeed(int speed) {
+  if (!validSpeed(speed)) {
+    Engine::instance().log.line("PlayerSettings: game speed " + std::to_string(speed) +
+                                " ignored: only 1, 2 or 4");
+    return false;
+  }
+  if (speed == values_.gameSpeed) return true;
+  values_.gameSpeed = speed;
   changed();
   return true;
 }

@@ -23,6 +23,7 @@ struct Settings {
   float musicVolume = 1.0f;  // 0..1, the gain of the music
   float soundVolume = 1.0f;  // 0..1, the gain of the one-shot sounds and the typing loop
   float uiScale = 1.0f;      // kMinScale..kMaxScale, the size of everything on screen
+  int gameSpeed = 1;         // 1, 2 or 4: game steps a frame (1 is the game's own pace)
 };
 
 class PlayerSettings {
@@ -44,6 +45,9 @@ class PlayerSettings {
   bool setMusicVolume(float v);
   bool setSoundVolume(float v);
   bool setUiScale(float v);
+  // 1, 2 or 4 (anything else changes nothing and answers false).
+  bool setGameSpeed(int speed);
+  static bool validSpeed(int speed) { return speed == 1 || speed == 2 || speed == 4; }
   // Once per frame: a settled change goes to the store's writer, a failed write is told.
   void frame();
   // A change not stored yet goes to the store's writer now (the application is left or closed).
@@ -78,7 +82,8 @@ class PlayerSettings {
   bool unreadable_ = false;  // the stored text was not a settings record at all
   std::string why_;          // ...and why
   std::vector<std::string> resetFields_;
-  Inspector table_;  // musicVolume, soundVolume, uiScale and problem, for the runner and tests
+  Inspector
+      table_;  // musicVolume, soundVolume, uiScale, gameSpeed and problem, for the runner and tests
   CatalogToken catalogToken_;
 };
 
@@ -86,5 +91,5 @@ class PlayerSettings {
 
 // clang-format off
 PF_RECORD(pf::Settings, PF_FIELD(pf::Settings, musicVolume), PF_FIELD(pf::Settings, soundVolume),
-  PF_FIELD(pf::Settings, uiScale));
+  PF_FIELD(pf::Settings, uiScale), PF_FIELD(pf::Settings, gameSpeed));
 // clang-format on

@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "player/times.h"
+#include "state/fill_in.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/player_settings.h"
@@ -33,7 +34,7 @@ StartMenu::StartMenu() {
        {&newGameButton, &continueButton, &settingsButton, &langButton, &vkButton, &storeButton})
     b->parent = &startPanel;
   for (auto* b : {&backButton, &removeButton}) b->parent = &settingsPanel;
-  confirmYes.parent = confirmNo.parent = &confirmPanel;
+  confirmYes.parent = confirmNo.parent = confirmQuestion.parent = &confirmPanel;
   problemClose.parent = &problemNotice;
   problemText.parent = &problemNotice;
   localSaveCareer.parent = localSaveNone.parent = cloudPanel.parent = &settingsPanel;
@@ -92,6 +93,7 @@ StartMenu::StartMenu() {
       .widget("langButton", langButton)
       .widget("removeButton", removeButton)
       .widget("confirmYes", confirmYes)
+      .widget("confirmQuestion", confirmQuestion)
       .widget("confirmNo", confirmNo)
       .widget("vkButton", vkButton)
       .widget("storeButton", storeButton)
@@ -224,7 +226,12 @@ void StartMenu::Setting(bool state) {
   if (SV().tutors[0]) fillSummary();
 }
 
-void StartMenu::SureSetting(bool state) { confirmPanel.active = state; }
+void StartMenu::SureSetting(bool state) {
+  confirmPanel.active = state;
+  if (state)
+    confirmQuestion.text =
+        fillIn(L().ComfortTexts.ConfirmDelete, {{"name", PlayerSaves::instance().sv.namePlayer}});
+}
 
 void StartMenu::RemoveSave() {
   auto& e = Engine::instance();

@@ -62,6 +62,7 @@ class StartMenu {
   ui::Panel startPanel, settingsPanel;
   ui::Panel localSaveCareer, localSaveNone;  // settings: with and without a career
   ui::Panel confirmPanel;                    // "remove the save?"
+  ui::Text confirmQuestion;                  // ...asked in words, with the career's name
   ui::Panel cloudPanel;                      // the cloud slot's panel
   ui::Panel updateNotice;
   ui::Panel problemNotice;  // a language file or the save could not be read

@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "player/player_stats.h"
+#include "state/fill_in.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "studio/studio_script.h"
@@ -70,6 +71,9 @@ void StudioScript::ViewStudioPanel() {
   StudioZdanieTE[1].text = std::to_string(fans) + "\n/" + std::to_string(row.fans);
   StudioimgGraf[0].fill = share(money, row.price);
   StudioimgGraf[1].fill = share(fans, row.fans);
+  // An upgrade always costs more than a big spend: the press asks first.
+  StudioUpdate.confirm =
+      fillIn(L().ComfortTexts.ConfirmUpgrade, {{"amount", std::to_string(row.price)}});
 }
 
 // Offered, and taken, once the money reaches the level's price and the fans are above its need:

@@ -79,6 +79,8 @@ EngineBuilder::EngineBuilder() {
   ConfigureButton.parent = &CreatParametr[2];
   ConfigureButton.op = "StudioScript.ConfigureStage";
   CloseButton.parent = EngienCreatIMG.parent = MoneyCreat.parent = &CreatPanel;
+  billPlan.parent = sienceShort.parent = &CreatPanel;
+  starsNote.parent = &ViewPanel;
   CloseButton.op = "StudioScript.ClosePanelEngien";
   EngienCreatIMG.set = "engine";
   EngienCreatIMG.active = false;
@@ -125,6 +127,9 @@ void EngineBuilder::bind(Inspector& t) {
       .widget("CloseButton", CloseButton)
       .widget("EngienCreatIMG", EngienCreatIMG)
       .widget("MoneyCreat", MoneyCreat)
+      .widget("billPlan", billPlan)
+      .widget("sienceShort", sienceShort)
+      .widget("starsNote", starsNote)
       .widget("ParentFunction", ParentFunction);
   for (int i = 0; i < kSlots; ++i) {
     auto& b = PanelBlocEngien[static_cast<std::size_t>(i)];
@@ -241,6 +246,7 @@ void EngineBuilder::TrueName() {
     return;
   }
   if (EngienCreat.name.empty()) {
+    explainRefusal(L().ComfortTexts.EngineNoName);
     alert();
     return;
   }
@@ -353,6 +359,7 @@ void EngineBuilder::ConfigureStage() {
     return;
   }
   if (!chekStageFunc()) {
+    explainRefusal(L().ComfortTexts.EngineNoFunction);
     alert();
     return;
   }
@@ -415,6 +422,21 @@ void EngineBuilder::CloseCreatEngien() {
 void EngineBuilder::ViewMoney() {
   MoneyCreat.text = fillIn(L().EngineTexts.Bill, {{"money", std::to_string(moneyStage)},
                                                   {"sience", std::to_string(siencesStage)}});
+  // The whole bill from the first step on: the steps still ahead are counted already.
+  constexpr int kBase = kIconStepPrice + kNameStepPrice + kFunctionStepPrice;
+  const int paidSteps =
+      kIconStepPrice + (Stage >= 1 ? kNameStepPrice : 0) + (Stage >= 2 ? kFunctionStepPrice : 0);
+  const int functions = moneyStage - paidSteps;
+  const int have = SV().sience;
+  const auto& t = L().ComfortTexts;
+  billPlan.text = fillIn(t.EnginePlan, {{"total", std::to_string(kBase + functions)},
+                                        {"base", std::to_string(kBase)},
+                                        {"functions", std::to_string(functions)},
+                                        {"sience", std::to_string(siencesStage)},
+                                        {"have", std::to_string(have)}});
+  sienceShort.active = siencesStage > have;
+  if (sienceShort.active)
+    sienceShort.text = fillIn(t.EngineShort, {{"missing", std::to_string(siencesStage - have)}});
 }
 
 }  // namespace pf

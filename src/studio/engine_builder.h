@@ -91,6 +91,9 @@ class EngineBuilder {
   ui::Button CloseButton;      // ClosePanelEngien
   ui::Image EngienCreatIMG;    // the chosen icon, from step 1 on
   ui::Text MoneyCreat;         // the bill
+  ui::Text billPlan;           // the whole bill and the research it needs, from the first step
+  ui::Text sienceShort;        // shown while the research points held are fewer than needed
+  ui::Text starsNote;          // on the list: what the engines' star figure means
   ui::Panel ParentFunction;    // holds the function rows
   struct FunctionRow {
     ui::Text text;      // name with prices, or the level it needs

@@ -25,6 +25,7 @@ bool holdsEngine(int id) {
 
 void EngineBuilder::ViewPanelEngien() {
   if (!studioOpen("ViewPanelEngien")) return;
+  starsNote.text = L().ComfortTexts.EngineStars;
   const auto& slots = SV().Engien;
   for (int i = 0; i < kSlots; ++i) {
     auto& b = PanelBlocEngien[static_cast<std::size_t>(i)];

@@ -1,8 +1,10 @@
 // The back key, the manual pause and its indicators, and the development button's lock.
 #include "engine/engine.h"
 #include "player/room_manager.h"
+#include "state/fill_in.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
+#include "state/player_settings.h"
 #include "state/toolbox.h"
 #include "ui/menu_manager.h"
 
@@ -33,6 +35,18 @@ void MenuManager::UpdateVisualPause() {
 }
 
 void MenuManager::ShowPause(bool) { UpdateVisualPause(); }
+
+void MenuManager::GameSpeed(int speed) {
+  if (!PlayerSettings::instance().setGameSpeed(speed)) return;
+  UpdateSpeedButton();
+}
+
+void MenuManager::UpdateSpeedButton() {
+  const int speed = PlayerSettings::instance().values().gameSpeed;
+  const auto& t = L().ComfortTexts;
+  speedButton.label = fillIn(t.Speed, {{"n", std::to_string(speed)}});
+  speedButton.args = {std::to_string(speed == 1 ? 2 : speed == 2 ? 4 : 1)};
+}
 
 void MenuManager::ChekButtonCreat() {
   const Save& sv = SV();

@@ -82,6 +82,8 @@ bool barPanelOpen() {
 
 const ui::Button* keyButton(Key key, std::string* name) {
   if (name) name->clear();
+  // The confirming card lies over everything: Escape answers no, no other key reaches under it.
+  if (shown("Confirm.card")) return key == Key::Escape ? firstOf({"Confirm.no"}, name) : nullptr;
   // The start menu: only Escape means something there.
   if (find<ui::Button>("StartMenu.backButton")) {
     if (key != Key::Escape) return nullptr;

@@ -166,8 +166,12 @@ class MenuManager {
   bool pauseGameMenu = false;   // the last manual pause state
   ui::Image pauseIndicatorRun;  // shown while the game runs (pauseIndicator: while paused)
   ui::Button pauseButton;       // PauseGameManual
-  ui::Button backButton;        // BackPanels (the window's back control; Escape calls the same)
-  ui::Image creatLock;          // over the development button
+  void GameSpeed(
+      int speed);            // the speed button: 1, 2 or 4 game steps a frame, kept in the settings
+  void UpdateSpeedButton();  // its caption shows the speed; a press asks for the next one
+  ui::Button speedButton;    // GameSpeed(next of 1 -> 2 -> 4 -> 1), beside the pause button
+  ui::Button backButton;     // BackPanels (the window's back control; Escape calls the same)
+  ui::Image creatLock;       // over the development button
   // In debugging the work panel leads to the end-of-development panel; once the bugs are gone
   // the development button and the work panel say the game can be released.
   ui::Button releaseButton;  // CreatPanel, on the work panel while the game is in debugging

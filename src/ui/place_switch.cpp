@@ -1,4 +1,5 @@
 // The flat/studio switch, the studio badge, and the two outside links.
+#include <algorithm>
 #include <string>
 
 #include "engine/engine.h"
@@ -8,6 +9,7 @@
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/start_menu.h"
+#include "studio/studio_script.h"
 #include "ui/menu_manager.h"
 
 namespace pf {
@@ -78,7 +80,14 @@ void MenuManager::ChekButtonStudio() {
   barButtons[Studio].interactable = sv.isStudio;
   shopTabButtons[kCardsTab].interactable = sv.isStudio;
   if (!sv.isStudio) return;
-  studioLvlText.text = std::to_string(sv.Studio.LVL);
+  // chosen: the badge counts the studio's upgrades (the stored level is never raised by the
+  // game, so it stood at 0): the levels of the buildings left behind, then the current one's;
+  // a record that holds a higher stored level keeps it.
+  const int building = std::clamp(sv.Studio.Number, 0, StudioScript::kBuildings - 1);
+  int level = std::max(sv.Studio.Stage, 0) + 1;
+  for (int b = 0; b < building; ++b)
+    level += static_cast<int>(StudioScript::FanAndMoneyStage[static_cast<std::size_t>(b)].size());
+  studioLvlText.text = std::to_string(std::max(level, sv.Studio.LVL));
   for (auto* t : studioNameTexts) t->text = sv.Studio.Name;
 }
 

@@ -22,6 +22,9 @@ void MenuManager::bindShell() {
 
   pauseIndicatorRun.parent = pauseButton.parent = backButton.parent = creatLock.parent = &root;
   pauseButton.op = "MenuManager.PauseGameManual";
+  speedButton.parent = &root;
+  speedButton.op = "MenuManager.GameSpeed";
+  UpdateSpeedButton();
   backButton.op = "MenuManager.BackPanels";
   studioButton.op = "MenuManager.ChangePlace";  // the flat/studio switch
   radioButton.op = "MenuManager.RadioSwitch";
@@ -72,6 +75,7 @@ void MenuManager::bindShell() {
 
   table_.widget("pauseIndicatorRun", pauseIndicatorRun)
       .widget("pauseButton", pauseButton)
+      .widget("speedButton", speedButton)
       .widget("backButton", backButton)
       .widget("creatLock", creatLock)
       .widget("releaseButton", releaseButton)
@@ -109,6 +113,7 @@ void MenuManager::bindShell() {
       OpsScope(e.ops)
           .add("MenuManager.BackPanels", [this] { BackPanels(); })
           .add("MenuManager.PauseGameManual", [this] { PauseGameManual(); })
+          .add("MenuManager.GameSpeed", [this](int speed) { GameSpeed(speed); })
           .add("MenuManager.ChangePlace", [this] { ChangePlace(); })
           .add("MenuManager.SelectVkladkaZnania", [this](int k) { SelectVkladkaZnania(k); })
           .add("MenuManager.SelectInVrkladkaZnaniaEng",

@@ -104,10 +104,14 @@ TEST(NewsQueue, StudioOfferIsPostedOnceWithEnoughMoneyAndCanBePutOff) {
   EXPECT_EQ(n.IdPress, 3);
   EXPECT_FLOAT_EQ(n.Time, 2.0f);
   EXPECT_EQ(n.Idact, 1);
-  EXPECT_EQ(n.NewsTE,
-            "Привет Лена!\nЯ думаю нам <color=#1A7EA7>пора расширяться</color>, я нашел нам "
-            "площядку для начала деятельности, как большая студия!\n\nПриятная обстановка, полное "
-            "спокойствие, хороший район!\n<color=#1A7EA7>Ты согласен подписать договор?</color>");
+  EXPECT_EQ(
+      n.NewsTE,
+      "Привет Лена!\nЯ думаю нам <color=#1A7EA7>пора расширяться</color>, я нашел нам "
+      "площядку для начала деятельности, как большая студия!\n\nПриятная обстановка, полное "
+      "спокойствие, хороший район!\n<color=#1A7EA7>Ты согласен подписать договор?</color>"
+      // and our line of what the studio costs, now and each month
+      "\n\n<color=#B23A3A>Аренда стоит 325\u00A0000 сразу, затем 4\u00A0600 в месяц за здание и "
+      "зарплаты сотрудников.</color>");
   EXPECT_EQ(g.sv().delayStudioDelay, -1);
   g.frames(1.0f, 2);
   EXPECT_EQ(g.engine.ops.press(push.buyNo), ui::PressResult::Pressed);

@@ -61,11 +61,15 @@ TEST(Hooks, EveryHookOfTheGameScreenIsSet) {
   w.over("AdManager", AdManager::instance().hooks);
   w.over("ClockSteps", g.session.game()->steps());
   if (!PauseDisplay::listener) w.empty.push_back("PauseDisplay.listener");
+  if (!g.engine.ops.spendQuestion) w.empty.push_back("Operations.spendQuestion");
 
   std::string unset;
   for (const auto& name : w.empty) unset += " " + name;
   EXPECT_TRUE(unset.empty()) << "hooks left empty:" << unset;
   EXPECT_FALSE(w.listed.empty());
+  // The screen's hooks on the engine go with the screen.
+  g.session.openMenu();
+  EXPECT_FALSE(g.engine.ops.spendQuestion);
 }
 
 }  // namespace

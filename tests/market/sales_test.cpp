@@ -247,6 +247,8 @@ TEST(Sales, LastSettlementAndEndOfSalesShareAFrameAndTheOtherPanelMovesUp) {
   EXPECT_TRUE(r.Panelgamesbools[0]);
   PlayerStats::instance().Data.Money = r.AdboostPtr[0].price;
   ASSERT_EQ(ops.press(p.campaign[0]), ui::PressResult::Pressed);
+  ASSERT_TRUE(ops.confirmation.card.visible());  // all the money, and above 100,000: it asks
+  ASSERT_EQ(ops.press(ops.confirmation.yes), ui::PressResult::Pressed);
   EXPECT_TRUE(sv.gameReliz[0].Adboost[0]);
   ops.press(p.drawerButton);
   EXPECT_EQ(p.animator.lastTrigger, "Close");

@@ -99,10 +99,15 @@ TEST(MiniGame, WinOnAContractPaysOffTwoAndTwo) {
 }
 
 TEST(MiniGame, TimeoutOnAContractAddsATenthOfWhatIsLeft) {
+  // The SMS shows only what was added, and a job with nothing left to add says so.
   struct Case {
     int texnol, disain, addT, addD;
+    const char* told;
   };
-  for (const Case& c : {Case{25, 9, 2, 0}, Case{40, 108, 4, 10}, Case{-3, 30, 0, 3}}) {
+  for (const Case& c :
+       {Case{25, 9, 2, 0, "<color=#FFC300>+2</color>"},
+        Case{40, 108, 4, 10, "<color=#FFC300>+4</color>  <color=#2AC4EC>+10</color>"},
+        Case{-3, 30, 0, 3, "<color=#2AC4EC>+3</color>"}, Case{5, 9, 0, 0, "переделывать нечего"}}) {
     TestGame g;
     g.newCareer();
     auto& sv = g.sv();
@@ -120,8 +125,7 @@ TEST(MiniGame, TimeoutOnAContractAddsATenthOfWhatIsLeft) {
     const auto& sms = PushSent::instance().smsItems.front().sms;
     EXPECT_EQ(sms.Name, textAt(L().IzdatelFrilance, 4));
     EXPECT_EQ(sms.infText, "Нам не понравилось, сделайте так.");
-    EXPECT_EQ(sms.MonText, "<color=#FFC300>+" + std::to_string(c.addT) +
-                               "</color>  <color=#2AC4EC>+" + std::to_string(c.addD) + "</color>");
+    EXPECT_EQ(sms.MonText, c.told);
   }
 }
 

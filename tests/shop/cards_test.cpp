@@ -139,7 +139,14 @@ TEST(Cards, SlowCommonSearchPaysShowsEightDaysAndEndsOnTheEighthDayChange) {
     const auto& t = s.lang().CardTexts;
     EXPECT_EQ(shop.HarPriceCH[0].text, t.ChancesHead + "100" + t.ChancesSpecial + "10" +
                                            t.ChancesGold + "0.5" + t.ChancesEnd);
-    ASSERT_EQ(s.g.engine.ops.press(shop.BuyCodeButton[0]), ui::PressResult::Pressed);
+    // 50000 of 60000 is more than half the money: the order asks first, with its price.
+    auto& ops = s.g.engine.ops;
+    ASSERT_EQ(ops.press(shop.BuyCodeButton[0]), ui::PressResult::Pressed);
+    ASSERT_TRUE(ops.confirmation.card.visible());
+    EXPECT_EQ(ops.confirmation.question.text, "Заказать поиск за 50000?");
+    EXPECT_EQ(s.money(), 60000);
+    ASSERT_EQ(ops.press(ops.confirmation.yes), ui::PressResult::Pressed);
+    EXPECT_FALSE(ops.confirmation.card.visible());
     EXPECT_EQ(s.money(), 10000);
     EXPECT_EQ(shop.TimeCH[0].text, t.Searching + "8" + t.Days);
     EXPECT_FALSE(shop.SelectParametr[0].visible());
@@ -384,6 +391,14 @@ TEST(Cards, StudioWorkersCard) {
   EXPECT_EQ(shop.MoneyCard.text, "15000");
   EXPECT_EQ(shop.FonsCard[2].color, ShopScript::CardFonSprite[2]);
   EXPECT_TRUE(shop.RemoveWorkerButton.visible());
+  // Dismissing asks first, by name; "no" keeps the worker.
+  auto& ops = s.g.engine.ops;
+  ASSERT_EQ(ops.press(shop.RemoveWorkerButton), ui::PressResult::Pressed);
+  EXPECT_EQ(ops.confirmation.question.text,
+            "Уволить: " + shop.NameCard[2].text + "? Сотрудник уйдёт из студии навсегда.");
+  ASSERT_EQ(ops.press(ops.confirmation.no), ui::PressResult::Pressed);
+  EXPECT_FALSE(ops.confirmation.card.visible());
+  EXPECT_TRUE(s.sv().Studio.ListWorker[1].inPlace);
   EXPECT_FALSE(shop.CardPanel[0].visible());
   EXPECT_FALSE(shop.SureButton.visible());
   ASSERT_EQ(s.g.engine.ops.press(shop.CloseCardButton), ui::PressResult::Pressed);

@@ -56,7 +56,12 @@ TEST(DeviceStore, BuyingKeepsThePlacedDeviceAndASecondPressPlacesIt) {
   auto& room = RoomManager::instance();
   s.setMoney(14500);
 
-  ASSERT_EQ(s.g.engine.ops.press(pool[1].button), ui::PressResult::Pressed);
+  // All the money: the press asks first, with the price; yes buys.
+  auto& ops = s.g.engine.ops;
+  ASSERT_EQ(ops.press(pool[1].button), ui::PressResult::Pressed);
+  EXPECT_EQ(ops.confirmation.question.text, "Потратить 14500?");
+  EXPECT_EQ(s.money(), 14500);
+  ASSERT_EQ(ops.press(ops.confirmation.yes), ui::PressResult::Pressed);
   EXPECT_EQ(s.money(), 0);
   EXPECT_EQ(s.lastSound(), sound::kSend);
   EXPECT_EQ(s.shop().GetConsole(1), 2);

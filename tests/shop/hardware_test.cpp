@@ -95,7 +95,12 @@ TEST(HardwareShop, ExactMoneyBuysWithoutEquippingThenSecondPressEquipsAndRecompu
   ASSERT_EQ(room.forceKomp, 100);
   s.setMoney(4550);
 
-  ASSERT_EQ(s.g.engine.ops.press(s.shop().PoolBlock[1].button), ui::PressResult::Pressed);
+  // All the money: the press asks first; yes buys.
+  auto& ops = s.g.engine.ops;
+  ASSERT_EQ(ops.press(s.shop().PoolBlock[1].button), ui::PressResult::Pressed);
+  ASSERT_TRUE(ops.confirmation.card.visible());
+  EXPECT_EQ(s.money(), 4550);
+  ASSERT_EQ(ops.press(ops.confirmation.yes), ui::PressResult::Pressed);
   EXPECT_EQ(s.money(), 0);
   EXPECT_TRUE(s.shop().GetGPU(1));
   EXPECT_EQ(s.lastSound(), sound::kSend);

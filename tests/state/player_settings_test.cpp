@@ -72,6 +72,8 @@ TEST(PlayerSettings, AStoredTextOfTheWrongShapeFallsBackAndIsTold) {
       {R"({"musicVolume":"loud","uiScale":1.25})", {1.0f, 1.0f, 1.25f}, "musicVolume"},
       {R"({"soundVolume":0.5,"uiScale":9})", {1.0f, 0.5f, 2.0f}, "uiScale"},
       {R"({"musicVolume":0.5,"extra":true})", {0.5f, 1.0f, 1.0f}, nullptr},
+      {R"({"gameSpeed":3,"uiScale":1.25})", {1.0f, 1.0f, 1.25f, 1}, "gameSpeed"},
+      {R"({"gameSpeed":4})", {1.0f, 1.0f, 1.0f, 4}, nullptr},
       {"{}", {}, nullptr},
   };
   for (const Case& c : cases) {
@@ -82,6 +84,7 @@ TEST(PlayerSettings, AStoredTextOfTheWrongShapeFallsBackAndIsTold) {
     EXPECT_FLOAT_EQ(v.musicVolume, c.expected.musicVolume) << c.stored;
     EXPECT_FLOAT_EQ(v.soundVolume, c.expected.soundVolume) << c.stored;
     EXPECT_FLOAT_EQ(v.uiScale, c.expected.uiScale) << c.stored;
+    EXPECT_EQ(v.gameSpeed, c.expected.gameSpeed) << c.stored;
     EXPECT_FLOAT_EQ(g.engine.uiScale, c.expected.uiScale) << c.stored;
     const StartMenu& m = StartMenu::instance();
     if (c.told) {

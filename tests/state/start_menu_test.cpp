@@ -52,6 +52,7 @@ TEST(SaveStore, RemoveSaveLeavesFreshRecordAndNewGameButton) {
   EXPECT_TRUE(m.localSaveCareer.visible());
   EXPECT_EQ(g.engine.ops.press(m.confirmYes), ui::PressResult::Hidden);  // not asked yet
   EXPECT_EQ(g.engine.ops.press(m.removeButton), ui::PressResult::Pressed);
+  EXPECT_EQ(m.confirmQuestion.text, "Удалить карьеру Ира? Вернуть её будет нельзя.");
   EXPECT_EQ(g.engine.ops.press(m.confirmYes), ui::PressResult::Pressed);
   g.frames(0.016f);  // the start menu opens again
   EXPECT_EQ(stored(g).versionSave, 0);

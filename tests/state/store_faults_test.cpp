@@ -105,6 +105,7 @@ TEST(StoreFaults, FailingWritesWarnUntilTheNextDaySavesAgain) {
     // Under the store's 200 ms busy wait, with room for a slow (sanitized, loaded) machine.
     EXPECT_LT(longest, std::chrono::milliseconds(150));
     EXPECT_EQ(ps.saveFault(), c.fault);
+    EXPECT_FALSE(ps.savedMark.visible());  // the warning, never the autosave mark
     const std::string warning = ps.saveWarning();
     EXPECT_EQ(warning.rfind(L().StoreTexts.NotSaving, 0), 0u) << warning;
     EXPECT_NE(warning.find(L().StoreTexts.*c.reason), std::string::npos) << warning;
@@ -129,6 +130,7 @@ TEST(StoreFaults, FailingWritesWarnUntilTheNextDaySavesAgain) {
     g.frames(0.0f);
     EXPECT_EQ(ps.saveFault(), StoreFault::None);
     EXPECT_EQ(ps.saveWarning(), "");
+    EXPECT_TRUE(ps.savedMark.visible());
     EXPECT_TRUE(g.engine.log.contains("PlayerSaves: the career is being saved again"));
     const Save s = storedIn(g.engine.store);
     EXPECT_NE(s.day, dayBefore);

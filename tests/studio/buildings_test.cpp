@@ -59,8 +59,12 @@ TEST(StudioBuildings, TabShowsTheRowAndTheUpgradeMovesOn) {
   EXPECT_TRUE(s.StudioZdanieImg[0].active);
   EXPECT_FALSE(s.StudioZdanieImg[1].active);
 
-  // Pressed: building 1, level 1, and the view shows the new building.
+  // Pressed, it asks first with the price; confirmed: building 1, level 1, and the view shows
+  // the new building.
   EXPECT_EQ(ops.press(s.StudioUpdate), ui::PressResult::Pressed);
+  EXPECT_EQ(ops.confirmation.question.text, "Улучшить студию за 450000?");
+  EXPECT_EQ(g.sv().Studio.Number, 0);
+  EXPECT_EQ(ops.press(ops.confirmation.yes), ui::PressResult::Pressed);
   EXPECT_EQ(g.sv().Studio.Number, 1);
   EXPECT_EQ(g.sv().Studio.Stage, 0);
   EXPECT_EQ(g.stats().Data.Money.value(), 1);

@@ -159,6 +159,34 @@ TEST(EngineBuilder, FunctionsAboveThePlayersLevelShowTheLevelAndCannotBeChosen) 
             ZnaniaScript::texnolFunc.size());
 }
 
+// The whole bill counts the steps still ahead, and a research shortfall shows as soon as a
+// choice makes it, long before the last step.
+TEST(EngineBuilder, TheWholeBillAndTheShortfallShowFromTheFirstStep) {
+  TestGame g;
+  auto& b = studio(g, 30, 100);
+  b.ChangeStageCreatEngien();
+  EXPECT_EQ(b.billPlan.text,
+            "Весь счёт: 12300 (12300 за движок, 0 за функции). Исследования: нужно 0 очков, у "
+            "вас 100.");
+  EXPECT_TRUE(b.billPlan.active);
+  EXPECT_FALSE(b.sienceShort.active);
+  b.SetIcon(3);
+  b.SetName("Кузня");
+  b.TrueName();
+  b.SelectFunctionStage(0);  // the design list's first function
+  const int functions = b.moneyStage - 12300;
+  ASSERT_GT(functions, 0);
+  EXPECT_NE(b.billPlan.text.find("Весь счёт: " + std::to_string(12300 + functions)),
+            std::string::npos)
+      << b.billPlan.text;
+  ASSERT_GT(b.siencesStage, 100);  // more than the 100 held
+  EXPECT_TRUE(b.sienceShort.active);
+  EXPECT_NE(b.sienceShort.text.find(std::to_string(b.siencesStage - 100)), std::string::npos);
+  b.SelectFunctionStage(0);  // taken back: the bill and the shortfall follow
+  EXPECT_NE(b.billPlan.text.find("Весь счёт: 12300 "), std::string::npos);
+  EXPECT_FALSE(b.sienceShort.active);
+}
+
 TEST(EngineBuilder, TooFewResearchPointsPostTheNewsAndStoreNothing) {
   TestGame g;
   auto& b = studio(g, 30, 369);  // one short of 370
@@ -179,14 +207,16 @@ TEST(EngineBuilder, TooFewResearchPointsPostTheNewsAndStoreNothing) {
   EXPECT_EQ(b.moneyStage, 18600);
 }
 
-TEST(EngineBuilder, EmptyNameOrEmptyListOnlyPlaysTheAlert) {
+TEST(EngineBuilder, EmptyNameOrEmptyListPlaysTheAlertAndSaysWhy) {
   TestGame g;
   auto& b = studio(g);
   auto& audio = Engine::instance().audio;
+  const auto& notice = Engine::instance().ops.notice;
   b.ChangeStageCreatEngien();
   b.SetIcon(2);
   b.TrueName();
   EXPECT_EQ(audio.last(), "attention");
+  EXPECT_EQ(notice.text, "Сначала введите название движка.");
   EXPECT_EQ(b.Stage, 1);
   EXPECT_EQ(b.moneyStage, 9900);
   b.SetName("Кузня");
@@ -195,6 +225,7 @@ TEST(EngineBuilder, EmptyNameOrEmptyListOnlyPlaysTheAlert) {
   b.ConfigureStage();
   EXPECT_EQ(audio.count(), sounds + 1);
   EXPECT_EQ(audio.last(), "attention");
+  EXPECT_EQ(notice.text, "Отметьте хотя бы одну функцию в этом списке, чтобы продолжить.");
   EXPECT_EQ(b.stageFunc, 0);
   EXPECT_EQ(b.EngienCreat.FunctionDisain.size(), 20u);  // still the cleared engine's
   EXPECT_EQ(b.moneyStage, 12300);

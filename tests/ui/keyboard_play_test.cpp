@@ -115,6 +115,23 @@ TEST(KeyboardPlay, TheRatingReviewCardTakesTheKeysOverTheStatistics) {
   EXPECT_FALSE(k.menu().StatsPanel.active);
 }
 
+// The confirming card: no key reaches under it, Escape answers no and nothing is done.
+TEST(KeyboardPlay, TheConfirmingCardTakesEscapeAsNo) {
+  Keys k;
+  int calls = 0;
+  k.g.engine.ops.add("Test.Remove", [&calls] { ++calls; });
+  ui::Button remove;
+  remove.op = "Test.Remove", remove.confirm = "Убрать?";
+  ASSERT_EQ(k.g.engine.ops.press(remove), ui::PressResult::Pressed);
+  ASSERT_TRUE(k.g.engine.ops.confirmation.card.visible());
+  for (Key key : {Key::Digit1, Key::Digit7, Key::Space}) EXPECT_EQ(keyButton(key), nullptr);
+  EXPECT_EQ(pressKey(Key::Escape), ui::PressResult::Pressed);
+  EXPECT_FALSE(k.g.engine.ops.confirmation.card.visible());
+  EXPECT_EQ(calls, 0);
+  EXPECT_NE(keyButton(Key::Digit1), nullptr);  // the bar answers again
+  k.g.engine.ops.remove("Test.Remove");
+}
+
 TEST(KeyboardPlay, OnTheStartMenuOnlyEscapeMeansSomething) {
   TestGame g;
   g.session.openMenu();
@@ -167,6 +184,21 @@ TEST(HoldRepeat, AHeldThemeResearchesToItsEndAndStops) {
   for (int frame = 0; frame < 120; ++frame) presses += holdPress(jobs, once, true, 1.0f / 60);
   EXPECT_EQ(presses, 1);
   EXPECT_TRUE(MenuManager::instance().JobsB);
+}
+
+TEST(HoldRepeat, AHeldSkillPlusSpendsPointAfterPoint) {
+  TestGame g;
+  g.newCareer();
+  auto& sv = g.sv();
+  sv.op = 3;
+  ASSERT_TRUE(g.engine.ops.call("MenuManager.ZnaniePanel", {}).ok);
+  const ui::Button& plus = ZnaniaScript::instance().HarBut[0];
+  ASSERT_TRUE(plus.visible() && plus.repeat);
+  const std::string before = ZnaniaScript::instance().HarTE[0].text;
+  HoldRepeat hold;
+  for (int frame = 0; frame < 300; ++frame) holdPress(plus, hold, true, 1.0f / 60);
+  EXPECT_EQ(sv.op, 0);  // three points, one hold
+  EXPECT_EQ(ZnaniaScript::instance().HarTE[0].text, std::to_string(std::stoi(before) + 3));
 }
 
 }  // namespace

@@ -126,7 +126,9 @@ TEST(ShellPlace, WithoutStudioTheButtonPostsTheNoticeOrTheOffer) {
   s.call("MenuManager.ChangePlace");
   ASSERT_EQ(s.push()._newpaper.size(), 1u);
   const News offer = s.push()._newpaper[0];
-  EXPECT_EQ(offer.NewsTE, fillIn(L().Messages.Offers.Studio, {{"name", "Вера"}}));
+  EXPECT_EQ(offer.NewsTE.rfind(fillIn(L().Messages.Offers.Studio, {{"name", "Вера"}}) + "\n\n", 0),
+            0u);
+  EXPECT_NE(offer.NewsTE.find("325\u00A0000 сразу, затем 4\u00A0600 в месяц"), std::string::npos);
   EXPECT_EQ(offer.IdPanel, 2);
   EXPECT_EQ(offer.IdPress, 3);
   EXPECT_EQ(offer.Time, 2);
@@ -171,6 +173,10 @@ TEST(ShellPlace, WithStudioTheViewSwitchesBehindTheOverlay) {
                                m.paramPanels[2].active}),
             (std::vector<bool>{false, false, true}));
   EXPECT_EQ(m.studioLvlText.text, "2");
+  // The badge counts the upgrades: building 2 at its third level is the studio's level 4.
+  sv.Studio.LVL = 0, sv.Studio.Number = 1, sv.Studio.Stage = 2;
+  m.ChekButtonStudio();
+  EXPECT_EQ(m.studioLvlText.text, "4");
   EXPECT_EQ(m.studioNameText.text, "Ёжик");
   EXPECT_TRUE(m.changePanel.active);
   s.g.frames(0.5f);

@@ -13,6 +13,7 @@
 #include "shop/shop_script.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
+#include "ui/epilogue.h"
 #include "ui/menu_manager.h"
 #include "ui/tutors.h"
 
@@ -50,6 +51,10 @@ void Bot::watchContract() {
 
 bool Bot::press(const ui::Button& b) {
   if (engine_.ops.press(b) != ui::PressResult::Pressed) return false;
+  // A press that asks first is confirmed, as the player who chose it would.
+  if (engine_.ops.confirmation.card.visible() &&
+      engine_.ops.press(engine_.ops.confirmation.yes) != ui::PressResult::Pressed)
+    return false;
   ++n.presses;
   return true;
 }
@@ -68,6 +73,11 @@ void Bot::act() {
   watchContract();
   if (playMiniGame() || followTutorial() || openCards() || answerNews() || runStage() || release())
     return;
+  // The career's epilogue (December 2017): read, and the career goes on.
+  if (auto* e = Epilogue::get(); e && e->shown) {
+    press(e->goOnButton);
+    return;
+  }
   // The creation tutorial ended over the concept it opened with, which keeps the game paused:
   // the bot closes it and draws its concept again tomorrow.
   if (auto* c = ConceptGame::get(); c && c->ParentGB.visible()) {

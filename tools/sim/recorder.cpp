@@ -5,6 +5,7 @@
 
 #include "services/social_manager.h"
 #include "state/player_saves.h"
+#include "state/player_settings.h"
 
 namespace pf {
 
@@ -27,7 +28,9 @@ Recorder::Recorder(Engine& engine, std::ostream& out, std::uint64_t seed)
   out_ << "# a session recorded by pixelforge; replay with pixelforge-sim\n";
   out_ << "seed " << seed << "\n";
   // Every key the game reads as it starts: the career, the language, the message log.
-  for (const char* key : {PlayerSaves::kKey, "Language", PlayerSaves::kLogKey}) {
+  // The settings too: the game speed they hold decides how many steps each frame makes.
+  for (const char* key :
+       {PlayerSaves::kKey, "Language", PlayerSaves::kLogKey, PlayerSettings::kKey}) {
     auto v = engine_.store.get(key);
     if (v)
       out_ << "store set " << key << " " << oneLine(*v) << "\n";
