@@ -329,6 +329,15 @@ struct stringOptionsTexts {
   std::string NotStored;   // a change could not be stored ({why}); it applies until the game ends
 };
 
+// The services server's side of the game: the connection as the settings show it ({host} the
+// server), the answer to two devices' uploads, the player's place on a board, the server field.
+struct stringOnlineTexts {
+  std::string Offline, Connected;  // the settings' services side: no answer / {host}
+  std::string KeptCloud;           // an upload met a career played longer: the slot keeps it
+  std::string Rank;                // a board entry on the server: {score} at {rank}
+  std::string ServerHint;          // the server field's hint
+};
+
 // The language files' own notices on the start menu: {file} the file, {why} the reader's or the
 // store's words, {fields} the places a file left out or got wrong, {language} the one shown.
 struct stringLanguageFileTexts {
@@ -396,6 +405,7 @@ struct Lang {
   stringLogTexts LogTexts;
   stringOptionsTexts OptionsTexts;
   stringReviewTexts ReviewTexts;  // the rating's review card
+  stringOnlineTexts OnlineTexts;
   stringLanguageFileTexts LanguageFiles;
   stringStoreCheckTexts StoreChecks;
 };
@@ -504,6 +514,9 @@ PF_RECORD(pf::stringOptionsTexts, PF_FIELD(pf::stringOptionsTexts, Music),
   PF_FIELD(pf::stringOptionsTexts, SpaceKey),
   PF_FIELD(pf::stringOptionsTexts, Keys), PF_FIELD(pf::stringOptionsTexts, Unreadable),
   PF_FIELD(pf::stringOptionsTexts, Partial), PF_FIELD(pf::stringOptionsTexts, NotStored));
+PF_RECORD(pf::stringOnlineTexts, PF_FIELD(pf::stringOnlineTexts, Offline),
+  PF_FIELD(pf::stringOnlineTexts, Connected), PF_FIELD(pf::stringOnlineTexts, KeptCloud),
+  PF_FIELD(pf::stringOnlineTexts, Rank), PF_FIELD(pf::stringOnlineTexts, ServerHint));
 PF_RECORD(pf::stringLanguageFileTexts, PF_FIELD(pf::stringLanguageFileTexts, Missing),
   PF_FIELD(pf::stringLanguageFileTexts, Unreadable), PF_FIELD(pf::stringLanguageFileTexts, Incomplete),
   PF_FIELD(pf::stringLanguageFileTexts, Instead), PF_FIELD(pf::stringLanguageFileTexts, ChoiceNotSaved));
@@ -538,6 +551,6 @@ PF_RECORD(pf::Lang,
   PF_FIELD(pf::Lang, CardWindowTexts), PF_FIELD(pf::Lang, ForumPage),
   PF_FIELD(pf::Lang, ServicesTexts), PF_FIELD(pf::Lang, Messages), PF_FIELD(pf::Lang, TutorPages),
   PF_FIELD(pf::Lang, LogTexts), PF_FIELD(pf::Lang, OptionsTexts),
-  PF_FIELD(pf::Lang, ReviewTexts), PF_FIELD(pf::Lang, LanguageFiles),
+  PF_FIELD(pf::Lang, ReviewTexts), PF_FIELD(pf::Lang, OnlineTexts), PF_FIELD(pf::Lang, LanguageFiles),
   PF_FIELD(pf::Lang, StoreChecks));
 // clang-format on

@@ -45,8 +45,9 @@ class StartMenu {
   void SelectSave();       // take the cloud career (only while it shows, state Success)
   void SignIn();           // the error panel's sign-in
   void SetCloudFolder(const std::string& folder);
-  void CloudUploaded(bool ok);  // the upload's answer
-  void SignInAnswered();        // the platform answered a sign-in
+  void CloudUploaded(bool ok);                         // the upload's answer
+  void CloudConflict(const std::string& cloudCareer);  // an upload met a career played longer
+  void SignInAnswered();                               // the platform answered a sign-in
   CloudSaveState cloudState = CloudSaveState::Error;
   bool cloudShown = false;  // a state has been shown since the settings opened
 

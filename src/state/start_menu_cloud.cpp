@@ -69,6 +69,11 @@ void StartMenu::SaveGameUpdate(CloudSaveState state, const std::string& save) {
   SelectSaveButton.label = t.CloudLoad;
   const std::string& folder = SocialManager::instance().slot().folder();
   cloudFolderText.text = folder.empty() ? std::string() : fill(t.CloudFolder, "{folder}", folder);
+  // On the services server the slot has no folder: the side says whether the server answers.
+  if (auto* remote = SocialManager::instance().remote())
+    cloudFolderText.text = remote->connected()
+                               ? fill(L().OnlineTexts.Connected, "{host}", remote->host())
+                               : L().OnlineTexts.Offline;
   cloudFolderField.text = folder;
   cloudShown = true;
   if (state == CloudSaveState::Success) {
@@ -122,6 +127,12 @@ void StartMenu::CloudUploaded(bool ok) {
   const auto& t = L().ServicesTexts;
   if (cloudState == CloudSaveState::Error && PanelsCloudSave[2].active)
     cloudErrorText.text = ok ? t.CloudSent : t.CloudNotSent;
+}
+
+void StartMenu::CloudConflict(const std::string& cloudCareer) {
+  // The slot's career is shown as a read would show it, so that "load" takes it.
+  SaveGameUpdate(CloudSaveState::Success, cloudCareer);
+  if (cloudState == CloudSaveState::Success) tell(L().OnlineTexts.KeptCloud);
 }
 
 void StartMenu::SelectSave() {
