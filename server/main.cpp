@@ -107,6 +107,8 @@ int main(int argc, char** argv) {
   http.set_read_timeout(10);
   http.set_write_timeout(10);
   http.set_keep_alive_timeout(5);
+  // Small answers go out at once, not after the peer's delayed acknowledgement (40 ms).
+  http.set_tcp_nodelay(true);
   http.set_keep_alive_max_count(10000);
   auto serve = [&](const httplib::Request& in, httplib::Response& out) {
     const auto start = std::chrono::steady_clock::now();
