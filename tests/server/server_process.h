@@ -21,7 +21,9 @@ namespace pftest {
 class ServerProcess {
  public:
   // `args`: the program's options after the listen address (--db, --config ...).
-  explicit ServerProcess(std::vector<std::string> args, std::string logPath) : log_(logPath) {
+  // `port`: 0 for a free one, or the port of a server started again.
+  explicit ServerProcess(std::vector<std::string> args, std::string logPath, int port = 0)
+      : log_(logPath) {
     int out[2];
     if (pipe(out) != 0) return;
     pid_ = fork();
@@ -30,7 +32,8 @@ class ServerProcess {
       close(out[0]);
       FILE* err = std::fopen(logPath.c_str(), "ab");
       if (err) dup2(fileno(err), 2);
-      std::vector<std::string> all = {PF_SERVER_BINARY, "--listen", "127.0.0.1:0"};
+      std::vector<std::string> all = {PF_SERVER_BINARY, "--listen",
+                                      "127.0.0.1:" + std::to_string(port)};
       all.insert(all.end(), args.begin(), args.end());
       std::vector<char*> argv;
       for (auto& a : all) argv.push_back(a.data());

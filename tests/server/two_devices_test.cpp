@@ -208,6 +208,55 @@ TEST_P(TwoDevicesTest, ACareerAndItsAchievementsMoveToALinkedDevice) {
   fs::remove_all(dir);
 }
 
+TEST_P(TwoDevicesTest, AReportMadeOfflineWaitsInTheStoreUntilTheServerAnswers) {
+  const fs::path dir =
+      fs::temp_directory_path() / ("pf-outbox-" + std::to_string(getpid()) + GetParam());
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::string db = (dir / "services.sqlite").string();
+  if (GetParam() == "postgresql") {
+    std::string why;
+    auto* cluster = pftest::PostgresCluster::shared(why);
+    if (!cluster) GTEST_SKIP() << "PostgreSQL cannot run here: " << why;
+    db = cluster->freshDatabase();
+  }
+  auto server = std::make_unique<pftest::ServerProcess>(std::vector<std::string>{"--db", db},
+                                                        (dir / "server.log").string());
+  ASSERT_TRUE(server->running());
+  const int port = server->port();
+  const fs::path mark = dir / "signed-in";
+  Device game(dir / "game", port);
+  // Signed in while the server answers; then it is gone, and the start capital's score is made.
+  game.say("menu\nframe 0.016 2\nplatform wait\nplatform get signedin\nplatform link-code " +
+           mark.string() + "\n");
+  ASSERT_TRUE(waitForFile(mark)) << game.errors();
+  server->stop(SIGKILL);
+  game.say("play\nnewgame Ira 1\nplatform wait\nstore get ServicesOutbox\n");
+  game.finish();
+  auto lines = game.output();
+  ASSERT_GE(lines.size(), 2u) << game.errors();
+  EXPECT_EQ(lines[0], "true");
+  EXPECT_NE(lines[1].find("\\\"kind\\\":\\\"score\\\",\\\"board\\\":\\\"money\\\""),
+            std::string::npos)
+      << lines[1];
+
+  // The server is back: the next run of the game sends what waited, after its pause.
+  server = std::make_unique<pftest::ServerProcess>(std::vector<std::string>{"--db", db},
+                                                   (dir / "server2.log").string(), port);
+  ASSERT_TRUE(server->running());
+  Device again(dir / "game", port);
+  again.say(
+      "menu\nframe 0.016 2\nplatform wait\nrun 3\nplatform wait\n"
+      "store get ServicesOutbox\nplatform get board money\n");
+  EXPECT_EQ(again.finish(), 0) << again.errors();
+  lines = again.output();
+  ASSERT_GE(lines.size(), 2u) << again.errors();
+  EXPECT_EQ(lines[0], "\"[]\"");
+  EXPECT_NE(lines[1].find("{\"rank\":1,\"score\":10000,\"me\":true}"), std::string::npos)
+      << lines[1];
+  fs::remove_all(dir);
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, TwoDevicesTest, ::testing::Values("sqlite", "postgresql"),
                          [](const auto& info) { return info.param; });
 
