@@ -45,6 +45,7 @@ class StartMenu {
   void SelectSave();       // take the cloud career (only while it shows, state Success)
   void SignIn();           // the error panel's sign-in
   void SetCloudFolder(const std::string& folder);
+  void SetServicesServer(const std::string& url);      // a services server, or "" for the local one
   void CloudUploaded(bool ok);                         // the upload's answer
   void CloudConflict(const std::string& cloudCareer);  // an upload met a career played longer
   void SignInAnswered();                               // the platform answered a sign-in
@@ -85,6 +86,7 @@ class StartMenu {
   ui::Button cloudSignIn;                         // panel 2: sign in, while signed out
   ui::Text cloudFolderText;                       // where the slot lives
   ui::InputField cloudFolderField;                // SetCloudFolder
+  ui::InputField servicesServerField;             // SetServicesServer
   // The settings' backups, newest first (filled when the settings open).
   static constexpr int kBackupRows = 8;
   ui::Panel backupsPanel;

@@ -19,6 +19,7 @@ std::string fill(std::string text, const std::string& mark, const std::string& v
 
 void StartMenu::bindCloud() {
   cloudTitle.parent = cloudFolderText.parent = cloudFolderField.parent = &cloudPanel;
+  servicesServerField.parent = &cloudPanel;
   for (auto& p : PanelsCloudSave) p.parent = &cloudPanel;
   for (ui::Widget* w :
        {static_cast<ui::Widget*>(&NamePlayerCloudSave),
@@ -33,13 +34,17 @@ void StartMenu::bindCloud() {
   cloudSignIn.op = "StartMenu.SignIn";
   cloudFolderField.op = "StartMenu.SetCloudFolder";
   cloudFolderField.charLimit = 1024;
+  servicesServerField.op = "StartMenu.SetServicesServer";
+  servicesServerField.charLimit = 512;
 
-  cloudOps_ = OpsScope(Engine::instance().ops)
-                  .add("StartMenu.UpdateSave", [this] { UpdateSave(); })
-                  .add("StartMenu.SelectSave", [this] { SelectSave(); })
-                  .add("StartMenu.SignIn", [this] { SignIn(); })
-                  .add("StartMenu.SetCloudFolder", [this](std::string f) { SetCloudFolder(f); })
-                  .done();
+  cloudOps_ =
+      OpsScope(Engine::instance().ops)
+          .add("StartMenu.UpdateSave", [this] { UpdateSave(); })
+          .add("StartMenu.SelectSave", [this] { SelectSave(); })
+          .add("StartMenu.SignIn", [this] { SignIn(); })
+          .add("StartMenu.SetCloudFolder", [this](std::string f) { SetCloudFolder(f); })
+          .add("StartMenu.SetServicesServer", [this](std::string url) { SetServicesServer(url); })
+          .done();
   table_.widget("PanelCloudSave", cloudPanel)
       .widget("cloudTitle", cloudTitle)
       .widget("PanelsCloudSave[0]", PanelsCloudSave[0])
@@ -55,7 +60,8 @@ void StartMenu::bindCloud() {
       .widget("cloudErrorText", cloudErrorText)
       .widget("cloudSignIn", cloudSignIn)
       .widget("cloudFolderText", cloudFolderText)
-      .widget("cloudFolderField", cloudFolderField);
+      .widget("cloudFolderField", cloudFolderField)
+      .widget("servicesServerField", servicesServerField);
   table_.computed("cloudState", [this] { return std::to_string(static_cast<int>(cloudState)); });
 }
 
@@ -70,7 +76,9 @@ void StartMenu::SaveGameUpdate(CloudSaveState state, const std::string& save) {
   const std::string& folder = SocialManager::instance().slot().folder();
   cloudFolderText.text = folder.empty() ? std::string() : fill(t.CloudFolder, "{folder}", folder);
   // On the services server the slot has no folder: the side says whether the server answers.
-  if (auto* remote = SocialManager::instance().remote())
+  auto* remote = SocialManager::instance().remote();
+  servicesServerField.text = remote ? remote->where() : std::string();
+  if (remote)
     cloudFolderText.text = remote->connected()
                                ? fill(L().OnlineTexts.Connected, "{host}", remote->host())
                                : L().OnlineTexts.Offline;
@@ -127,6 +135,23 @@ void StartMenu::CloudUploaded(bool ok) {
   const auto& t = L().ServicesTexts;
   if (cloudState == CloudSaveState::Error && PanelsCloudSave[2].active)
     cloudErrorText.text = ok ? t.CloudSent : t.CloudNotSent;
+}
+
+void StartMenu::SetServicesServer(const std::string& url) {
+  const auto b = url.find_first_not_of(" \t\r\n");
+  const std::string chosen = b == std::string::npos
+                                 ? std::string()
+                                 : url.substr(b, url.find_last_not_of(" \t\r\n") - b + 1);
+  // A server is an http:// or https:// address; empty goes back to this computer's services.
+  if (!chosen.empty() && chosen.rfind("http://", 0) != 0 && chosen.rfind("https://", 0) != 0) {
+    tell(L().OnlineTexts.ServerHint);
+    return;
+  }
+  auto& social = SocialManager::instance();
+  if (!social.useServer(chosen))
+    tell(fillIn(L().StoreChecks.CloudFolderNotSaved,
+                {{"why", Engine::instance().store.writeStatus().detail}}));
+  social.Auth();  // the side shows the new place once it answers
 }
 
 void StartMenu::CloudConflict(const std::string& cloudCareer) {

@@ -20,6 +20,8 @@ namespace fs = std::filesystem;
 // A runner reading its script from a pipe: the test writes commands as the story needs them.
 class Device {
  public:
+  // `port`: the server given on the command line; 0 gives none (the local platform, or the
+  // server chosen on the settings panel).
   Device(const fs::path& home, int port) : home_(home) {
     fs::create_directories(home);
     int in[2];
@@ -35,8 +37,12 @@ class Device {
       if (e) dup2(fileno(e), 2);
       const std::string store = (home / "store.sqlite").string();
       const std::string services = "http://127.0.0.1:" + std::to_string(port);
-      execl(PF_SIM_BINARY, PF_SIM_BINARY, "--seed", "7", "--data-dir", PF_SOURCE_DATA_DIR,
-            "--store", store.c_str(), "--services", services.c_str(), (char*)nullptr);
+      if (port)
+        execl(PF_SIM_BINARY, PF_SIM_BINARY, "--seed", "7", "--data-dir", PF_SOURCE_DATA_DIR,
+              "--store", store.c_str(), "--services", services.c_str(), (char*)nullptr);
+      else
+        execl(PF_SIM_BINARY, PF_SIM_BINARY, "--seed", "7", "--data-dir", PF_SOURCE_DATA_DIR,
+              "--store", store.c_str(), (char*)nullptr);
       _exit(127);
     }
     close(in[0]);
@@ -254,6 +260,39 @@ TEST_P(TwoDevicesTest, AReportMadeOfflineWaitsInTheStoreUntilTheServerAnswers) {
   EXPECT_EQ(lines[0], "\"[]\"");
   EXPECT_NE(lines[1].find("{\"rank\":1,\"score\":10000,\"me\":true}"), std::string::npos)
       << lines[1];
+  fs::remove_all(dir);
+}
+
+TEST(SettingsServer, TheServerChosenOnTheSettingsIsUsedAndRemembered) {
+  const fs::path dir = fs::temp_directory_path() / ("pf-chosen-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  pftest::ServerProcess server({"--db", (dir / "services.sqlite").string()},
+                               (dir / "server.log").string());
+  ASSERT_TRUE(server.running());
+  const std::string url = "http://127.0.0.1:" + std::to_string(server.port());
+  {
+    Device game(dir / "game", 0);
+    game.say(
+        "store set Language en_US\nmenu\nframe 0.016 2\ncall StartMenu.Setting true\n"
+        "frame 0.016 2\nget text StartMenu.cloudFolderText\n"
+        "call StartMenu.SetServicesServer ftp://elsewhere\n"
+        "call StartMenu.SetServicesServer " +
+        url +
+        "\nframe 0.016 2\nplatform wait\n"
+        "platform get signedin\ncall StartMenu.Setting false\ncall StartMenu.Setting true\n"
+        "frame 0.016 2\nplatform wait\nget text StartMenu.cloudFolderText\n");
+    EXPECT_EQ(game.finish(), 0) << game.errors();
+    const auto out = game.output();
+    ASSERT_EQ(out.size(), 3u) << game.errors();
+    EXPECT_NE(out[0].find("Cloud folder"), std::string::npos) << out[0];
+    EXPECT_EQ(out[1], "true");
+    EXPECT_EQ(out[2], "\"connected to 127.0.0.1:" + std::to_string(server.port()) + "\"");
+  }
+  Device again(dir / "game", 0);
+  again.say("menu\nframe 0.016 2\nplatform wait\nplatform get board money\n");
+  EXPECT_EQ(again.finish(), 0) << again.errors();
+  EXPECT_EQ(again.output(), std::vector<std::string>{"{\"rank\":0,\"top\":[]}"});
   fs::remove_all(dir);
 }
 
