@@ -133,7 +133,9 @@ TEST_P(TwoDevicesTest, ACareerAndItsAchievementsMoveToALinkedDevice) {
       "platform link " +
       code.string() +
       "\nplatform get signedin\nplatform get achievements\n"
-      "platform get board money\nlifecycle pause\nmenu\nframe 0.016 2\nplatform wait\n"
+      "platform get board money\ncall Achivment.ShowLeadeboard\nplatform wait\n"
+      "get text PlatformScreen.boards[0].score\nlifecycle pause\nmenu\nframe 0.016 2\nplatform "
+      "wait\n"
       "call StartMenu.Setting true\nframe 0.016 2\nplatform wait\nget StartMenu.cloudState\n"
       "get text StartMenu.NamePlayerCloudSave\npress StartMenu.SelectSaveButton\nframe 0.016 2\n"
       "get save.namePlayer\nplay\nset save.year 9\nlifecycle pause\nmenu\nframe 0.016 2\n"
@@ -163,7 +165,7 @@ TEST_P(TwoDevicesTest, ACareerAndItsAchievementsMoveToALinkedDevice) {
   EXPECT_EQ(d[5], "2");  // the slot holds the career
   EXPECT_EQ(d[6], "\"connected to 127.0.0.1:" + std::to_string(server.port()) + "\"");
 
-  ASSERT_GE(p.size(), 10u) << phone.errors();
+  ASSERT_GE(p.size(), 11u) << phone.errors();
   // Its own player at first: both players on one board (the same start capital, so either may
   // be first), the phone's own entry one of them; linked, its entry is the other one.
   auto rankOf = [](const std::string& board) {
@@ -185,12 +187,14 @@ TEST_P(TwoDevicesTest, ACareerAndItsAchievementsMoveToALinkedDevice) {
       << p[0] << " " << p[3];
   EXPECT_EQ(p[1], "true");
   EXPECT_EQ(p[2], d[1]);  // the desktop's achievement, taken over
-  EXPECT_EQ(p[4], "2");   // the slot holds a career to take
-  EXPECT_EQ(p[5], "\"Ira\"");
-  EXPECT_EQ(p[6], "pressed");
-  EXPECT_EQ(p[7], "\"Ira\"");  // the career carried over
-  EXPECT_EQ(p[8], "pressed");
-  EXPECT_EQ(p[9], "\"The save was sent to the cloud.\"");
+  // The game's own board screen shows the entry's place among every player's.
+  EXPECT_NE(p[4].find(", place " + rankOf(p[3]) + "\""), std::string::npos) << p[4];
+  EXPECT_EQ(p[5], "2");  // the slot holds a career to take
+  EXPECT_EQ(p[6], "\"Ira\"");
+  EXPECT_EQ(p[7], "pressed");
+  EXPECT_EQ(p[8], "\"Ira\"");  // the career carried over
+  EXPECT_EQ(p[9], "pressed");
+  EXPECT_EQ(p[10], "\"The save was sent to the cloud.\"");
 
   ASSERT_GE(d.size(), 11u);
   EXPECT_EQ(d[7], "pressed");
