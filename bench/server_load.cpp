@@ -6,7 +6,12 @@
 // the end every write the server acknowledged is read back: none may be lost.
 //
 //   bench/server_load [--db FILE|postgresql://...|postgres] [--players 1000]
-//                     [--connections 64] [--seconds 20] [--no-kill]
+//                     [--connections 64] [--seconds 20] [--no-kill] [--server BINARY]
+//                     [--config FILE]
+//
+// --server: another build of the API to drive (bench/server_beast: the same API on Boost.Beast),
+// started with the same options; by default pixelforge-server. --config FILE: the server's
+// configuration (limits raised, to compare the HTTP libraries rather than the limits).
 //
 // "--db postgres" starts a PostgreSQL 15 of its own in a temporary folder (as the tests do).
 // Prints requests per second, p50/p99 latency, errors (answers the flow did not expect, and
@@ -36,7 +41,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 struct Options {
-  std::string db;
+  std::string db, binary = PF_SERVER_BINARY, config;
   int players = 1000, connections = 64;
   double seconds = 20;
   bool kill = true;
@@ -44,7 +49,7 @@ struct Options {
 
 // ---- the server, started and killed by us ----
 struct Server {
-  std::string db;
+  std::string binary, db, config;
   int port = 0;
   pid_t pid = -1;
   std::string log;
@@ -58,8 +63,12 @@ struct Server {
       FILE* err = std::fopen(log.c_str(), "ab");
       if (err) dup2(fileno(err), 2);
       const std::string listen = "127.0.0.1:" + std::to_string(port);
-      execl(PF_SERVER_BINARY, PF_SERVER_BINARY, "--listen", listen.c_str(), "--db", db.c_str(),
-            "--threads", "96", "--quiet", (char*)nullptr);
+      if (config.empty())
+        execl(binary.c_str(), binary.c_str(), "--listen", listen.c_str(), "--db", db.c_str(),
+              "--threads", "96", "--quiet", (char*)nullptr);
+      else
+        execl(binary.c_str(), binary.c_str(), "--listen", listen.c_str(), "--db", db.c_str(),
+              "--config", config.c_str(), "--threads", "96", "--quiet", (char*)nullptr);
       _exit(127);
     }
     close(out[1]);
@@ -252,6 +261,10 @@ int main(int argc, char** argv) {
       o.kill = false;
     else if (a == "--db")
       o.db = argv[++i];
+    else if (a == "--server")
+      o.binary = argv[++i];
+    else if (a == "--config")
+      o.config = argv[++i];
     else if (a == "--players")
       o.players = std::max(1, std::atoi(argv[++i]));
     else if (a == "--connections")
@@ -273,7 +286,7 @@ int main(int argc, char** argv) {
     o.db = (dir / "load.sqlite").string();
   }
   curl_global_init(CURL_GLOBAL_DEFAULT);
-  Server server{o.db, 0, -1, (dir / "server.log").string()};
+  Server server{o.binary, o.db, o.config, 0, -1, (dir / "server.log").string()};
   if (!server.start()) {
     std::fprintf(stderr, "server_load: the server did not start (see %s)\n", server.log.c_str());
     return 1;
@@ -360,7 +373,8 @@ int main(int argc, char** argv) {
     }
   }
   server.stop(SIGTERM);
-  std::printf("server_load: %s, %d players over %d connections from %d addresses, %.1f s%s\n",
+  std::printf("server_load: %s on %s, %d players over %d connections from %d addresses, %.1f s%s\n",
+              fs::path(o.binary).filename().c_str(),
               o.db.rfind("postgres", 0) == 0 ? "PostgreSQL" : "SQLite", o.players, o.connections,
               o.connections, elapsed, o.kill ? ", killed once" : "");
   std::printf("  requests served %ld (%.0f/s), p50 %.2f ms, p99 %.2f ms\n", all.answered,
