@@ -12,7 +12,8 @@ using namespace palette;
 }
 
 float cloudSideHeight(const pf::StartMenu& m) {
-  return m.cloudPanel.visible() ? dp(36 + 140 + 10 + 24 + 44 + 6 + 44 + 24) : 0;
+  const float link = m.linkButton.visible() ? 6 + 44 + 6 + 40 + 44 : 0;
+  return m.cloudPanel.visible() ? dp(36 + 140 + 10 + 24 + 44 + 6 + 44 + 24 + link) : 0;
 }
 
 void drawCloudSide(pf::StartMenu& m, Rect box) {
@@ -66,6 +67,16 @@ void drawCloudSide(pf::StartMenu& m, Rect box) {
   // ...or at a services server, which then keeps the slot, the boards and the achievements.
   inputField(m.servicesServerField, in.cutTop(dp(44), dp(6)),
              {.textDp = 14, .hint = pf::L().OnlineTexts.ServerHint});
+  // Another device of the player's: a code to give it, or its code to take.
+  if (m.linkButton.visible()) {
+    in.cutTop(dp(6), 0);
+    button(m.linkButton, in.cutTop(dp(44), dp(6)),
+           {.fill = kAccentBlue, .textDp = 14, .glyph = "📱"});
+    text(m.linkText, in.cutTop(dp(40), 0),
+         {.sizeDp = 12, .color = kInkSoft, .align = 1, .valign = 1});
+    inputField(m.linkField, in.cutTop(dp(44)),
+               {.textDp = 14, .hint = pf::L().OnlineTexts.LinkHint});
+  }
 }
 
 }  // namespace pfapp

@@ -590,16 +590,17 @@ void RemotePlatform::eraseSlot(std::function<void(bool ok)> done) {
 
 // ---- linking devices ----
 
-void RemotePlatform::makeLinkCode(std::function<void(bool ok, std::string code)> done) {
+void RemotePlatform::makeLinkCode(
+    std::function<void(bool ok, std::string code, int seconds)> done) {
   send({"POST", "/v1/link", "", "", ""}, [done](const HttpAnswer& a) {
     auto doc = parseJson(a.body);
     std::string_view code;
     if (a.status != 201 || !doc.ok ||
         doc.root["code"].get_string().get(code) != simdjson::SUCCESS) {
-      done(false, {});
+      done(false, {}, 0);
       return;
     }
-    done(true, std::string(code));
+    done(true, std::string(code), static_cast<int>(intAt(doc.root["expiresIn"], 0)));
   });
 }
 

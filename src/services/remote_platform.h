@@ -75,7 +75,7 @@ class RemotePlatform final : public Platform {
   bool slotFails() const { return slotFails_; }
   // A code that links another device to this player, or the code of another device's player
   // for this one (then signed out, to sign in as that player).
-  void makeLinkCode(std::function<void(bool ok, std::string code)> done);
+  void makeLinkCode(std::function<void(bool ok, std::string code, int seconds)> done);
   void claimLinkCode(const std::string& code, std::function<void(bool ok)> done);
   // Delivers every answer under way, waiting for them up to `seconds`; false when some did not
   // come in time. For the runner, which has no frames between its commands.

@@ -336,6 +336,10 @@ struct stringOnlineTexts {
   std::string KeptCloud;           // an upload met a career played longer: the slot keeps it
   std::string Rank;                // a board entry on the server: {score} at {rank}
   std::string ServerHint;          // the server field's hint
+  std::string LinkButton;          // asks the server for a code for another device
+  std::string LinkCode;            // the code: {code}, for {minutes}
+  std::string LinkHint;            // the field that takes another device's code
+  std::string Linked, LinkFailed;  // a code taken: this device is that player now / refused
 };
 
 // The language files' own notices on the start menu: {file} the file, {why} the reader's or the
@@ -516,7 +520,10 @@ PF_RECORD(pf::stringOptionsTexts, PF_FIELD(pf::stringOptionsTexts, Music),
   PF_FIELD(pf::stringOptionsTexts, Partial), PF_FIELD(pf::stringOptionsTexts, NotStored));
 PF_RECORD(pf::stringOnlineTexts, PF_FIELD(pf::stringOnlineTexts, Offline),
   PF_FIELD(pf::stringOnlineTexts, Connected), PF_FIELD(pf::stringOnlineTexts, KeptCloud),
-  PF_FIELD(pf::stringOnlineTexts, Rank), PF_FIELD(pf::stringOnlineTexts, ServerHint));
+  PF_FIELD(pf::stringOnlineTexts, Rank), PF_FIELD(pf::stringOnlineTexts, ServerHint),
+  PF_FIELD(pf::stringOnlineTexts, LinkButton), PF_FIELD(pf::stringOnlineTexts, LinkCode),
+  PF_FIELD(pf::stringOnlineTexts, LinkHint), PF_FIELD(pf::stringOnlineTexts, Linked),
+  PF_FIELD(pf::stringOnlineTexts, LinkFailed));
 PF_RECORD(pf::stringLanguageFileTexts, PF_FIELD(pf::stringLanguageFileTexts, Missing),
   PF_FIELD(pf::stringLanguageFileTexts, Unreadable), PF_FIELD(pf::stringLanguageFileTexts, Incomplete),
   PF_FIELD(pf::stringLanguageFileTexts, Instead), PF_FIELD(pf::stringLanguageFileTexts, ChoiceNotSaved));

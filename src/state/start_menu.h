@@ -46,6 +46,8 @@ class StartMenu {
   void SignIn();           // the error panel's sign-in
   void SetCloudFolder(const std::string& folder);
   void SetServicesServer(const std::string& url);      // a services server, or "" for the local one
+  void MakeLinkCode();                                 // a code for another device, on the server
+  void ClaimLinkCode(const std::string& code);         // this device becomes the code's player
   void CloudUploaded(bool ok);                         // the upload's answer
   void CloudConflict(const std::string& cloudCareer);  // an upload met a career played longer
   void SignInAnswered();                               // the platform answered a sign-in
@@ -87,6 +89,9 @@ class StartMenu {
   ui::Text cloudFolderText;                       // where the slot lives
   ui::InputField cloudFolderField;                // SetCloudFolder
   ui::InputField servicesServerField;             // SetServicesServer
+  ui::Button linkButton;                          // MakeLinkCode (on a services server only)
+  ui::Text linkText;                              // the code, or what became of a claim
+  ui::InputField linkField;                       // ClaimLinkCode
   // The settings' backups, newest first (filled when the settings open).
   static constexpr int kBackupRows = 8;
   ui::Panel backupsPanel;

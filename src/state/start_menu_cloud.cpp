@@ -19,7 +19,7 @@ std::string fill(std::string text, const std::string& mark, const std::string& v
 
 void StartMenu::bindCloud() {
   cloudTitle.parent = cloudFolderText.parent = cloudFolderField.parent = &cloudPanel;
-  servicesServerField.parent = &cloudPanel;
+  servicesServerField.parent = linkButton.parent = linkText.parent = linkField.parent = &cloudPanel;
   for (auto& p : PanelsCloudSave) p.parent = &cloudPanel;
   for (ui::Widget* w :
        {static_cast<ui::Widget*>(&NamePlayerCloudSave),
@@ -36,6 +36,9 @@ void StartMenu::bindCloud() {
   cloudFolderField.charLimit = 1024;
   servicesServerField.op = "StartMenu.SetServicesServer";
   servicesServerField.charLimit = 512;
+  linkButton.op = "StartMenu.MakeLinkCode";
+  linkField.op = "StartMenu.ClaimLinkCode";
+  linkField.charLimit = 16;
 
   cloudOps_ =
       OpsScope(Engine::instance().ops)
@@ -44,6 +47,8 @@ void StartMenu::bindCloud() {
           .add("StartMenu.SignIn", [this] { SignIn(); })
           .add("StartMenu.SetCloudFolder", [this](std::string f) { SetCloudFolder(f); })
           .add("StartMenu.SetServicesServer", [this](std::string url) { SetServicesServer(url); })
+          .add("StartMenu.MakeLinkCode", [this] { MakeLinkCode(); })
+          .add("StartMenu.ClaimLinkCode", [this](std::string c) { ClaimLinkCode(c); })
           .done();
   table_.widget("PanelCloudSave", cloudPanel)
       .widget("cloudTitle", cloudTitle)
@@ -61,7 +66,10 @@ void StartMenu::bindCloud() {
       .widget("cloudSignIn", cloudSignIn)
       .widget("cloudFolderText", cloudFolderText)
       .widget("cloudFolderField", cloudFolderField)
-      .widget("servicesServerField", servicesServerField);
+      .widget("servicesServerField", servicesServerField)
+      .widget("linkButton", linkButton)
+      .widget("linkText", linkText)
+      .widget("linkField", linkField);
   table_.computed("cloudState", [this] { return std::to_string(static_cast<int>(cloudState)); });
 }
 
@@ -78,6 +86,10 @@ void StartMenu::SaveGameUpdate(CloudSaveState state, const std::string& save) {
   // On the services server the slot has no folder: the side says whether the server answers.
   auto* remote = SocialManager::instance().remote();
   servicesServerField.text = remote ? remote->where() : std::string();
+  // Linking devices is the server's: the controls show only while playing against one.
+  linkButton.active = linkField.active = linkText.active = remote != nullptr;
+  linkButton.label = L().OnlineTexts.LinkButton;
+  linkField.text.clear();
   if (remote)
     cloudFolderText.text = remote->connected()
                                ? fill(L().OnlineTexts.Connected, "{host}", remote->host())
@@ -152,6 +164,30 @@ void StartMenu::SetServicesServer(const std::string& url) {
     tell(fillIn(L().StoreChecks.CloudFolderNotSaved,
                 {{"why", Engine::instance().store.writeStatus().detail}}));
   social.Auth();  // the side shows the new place once it answers
+}
+
+void StartMenu::MakeLinkCode() {
+  auto* remote = SocialManager::instance().remote();
+  if (!remote || !SocialManager::instance().signedIn()) return;
+  remote->makeLinkCode([](bool ok, std::string code, int seconds) {
+    auto* m = StartMenu::get();
+    if (!m) return;
+    const auto& t = L().OnlineTexts;
+    m->linkText.text = ok ? fill(fill(t.LinkCode, "{code}", code), "{minutes}",
+                                 std::to_string(std::max(1, seconds / 60)))
+                          : t.LinkFailed;
+  });
+}
+
+void StartMenu::ClaimLinkCode(const std::string& code) {
+  auto* remote = SocialManager::instance().remote();
+  if (!remote || code.find_first_not_of(" \t") == std::string::npos) return;
+  remote->claimLinkCode(code, [](bool ok) {
+    auto* m = StartMenu::get();
+    if (m) m->linkText.text = ok ? L().OnlineTexts.Linked : L().OnlineTexts.LinkFailed;
+    // Signed in again as the other device's player: the cloud side then reads its slot.
+    if (ok) SocialManager::instance().Auth();
+  });
 }
 
 void StartMenu::CloudConflict(const std::string& cloudCareer) {

@@ -294,9 +294,34 @@ TEST(SettingsServer, TheServerChosenOnTheSettingsIsUsedAndRemembered) {
     EXPECT_EQ(out[2], "\"connected to 127.0.0.1:" + std::to_string(server.port()) + "\"");
   }
   Device again(dir / "game", 0);
-  again.say("menu\nframe 0.016 2\nplatform wait\nplatform get board money\n");
+  again.say(
+      "menu\nframe 0.016 2\nplatform wait\nplatform get board money\n"
+      "call StartMenu.Setting true\nframe 0.016 2\nplatform wait\n"
+      "press StartMenu.linkButton\nframe 0.016 2\nplatform wait\nget text StartMenu.linkText\n");
   EXPECT_EQ(again.finish(), 0) << again.errors();
-  EXPECT_EQ(again.output(), std::vector<std::string>{"{\"rank\":0,\"top\":[]}"});
+  const auto out = again.output();
+  ASSERT_EQ(out.size(), 3u) << again.errors();
+  EXPECT_EQ(out[0], "{\"rank\":0,\"top\":[]}");
+  EXPECT_EQ(out[1], "pressed");
+  // The code the settings show, typed on another device, makes it this player.
+  const auto at = out[2].find("device: ");
+  ASSERT_NE(at, std::string::npos) << out[2];
+  const std::string code = out[2].substr(at + 8, 11);
+  Device other(dir / "other", 0);
+  other.say(
+      "store set Language en_US\nmenu\nframe 0.016 2\ncall StartMenu.Setting true\n"
+      "call StartMenu.SetServicesServer " +
+      url +
+      "\nframe 0.016 2\nplatform wait\n"
+      "call StartMenu.ClaimLinkCode " +
+      code +
+      "\nframe 0.016 2\nplatform wait\n"
+      "get text StartMenu.linkText\nplatform get signedin\n");
+  EXPECT_EQ(other.finish(), 0) << other.errors();
+  EXPECT_EQ(other.output(),
+            (std::vector<std::string>{"\"Device linked: your career from the other device is here "
+                                      "now. Take it from the cloud.\"",
+                                      "true"}));
   fs::remove_all(dir);
 }
 

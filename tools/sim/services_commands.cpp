@@ -200,7 +200,7 @@ std::string Runner::doServer(const std::string& sub, const std::string& args) {
   if (sub == "link-code") {
     bool ok = false;
     std::string code;
-    remote->makeLinkCode([&](bool done, std::string c) { ok = done, code = std::move(c); });
+    remote->makeLinkCode([&](bool done, std::string c, int) { ok = done, code = std::move(c); });
     if (!remote->waitIdle(kServerWait) || !ok) return "platform link-code: the server gave no code";
     std::ofstream outFile(args, std::ios::binary | std::ios::trunc);
     outFile << code << "\n";
