@@ -253,6 +253,7 @@ void RemotePlatform::signIn(std::function<void(bool ok)> done) {
     signedIn_ = ok;
     done(ok);
     if (ok && connected_ && outboxSize() > 0) flushOutbox();
+    if (ok && connected_) loadSettings();
   };
   if (secret_.empty()) {
     createPlayer(finish);
@@ -268,6 +269,23 @@ void RemotePlatform::signIn(std::function<void(bool ok)> done) {
     }
     // Known, or offline with an account: signed in, and the reports wait for the server.
     finish(true);
+  });
+}
+
+void RemotePlatform::loadSettings() {
+  send({"GET", "/v1/settings", "", "", ""}, [](const HttpAnswer& a) {
+    auto doc = parseJson(a.body);
+    simdjson::dom::object values;
+    if (a.status != 200 || !doc.ok || doc.root.get_object().get(values) != simdjson::SUCCESS)
+      return;
+    // The server's remote settings (the update notice) over whatever was read locally.
+    auto& remote = Engine::instance().remote;
+    for (auto kv : values) {
+      std::string v;
+      if (readString(kv.value, v) &&
+          (!remote.has(std::string(kv.key)) || remote.get(std::string(kv.key)) != v))
+        remote.set(std::string(kv.key), v);
+    }
   });
 }
 

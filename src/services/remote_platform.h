@@ -97,6 +97,7 @@ class RemotePlatform final : public Platform {
   bool loadAccount();
   bool saveAccount();
   void createPlayer(std::function<void(bool)> done);
+  void loadSettings();                        // the server's remote settings into the engine's
   void queueReport(const std::string& json);  // into the outbox
   void flushOutbox();                         // sends the oldest report, then the next
   void retryLater();

@@ -271,8 +271,10 @@ TEST(SettingsServer, TheServerChosenOnTheSettingsIsUsedAndRemembered) {
   const fs::path dir = fs::temp_directory_path() / ("pf-chosen-" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
-  pftest::ServerProcess server({"--db", (dir / "services.sqlite").string()},
-                               (dir / "server.log").string());
+  std::ofstream(dir / "config.json") << R"({"remoteSettings": {"VarGameUpdate": "9.9.9"}})";
+  pftest::ServerProcess server(
+      {"--db", (dir / "services.sqlite").string(), "--config", (dir / "config.json").string()},
+      (dir / "server.log").string());
   ASSERT_TRUE(server.running());
   const std::string url = "http://127.0.0.1:" + std::to_string(server.port());
   {
@@ -297,10 +299,13 @@ TEST(SettingsServer, TheServerChosenOnTheSettingsIsUsedAndRemembered) {
   again.say(
       "menu\nframe 0.016 2\nplatform wait\nplatform get board money\n"
       "call StartMenu.Setting true\nframe 0.016 2\nplatform wait\n"
-      "press StartMenu.linkButton\nframe 0.016 2\nplatform wait\nget text StartMenu.linkText\n");
+      "press StartMenu.linkButton\nframe 0.016 2\nplatform wait\nget text StartMenu.linkText\n"
+      "get widget StartMenu.updateNotice\n");
   EXPECT_EQ(again.finish(), 0) << again.errors();
   const auto out = again.output();
-  ASSERT_EQ(out.size(), 3u) << again.errors();
+  ASSERT_EQ(out.size(), 4u) << again.errors();
+  // The server's remote settings name a newer version: the menu shows the update notice.
+  EXPECT_NE(out[3].find("\"active\":true"), std::string::npos) << out[3];
   EXPECT_EQ(out[0], "{\"rank\":0,\"top\":[]}");
   EXPECT_EQ(out[1], "pressed");
   // The code the settings show, typed on another device, makes it this player.
