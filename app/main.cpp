@@ -59,6 +59,7 @@ const char* const kUsage =
     "  --store FILE              the save store (default: the player's data folder)\n"
     "  --services FILE|:memory:|off  the game services' file (default: services.sqlite beside "
     "the store)\n"
+    "  --services http://HOST:PORT   play against a services server (pixelforge-server)\n"
     "  --cloud-dir DIR           the cloud save's folder (default: cloud/ beside the store)\n"
     "  --data-dir DIR            the game's data folder\n"
     "  --record FILE             write the session as a pixelforge-sim script to FILE (default:\n"

@@ -1,5 +1,5 @@
 // The start menu's cloud side: the slot's state (a cloud career with its summary and the upload
-// and load controls, an empty slot, or no slot at all), and the slot's folder.
+// and load controls, an empty slot, or no slot at all), the slot's folder and the services server.
 #include "render/icons.h"
 #include "state/lang_manager.h"
 #include "state/start_menu.h"
@@ -12,7 +12,8 @@ using namespace palette;
 }
 
 float cloudSideHeight(const pf::StartMenu& m) {
-  return m.cloudPanel.visible() ? dp(36 + 140 + 10 + 24 + 44 + 24) : 0;
+  const float link = m.linkButton.visible() ? 6 + 44 + 6 + 40 + 44 : 0;
+  return m.cloudPanel.visible() ? dp(36 + 140 + 10 + 24 + 44 + 6 + 44 + 24 + link) : 0;
 }
 
 void drawCloudSide(pf::StartMenu& m, Rect box) {
@@ -63,6 +64,19 @@ void drawCloudSide(pf::StartMenu& m, Rect box) {
   text(m.cloudFolderText, in.cutTop(dp(24), 0), {.sizeDp = 12, .color = kGrey, .wrap = false});
   inputField(m.cloudFolderField, in.cutTop(dp(44)),
              {.textDp = 14, .hint = pf::L().ServicesTexts.CloudFolderHint});
+  // ...or at a services server, which then keeps the slot, the boards and the achievements.
+  inputField(m.servicesServerField, in.cutTop(dp(44), dp(6)),
+             {.textDp = 14, .hint = pf::L().OnlineTexts.ServerHint});
+  // Another device of the player's: a code to give it, or its code to take.
+  if (m.linkButton.visible()) {
+    in.cutTop(dp(6), 0);
+    button(m.linkButton, in.cutTop(dp(44), dp(6)),
+           {.fill = kAccentBlue, .textDp = 14, .glyph = "📱"});
+    text(m.linkText, in.cutTop(dp(40), 0),
+         {.sizeDp = 12, .color = kInkSoft, .align = 1, .valign = 1});
+    inputField(m.linkField, in.cutTop(dp(44)),
+               {.textDp = 14, .hint = pf::L().OnlineTexts.LinkHint});
+  }
 }
 
 }  // namespace pfapp

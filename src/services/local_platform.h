@@ -14,51 +14,46 @@
 #include <thread>
 #include <vector>
 
+#include "services/platform.h"
+
 struct sqlite3;
 
 namespace pf {
 
-struct PlatformAchievement {
-  std::string id;
-  bool completed = false;
-  std::string unlockedAt;  // local time of the unlock, empty while locked
-};
-
-struct PlatformScore {
-  std::int64_t score = 0;
-  std::string at;  // local time it was reached
-};
-
-class LocalPlatform {
+class LocalPlatform final : public Platform {
  public:
   // `where`: a file, ":memory:", or "off" (no platform at all).
   explicit LocalPlatform(const std::string& where);
-  ~LocalPlatform();
+  ~LocalPlatform() override;
   LocalPlatform(const LocalPlatform&) = delete;
   LocalPlatform& operator=(const LocalPlatform&) = delete;
 
   // ---- what it is ----
-  bool present() const { return db_ != nullptr; }
-  const std::string& problem() const { return problem_; }  // why it is absent or failed last
-  const std::string& where() const { return where_; }
+  bool present() const override { return db_ != nullptr; }
+  const std::string& problem() const override {
+    return problem_;
+  }  // why it is absent or failed last
+  const std::string& where() const override { return where_; }
 
   // ---- requests, answered on a later frame ----
-  void signIn(std::function<void(bool ok)> done);
-  void loadAchievements(std::function<void(bool ok, std::vector<PlatformAchievement>)> done);
-  void unlock(const std::string& id, std::function<void(bool ok)> done);
+  void signIn(std::function<void(bool ok)> done) override;
+  void loadAchievements(
+      std::function<void(bool ok, std::vector<PlatformAchievement>)> done) override;
+  void unlock(const std::string& id, std::function<void(bool ok)> done) override;
   void loadScore(const std::string& board,
-                 std::function<void(bool ok, std::optional<std::int64_t> score)> done);
-  void reportScore(const std::string& board, std::int64_t score, std::function<void(bool)> done);
+                 std::function<void(bool ok, std::optional<std::int64_t> score)> done) override;
+  void reportScore(const std::string& board, std::int64_t score,
+                   std::function<void(bool)> done) override;
 
   // ---- the player's state on it ----
-  bool signedIn() const { return signedIn_; }
+  bool signedIn() const override { return signedIn_; }
   // The answer sign-in requests get from now on (a player who declines answers false).
-  void answerSignIn(bool ok) { answerOk_ = ok; }
+  void answerSignIn(bool ok) override { answerOk_ = ok; }
   // Read at once, for the platform's own screens and the runner.
-  std::vector<PlatformAchievement> achievements();  // every one it knows, by id
-  std::optional<PlatformScore> score(const std::string& board);
+  std::vector<PlatformAchievement> achievements() override;  // every one it knows, by id
+  std::optional<PlatformScore> score(const std::string& board) override;
   // Marks an achievement unlocked, as an earlier installation did; false when it cannot.
-  bool complete(const std::string& id);
+  bool complete(const std::string& id) override;
 
  private:
   void later(std::function<void()> answer);  // delivers an answer on the next frame

@@ -54,6 +54,14 @@ void PlatformScreen::Show(Page p) {
   page = p;
   panel.active = true;
   Refresh();
+  // The server's boards change with every player: they are read again, and shown when in.
+  auto& social = SocialManager::instance();
+  if (p == Page::Leaderboards && social.remote())
+    for (auto type : {LeaderBoardType::Money, LeaderBoardType::Fans})
+      social.platform().loadScore(social.GetLeaderboardID(type),
+                                  [](bool, std::optional<std::int64_t>) {
+                                    if (auto* screen = PlatformScreen::get()) screen->Refresh();
+                                  });
 }
 
 void PlatformScreen::Close() { panel.active = false; }
@@ -88,6 +96,12 @@ void PlatformScreen::Refresh() {
     auto s = platform.score(social.GetLeaderboardID(types[i]));
     boards[i].score.text =
         s ? fill(fill(t.Score, "{score}", std::to_string(s->score)), "{time}", s->at) : t.NoScore;
+    // On the server the entry has a place among every player's.
+    const BoardView* view =
+        social.remote() ? social.remote()->board(social.GetLeaderboardID(types[i])) : nullptr;
+    if (s && view && view->rank > 0)
+      boards[i].score.text = fill(fill(L().OnlineTexts.Rank, "{score}", boards[i].score.text),
+                                  "{rank}", std::to_string(view->rank));
   }
 }
 

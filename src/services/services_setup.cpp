@@ -20,7 +20,11 @@ std::string beside(const std::string& storePath, const std::string& name) {
 ServicesSetup servicesFor(const std::string& storePath, const std::string& services,
                           const std::string& cloudDir) {
   ServicesSetup s;
-  s.platform = !services.empty()     ? services
+  if (services.rfind("http://", 0) == 0 || services.rfind("https://", 0) == 0) s.server = services;
+  // The account on a server, whether given here or chosen later on the settings panel.
+  if (!inMemory(storePath)) s.accountFile = beside(storePath, "services-account.json");
+  s.platform = !s.server.empty()     ? std::string(":memory:")
+               : !services.empty()   ? services
                : inMemory(storePath) ? std::string(":memory:")
                                      : beside(storePath, "services.sqlite");
   s.cloudDirChosen = !cloudDir.empty();

@@ -12,8 +12,10 @@ namespace pf {
 class Engine;
 
 // `services`: FILE, ":memory:", "off", or empty for services.sqlite beside the store (":memory:"
-// with an in-memory store). `cloudDir`: a folder, or empty for cloud/ beside the store (an
-// in-memory slot with an in-memory store); the default folder is made when missing.
+// with an in-memory store); or a services server's http:// or https:// URL, whose account file
+// then lives beside the store (in memory with an in-memory store). `cloudDir`: a folder, or empty
+// for cloud/ beside the store (an in-memory slot with an in-memory store); the default folder is
+// made when missing.
 ServicesSetup servicesFor(const std::string& storePath, const std::string& services,
                           const std::string& cloudDir);
 

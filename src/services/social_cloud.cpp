@@ -90,6 +90,10 @@ void SocialManager::OpenSave(bool writing) {
 }
 
 void SocialManager::SavedGameOpened() {
+  if (remote_) {
+    remoteSlotOpened();
+    return;
+  }
   if (isWriting) {
     const std::string text = GetLocalPlayerSave();
     SaveUpdate(slot_.write(SlotData{text, description(), playTime(SV())}));
@@ -102,6 +106,30 @@ void SocialManager::SavedGameOpened() {
     return;
   }
   SaveRead(true, data->text);
+}
+
+void SocialManager::remoteSlotOpened() {
+  if (!isWriting) {
+    remote_->readSlot([this](bool ok, SlotData data) {
+      if (!ok) log("cloud slot not opened: " + remote_->problem());
+      SaveRead(ok, data.text);
+    });
+    return;
+  }
+  const std::string text = GetLocalPlayerSave();
+  remote_->writeSlot(
+      SlotData{text, description(), playTime(SV())}, [this](SlotWrite result, SlotData cloud) {
+        if (result == SlotWrite::Failed)
+          log("cloud slot not written: " + remote_->problem());
+        else
+          log(result == SlotWrite::Written ? "cloud slot written"
+                                           : "the cloud's career was played longer: it is kept");
+        auto* m = StartMenu::get();
+        if (!m) return;
+        m->CloudUploaded(result == SlotWrite::Written);
+        // Two devices wrote: the player is told which career the slot keeps.
+        if (result == SlotWrite::KeptCloud) m->CloudConflict(cloud.text);
+      });
 }
 
 void SocialManager::SaveRead(bool ok, const std::string& data) {

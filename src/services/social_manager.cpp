@@ -38,13 +38,41 @@ SocialManager::SocialManager() {
   for (int i = 0; i < 21; ++i)
     ArrayAchievement[static_cast<std::size_t>(i)] = {
         i == 0 ? "achievement" : "achievement_" + std::to_string(i + 1), targets[i]};
-  platform_ = std::make_unique<LocalPlatform>(g_setup.platform);
+  // The server given on the command line, or the one the player chose on the settings panel.
+  std::string server = g_setup.server;
+  if (server.empty())
+    if (auto chosen = Engine::instance().store.get(kServerKey); chosen) server = *chosen;
+  if (!server.empty()) {
+    auto remote = std::make_unique<RemotePlatform>(server, g_setup.accountFile);
+    remote_ = remote.get();
+    platform_ = std::move(remote);
+  } else {
+    platform_ = std::make_unique<LocalPlatform>(g_setup.platform);
+  }
   std::string folder = g_setup.cloudDir;
   // A folder the player chose on the settings panel, unless this run was given one.
   if (!g_setup.cloudDirChosen)
     if (auto chosen = Engine::instance().store.get(kCloudFolderKey); chosen && !chosen->empty())
       folder = *chosen;
   slot_.setFolder(folder);
+}
+
+bool SocialManager::useServer(const std::string& url) {
+  auto& st = Engine::instance().store;
+  const bool kept = url.empty() ? st.del(kServerKey) : st.set(kServerKey, url);
+  if (!kept) log("the server choice could not be stored (" + st.writeStatus().detail + ")");
+  Engine::instance().loop.cancelOwner(platform_.get());
+  if (url.empty()) {
+    remote_ = nullptr;
+    platform_ = std::make_unique<LocalPlatform>(g_setup.platform);
+  } else {
+    auto remote = std::make_unique<RemotePlatform>(url, g_setup.accountFile);
+    remote_ = remote.get();
+    platform_ = std::move(remote);
+  }
+  _achievementDict.clear();
+  unlocking_.clear();
+  return kept;
 }
 
 // ---- sign-in and loading ----

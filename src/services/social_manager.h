@@ -16,6 +16,7 @@
 
 #include "services/cloud_slot.h"
 #include "services/local_platform.h"
+#include "services/remote_platform.h"
 
 namespace pf {
 
@@ -32,6 +33,8 @@ struct ServicesSetup {
   std::string platform = ":memory:";  // services file, ":memory:", or "off"
   std::string cloudDir;               // the slot's folder; empty keeps it in memory
   bool cloudDirChosen = false;        // given on the command line: the player's choice waits
+  std::string server;                 // a services server's URL: it replaces the local platform
+  std::string accountFile;            // the player's account on that server (empty: in memory)
 };
 
 class SocialManager {
@@ -47,7 +50,13 @@ class SocialManager {
   // The game screen opened: a player already signed in gets what the platform holds now.
   void GameScreenOpened();
   bool signedIn() const { return platform_->signedIn(); }
-  LocalPlatform& platform() { return *platform_; }
+  // The services server, when the game plays against one (null with the local platform).
+  RemotePlatform* remote() { return remote_; }
+  // Plays against the server at `url` from now on (empty: the local platform again), and
+  // keeps the choice in the store; false (and logged) when the store refuses it.
+  bool useServer(const std::string& url);
+  static constexpr const char* kServerKey = "ServicesServer";
+  Platform& platform() { return *platform_; }
 
   // ---- achievements ----
   // The only way to advance an achievement: `plus` adds, otherwise replaces the progress.
@@ -90,11 +99,13 @@ class SocialManager {
   void onAchievementsLoaded(const std::vector<PlatformAchievement>& list);
   void signInAnswered(bool ok);
   void SavedGameOpened();
+  void remoteSlotOpened();  // the same on the services server
   void SaveRead(bool ok, const std::string& data);
   void onLoadPlayerSave(const std::string& save);
   void SaveUpdate(bool ok);
 
-  std::unique_ptr<LocalPlatform> platform_;
+  std::unique_ptr<Platform> platform_;
+  RemotePlatform* remote_ = nullptr;  // platform_, when it is the server
   CloudSlot slot_;
   std::set<std::string> unlocking_;  // unlocks on their way to the platform
 };

@@ -381,6 +381,19 @@ struct stringOptionsTexts {
   std::string NotStored;   // a change could not be stored ({why}); it applies until the game ends
 };
 
+// The services server's side of the game: the connection as the settings show it ({host} the
+// server), the answer to two devices' uploads, the player's place on a board, the server field.
+struct stringOnlineTexts {
+  std::string Offline, Connected;  // the settings' services side: no answer / {host}
+  std::string KeptCloud;           // an upload met a career played longer: the slot keeps it
+  std::string Rank;                // a board entry on the server: {score} at {rank}
+  std::string ServerHint;          // the server field's hint
+  std::string LinkButton;          // asks the server for a code for another device
+  std::string LinkCode;            // the code: {code}, for {minutes}
+  std::string LinkHint;            // the field that takes another device's code
+  std::string Linked, LinkFailed;  // a code taken: this device is that player now / refused
+};
+
 // The language files' own notices on the start menu: {file} the file, {why} the reader's or the
 // store's words, {fields} the places a file left out or got wrong, {language} the one shown.
 struct stringLanguageFileTexts {
@@ -462,6 +475,7 @@ struct Lang {
   stringOptionsTexts OptionsTexts;
   stringComfortTexts ComfortTexts;  // speed, autosave mark, celebrations, epilogue, confirming
   stringReviewTexts ReviewTexts;    // the rating's review card
+  stringOnlineTexts OnlineTexts;
   stringLanguageFileTexts LanguageFiles;
   stringSafetyTexts SafetyTexts;
   stringStoreCheckTexts StoreChecks;
@@ -579,6 +593,12 @@ PF_RECORD(pf::stringOptionsTexts, PF_FIELD(pf::stringOptionsTexts, Music),
   PF_FIELD(pf::stringOptionsTexts, SpaceKey),
   PF_FIELD(pf::stringOptionsTexts, Keys), PF_FIELD(pf::stringOptionsTexts, Unreadable),
   PF_FIELD(pf::stringOptionsTexts, Partial), PF_FIELD(pf::stringOptionsTexts, NotStored));
+PF_RECORD(pf::stringOnlineTexts, PF_FIELD(pf::stringOnlineTexts, Offline),
+  PF_FIELD(pf::stringOnlineTexts, Connected), PF_FIELD(pf::stringOnlineTexts, KeptCloud),
+  PF_FIELD(pf::stringOnlineTexts, Rank), PF_FIELD(pf::stringOnlineTexts, ServerHint),
+  PF_FIELD(pf::stringOnlineTexts, LinkButton), PF_FIELD(pf::stringOnlineTexts, LinkCode),
+  PF_FIELD(pf::stringOnlineTexts, LinkHint), PF_FIELD(pf::stringOnlineTexts, Linked),
+  PF_FIELD(pf::stringOnlineTexts, LinkFailed));
 PF_RECORD(pf::stringLanguageFileTexts, PF_FIELD(pf::stringLanguageFileTexts, Missing),
   PF_FIELD(pf::stringLanguageFileTexts, Unreadable), PF_FIELD(pf::stringLanguageFileTexts, Incomplete),
   PF_FIELD(pf::stringLanguageFileTexts, Instead), PF_FIELD(pf::stringLanguageFileTexts, ChoiceNotSaved));
@@ -618,6 +638,6 @@ PF_RECORD(pf::Lang,
   PF_FIELD(pf::Lang, PlayTexts),
   PF_FIELD(pf::Lang, LogTexts), PF_FIELD(pf::Lang, DesktopTexts),
   PF_FIELD(pf::Lang, OptionsTexts),
-  PF_FIELD(pf::Lang, ComfortTexts), PF_FIELD(pf::Lang, ReviewTexts), PF_FIELD(pf::Lang, LanguageFiles),
-  PF_FIELD(pf::Lang, SafetyTexts), PF_FIELD(pf::Lang, StoreChecks));
+  PF_FIELD(pf::Lang, ComfortTexts), PF_FIELD(pf::Lang, ReviewTexts), PF_FIELD(pf::Lang, OnlineTexts),
+  PF_FIELD(pf::Lang, LanguageFiles), PF_FIELD(pf::Lang, SafetyTexts), PF_FIELD(pf::Lang, StoreChecks));
 // clang-format on

@@ -147,11 +147,10 @@ void StartMenu::Start() {
   fillLanguageTexts();
   showLocalSavePanels();
   SocialManager::instance().Auth();
-  if (e.remote.has("VarGameUpdate")) {
-    e.remote.onUpdate([this] { HandleRemoteUpdate(); });
-    // Our settings are read before the menu opens, so their first delivery is now.
-    HandleRemoteUpdate();
-  }
+  // A services server delivers its settings after sign-in: the menu listens from the start.
+  e.remote.onUpdate([this] { HandleRemoteUpdate(); });
+  // Our settings are read before the menu opens, so their first delivery is now.
+  if (e.remote.has("VarGameUpdate")) HandleRemoteUpdate();
   showProblems();
 }
 

@@ -45,8 +45,12 @@ class StartMenu {
   void SelectSave();       // take the cloud career (only while it shows, state Success)
   void SignIn();           // the error panel's sign-in
   void SetCloudFolder(const std::string& folder);
-  void CloudUploaded(bool ok);  // the upload's answer
-  void SignInAnswered();        // the platform answered a sign-in
+  void SetServicesServer(const std::string& url);      // a services server, or "" for the local one
+  void MakeLinkCode();                                 // a code for another device, on the server
+  void ClaimLinkCode(const std::string& code);         // this device becomes the code's player
+  void CloudUploaded(bool ok);                         // the upload's answer
+  void CloudConflict(const std::string& cloudCareer);  // an upload met a career played longer
+  void SignInAnswered();                               // the platform answered a sign-in
   CloudSaveState cloudState = CloudSaveState::Error;
   bool cloudShown = false;  // a state has been shown since the settings opened
 
@@ -85,6 +89,10 @@ class StartMenu {
   ui::Button cloudSignIn;                         // panel 2: sign in, while signed out
   ui::Text cloudFolderText;                       // where the slot lives
   ui::InputField cloudFolderField;                // SetCloudFolder
+  ui::InputField servicesServerField;             // SetServicesServer
+  ui::Button linkButton;                          // MakeLinkCode (on a services server only)
+  ui::Text linkText;                              // the code, or what became of a claim
+  ui::InputField linkField;                       // ClaimLinkCode
   // The settings' backups, newest first (filled when the settings open).
   static constexpr int kBackupRows = 8;
   ui::Panel backupsPanel;

@@ -19,6 +19,7 @@ std::string fill(std::string text, const std::string& mark, const std::string& v
 
 void StartMenu::bindCloud() {
   cloudTitle.parent = cloudFolderText.parent = cloudFolderField.parent = &cloudPanel;
+  servicesServerField.parent = linkButton.parent = linkText.parent = linkField.parent = &cloudPanel;
   for (auto& p : PanelsCloudSave) p.parent = &cloudPanel;
   for (ui::Widget* w :
        {static_cast<ui::Widget*>(&NamePlayerCloudSave),
@@ -33,13 +34,22 @@ void StartMenu::bindCloud() {
   cloudSignIn.op = "StartMenu.SignIn";
   cloudFolderField.op = "StartMenu.SetCloudFolder";
   cloudFolderField.charLimit = 1024;
+  servicesServerField.op = "StartMenu.SetServicesServer";
+  servicesServerField.charLimit = 512;
+  linkButton.op = "StartMenu.MakeLinkCode";
+  linkField.op = "StartMenu.ClaimLinkCode";
+  linkField.charLimit = 16;
 
-  cloudOps_ = OpsScope(Engine::instance().ops)
-                  .add("StartMenu.UpdateSave", [this] { UpdateSave(); })
-                  .add("StartMenu.SelectSave", [this] { SelectSave(); })
-                  .add("StartMenu.SignIn", [this] { SignIn(); })
-                  .add("StartMenu.SetCloudFolder", [this](std::string f) { SetCloudFolder(f); })
-                  .done();
+  cloudOps_ =
+      OpsScope(Engine::instance().ops)
+          .add("StartMenu.UpdateSave", [this] { UpdateSave(); })
+          .add("StartMenu.SelectSave", [this] { SelectSave(); })
+          .add("StartMenu.SignIn", [this] { SignIn(); })
+          .add("StartMenu.SetCloudFolder", [this](std::string f) { SetCloudFolder(f); })
+          .add("StartMenu.SetServicesServer", [this](std::string url) { SetServicesServer(url); })
+          .add("StartMenu.MakeLinkCode", [this] { MakeLinkCode(); })
+          .add("StartMenu.ClaimLinkCode", [this](std::string c) { ClaimLinkCode(c); })
+          .done();
   table_.widget("PanelCloudSave", cloudPanel)
       .widget("cloudTitle", cloudTitle)
       .widget("PanelsCloudSave[0]", PanelsCloudSave[0])
@@ -55,7 +65,11 @@ void StartMenu::bindCloud() {
       .widget("cloudErrorText", cloudErrorText)
       .widget("cloudSignIn", cloudSignIn)
       .widget("cloudFolderText", cloudFolderText)
-      .widget("cloudFolderField", cloudFolderField);
+      .widget("cloudFolderField", cloudFolderField)
+      .widget("servicesServerField", servicesServerField)
+      .widget("linkButton", linkButton)
+      .widget("linkText", linkText)
+      .widget("linkField", linkField);
   table_.computed("cloudState", [this] { return std::to_string(static_cast<int>(cloudState)); });
 }
 
@@ -69,6 +83,17 @@ void StartMenu::SaveGameUpdate(CloudSaveState state, const std::string& save) {
   SelectSaveButton.label = t.CloudLoad;
   const std::string& folder = SocialManager::instance().slot().folder();
   cloudFolderText.text = folder.empty() ? std::string() : fill(t.CloudFolder, "{folder}", folder);
+  // On the services server the slot has no folder: the side says whether the server answers.
+  auto* remote = SocialManager::instance().remote();
+  servicesServerField.text = remote ? remote->where() : std::string();
+  // Linking devices is the server's: the controls show only while playing against one.
+  linkButton.active = linkField.active = linkText.active = remote != nullptr;
+  linkButton.label = L().OnlineTexts.LinkButton;
+  linkField.text.clear();
+  if (remote)
+    cloudFolderText.text = remote->connected()
+                               ? fill(L().OnlineTexts.Connected, "{host}", remote->host())
+                               : L().OnlineTexts.Offline;
   cloudFolderField.text = folder;
   cloudShown = true;
   if (state == CloudSaveState::Success) {
@@ -122,6 +147,53 @@ void StartMenu::CloudUploaded(bool ok) {
   const auto& t = L().ServicesTexts;
   if (cloudState == CloudSaveState::Error && PanelsCloudSave[2].active)
     cloudErrorText.text = ok ? t.CloudSent : t.CloudNotSent;
+}
+
+void StartMenu::SetServicesServer(const std::string& url) {
+  const auto b = url.find_first_not_of(" \t\r\n");
+  const std::string chosen = b == std::string::npos
+                                 ? std::string()
+                                 : url.substr(b, url.find_last_not_of(" \t\r\n") - b + 1);
+  // A server is an http:// or https:// address; empty goes back to this computer's services.
+  if (!chosen.empty() && chosen.rfind("http://", 0) != 0 && chosen.rfind("https://", 0) != 0) {
+    tell(L().OnlineTexts.ServerHint);
+    return;
+  }
+  auto& social = SocialManager::instance();
+  if (!social.useServer(chosen))
+    tell(fillIn(L().StoreChecks.CloudFolderNotSaved,
+                {{"why", Engine::instance().store.writeStatus().detail}}));
+  social.Auth();  // the side shows the new place once it answers
+}
+
+void StartMenu::MakeLinkCode() {
+  auto* remote = SocialManager::instance().remote();
+  if (!remote || !SocialManager::instance().signedIn()) return;
+  remote->makeLinkCode([](bool ok, std::string code, int seconds) {
+    auto* m = StartMenu::get();
+    if (!m) return;
+    const auto& t = L().OnlineTexts;
+    m->linkText.text = ok ? fill(fill(t.LinkCode, "{code}", code), "{minutes}",
+                                 std::to_string(std::max(1, seconds / 60)))
+                          : t.LinkFailed;
+  });
+}
+
+void StartMenu::ClaimLinkCode(const std::string& code) {
+  auto* remote = SocialManager::instance().remote();
+  if (!remote || code.find_first_not_of(" \t") == std::string::npos) return;
+  remote->claimLinkCode(code, [](bool ok) {
+    auto* m = StartMenu::get();
+    if (m) m->linkText.text = ok ? L().OnlineTexts.Linked : L().OnlineTexts.LinkFailed;
+    // Signed in again as the other device's player: the cloud side then reads its slot.
+    if (ok) SocialManager::instance().Auth();
+  });
+}
+
+void StartMenu::CloudConflict(const std::string& cloudCareer) {
+  // The slot's career is shown as a read would show it, so that "load" takes it.
+  SaveGameUpdate(CloudSaveState::Success, cloudCareer);
+  if (cloudState == CloudSaveState::Success) tell(L().OnlineTexts.KeptCloud);
 }
 
 void StartMenu::SelectSave() {

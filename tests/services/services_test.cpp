@@ -47,7 +47,7 @@ void openMenu(TestGame& g) {
 
 TEST(Platform, TakesOverEarlierAchievementsOnTheGameScreenWithTheirPrize) {
   Place place("takeover");
-  SocialManager::configure(ServicesSetup{place / "services.sqlite", "", false});
+  SocialManager::configure(ServicesSetup{place / "services.sqlite", "", false, "", ""});
   const std::string store = place / "store.sqlite";
   {
     TestGame g(1, PF_SOURCE_DATA_DIR, store);
@@ -153,7 +153,7 @@ TEST(Platform, AnAbsentOrUnusableServicesFileFailsSignInAndTheGamePlaysOn) {
   for (const std::string& where : {std::string("off"), place / "garbage.sqlite",
                                    place / "missing/dir/services.sqlite", locked}) {
     SCOPED_TRACE(where);
-    SocialManager::configure(ServicesSetup{where, "", false});
+    SocialManager::configure(ServicesSetup{where, "", false, "", ""});
     TestGame g;
     g.newCareer();
     SocialManager::instance().Auth();

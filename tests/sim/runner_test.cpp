@@ -220,6 +220,26 @@ TEST(Recorder, ReplayReachesTheSameRecord) {
   EXPECT_EQ(r.out, "0\n" + recorded + "\n");
 }
 
+// A link code typed into the settings is a key to a player's account: the session keeps a
+// note that one was given, never the code.
+TEST(Recorder, KeepsNoLinkCode) {
+  std::ostringstream script;
+  {
+    Engine engine(Engine::Options{42, ":memory:", PF_SOURCE_DATA_DIR});
+    Session session(engine);
+    Recorder rec(engine, script, 42);
+    session.openMenu();
+    rec.menu();
+    engine.ops.call("StartMenu.Setting", {"true"});
+    engine.ops.call("StartMenu.ClaimLinkCode", {"K7QM-XR4PTN"});
+    rec.flush();
+  }
+  EXPECT_EQ(script.str().find("K7QM"), std::string::npos) << script.str();
+  EXPECT_NE(script.str().find("call StartMenu.Setting true\n# a link code was given here"),
+            std::string::npos)
+      << script.str();
+}
+
 std::string readAll(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
   std::ostringstream ss;
@@ -304,7 +324,7 @@ TEST(SessionRecord, ReplaysWithTheServicesItRanWith) {
     SCOPED_TRACE(services);
     script.str("");
     {
-      SocialManager::configure({services, "", false});
+      SocialManager::configure({services, "", false, "", ""});
       Engine engine(Engine::Options{5, ":memory:", PF_SOURCE_DATA_DIR});
       engine.browser.recordOnly(true);
       engine.store.set("Language", "en_US");

@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
       return 0;
     } else if (a == "--help" || a == "-h") {
       std::cout << "usage: pixelforge-sim [--seed N] [--data-dir DIR] [--store FILE|:memory:] "
-                   "[--services FILE|:memory:|off] [--cloud-dir DIR] [--autoplay YEARS] [SCRIPT]\n"
+                   "[--services FILE|:memory:|off|URL] [--cloud-dir DIR] [--autoplay YEARS] [SCRIPT]\n"
                 << "       --autoplay YEARS [--autoplay-dt SECONDS] [--autoplay-detail] "
                    "[--autoplay-player] [--autoplay-without PART,...]\n"
                 << "       pixelforge-sim --version\n";

@@ -86,6 +86,11 @@ void Recorder::lifecycle(Lifecycle e) {
 
 void Recorder::call(const std::string& name, const std::vector<std::string>& args) {
   flushFrames();
+  // A link code is a key to another device's player: a session never holds it.
+  if (name == "StartMenu.ClaimLinkCode") {
+    out_ << "# a link code was given here (not recorded)\n";
+    return;
+  }
   out_ << "call " << name;
   for (const auto& a : args) out_ << " " << oneLine(a);
   out_ << "\n";

@@ -60,6 +60,11 @@ class Runner {
   std::string doNewgame(const std::string& rest);
   // platform / video / cloud: the online services' stand-ins (services_commands.cpp)
   std::string doServices(const std::string& cmd, const std::string& rest);
+  // ...and the same against a services server: platform wait, link-code, link, get board, and
+  // the cloud slot on the server
+  std::string doServer(const std::string& sub, const std::string& args);
+  std::string doServerCloud(const std::string& sub, const std::string& args);
+  static constexpr double kServerWait = 15;  // seconds the runner waits for the server at most
   void afterFrame();
 
   std::ostream& out_;

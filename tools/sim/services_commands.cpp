@@ -41,13 +41,17 @@ std::string Runner::doServices(const std::string& cmd, const std::string& rest) 
     if (session_->menu() || session_->game())
       return "platform use: only before the menu or the game opens";
     SocialManager::destroy();
-    SocialManager::configure({args == "memory" ? ":memory:" : "off", cloudDir_, cloudDirChosen_});
+    SocialManager::configure(
+        {args == "memory" ? ":memory:" : "off", cloudDir_, cloudDirChosen_, "", ""});
     return {};
   }
   auto& social = SocialManager::instance();
 
   if (cmd == "platform") {
     auto& platform = social.platform();
+    if (sub == "wait" || sub == "link-code" || sub == "link" ||
+        (sub == "get" && word(args).first == "board"))
+      return doServer(sub, args);
     if (sub == "signin") {
       if (args != "ok" && args != "fail") return "platform signin takes ok or fail";
       platform.answerSignIn(args == "ok");
@@ -124,8 +128,10 @@ std::string Runner::doServices(const std::string& cmd, const std::string& rest) 
   if (sub == "fail") {
     if (args != "on" && args != "off") return "cloud fail takes on or off";
     slot.failOpen(args == "on");
+    if (auto* remote = social.remote()) remote->failSlot(args == "on");
     return {};
   }
+  if (social.remote()) return doServerCloud(sub, args);
   if (sub == "set" || sub == "set-file") {
     std::string text = args;
     if (sub == "set-file") {
@@ -154,6 +160,114 @@ std::string Runner::doServices(const std::string& cmd, const std::string& rest) 
   }
   if (sub == "del") {
     if (!slot.erase()) return "cloud del: " + slot.problem();
+    return {};
+  }
+  return "unknown cloud command '" + sub + "'";
+}
+
+// ---- against a services server (--services URL) ----
+
+std::string Runner::doServer(const std::string& sub, const std::string& args) {
+  auto& social = SocialManager::instance();
+  auto* remote = social.remote();
+  if (sub == "wait") {
+    if (!args.empty()) return "platform wait takes no argument";
+    // The local platform answers on the next frame; the server whenever it answers.
+    if (remote && !remote->waitIdle(kServerWait)) return "platform wait: the server did not answer";
+    return {};
+  }
+  if (!remote) return "platform " + sub + " needs a services server (--services URL)";
+  if (sub == "get") {
+    const std::string board = word(args).second;
+    if (board != "money" && board != "fans") return "platform get board takes money or fans";
+    bool ok = false;
+    social.platform().loadScore(
+        social.GetLeaderboardID(board == "money" ? LeaderBoardType::Money : LeaderBoardType::Fans),
+        [&ok](bool done, std::optional<std::int64_t>) { ok = done; });
+    if (!remote->waitIdle(kServerWait) || !ok) return "platform get board: no answer";
+    const BoardView* view = remote->board(board);
+    JsonOut o;
+    o.raw("{\"rank\":");
+    o.int64(view ? view->rank : 0);
+    o.raw(",\"top\":[");
+    if (view)
+      for (std::size_t i = 0; i < view->top.size(); ++i) {
+        if (i) o.raw(',');
+        o.raw("{\"rank\":");
+        o.int64(view->top[i].rank);
+        o.raw(",\"score\":");
+        o.int64(view->top[i].score);
+        o.raw(",\"me\":");
+        o.boolean(view->top[i].me);
+        o.raw('}');
+      }
+    o.raw("]}");
+    out_ << o.take() << "\n";
+    return {};
+  }
+  // The code goes through a file, never through the script or its output: a recorded session
+  // or a bug report holds no key to the player's account.
+  if (args.empty()) return "platform " + sub + " needs PATH";
+  if (sub == "link-code") {
+    bool ok = false;
+    std::string code;
+    remote->makeLinkCode([&](bool done, std::string c, int) { ok = done, code = std::move(c); });
+    if (!remote->waitIdle(kServerWait) || !ok) return "platform link-code: the server gave no code";
+    std::ofstream outFile(args, std::ios::binary | std::ios::trunc);
+    outFile << code << "\n";
+    if (!outFile) return "cannot write '" + args + "'";
+    return {};
+  }
+  std::ifstream in(args, std::ios::binary);
+  std::string code;
+  if (!in || !std::getline(in, code)) return "cannot read '" + args + "'";
+  bool ok = false;
+  remote->claimLinkCode(code, [&ok](bool done) { ok = done; });
+  if (!remote->waitIdle(kServerWait) || !ok)
+    return "platform link: the code was not taken (" + remote->problem() + ")";
+  social.Auth();  // signed in again, as the other device's player
+  if (!remote->waitIdle(kServerWait)) return "platform link: the server did not answer";
+  return {};
+}
+
+std::string Runner::doServerCloud(const std::string& sub, const std::string& args) {
+  auto* remote = SocialManager::instance().remote();
+  if (sub == "set" || sub == "set-file") {
+    std::string text = args;
+    if (sub == "set-file") {
+      if (args.empty()) return "cloud set-file needs PATH";
+      std::ifstream in(args, std::ios::binary);
+      if (!in) return "cannot read '" + args + "'";
+      std::ostringstream ss;
+      ss << in.rdbuf();
+      text = ss.str();
+    }
+    // Set-up replaces whatever the slot holds: its version is read first.
+    bool read = false;
+    SlotWrite written = SlotWrite::Failed;
+    remote->readSlot([&read](bool ok, SlotData) { read = ok; });
+    remote->waitIdle(kServerWait);
+    if (read)
+      remote->writeSlot(SlotData{text, "Saved at the runner", 0},
+                        [&written](SlotWrite w, SlotData) { written = w; });
+    if (!remote->waitIdle(kServerWait) || written != SlotWrite::Written)
+      return "cloud " + sub + ": " + remote->problem();
+    return {};
+  }
+  if (!args.empty()) return "cloud " + sub + " takes no argument";
+  if (sub == "get" || sub == "description") {
+    bool ok = false;
+    SlotData data;
+    remote->readSlot([&](bool done, SlotData d) { ok = done, data = std::move(d); });
+    if (!remote->waitIdle(kServerWait) || !ok) return "cloud " + sub + ": " + remote->problem();
+    const std::string& v = sub == "get" ? data.text : data.description;
+    out_ << (v.empty() ? std::string("null") : jsonText(v)) << "\n";
+    return {};
+  }
+  if (sub == "del") {
+    bool ok = false;
+    remote->eraseSlot([&ok](bool done) { ok = done; });
+    if (!remote->waitIdle(kServerWait) || !ok) return "cloud del: " + remote->problem();
     return {};
   }
   return "unknown cloud command '" + sub + "'";

@@ -1,0 +1,34 @@
+// One HTTP exchange with the services server, and what carries it: libcurl on the desktop. The
+// transport blocks; the remote platform runs it on a thread of its own, off the frame.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace pf {
+
+struct HttpCall {
+  std::string method;  // GET, POST, PUT, DELETE
+  std::string url;
+  std::string body;
+  std::string secret;   // sent as "Authorization: Bearer ..." when not empty
+  std::string ifMatch;  // sent as If-Match when not empty
+};
+
+struct HttpAnswer {
+  int status = 0;  // 0: no answer at all (the server cannot be reached)
+  std::string body;
+  std::string etag;
+  std::string error;  // why there is no answer: the transport's words, never the call's secret
+};
+
+class HttpTransport {
+ public:
+  virtual ~HttpTransport() = default;
+  virtual HttpAnswer perform(const HttpCall& call) = 0;
+};
+
+// The build's transport, or null where it has none (the browser build for now).
+std::unique_ptr<HttpTransport> makeHttpTransport();
+
+}  // namespace pf
