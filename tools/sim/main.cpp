@@ -113,11 +113,12 @@ int main(int argc, char** argv) {
       std::cout << "pixelforge-sim " << pf::SystemInfo::version() << "\n";
       return 0;
     } else if (a == "--help" || a == "-h") {
-      std::cout << "usage: pixelforge-sim [--seed N] [--data-dir DIR] [--store FILE|:memory:] "
-                   "[--services FILE|:memory:|off|URL] [--cloud-dir DIR] [--autoplay YEARS] [SCRIPT]\n"
-                << "       --autoplay YEARS [--autoplay-dt SECONDS] [--autoplay-detail] "
-                   "[--autoplay-player] [--autoplay-without PART,...]\n"
-                << "       pixelforge-sim --version\n";
+      std::cout
+          << "usage: pixelforge-sim [--seed N] [--data-dir DIR] [--store FILE|:memory:] "
+             "[--services FILE|:memory:|off|URL] [--cloud-dir DIR] [--autoplay YEARS] [SCRIPT]\n"
+          << "       --autoplay YEARS [--autoplay-dt SECONDS] [--autoplay-detail] "
+             "[--autoplay-player] [--autoplay-without PART,...]\n"
+          << "       pixelforge-sim --version\n";
       return 0;
     } else if (script.empty()) {
       script = a;
