@@ -77,9 +77,13 @@ void Epilogue::Show() {
   goOnButton.label = t.EpilogueGoOn;
   auto line = [this](Line l) -> std::string& { return lines[static_cast<std::size_t>(l)].text; };
   line(Games) = fillIn(t.EpilogueGames, {{"n", std::to_string(sv.statsPlayer.allGameKol)}});
+  // The best of every game released: those still on sale and those the statistics filed (the
+  // history's rows that were never used have no name).
   const RelizGame* top = nullptr;
-  for (const RelizGame& g : sv.gameReliz)
-    if (!top || g.rate > top->rate) top = &g;
+  for (const auto* list : {&sv.gameReliz, &sv.statsPlayer.IndiList, &sv.statsPlayer.MediumList,
+                           &sv.statsPlayer.AAAList})
+    for (const RelizGame& g : *list)
+      if (!g.nameGame.empty() && (!top || g.rate > top->rate)) top = &g;
   line(Best) = top ? fillIn(t.EpilogueBest, {{"name", top->nameGame},
                                              {"rating", market::formatOneDecimalLead(top->rate)}})
                    : t.EpilogueNoGame;

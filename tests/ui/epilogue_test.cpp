@@ -25,8 +25,9 @@ TEST(Epilogue, AfterTheLastArticleTheCardSumsUpAndTheCareerGoesOn) {
   dayBeforeTheLastArticle(g);
   Save& s = g.sv();
   s.statsPlayer.allGameKol = 3;
-  s.gameReliz = {test::saleGame("Тихий лес", 6.5f), test::saleGame("Лунный сад", 8.4f),
-                 test::saleGame("Ветер", 7.0f)};
+  // Two still on sale; the best one's sales ended and the statistics filed it.
+  s.gameReliz = {test::saleGame("Тихий лес", 6.5f), test::saleGame("Ветер", 7.0f)};
+  s.statsPlayer.MediumList[0] = test::saleGame("Лунный сад", 8.4f);
   PlayerStats::instance().Data.Money = 1234567;
   PlayerStats::instance().Data.Fans = 890;
   Epilogue& ep = *Epilogue::get();
