@@ -157,7 +157,7 @@ inline constexpr float kLongPressSeconds = 0.5f;
 // text); amountColor gives red for a negative amount and `positive` otherwise.
 std::string shownAmount(std::string_view text);
 // The same for a field `width` wide in style `o`: grouped while all the digits fit, else every
-// large number shortened with the language's words ("3.56 B", "3,56 млрд").
+// large number shortened with the language's words ("3.56 B" in English).
 std::string fittedAmount(std::string_view text, float width, const TextOpts& o);
 std::uint32_t amountColor(std::string_view text, std::uint32_t positive);
 // A price written on a button that spends money.

@@ -1,5 +1,5 @@
 // Large numbers in a few characters, for fields too narrow for all their digits: three
-// significant digits and the size's word from the language file ("3.56 B", "3,56 млрд").
+// significant digits and the size's word from the language file ("3.56 B" in English).
 #pragma once
 
 #include <cstdint>
