@@ -13,6 +13,7 @@
 #include <random>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/engine.h"
@@ -20,6 +21,7 @@
 #include "engine/inspect.h"
 #include "events/message_log.h"
 #include "figures.h"
+#include "game/game.h"
 #include "game/session.h"
 #include "render/icons.h"
 #include "services/services_setup.h"
@@ -348,6 +350,11 @@ class App {
       : args_(args),
         figures_(figures),
         engine_(pf::Engine::Options{args.seed, args.store, args.dataDir, kStoreFileLater}) {
+#ifdef __EMSCRIPTEN__
+    // Another tab plays this career: this one shows it and keeps nothing, as a second window
+    // does on the desktop.
+    if (pfweb::heldByAnotherTab()) engine_.store.heldElsewhere("another tab of the game holds it");
+#endif
     // A store that cannot be opened is not the end: the game runs on one in memory, and the
     // start menu and the warning say so in the window.
     if (!engine_.store.error().empty())
@@ -410,6 +417,7 @@ class App {
   }
 
   pf::Engine& engine() { return engine_; }
+  pf::Session& session() { return *session_; }
   pfapp::Window& window() { return window_; }
   long frames() const { return frame_; }
 
@@ -580,6 +588,7 @@ void webFrame() {
       pfweb::saveStorage();
     });
     pfweb::onPageShown([] { g_app->toForeground(); });
+    pfweb::usePageTyping();
     // The store lives in the page's memory: a copy that does not reach the browser's storage
     // is a write that failed, and the player is told as for any other.
     pfweb::onStorageFailed([](const char* why) {
@@ -588,11 +597,21 @@ void webFrame() {
   }
   pfweb::fitCanvas(g_app->window());
   static bool drawn = false;
+  static unsigned long calls = 0;
   const bool more = g_app->frame();
   if (!std::exchange(drawn, true)) pfweb::firstFrame();
+  // A browser may end the page at any moment and waits for nothing started on the way out:
+  // whatever the player did this frame (a finished stage, a bought item, a taken contract,
+  // paused or not) goes to the store and on to the page's storage now.
+  pf::Engine& e = g_app->engine();
+  if (e.ops.calls() != calls) {
+    calls = e.ops.calls();
+    if (pf::Game* game = g_app->session().game()) game->writeBackLater();
+    e.store.flush();
+  }
   // One slice of the store's writer a frame; what reached the store goes to the page.
-  g_app->engine().store.runDeferred(1);
-  pfweb::saveStorageAfter(g_app->engine().store.writeSerial());
+  e.store.runDeferred(1);
+  pfweb::saveStorageAfter(e.store.writeSerial());
   if (!more) {  // a scripted run's last frame: the record is written back as on closing
     pfweb::onPageHidden({});  // the game has closed: nothing left to write when the page goes
     pfweb::onPageShown({});
@@ -602,6 +621,27 @@ void webFrame() {
     pfweb::saveStorage();
     emscripten_cancel_main_loop();
   }
+}
+#endif
+
+#ifdef __EMSCRIPTEN__
+// The page's read-only look at a widget (Controller.widget): its properties and where it was
+// drawn in the last frame, in CSS pixels ([x, y, w, h], null when it was not drawn). A test
+// finds what to tap with it; nothing it answers changes the game.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* pf_web_widget(const char* path) {
+  static std::string out;
+  const pf::WidgetRef* w = g_app ? g_app->engine().catalog.widget(path) : nullptr;
+  if (!w) return "null";
+  const void* at = std::visit([](auto* p) { return static_cast<const void*>(p); }, *w);
+  const pfapp::Rect r = pfapp::drawnRect(at);
+  const float k = 1 / pfweb::pixelRatio();
+  char rect[96] = "null";
+  if (!r.empty())
+    std::snprintf(rect, sizeof rect, "[%.1f,%.1f,%.1f,%.1f]", static_cast<double>(r.x * k),
+                  static_cast<double>(r.y * k), static_cast<double>(r.w * k),
+                  static_cast<double>(r.h * k));
+  out = std::string("{\"widget\":") + pf::widgetJson(*w) + ",\"rect\":" + rect + "}";
+  return out.c_str();
 }
 #endif
 

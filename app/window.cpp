@@ -17,6 +17,7 @@
 #endif
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "render/theme.h"
+#include "render/widgets.h"
 
 namespace pfapp {
 
@@ -307,6 +309,12 @@ bool Window::processEvent(const SDL_Event& e) {
   const bool key = e.type == SDL_KEYDOWN || e.type == SDL_KEYUP;
   if (key && e.key.keysym.sym == SDLK_SPACE && !io.WantTextInput) return false;
   ImGui_ImplSDL2_ProcessEvent(&e);
+  // Who plays: a finger (SDL makes its presses the mouse's, marked as a touch's) or a mouse.
+  if (e.type == SDL_FINGERDOWN) setTouchPlayer(true), lifted_ = 0;
+  if (e.type == SDL_MOUSEBUTTONDOWN) setTouchPlayer(e.button.which == SDL_TOUCH_MOUSEID), lifted_ = 0;
+  if (e.type == SDL_MOUSEMOTION && e.motion.which != SDL_TOUCH_MOUSEID && !e.motion.state)
+    setTouchPlayer(false), lifted_ = 0;
+  if (e.type == SDL_MOUSEBUTTONUP && e.button.which == SDL_TOUCH_MOUSEID) lifted_ = 1;
   // With keyboard navigation on, the interface "wants" every key; only typing keeps one from
   // the game.
   if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP || e.type == SDL_TEXTINPUT)
@@ -324,6 +332,8 @@ void Window::beginFrame() {
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   if (pointerSet_) ImGui::GetIO().MousePos = ImVec2(pointer_[0], pointer_[1]);
+  if (lifted_ == 2 && !pointerSet_) ImGui::GetIO().MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
+  if (lifted_ == 1) lifted_ = 2;
   ImGui::NewFrame();
   if (ImGui::GetIO().DeltaTime <= 0) ImGui::GetIO().DeltaTime = 1.0f / 60;
 }

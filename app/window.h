@@ -68,6 +68,9 @@ class Window {
   std::future<Fonts> firstFonts_;       // the first atlas, built while the GL context starts
   float pointer_[2] = {0, 0};
   bool pointerSet_ = false;
+  // A finger lifted: 1 while ImGui has yet to see the release where it happened, 2 once it has
+  // (the pointer then leaves the screen, so that nothing stays hovered under a gone finger).
+  int lifted_ = 0;
 };
 
 }  // namespace pfapp

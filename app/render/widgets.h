@@ -160,6 +160,29 @@ std::uint32_t amountColor(std::string_view text, std::uint32_t positive);
 // A price written on a button that spends money.
 std::string priceCaption(std::int64_t price);
 
+// ---- the platform around the window ----
+// Where a widget (a button, a field, a slider) was drawn in the last frame, clipped to what
+// shows of it; empty when it was not drawn. The page answers its read-only widget query with it.
+Rect drawnRect(const void* widget);
+// A finger plays (the latest press came from a touch screen): keyboard hints are left out of
+// tooltips, and a finger that lifts leaves nothing hovered. The window sets it.
+void setTouchPlayer(bool touch);
+bool touchPlayer();
+// A typing field that takes a tap lay at (x, y) in the last frame (the page opens the phone's
+// keyboard in the tap's own handler, which a phone asks for).
+bool fieldAt(float x, float y);
+// Typing through a text input of the platform's own (a browser's, for which a phone opens its
+// keyboard): a tap on a field opens it over the field's box with its text and character limit;
+// what is typed there comes back with platformTyped, and platformTypingDone ends it (Enter, a
+// tap elsewhere). The field closes it when it goes off the screen. Unset: ImGui's own typing.
+struct PlatformTyping {
+  void (*open)(Rect box, const std::string& text, int charLimit) = nullptr;
+  void (*close)() = nullptr;
+};
+void usePlatformTyping(PlatformTyping typing);
+void platformTyped(std::string text);
+void platformTypingDone();
+
 // ---- backgrounds ----
 void card(Rect r, std::uint32_t fill = palette::kPaper, float roundingDp = 16, bool shadow = true);
 // The whole screen, under a modal card (the screen blocks input below it with blockInput).

@@ -123,6 +123,10 @@ class KvStore {
   // that could not be made), or None.
   StoreStatus refusal() const;
   const std::optional<SetAsideFile>& setAside() const { return setAside_; }
+  // Another copy of the game holds this store by a means the file cannot show (a browser's
+  // other tab, which holds the page's lock): from now on the store reads but refuses every
+  // write, as when another copy holds the lock file. `why` is for the log.
+  void heldElsewhere(const std::string& why);
 
   // A raw statement on the connection, for tests and tools (for example "PRAGMA
   // max_page_count=N", a store whose disk is full). False when it fails.
