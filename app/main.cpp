@@ -72,6 +72,8 @@ const char* const kUsage =
     "  --fixed-dt S              every frame lasts S seconds (deterministic runs)\n"
     "  --report PATH@FRAME       print a widget (Controller.widget) or save.<path> as JSON at a "
     "frame (repeatable)\n"
+    "  --import FILE             take the career in FILE (one exported from the settings) on "
+    "start\n"
     "  --figures                 print start-up, memory and processor figures on exit "
     "(scripts/window-figures)\n"
     "  --version                 print the version and exit\n";
@@ -103,7 +105,7 @@ struct Report {
 struct Args {
   std::uint64_t seed = 0;
   bool seedGiven = false;
-  std::string store, dataDir, record, screenshot, services, cloudDir;
+  std::string store, dataDir, record, screenshot, services, cloudDir, import;
   int width = 450, height = 800;
   long frames = 0;
   float fixedDt = 0;
@@ -208,6 +210,8 @@ Args parse(int argc, char** argv) {
       if (k.key == SDLK_UNKNOWN) fail("--key: no key named '" + name + "'");
       if (name.size() == 1 && static_cast<unsigned char>(name[0]) > ' ') k.text = name;
       a.keys.push_back(k);
+    } else if (opt == "--import") {
+      a.import = value();
     } else if (opt == "--figures") {
       a.figures = true;
     } else if (opt == "--report") {
@@ -290,6 +294,28 @@ void scriptedType(pf::Engine& e, const std::string& target, const std::string& t
     auto r = e.ops.call(field.op, {text});
     if (!r.ok) std::cerr << "pixelforge: --type " << target << ": " << r.error << "\n";
   }
+}
+
+// A career file the player gave (dropped on the window, named with --import): read, at most a
+// generous size, and taken on the start menu.
+void takeCareerFile(pf::Session& session, const std::string& path) {
+  constexpr std::size_t kMostBytes = 64u << 20;
+  std::string text;
+  bool readable = false;
+  if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+    char buf[1 << 16];
+    std::size_t n = 0;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0 && text.size() <= kMostBytes)
+      text.append(buf, n);
+    readable = !std::ferror(f) && text.size() <= kMostBytes;
+    std::fclose(f);
+  }
+  if (!session.menu()) {
+    std::cerr << "pixelforge: " << path << ": a career is taken on the start menu\n";
+    return;
+  }
+  if (!readable) text.clear();  // said as a file that holds no career
+  session.menu()->TakeCareerFile(path, text);
 }
 
 // The keys with a fixed meaning in keyboard play (the arrows and Enter belong to the interface).
@@ -408,6 +434,7 @@ class App {
     }
     session_->openMenu();
     if (recorder_) recorder_->menu();
+    if (!args.import.empty()) takeCareerFile(*session_, args.import);
     last_ = SDL_GetPerformanceCounter();
     appliedScale_ = engine_.uiScale;
   }
@@ -444,6 +471,12 @@ class App {
       switch (ev.type) {
         case SDL_QUIT:
           quit_ = true;
+          break;
+        case SDL_DROPFILE:
+          if (ev.drop.file) {
+            takeCareerFile(*session_, ev.drop.file);
+            SDL_free(ev.drop.file);
+          }
           break;
         case SDL_APP_WILLENTERBACKGROUND:
           toBackground();
@@ -589,6 +622,9 @@ void webFrame() {
     });
     pfweb::onPageShown([] { g_app->toForeground(); });
     pfweb::usePageTyping();
+    pfweb::onFileChosen([](const std::string& name, const std::string& text) {
+      if (pf::StartMenu* menu = g_app->session().menu()) menu->TakeCareerFile(name, text);
+    });
     // The store lives in the page's memory: a copy that does not reach the browser's storage
     // is a write that failed, and the player is told as for any other.
     pfweb::onStorageFailed([](const char* why) {

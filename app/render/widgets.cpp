@@ -70,6 +70,13 @@ std::vector<Rect> g_fields, g_fieldsLast;  // the typing fields that take a tap
 
 bool g_touchPlayer = false;
 
+Rect tapBox(Rect r) {
+  const float least = dp(kTapDp);
+  if (r.w < least) r.x -= (least - r.w) * 0.5f, r.w = least;
+  if (r.h < least) r.y -= (least - r.h) * 0.5f, r.h = least;
+  return r;
+}
+
 // The platform's text input and the field it types into (compared, never followed, until the
 // field is drawn again: a typed text waits for that).
 struct Typing {
@@ -365,11 +372,14 @@ void text(const pf::ui::Text& t, Rect r, const TextOpts& o) {
 bool button(const pf::ui::Button& b, Rect r, const ButtonOpts& o) {
   if (!b.visible() || r.empty()) return false;
   ImGui::PushID(&b);
-  ImGui::SetCursorScreenPos(r.min());
+  // A finger needs a box of some 44 CSS pixels: a smaller button takes its taps in one that
+  // size around it (drawn as before); where two such boxes meet, the one drawn first has it.
+  const Rect hit = tapBox(r);
+  ImGui::SetCursorScreenPos(hit.min());
   bool clicked = false;
   bool hovered = false, held = false, focused = false;
   if (!g_blocked) {
-    clicked = ImGui::InvisibleButton("##b", ImVec2(r.w, r.h));
+    clicked = ImGui::InvisibleButton("##b", ImVec2(hit.w, hit.h));
     hovered = ImGui::IsItemHovered();
     held = ImGui::IsItemActive();
     focused = ImGui::IsItemFocused();
@@ -377,7 +387,7 @@ bool button(const pf::ui::Button& b, Rect r, const ButtonOpts& o) {
     ImGui::Dummy(ImVec2(r.w, r.h));
   }
   ImGui::PopID();
-  noteDrawn(&b, r);
+  noteDrawn(&b, hit);
 
   const bool live = b.interactable;
   const float alpha = live ? 1.0f : 0.45f;

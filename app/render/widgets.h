@@ -114,6 +114,10 @@ struct ButtonOpts {
   std::string_view tip = {};  // a tooltip; a long press on the button shows it and presses nothing
   bool showPrice = true;      // false: the button's price is written beside it by its view
 };
+// The least a button's tap box measures: 44 CSS pixels on the smallest screen we lay out for
+// (360x640 CSS pixels, where a dp is 0.8 of one). A smaller button takes taps in a box that
+// size around it.
+inline constexpr float kTapDp = 55;
 // Draws a visible button; true when the player pressed it this frame.
 bool button(const pf::ui::Button& b, Rect r, const ButtonOpts& o = {});
 

@@ -2,6 +2,9 @@
 // and load controls, an empty slot, or no slot at all), and the slot's folder.
 #include "render/icons.h"
 #include "state/lang_manager.h"
+#ifdef __EMSCRIPTEN__
+#include "web/web_page.h"
+#endif
 #include "state/start_menu.h"
 #include "views/view_shell.h"
 
@@ -12,7 +15,7 @@ using namespace palette;
 }
 
 float cloudSideHeight(const pf::StartMenu& m) {
-  return m.cloudPanel.visible() ? dp(36 + 140 + 10 + 24 + 44 + 24) : 0;
+  return m.cloudPanel.visible() ? dp(36 + 140 + 10 + 24 + 44 + 10 + 44 + 24) : 0;
 }
 
 void drawCloudSide(pf::StartMenu& m, Rect box) {
@@ -59,10 +62,28 @@ void drawCloudSide(pf::StartMenu& m, Rect box) {
       !m.PanelsCloudSave[2].visible())
     spinner(state.center(), dp(16), uiTime(), kGrey);
 
-  // The folder the slot lives in: point it at a synced folder to carry the career along.
-  text(m.cloudFolderText, in.cutTop(dp(24), 0), {.sizeDp = 12, .color = kGrey, .wrap = false});
-  inputField(m.cloudFolderField, in.cutTop(dp(44)),
-             {.textDp = 14, .hint = pf::L().ServicesTexts.CloudFolderHint});
+  // The folder the slot lives in: point it at a synced folder to carry the career along. In a
+  // browser there is no folder to choose: where the copy is kept is said instead.
+  if (m.cloudFolderField.visible()) {
+    text(m.cloudFolderText, in.cutTop(dp(24), 0), {.sizeDp = 12, .color = kGrey, .wrap = false});
+    inputField(m.cloudFolderField, in.cutTop(dp(44)),
+               {.textDp = 14, .hint = pf::L().ServicesTexts.CloudFolderHint});
+  } else {
+    text(m.cloudFolderText, in.cutTop(dp(68)), {.sizeDp = 12, .color = kInkSoft});
+  }
+  // The career to or from a file.
+  in.cutTop(dp(10), 0);
+  Rect files = in.cutTop(dp(44));
+  const bool pressed =
+      button(m.exportButton, files.column(0, 2, dp(10)), {.fill = kAccentBlue, .textDp = 14, .glyph = "💾"});
+  const bool picked =
+      button(m.importButton, files.column(1, 2, dp(10)), {.fill = kAccent, .textDp = 14, .glyph = "📂"});
+#ifdef __EMSCRIPTEN__
+  if (pressed && !m.exportedText.empty()) pfweb::download(m.exportedName, m.exportedText);
+  if (picked) pfweb::pickFile();
+#else
+  (void)pressed, (void)picked;
+#endif
 }
 
 }  // namespace pfapp

@@ -4,13 +4,16 @@
 // run unless the allowlist below names it. What to tap is found through the page's read-only
 // widget query (Module._pf_web_widget); the taps are touches, the typing is Input.insertText,
 // as a phone keyboard sends it.
-//   node phone.mjs CHROMIUM PROFILE OUT BASE_URL SCRIPT
-// SCRIPT is a module exporting `run(phone)`; see phone_test.sh.
+// The page is served from SITE on a loopback port of its own, which the script may stop (the
+// phone goes offline) and start again.
+//   node phone.mjs CHROMIUM PROFILE OUT SITE SCRIPT
+// SCRIPT is a module exporting `run(phone)` (phone_career.mjs, phone_screens.mjs).
 import { spawn } from 'node:child_process';
 import { writeFileSync } from 'node:fs';
+import { createServer } from 'node:net';
 import { pathToFileURL } from 'node:url';
 
-const [browserPath, profile, out, base, scriptPath] = process.argv.slice(2);
+const [browserPath, profile, out, site, scriptPath] = process.argv.slice(2);
 const lang = process.env.PF_BROWSER_LANG;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -176,12 +179,41 @@ class Tab {
   async close() { await send('Target.closeTarget', { targetId: this.targetId }); }
 }
 
+// The page's server: python's, on a port found free once and kept, so that the page's origin
+// (its storage, its worker) stays the same when the server comes back.
+const port = await new Promise((resolve) => {
+  const probe = createServer();
+  probe.listen(0, '127.0.0.1', () => { const p = probe.address().port; probe.close(() => resolve(p)); });
+});
+const base = `http://127.0.0.1:${port}`;
+let server = null;
+async function startServer() {
+  server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', site],
+    { stdio: 'ignore' });
+  for (let i = 0; i < 100; ++i) {
+    try {
+      const r = await fetch(`${base}/pixelforge.html`);
+      if (r.ok) return;
+    } catch { /* not up yet */ }
+    await sleep(100);
+  }
+  fail('the page server did not start');
+}
+async function stopServer() {
+  const gone = server;
+  server = null;
+  gone.kill('SIGKILL');
+  await new Promise((r) => (gone.exitCode !== null || gone.signalCode !== null ? r() : gone.on('exit', r)));
+}
+process.on('exit', () => { if (server) server.kill('SIGKILL'); });
+await startServer();
+
 launch();
 for (let i = 0; i < 100; ++i) {
   try { await send('Target.getTargets'); break; } catch { await sleep(100); }
 }
 const phone = {
-  base, out, sleep, Tab, send, problems,
+  base, out, sleep, Tab, send, problems, startServer, stopServer,
   fail,
   check(ok, why) { if (!ok) fail(why); },
 };
