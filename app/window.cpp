@@ -311,7 +311,8 @@ bool Window::processEvent(const SDL_Event& e) {
   ImGui_ImplSDL2_ProcessEvent(&e);
   // Who plays: a finger (SDL makes its presses the mouse's, marked as a touch's) or a mouse.
   if (e.type == SDL_FINGERDOWN) setTouchPlayer(true), lifted_ = 0;
-  if (e.type == SDL_MOUSEBUTTONDOWN) setTouchPlayer(e.button.which == SDL_TOUCH_MOUSEID), lifted_ = 0;
+  if (e.type == SDL_MOUSEBUTTONDOWN)
+    setTouchPlayer(e.button.which == SDL_TOUCH_MOUSEID), lifted_ = 0;
   if (e.type == SDL_MOUSEMOTION && e.motion.which != SDL_TOUCH_MOUSEID && !e.motion.state)
     setTouchPlayer(false), lifted_ = 0;
   if (e.type == SDL_MOUSEBUTTONUP && e.button.which == SDL_TOUCH_MOUSEID) lifted_ = 1;

@@ -74,6 +74,10 @@ Rect tapBox(Rect r) {
   const float least = dp(kTapDp);
   if (r.w < least) r.x -= (least - r.w) * 0.5f, r.w = least;
   if (r.h < least) r.y -= (least - r.h) * 0.5f, r.h = least;
+  // Kept on the screen: a button at its edge grows inwards.
+  const ImGuiViewport* vp = ImGui::GetMainViewport();
+  r.x = std::clamp(r.x, vp->Pos.x, std::max(vp->Pos.x, vp->Pos.x + vp->Size.x - r.w));
+  r.y = std::clamp(r.y, vp->Pos.y, std::max(vp->Pos.y, vp->Pos.y + vp->Size.y - r.h));
   return r;
 }
 
@@ -644,7 +648,7 @@ float ClipScroll::begin(const char* id, Rect r, float contentH) {
     // Mostly up or down: a slider's sideways drag stays the slider's.
     const ImVec2 drag = ImGui::GetMouseDragDelta(ImGuiMouseButton_Left, 0);
     if (io.MouseDown[0] && !scroll.dragging && inside(r, io.MouseClickedPos[0]) && contentH > r.h &&
-               std::fabs(drag.y) > dp(8) && std::fabs(drag.y) > std::fabs(drag.x)) {
+        std::fabs(drag.y) > dp(8) && std::fabs(drag.y) > std::fabs(drag.x)) {
       scroll.dragging = true;
     }
     if (scroll.dragging) {

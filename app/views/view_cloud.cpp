@@ -74,10 +74,10 @@ void drawCloudSide(pf::StartMenu& m, Rect box) {
   // The career to or from a file.
   in.cutTop(dp(10), 0);
   Rect files = in.cutTop(dp(44));
-  const bool pressed =
-      button(m.exportButton, files.column(0, 2, dp(10)), {.fill = kAccentBlue, .textDp = 14, .glyph = "💾"});
-  const bool picked =
-      button(m.importButton, files.column(1, 2, dp(10)), {.fill = kAccent, .textDp = 14, .glyph = "📂"});
+  const bool pressed = button(m.exportButton, files.column(0, 2, dp(10)),
+                              {.fill = kAccentBlue, .textDp = 14, .glyph = "💾"});
+  const bool picked = button(m.importButton, files.column(1, 2, dp(10)),
+                             {.fill = kAccent, .textDp = 14, .glyph = "📂"});
 #ifdef __EMSCRIPTEN__
   if (pressed && !m.exportedText.empty()) pfweb::download(m.exportedName, m.exportedText);
   if (picked) pfweb::pickFile();

@@ -103,7 +103,7 @@ struct stringCardWindowTexts {
 // {why}, {path} and {file} are filled in.
 struct stringWebTexts {
   std::string Loading, LoadFailed, NoWebGLTitle, NoWebGL, TurnPhone, TurnPhoneHint;
-  std::string OpenElsewhere, Elsewhere;      // the store held by another tab
+  std::string OpenElsewhere, Elsewhere;          // the store held by another tab
   std::string CloudKeep, CloudSent, CloudWhere;  // the cloud side, honest about where it is
   std::string Export, Import, Exported, ExportFailed, ImportHint, ImportFailed, Imported;
 };

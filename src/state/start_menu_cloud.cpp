@@ -112,7 +112,9 @@ void StartMenu::SaveGameUpdate(CloudSaveState state, const std::string& save) {
       PanelsCloudSave[2].active = true;
       break;
     case CloudSaveState::SaveError:
-      PanelCloudSaveTrue.text = !career ? t.CloudCreate : kBrowser ? L().WebTexts.CloudKeep : t.CloudKeep;
+      PanelCloudSaveTrue.text = !career    ? t.CloudCreate
+                                : kBrowser ? L().WebTexts.CloudKeep
+                                           : t.CloudKeep;
       PanelCloudSaveTrueBttn.active = career;
       PanelsCloudSave[1].active = true;
       break;

@@ -108,14 +108,15 @@ class Tab {
     if (r.exceptionDetails) throw new Error(`${expr}: ${r.exceptionDetails.text}`);
     return r.result.value;
   }
-  async go(url) {
-    this.started = Date.now();
-    await this.send('Page.navigate', { url });
+  // A new page, not the one before it: until then its log and widgets are the old page's.
+  async goneOn(how) {
+    await this.eval('window.pfOldPage = true');
+    await how();
+    for (let i = 0; i < 300 && (await this.eval('window.pfOldPage === true').catch(() => true)); ++i)
+      await sleep(50);
   }
-  async reload() {
-    this.started = Date.now();
-    await this.send('Page.reload', {});
-  }
+  async go(url) { await this.goneOn(() => this.send('Page.navigate', { url })); }
+  async reload() { await this.goneOn(() => this.send('Page.reload', {})); }
   log() { return this.eval("(document.getElementById('pf-log') || {}).textContent || ''").then((l) => l ?? ''); }
   async waitLog(re, seconds = 120, from = 0) {
     const until = Date.now() + seconds * 1000;

@@ -4,6 +4,9 @@
 // middle of the paused stage setup finds the stage where it was; a second tab says the career
 // is open elsewhere; the server gone, a reload starts the game from the page's own copy.
 // Writes OUT/phone-*.png and prints the first-frame times.
+import { readFileSync } from 'node:fs';
+
+const texts = JSON.parse(readFileSync(new URL('../../data/Language/en_US.json', import.meta.url), 'utf8'));
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 async function shown(t, path) {
@@ -156,6 +159,7 @@ export async function run(p) {
     return shown(t, 'MiniIndi.sliders[0]');
   });
   const slider = await t.widget('MiniIndi.sliders[0]');
+  const firstCost = (await t.widget('MiniIndi.MoneyTEStage')).widget.text;
   console.log(`phone: the stage: ${JSON.stringify(await t.widget('MiniIndi.InfStage'))}`);
   const [sx, sy, sw, sh] = slider.rect;
   await t.drag(sx + sw - 8, sy + sh / 2, sx + sw * 0.4, sy + sh / 2, 10, 400);
@@ -175,8 +179,11 @@ export async function run(p) {
   });
   await tapFirst(t, ['MenuManager.pauseButton']);
   await sleep(500);
-  const stage = await t.widget('MiniIndi.InfStage');
-  console.log(`phone: the stage paused: ${JSON.stringify(stage)}`);
+  // The stage's title and its cost (the next stage costs more than the first).
+  const stageOf = async () => [(await t.widget('MiniIndi.InfStage')).widget.text,
+    (await t.widget('MiniIndi.MoneyTEStage')).widget.text];
+  const stage = await stageOf();
+  console.log(`phone: the stage paused: ${JSON.stringify(stage)}, the first cost ${JSON.stringify(firstCost)}`);
   await t.shot('phone-stage');
 
   // Reloaded in the middle of it: the stage is where it was.
@@ -187,9 +194,9 @@ export async function run(p) {
     await tapFirst(t, ['PushSent.closeButton']);
     return shown(t, 'MiniIndi.sliders[0]');
   });
-  const stageAgain = await t.widget('MiniIndi.InfStage');
-  check(JSON.stringify(stageAgain.widget) === JSON.stringify(stage.widget),
-    `the stage after the reload is ${JSON.stringify(stageAgain.widget)}, not ${JSON.stringify(stage.widget)}`);
+  const stageAgain = await stageOf();
+  check(JSON.stringify(stageAgain) === JSON.stringify(stage),
+    `the stage after the reload is ${JSON.stringify(stageAgain)}, not ${JSON.stringify(stage)}`);
   check(again.rect, 'no stage setup after the reload');
 
   // A second tab on the same career: it says so.
@@ -197,9 +204,10 @@ export async function run(p) {
   await second.go(url);
   await second.waitLog(/the career is held by another tab/);
   await second.waitLog(/first frame/);
-  const notice = await second.widget('StartMenu.statusText');
-  console.log(`phone: the second tab says ${JSON.stringify(notice)}`);
   await sleep(800);
+  const notice = await second.widget('StartMenu.problemText');
+  check(notice && notice.widget.visible && notice.widget.text.includes(texts.WebTexts.Elsewhere),
+    `the second tab does not say the career is open elsewhere: ${JSON.stringify(notice)}`);
   await second.shot('phone-second-tab');
   await second.close();
 
