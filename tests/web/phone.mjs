@@ -86,6 +86,7 @@ class Tab {
   }
   send(method, params = {}) { return send(method, params, this.sessionId); }
   heard(m) {
+    if (this.listen) this.listen(m);
     const where = `${this.name}`;
     if (m.method === 'Runtime.exceptionThrown') {
       const d = m.params.exceptionDetails;

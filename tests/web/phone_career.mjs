@@ -80,6 +80,18 @@ export async function makeConcept(t, check) {
       const close = await typeInto(t, 'ConceptGame.GameNameTE', 'Star Path', check);
       await close();
       done.title = true;
+      // A long press on a locked size shows why it is locked; the finger lifted, the tip goes
+      // (looked at in the two screenshots).
+      const locked = await shown(t, 'ConceptGame.GameSizeB[1]');
+      if (locked) {
+        const [lx, ly, lw, lh] = locked.rect;
+        await t.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: lx + lw / 2, y: ly + lh / 2 }] });
+        await sleep(1000);
+        await t.shot('phone-long-press');
+        await t.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+        await sleep(1200);
+        await t.shot('phone-lifted');
+      }
       return false;
     }
     if (await shown(t, 'MiniIndi.sliders[0]')) return true;  // made: the first stage's setup
@@ -144,8 +156,24 @@ export async function run(p) {
   await t.phone(390, 844);
   await sleep(800);
 
-  // A contract from the jobs panel.
+  // The jobs panel's list: a finger that starts on a button and moves scrolls the list, keeps
+  // going once lifted, and presses nothing.
   await t.tap('MenuManager.jobsButton');
+  const before = await t.drawn('Frilance.JobSelectButton[1]');
+  const [bx, by, bw, bh] = before.rect;
+  await t.drag(bx + bw / 2, by + bh / 2, bx + bw / 2, by + bh / 2 - 50, 4, 160);
+  await sleep(60);
+  const lifted = await t.widget('Frilance.JobSelectButton[1]');
+  await sleep(900);
+  const settled = await t.widget('Frilance.JobSelectButton[1]');
+  check(lifted.rect && lifted.rect[1] < by - 25, `a drag from a button did not scroll the list: ${JSON.stringify(lifted.rect)} from ${by}`);
+  check(settled.rect && settled.rect[1] < lifted.rect[1], `the list stopped dead when the finger lifted: ${settled.rect[1]} after ${lifted.rect[1]}`);
+  await sleep(600);
+  check((await t.widget('Frilance.JobSelectButton[0]')).widget.visible, 'the drag took a contract');
+  await t.drag(bx + bw / 2, by - 200, bx + bw / 2, by + 300, 6, 300);  // back to the top
+  await sleep(1500);
+
+  // A contract from the jobs panel.
   await t.tap('Frilance.JobSelectButton[0]');
   await until('the jobs panel closing on the contract taken', 10,
     async () => !(await t.widget('Frilance.JobSelectButton[0]')).rect);

@@ -3,23 +3,35 @@
 // page's input focused, a phone on its side, and the start offline. Writes OUT/LANG-*.png.
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
+async function until(what, seconds, step) {
+  const end = Date.now() + seconds * 1000;
+  while (!(await step())) {
+    if (Date.now() > end) throw new Error(`${what}: not within ${seconds} s`);
+    await sleep(100);
+  }
+}
+
 export async function run(p) {
   const { check } = p;
   const lang = process.env.PF_PAGE_LANG;  // en_US, ru_RU
   const texts = JSON.parse(await (await import('node:fs/promises')).readFile(
     new URL(`../../data/Language/${lang}.json`, import.meta.url), 'utf8'));
   const t = await p.Tab.open(`screens-${lang}`);
-  // A first visit on a slow link: the loading screen shows from the first byte.
-  await t.send('Network.enable');
-  await t.send('Network.emulateNetworkConditions',
-    { offline: false, latency: 100, downloadThroughput: 1.5e6, uploadThroughput: 5e5 });
+  // A first visit on a slow link: the loading screen shows from the first byte. The data file
+  // is held back a while, as a slow link would, for the loading screen's picture.
+  const held = [];
+  t.listen = (m) => { if (m.method === 'Fetch.requestPaused') held.push(m.params.requestId); };
+  await t.send('Fetch.enable', { patterns: [{ urlPattern: '*pixelforge.data*' }] });
   await t.go(`${p.base}/pixelforge.html`);
-  await sleep(2500);
+  await until('the data file asked for', 30, async () => held.length > 0);
+  await sleep(600);
   const loading = await t.eval("document.getElementById('pf-status') && document.getElementById('pf-status').textContent");
   check(loading === texts.WebTexts.Loading, `the loading screen says ${JSON.stringify(loading)}`);
+  const bar = await t.eval("parseFloat(document.querySelector('#pf-bar div').style.width)");
+  check(bar > 10 && bar < 90, `the loading bar stands at ${bar}% with the data file still to come`);
   await t.shot(`${lang}-loading`);
-  await t.send('Network.emulateNetworkConditions',
-    { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  for (const requestId of held) await t.send('Fetch.continueRequest', { requestId });
+  await t.send('Fetch.disable');
   await t.waitLog(/first frame/);
   await sleep(800);
   const status = await t.widget('StartMenu.statusText');
