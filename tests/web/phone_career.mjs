@@ -82,8 +82,8 @@ export async function makeConcept(t, check) {
       done.title = true;
       // A long press on a locked size shows why it is locked; the finger lifted, the tip goes
       // (looked at in the two screenshots).
-      const locked = await shown(t, 'ConceptGame.GameSizeB[1]');
-      if (locked) {
+      const locked = await t.widget('ConceptGame.GameSizeB[1]');
+      if (locked && locked.rect) {
         const [lx, ly, lw, lh] = locked.rect;
         await t.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: lx + lw / 2, y: ly + lh / 2 }] });
         await sleep(1000);
