@@ -617,6 +617,12 @@ namespace {
 struct Scroll {
   float offset = 0, speed = 0;
   bool dragging = false;  // the finger down now scrolls this region
+  // Where the drag was over its last tenth of a second: the fling's speed when it lifts.
+  struct Sample {
+    double time;
+    float offset;
+  };
+  std::vector<Sample> trail;
 };
 std::unordered_map<ImGuiID, Scroll>& scrollOffsets() {
   static std::unordered_map<ImGuiID, Scroll> m;
@@ -639,7 +645,16 @@ float ClipScroll::begin(const char* id, Rect r, float contentH) {
   const ImGuiIO& io = ImGui::GetIO();
   const float dt = std::max(io.DeltaTime, 1e-3f);
   bool dragged = false;
-  if (!io.MouseDown[0]) scroll.dragging = false;
+  const double now = ImGui::GetTime();
+  if (!io.MouseDown[0] && scroll.dragging) {
+    // Lifted: the fling goes on at the speed of the drag's last moments.
+    scroll.dragging = false;
+    const auto& tr = scroll.trail;
+    const double span = tr.empty() ? 0 : tr.back().time - tr.front().time;
+    scroll.speed =
+        span > 0.02 ? static_cast<float>((tr.back().offset - tr.front().offset) / span) : 0;
+    scroll.trail.clear();
+  }
   // A finger that starts on a button holds it as the active item: the drag still scrolls.
   if (!inputBlocked() && ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem)) {
     if (inside(r, io.MousePos)) offset -= io.MouseWheel * dp(48);
@@ -654,8 +669,10 @@ float ClipScroll::begin(const char* id, Rect r, float contentH) {
     if (scroll.dragging) {
       if (ImGui::GetActiveID() != 0) ImGui::ClearActiveID();
       offset -= io.MouseDelta.y;
-      // The speed of the last few frames, which the fling keeps once the finger lifts.
-      scroll.speed = scroll.speed * 0.5f + (-io.MouseDelta.y / dt) * 0.5f;
+      scroll.speed = 0;
+      scroll.trail.push_back({now, offset});
+      while (scroll.trail.size() > 2 && now - scroll.trail.front().time > 0.1)
+        scroll.trail.erase(scroll.trail.begin());
       dragged = true;
     }
   }

@@ -128,6 +128,8 @@ export async function run(p) {
   await t.tap('StartMenu.newGameButton');
   await t.tap('Tutors.avatar[2]', 30);
   await t.tap('Tutors.NextPage_Start');
+  // The sound runs once a finger has lifted (the browser allows it from then on).
+  await t.waitLog(/audio: running/, 10);
   const closeName = await typeInto(t, 'Tutors.nameField', 'Webster', check);
   await t.shot('phone-typing');
   await closeName();
@@ -161,7 +163,7 @@ export async function run(p) {
   await t.tap('MenuManager.jobsButton');
   const before = await t.drawn('Frilance.JobSelectButton[1]');
   const [bx, by, bw, bh] = before.rect;
-  await t.drag(bx + bw / 2, by + bh / 2, bx + bw / 2, by + bh / 2 - 50, 4, 160);
+  await t.drag(bx + bw / 2, by + bh / 2, bx + bw / 2, by + bh / 2 - 50, 10, 160);
   await sleep(60);
   const lifted = await t.widget('Frilance.JobSelectButton[1]');
   await sleep(900);
