@@ -163,13 +163,14 @@ export async function run(p) {
   await t.tap('MenuManager.jobsButton');
   const before = await t.drawn('Frilance.JobSelectButton[1]');
   const [bx, by, bw, bh] = before.rect;
-  await t.drag(bx + bw / 2, by + bh / 2, bx + bw / 2, by + bh / 2 - 50, 10, 160);
+  // A short drag (the list may scroll little more than that), then the fling's own way on.
+  await t.drag(bx + bw / 2, by + bh / 2, bx + bw / 2, by + bh / 2 - 25, 10, 160);
   await sleep(60);
   const lifted = await t.widget('Frilance.JobSelectButton[1]');
   await sleep(900);
   const settled = await t.widget('Frilance.JobSelectButton[1]');
-  check(lifted.rect && lifted.rect[1] < by - 25, `a drag from a button did not scroll the list: ${JSON.stringify(lifted.rect)} from ${by}`);
-  check(settled.rect && settled.rect[1] < lifted.rect[1], `the list stopped dead when the finger lifted: ${settled.rect[1]} after ${lifted.rect[1]}`);
+  check(lifted.rect && lifted.rect[1] < by - 10, `a drag from a button did not scroll the list: ${JSON.stringify(lifted.rect)} from ${by}`);
+  check(settled.rect && settled.rect[1] < lifted.rect[1] - 2, `the list stopped dead when the finger lifted: ${settled.rect[1]} after ${lifted.rect[1]}`);
   await sleep(600);
   check((await t.widget('Frilance.JobSelectButton[0]')).widget.visible, 'the drag took a contract');
   await t.drag(bx + bw / 2, by - 200, bx + bw / 2, by + 300, 6, 300);  // back to the top
