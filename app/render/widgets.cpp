@@ -617,10 +617,11 @@ namespace {
 struct Scroll {
   float offset = 0, speed = 0;
   bool dragging = false;  // the finger down now scrolls this region
-  // Where the drag was over its last tenth of a second: the fling's speed when it lifts.
+  // Where the finger was over the drag's last tenth of a second (its height, upwards): the
+  // fling's speed when it lifts. A slow frame rate still gives two points: the press and now.
   struct Sample {
     double time;
-    float offset;
+    float up;
   };
   std::vector<Sample> trail;
 };
@@ -651,8 +652,7 @@ float ClipScroll::begin(const char* id, Rect r, float contentH) {
     scroll.dragging = false;
     const auto& tr = scroll.trail;
     const double span = tr.empty() ? 0 : tr.back().time - tr.front().time;
-    scroll.speed =
-        span > 0.02 ? static_cast<float>((tr.back().offset - tr.front().offset) / span) : 0;
+    scroll.speed = span > 0.01 ? static_cast<float>((tr.back().up - tr.front().up) / span) : 0;
     scroll.trail.clear();
   }
   // A finger that starts on a button holds it as the active item: the drag still scrolls.
@@ -665,12 +665,13 @@ float ClipScroll::begin(const char* id, Rect r, float contentH) {
     if (io.MouseDown[0] && !scroll.dragging && inside(r, io.MouseClickedPos[0]) && contentH > r.h &&
         std::fabs(drag.y) > dp(8) && std::fabs(drag.y) > std::fabs(drag.x)) {
       scroll.dragging = true;
+      scroll.trail.assign(1, {io.MouseClickedTime[0], -io.MouseClickedPos[0].y});
     }
     if (scroll.dragging) {
       if (ImGui::GetActiveID() != 0) ImGui::ClearActiveID();
       offset -= io.MouseDelta.y;
       scroll.speed = 0;
-      scroll.trail.push_back({now, offset});
+      scroll.trail.push_back({now, -io.MousePos.y});
       while (scroll.trail.size() > 2 && now - scroll.trail.front().time > 0.1)
         scroll.trail.erase(scroll.trail.begin());
       dragged = true;
