@@ -163,18 +163,36 @@ export async function run(p) {
   await t.tap('MenuManager.jobsButton');
   const before = await t.drawn('Frilance.JobSelectButton[1]');
   const [bx, by, bw, bh] = before.rect;
-  // A short drag (the list may scroll little more than that), then the fling's own way on.
-  await t.drag(bx + bw / 2, by + bh / 2, bx + bw / 2, by + bh / 2 - 25, 10, 160);
-  await sleep(60);
-  const lifted = await t.widget('Frilance.JobSelectButton[1]');
-  await sleep(900);
-  const settled = await t.widget('Frilance.JobSelectButton[1]');
-  check(lifted.rect && lifted.rect[1] < by - 10, `a drag from a button did not scroll the list: ${JSON.stringify(lifted.rect)} from ${by}`);
-  check(settled.rect && settled.rect[1] < lifted.rect[1] - 2, `the list stopped dead when the finger lifted: ${settled.rect[1]} after ${lifted.rect[1]}`);
-  await sleep(600);
+  const yOf = async () => (await t.widget('Frilance.JobSelectButton[1]')).rect[1];
+  // A finger held still before it lifts leaves no fling: how far the list scrolls at all.
+  const slowly = async (dy) => {
+    await t.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: bx + bw / 2, y: by + bh / 2 }] });
+    for (let i = 1; i <= 10; ++i) {
+      await sleep(30);
+      await t.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x: bx + bw / 2, y: by + bh / 2 + (dy * i) / 10 }] });
+    }
+    await sleep(400);
+    await t.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await sleep(500);
+  };
+  await slowly(-400);
+  const end = await yOf();
+  check(end < by - 10, `a drag from a button did not scroll the list: ${end} from ${by}`);
   check((await t.widget('Frilance.JobSelectButton[0]')).widget.visible, 'the drag took a contract');
-  await t.drag(bx + bw / 2, by - 200, bx + bw / 2, by + 300, 6, 300);  // back to the top
-  await sleep(1500);
+  await slowly(400);
+  check(Math.abs((await yOf()) - by) < 2, 'the list did not scroll back to its top');
+  if (by - end > 60) {
+    // A quick flick of 25 pixels: the list goes on once the finger has lifted.
+    await t.drag(bx + bw / 2, by + bh / 2, bx + bw / 2, by + bh / 2 - 25, 10, 160);
+    await sleep(60);
+    const lifted = await yOf();
+    await sleep(900);
+    const settled = await yOf();
+    check(settled < lifted - 2, `the list stopped dead when the finger lifted: ${settled} after ${lifted}`);
+    await slowly(400);
+  } else {
+    console.log(`phone: the offers scroll only ${by - end} CSS pixels: no room to see a fling`);
+  }
 
   // A contract from the jobs panel.
   await t.tap('Frilance.JobSelectButton[0]');
