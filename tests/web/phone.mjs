@@ -216,6 +216,7 @@ for (let i = 0; i < 100; ++i) {
 }
 const phone = {
   base, out, sleep, Tab, send, problems, startServer, stopServer,
+  listen(fn) { listeners.push(fn); },  // every event of every session
   fail,
   check(ok, why) { if (!ok) fail(why); },
 };

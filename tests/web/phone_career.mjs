@@ -258,6 +258,21 @@ export async function run(p) {
   check(notice && notice.widget.visible && notice.widget.text.includes(texts.WebTexts.Elsewhere),
     `the second tab does not say the career is open elsewhere: ${JSON.stringify(notice)}`);
   await second.shot('phone-second-tab');
+  // The career as a file, from the settings: a download, and a file picker for the way back.
+  const seen = [];
+  p.listen((m) => { if (m.method) seen.push(m); });
+  await p.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: p.out, eventsEnabled: true });
+  await second.send('Page.setInterceptFileChooserDialog', { enabled: true });
+  await second.tap('StartMenu.problemClose');
+  await second.tap('StartMenu.settingsButton');
+  await second.tap('StartMenu.exportButton');
+  await until('the career downloaded', 20, async () => seen.some((m) => m.method === 'Browser.downloadProgress' && m.params.state === 'completed'));
+  const begun = seen.find((m) => m.method === 'Browser.downloadWillBegin');
+  check(begun && /^pixelforge-career-.*\.json$/.test(begun.params.suggestedFilename), `no career file downloaded: ${JSON.stringify(begun)}`);
+  const file = JSON.parse(readFileSync(`${p.out}/${begun.params.suggestedFilename}`, 'utf8'));
+  check(file.namePlayer === 'Webster', `the downloaded career is ${JSON.stringify(file.namePlayer)}'s`);
+  await second.tap('StartMenu.importButton');
+  await until('the file picker', 10, async () => seen.some((m) => m.method === 'Page.fileChooserOpened'));
   await second.close();
 
   // Installable: the browser finds nothing missing.

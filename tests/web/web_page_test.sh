@@ -25,7 +25,7 @@ fail() {
   exit 1
 }
 mkdir -p "$out"
-rm -rf "$out"/profile* "$out"/*.png "$out"/*.log
+rm -rf "$out"/profile* "$out"/*.png "$out"/*.log "$out"/pixelforge-career-*.json
 
 echo "== building the page"
 "$root/scripts/web" --build
