@@ -271,6 +271,7 @@ export async function run(p) {
   check(begun && /^pixelforge-career-.*\.json$/.test(begun.params.suggestedFilename), `no career file downloaded: ${JSON.stringify(begun)}`);
   const file = JSON.parse(readFileSync(`${p.out}/${begun.params.suggestedFilename}`, 'utf8'));
   check(file.namePlayer === 'Webster', `the downloaded career is ${JSON.stringify(file.namePlayer)}'s`);
+  await second.tap('StartMenu.problemClose');  // the notice that says it was written
   await second.tap('StartMenu.importButton');
   await until('the file picker', 10, async () => seen.some((m) => m.method === 'Page.fileChooserOpened'));
   await second.close();
