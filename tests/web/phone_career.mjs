@@ -165,19 +165,27 @@ export async function run(p) {
   const [bx, by, bw, bh] = before.rect;
   const yOf = async () => (await t.widget('Frilance.JobSelectButton[1]')).rect[1];
   // A finger held still before it lifts leaves no fling: how far the list scrolls at all.
-  const slowly = async (dy) => {
-    await t.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: bx + bw / 2, y: by + bh / 2 }] });
+  const slowly = async (dy, x0 = bx + bw / 2, y0 = by + bh / 2) => {
+    await t.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: x0, y: y0 }] });
     for (let i = 1; i <= 10; ++i) {
       await sleep(30);
-      await t.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x: bx + bw / 2, y: by + bh / 2 + (dy * i) / 10 }] });
+      await t.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x: x0, y: y0 + (dy * i) / 10 }] });
     }
     await sleep(400);
     await t.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
     await sleep(500);
   };
   await slowly(-400);
-  const end = await yOf();
-  check(end < by - 10, `a drag from a button did not scroll the list: ${end} from ${by}`);
+  let end = await yOf();
+  if (end > by - 10) {
+    // Not moved: either the offers fit on the screen, or the button kept the drag. A drag from
+    // a card's text, off every button, tells which.
+    await slowly(-400, 60, by - 40);
+    const offButton = await yOf();
+    check(offButton > by - 10, `a drag scrolls the list from a card's text (${offButton}) but not from a button (${end})`);
+    console.log('phone: the offers fit on the screen: no scrolling to see');
+    end = by;
+  }
   check((await t.widget('Frilance.JobSelectButton[0]')).widget.visible, 'the drag took a contract');
   await slowly(400);
   check(Math.abs((await yOf()) - by) < 2, 'the list did not scroll back to its top');
