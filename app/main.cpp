@@ -14,6 +14,7 @@
 #include <random>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "desktop/font_notice.h"
@@ -26,6 +27,7 @@
 #include "engine/inspect.h"
 #include "events/message_log.h"
 #include "figures.h"
+#include "game/game.h"
 #include "game/session.h"
 #include "render/font_finder.h"
 #include "render/icons.h"
@@ -80,6 +82,8 @@ const char* const kUsage =
     "  --fixed-dt S              every frame lasts S seconds (deterministic runs)\n"
     "  --report PATH@FRAME       print a widget (Controller.widget) or save.<path> as JSON at a "
     "frame (repeatable)\n"
+    "  --import FILE             take the career in FILE (one exported from the settings) on "
+    "start\n"
     "  --figures                 print start-up, memory and processor figures on exit "
     "(scripts/window-figures)\n"
     "  --log                     print the log of the last sessions to standard error and exit\n"
@@ -117,7 +121,7 @@ struct PadPress {
 struct Args {
   std::uint64_t seed = 0;
   bool seedGiven = false;
-  std::string store, dataDir, record, screenshot, services, cloudDir;
+  std::string store, dataDir, record, screenshot, services, cloudDir, import;
   int width = 450, height = 800;
   bool sizeGiven = false, storeGiven = false;
   long frames = 0;
@@ -239,6 +243,8 @@ Args parse(int argc, char** argv) {
         p.hold = std::max(1L, wholeNumber(when.substr(plus + 1), "--pad"));
       if (!pfapp::ScriptedPad::known(p.button)) fail("--pad: no button named '" + p.button + "'");
       a.pads.push_back(p);
+    } else if (opt == "--import") {
+      a.import = value();
     } else if (opt == "--figures") {
       a.figures = true;
     } else if (opt == "--report") {
@@ -329,6 +335,28 @@ void scriptedType(pf::Engine& e, const std::string& target, const std::string& t
     auto r = e.ops.call(field.op, {text});
     if (!r.ok) std::cerr << "pixelforge: --type " << target << ": " << r.error << "\n";
   }
+}
+
+// A career file the player gave (dropped on the window, named with --import): read, at most a
+// generous size, and taken on the start menu.
+void takeCareerFile(pf::Session& session, const std::string& path) {
+  constexpr std::size_t kMostBytes = 64u << 20;
+  std::string text;
+  bool readable = false;
+  if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+    char buf[1 << 16];
+    std::size_t n = 0;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0 && text.size() <= kMostBytes)
+      text.append(buf, n);
+    readable = !std::ferror(f) && text.size() <= kMostBytes;
+    std::fclose(f);
+  }
+  if (!session.menu()) {
+    std::cerr << "pixelforge: " << path << ": a career is taken on the start menu\n";
+    return;
+  }
+  if (!readable) text.clear();  // said as a file that holds no career
+  session.menu()->TakeCareerFile(path, text);
 }
 
 // The keys with a fixed meaning in keyboard play (the arrows and Enter belong to the interface).
@@ -435,6 +463,11 @@ class App {
       : args_(args),
         figures_(figures),
         engine_(pf::Engine::Options{args.seed, args.store, args.dataDir, kStoreFileLater}) {
+#ifdef __EMSCRIPTEN__
+    // Another tab plays this career: this one shows it and keeps nothing, as a second window
+    // does on the desktop.
+    if (pfweb::heldByAnotherTab()) engine_.store.heldElsewhere("another tab of the game holds it");
+#endif
     // A store that cannot be opened is not the end: the game runs on one in memory, and the
     // start menu and the warning say so in the window.
     if (!engine_.store.error().empty())
@@ -525,6 +558,7 @@ class App {
     }
     session_->openMenu();
     if (recorder_) recorder_->menu();
+    if (!args.import.empty()) takeCareerFile(*session_, args.import);
     last_ = SDL_GetPerformanceCounter();
     appliedScale_ = engine_.uiScale;
   }
@@ -534,6 +568,7 @@ class App {
   }
 
   pf::Engine& engine() { return engine_; }
+  pf::Session& session() { return *session_; }
   pfapp::Window& window() { return window_; }
   long frames() const { return frame_; }
 
@@ -575,6 +610,12 @@ class App {
       switch (ev.type) {
         case SDL_QUIT:
           quit_ = true;
+          break;
+        case SDL_DROPFILE:
+          if (ev.drop.file) {
+            takeCareerFile(*session_, ev.drop.file);
+            SDL_free(ev.drop.file);
+          }
           break;
         case SDL_APP_WILLENTERBACKGROUND:
           toBackground();
@@ -775,6 +816,10 @@ void webFrame() {
       pfweb::saveStorage();
     });
     pfweb::onPageShown([] { g_app->toForeground(); });
+    pfweb::usePageTyping();
+    pfweb::onFileChosen([](const std::string& name, const std::string& text) {
+      if (pf::StartMenu* menu = g_app->session().menu()) menu->TakeCareerFile(name, text);
+    });
     // The store lives in the page's memory: a copy that does not reach the browser's storage
     // is a write that failed, and the player is told as for any other.
     pfweb::onStorageFailed([](const char* why) {
@@ -783,11 +828,21 @@ void webFrame() {
   }
   pfweb::fitCanvas(g_app->window());
   static bool drawn = false;
+  static unsigned long calls = 0;
   const bool more = g_app->frame();
   if (!std::exchange(drawn, true)) pfweb::firstFrame();
+  // A browser may end the page at any moment and waits for nothing started on the way out:
+  // whatever the player did this frame (a finished stage, a bought item, a taken contract,
+  // paused or not) goes to the store and on to the page's storage now.
+  pf::Engine& e = g_app->engine();
+  if (e.ops.calls() != calls) {
+    calls = e.ops.calls();
+    if (pf::Game* game = g_app->session().game()) game->writeBackLater();
+    e.store.flush();
+  }
   // One slice of the store's writer a frame; what reached the store goes to the page.
-  g_app->engine().store.runDeferred(1);
-  pfweb::saveStorageAfter(g_app->engine().store.writeSerial());
+  e.store.runDeferred(1);
+  pfweb::saveStorageAfter(e.store.writeSerial());
   if (!more) {  // a scripted run's last frame: the record is written back as on closing
     pfweb::onPageHidden({});  // the game has closed: nothing left to write when the page goes
     pfweb::onPageShown({});
@@ -797,6 +852,27 @@ void webFrame() {
     pfweb::saveStorage();
     emscripten_cancel_main_loop();
   }
+}
+#endif
+
+#ifdef __EMSCRIPTEN__
+// The page's read-only look at a widget (Controller.widget): its properties and where it was
+// drawn in the last frame, in CSS pixels ([x, y, w, h], null when it was not drawn). A test
+// finds what to tap with it; nothing it answers changes the game.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* pf_web_widget(const char* path) {
+  static std::string out;
+  const pf::WidgetRef* w = g_app ? g_app->engine().catalog.widget(path) : nullptr;
+  if (!w) return "null";
+  const void* at = std::visit([](auto* p) { return static_cast<const void*>(p); }, *w);
+  const pfapp::Rect r = pfapp::drawnRect(at);
+  const float k = 1 / pfweb::pixelRatio();
+  char rect[96] = "null";
+  if (!r.empty())
+    std::snprintf(rect, sizeof rect, "[%.1f,%.1f,%.1f,%.1f]", static_cast<double>(r.x * k),
+                  static_cast<double>(r.y * k), static_cast<double>(r.w * k),
+                  static_cast<double>(r.h * k));
+  out = std::string("{\"widget\":") + pf::widgetJson(*w) + ",\"rect\":" + rect + "}";
+  return out.c_str();
 }
 #endif
 

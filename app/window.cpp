@@ -21,6 +21,7 @@
 #endif
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -31,6 +32,7 @@
 #include "desktop/frame_hash.h"
 #include "render/font_finder.h"
 #include "render/theme.h"
+#include "render/widgets.h"
 
 namespace pfapp {
 
@@ -335,6 +337,13 @@ bool Window::processEvent(const SDL_Event& e) {
   const bool key = e.type == SDL_KEYDOWN || e.type == SDL_KEYUP;
   if (key && e.key.keysym.sym == SDLK_SPACE && !io.WantTextInput) return false;
   ImGui_ImplSDL2_ProcessEvent(&e);
+  // Who plays: a finger (SDL makes its presses the mouse's, marked as a touch's) or a mouse.
+  if (e.type == SDL_FINGERDOWN) setTouchPlayer(true), lifted_ = 0;
+  if (e.type == SDL_MOUSEBUTTONDOWN)
+    setTouchPlayer(e.button.which == SDL_TOUCH_MOUSEID), lifted_ = 0;
+  if (e.type == SDL_MOUSEMOTION && e.motion.which != SDL_TOUCH_MOUSEID && !e.motion.state)
+    setTouchPlayer(false), lifted_ = 0;
+  if (e.type == SDL_MOUSEBUTTONUP && e.button.which == SDL_TOUCH_MOUSEID) lifted_ = 1;
   // With keyboard navigation on, the interface "wants" every key; only typing keeps one from
   // the game.
   if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP || e.type == SDL_TEXTINPUT)
@@ -354,6 +363,8 @@ void Window::beginFrame() {
 #endif
   ImGui_ImplSDL2_NewFrame();
   if (pointerSet_) ImGui::GetIO().MousePos = ImVec2(pointer_[0], pointer_[1]);
+  if (lifted_ == 2 && !pointerSet_) ImGui::GetIO().MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
+  if (lifted_ == 1) lifted_ = 2;
   // Two frames within one tick of a coarse clock (a browser's, a virtual time budget) give a
   // zero frame time, which ImGui's frame start refuses: it stops the program. Set it before.
   if (ImGui::GetIO().DeltaTime <= 0) ImGui::GetIO().DeltaTime = 1.0f / 60;

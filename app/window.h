@@ -91,6 +91,9 @@ class Window {
   // draws with the library's.
   std::unique_ptr<pfweb::GlRenderer> webRenderer_;
 #endif
+  // A finger lifted: 1 while ImGui has yet to see the release where it happened, 2 once it has
+  // (the pointer then leaves the screen, so that nothing stays hovered under a gone finger).
+  int lifted_ = 0;
 };
 
 }  // namespace pfapp

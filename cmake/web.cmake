@@ -117,14 +117,38 @@ function(pf_web_game)
   # The texts and fonts go into pixelforge.data at the paths the game reads them from.
   set(packed "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/data")
   pf_web_fonts(packed)
+  # The page: its own texts from both language files (WebTexts), filled in here.
+  set(PF_WEB_TEXTS "")
+  foreach(lang en_US ru_RU)
+    set(file "${CMAKE_SOURCE_DIR}/data/Language/${lang}.json")
+    file(READ "${file}" text)
+    string(JSON web GET "${text}" WebTexts)
+    if(PF_WEB_TEXTS)
+      string(APPEND PF_WEB_TEXTS ", ")
+    endif()
+    string(APPEND PF_WEB_TEXTS "\"${lang}\": ${web}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${file}")
+  endforeach()
+  set(PF_WEB_TEXTS "{${PF_WEB_TEXTS}}")
+  configure_file("${CMAKE_SOURCE_DIR}/app/web/shell.html" "${CMAKE_BINARY_DIR}/shell.html" @ONLY)
+  # SDL's browser port calls the helpers $autoResumeAudioContext and $dynCall from its sound
+  # (in a file: the dollar signs do not survive the build tool's quoting).
+  file(WRITE "${CMAKE_BINARY_DIR}/sdl_helpers.json" "[\"$autoResumeAudioContext\", \"$dynCall\"]")
   target_link_options(pixelforge PRIVATE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
     -sFULL_ES3=1 -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0 -sEXIT_RUNTIME=0 -lidbfs.js
-    "-sEXPORTED_RUNTIME_METHODS=['ccall']" "-sEXPORTED_FUNCTIONS=['_main','_pf_web_page_hidden','_pf_web_page_shown','_pf_web_storage_failed','_malloc','_free']"
-    "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/app/web/shell.html" ${packed})
-  set_property(TARGET pixelforge APPEND PROPERTY LINK_DEPENDS
-    "${CMAKE_SOURCE_DIR}/app/web/shell.html" "${CMAKE_SOURCE_DIR}/data/Language/ru_RU.json"
-    "${CMAKE_SOURCE_DIR}/data/Language/en_US.json")
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/sdl_helpers.json"
+    "-sEXPORTED_RUNTIME_METHODS=['ccall','lengthBytesUTF8','stringToUTF8','UTF8ToString']"
+    "-sEXPORTED_FUNCTIONS=['_main','_pf_web_page_hidden','_pf_web_page_shown','_pf_web_storage_failed','_pf_web_typed','_pf_web_typing_done','_pf_web_field_at','_pf_web_file_chosen','_pf_web_widget','_malloc','_free']"
+    "SHELL:--shell-file ${CMAKE_BINARY_DIR}/shell.html" ${packed})
+  set_property(TARGET pixelforge APPEND PROPERTY LINK_DEPENDS "${CMAKE_BINARY_DIR}/shell.html"
+    "${CMAKE_SOURCE_DIR}/data/Language/ru_RU.json" "${CMAKE_SOURCE_DIR}/data/Language/en_US.json")
+  # Installable and offline: the build's sizes (the loading bar) and stamp (the worker) once
+  # it is linked, the worker, the manifest and the icons beside the page.
+  add_custom_command(TARGET pixelforge POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DOUT=${CMAKE_BINARY_DIR} -DSRC=${CMAKE_SOURCE_DIR}/app/web
+      -P ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake VERBATIM)
   configure_file("${CMAKE_SOURCE_DIR}/app/web/icon.svg" "${CMAKE_BINARY_DIR}/icon.svg" COPYONLY)
+  # After the page's own step, which rewrites pixelforge.html and writes sw.js.
   pf_web_precompress()
   pf_web_bare_page()
 endfunction()

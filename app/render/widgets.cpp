@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "recorder.h"
 #include "render/contrast.h"
@@ -56,6 +57,42 @@ bool enterDown() {
   return ImGui::IsKeyDown(ImGui::GetKeyIndex(ImGuiKey_Enter)) ||
          ImGui::IsKeyDown(ImGui::GetKeyIndex(ImGuiKey_KeyPadEnter));
 }
+
+// Where each widget was drawn, this frame and the last (clipped to the clip rect in force).
+std::unordered_map<const void*, Rect> g_drawn, g_drawnLast;
+void noteDrawn(const void* w, Rect r) {
+  const ImVec2 lo = ImGui::GetWindowDrawList()->GetClipRectMin();
+  const ImVec2 hi = ImGui::GetWindowDrawList()->GetClipRectMax();
+  const float x0 = std::max(r.x, lo.x), y0 = std::max(r.y, lo.y);
+  const float x1 = std::min(r.right(), hi.x), y1 = std::min(r.bottom(), hi.y);
+  if (x1 > x0 && y1 > y0 && !g_blocked) g_drawn[w] = {x0, y0, x1 - x0, y1 - y0};
+}
+
+std::vector<Rect> g_fields, g_fieldsLast;  // the typing fields that take a tap
+
+bool g_touchPlayer = false;
+
+Rect tapBox(Rect r) {
+  const float least = dp(kTapDp);
+  if (r.w < least) r.x -= (least - r.w) * 0.5f, r.w = least;
+  if (r.h < least) r.y -= (least - r.h) * 0.5f, r.h = least;
+  // Kept on the screen: a button at its edge grows inwards.
+  const ImGuiViewport* vp = ImGui::GetMainViewport();
+  r.x = std::clamp(r.x, vp->Pos.x, std::max(vp->Pos.x, vp->Pos.x + vp->Size.x - r.w));
+  r.y = std::clamp(r.y, vp->Pos.y, std::max(vp->Pos.y, vp->Pos.y + vp->Size.y - r.h));
+  return r;
+}
+
+// The platform's text input and the field it types into (compared, never followed, until the
+// field is drawn again: a typed text waits for that).
+struct Typing {
+  PlatformTyping platform;
+  const void* field = nullptr;
+  bool seen = false;  // the field was drawn this frame
+  bool pending = false, done = false;
+  std::string text;
+};
+Typing g_typing;
 
 // The latest notice and when the window first showed it.
 int g_noticeSerial = 0;
@@ -156,6 +193,11 @@ void beginScreen(pf::Engine& e) {
                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoScrollWithMouse);
   if (!g_tip.touched) g_tip.hovered = 0;
   g_tip.touched = false;
+  g_drawnLast.swap(g_drawn);
+  g_drawn.clear();
+  g_fieldsLast.swap(g_fields);
+  g_fields.clear();
+  g_typing.seen = false;
   g_tip.text.clear();
   // The arrows move through this layer's buttons: it keeps the keyboard focus.
   if (!ImGui::IsWindowFocused()) ImGui::SetWindowFocus();
@@ -213,12 +255,47 @@ void endScreen() {
     ImGui::NavInitWindow(ImGui::GetCurrentWindow(), true);
   ImGui::End();
   g_blocked = false;
+  // The field being typed into went off the screen: the platform's input closes with it.
+  if (g_typing.field && (!g_typing.seen || g_typing.done)) {
+    g_typing.field = nullptr;
+    g_typing.pending = g_typing.done = false;
+    if (g_typing.platform.close) g_typing.platform.close();
+  }
+}
+
+Rect drawnRect(const void* widget) {
+  const auto it = g_drawnLast.find(widget);
+  return it == g_drawnLast.end() ? Rect{} : it->second;
+}
+
+void setTouchPlayer(bool touch) { g_touchPlayer = touch; }
+bool touchPlayer() { return g_touchPlayer; }
+
+bool fieldAt(float x, float y) {
+  for (const Rect& r : g_fieldsLast)
+    if (pointerIn(r, ImVec2(x, y))) return true;
+  return false;
+}
+
+void usePlatformTyping(PlatformTyping typing) { g_typing.platform = typing; }
+
+void platformTyped(std::string text) {
+  if (!g_typing.field) return;
+  g_typing.text = std::move(text);
+  g_typing.pending = true;
+}
+
+void platformTypingDone() {
+  if (g_typing.field) g_typing.done = true;
 }
 
 void tooltip(Rect r, std::string_view text) {
   if (text.empty() || g_blocked || r.empty()) return;
   const ImGuiIO& io = ImGui::GetIO();
-  if (!pointerIn(r, io.MousePos) || !ImGui::IsWindowHovered()) return;
+  // A finger holding a button makes it the active item: the tip still shows for a long press.
+  if (!pointerIn(r, io.MousePos) ||
+      !ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem))
+    return;
   const ImGuiID id = ImGui::GetID(text.data(), text.data() + text.size()) ^
                      static_cast<ImGuiID>(r.x * 31.0f + r.y * 131.0f);
   const double now = frameTime();
@@ -307,11 +384,14 @@ void text(const pf::ui::Text& t, Rect r, const TextOpts& o) {
 bool button(const pf::ui::Button& b, Rect r, const ButtonOpts& o) {
   if (!b.visible() || r.empty()) return false;
   ImGui::PushID(&b);
-  ImGui::SetCursorScreenPos(r.min());
+  // A finger needs a box of some 44 CSS pixels: a smaller button takes its taps in one that
+  // size around it (drawn as before); where two such boxes meet, the one drawn first has it.
+  const Rect hit = tapBox(r);
+  ImGui::SetCursorScreenPos(hit.min());
   bool clicked = false;
   bool hovered = false, held = false, focused = false;
   if (!g_blocked) {
-    clicked = ImGui::InvisibleButton("##b", ImVec2(r.w, r.h));
+    clicked = ImGui::InvisibleButton("##b", ImVec2(hit.w, hit.h));
     hovered = ImGui::IsItemHovered();
     held = ImGui::IsItemActive();
     focused = ImGui::IsItemFocused();
@@ -319,6 +399,7 @@ bool button(const pf::ui::Button& b, Rect r, const ButtonOpts& o) {
     ImGui::Dummy(ImVec2(r.w, r.h));
   }
   ImGui::PopID();
+  noteDrawn(&b, hit);
 
   const bool live = b.interactable;
   const float alpha = live ? 1.0f : 0.45f;
@@ -388,7 +469,7 @@ bool button(const pf::ui::Button& b, Rect r, const ButtonOpts& o) {
   }
   // A shortcut key says so in the tooltip, under the button's own tip.
   std::string tip(o.tip);
-  if (const auto key = g_keys.of(b)) {
+  if (const auto key = g_touchPlayer ? std::nullopt : g_keys.of(b)) {
     // The control first, then its key: "Freelance jobs — key 1". Key 7 is "back" while a panel
     // is open, and named so.
     const auto& t = pf::L().ComfortTexts;
@@ -438,9 +519,30 @@ void inputField(pf::ui::InputField& f, Rect r, const FieldOpts& o) {
   ImGui::PushStyleColor(ImGuiCol_TextSelectedBg, rgba(0x2F7FC155));
   ImGui::SetCursorScreenPos(r.min());
   ImGui::SetNextItemWidth(r.w);
+  // Typed through the platform's input: its text arrives here, and the field only shows it.
+  const bool platformTyped = g_typing.field == &f;
+  if (platformTyped) {
+    g_typing.seen = true;
+    if (!f.interactable || g_blocked) g_typing.done = true;
+    if (g_typing.pending && f.interactable && !g_blocked) {
+      g_typing.pending = false;
+      std::string typed = g_typing.text;
+      int limited = f.charLimit;
+      if (limited > 0 && static_cast<int>(codepoints(typed)) > limited) {
+        std::size_t i = 0;
+        for (int n = 0; i < typed.size(); ++i)
+          if ((static_cast<unsigned char>(typed[i]) & 0xC0) != 0x80 && n++ == limited) break;
+        typed.resize(i);
+      }
+      if (typed != f.text) {
+        f.text = typed;
+        if (!f.op.empty()) engine().ops.call(f.op, {typed});
+      }
+    }
+  }
   if (!state.editing) buf = f.text;  // the game may have changed it
   ImGuiInputTextFlags flags = ImGuiInputTextFlags_CallbackEdit;
-  if (!f.interactable || g_blocked) flags |= ImGuiInputTextFlags_ReadOnly;
+  if (!f.interactable || g_blocked || platformTyped) flags |= ImGuiInputTextFlags_ReadOnly;
   int limit = f.charLimit;
   // Under a covering card the field is out of the keyboard's reach too, as the buttons are.
   if (g_blocked) ImGui::PushItemFlag(ImGuiItemFlags_NoNav, true);
@@ -449,6 +551,28 @@ void inputField(pf::ui::InputField& f, Rect r, const FieldOpts& o) {
                                                                  &buf, flags, limitChars, &limit);
   if (g_blocked) ImGui::PopItemFlag();
   state.editing = ImGui::IsItemActive();
+  noteDrawn(&f, r);
+  if (f.interactable && !g_blocked && g_drawn.count(&f)) g_fields.push_back(g_drawn[&f]);
+  if (state.editing && g_typing.platform.open && f.interactable && !g_blocked) {
+    // A tap on the field: the platform's input takes the typing over (a phone's keyboard opens
+    // for it), and the field here shows what is typed there.
+    ImGui::ClearActiveID();
+    state.editing = false;
+    if (g_typing.field != &f || g_typing.done) {
+      g_typing.field = &f;
+      g_typing.seen = true;
+      g_typing.pending = g_typing.done = false;
+      g_typing.platform.open(r, f.text, f.charLimit);
+    }
+  }
+  if (g_typing.field == &f && !g_typing.done) {
+    // The caret after the text, blinking, as the field's own would.
+    const float textW = font->CalcTextSizeA(px, FLT_MAX, 0, f.text.c_str()).x;
+    const float cx = std::min(r.x + dp(10) + textW + dp(1), r.right() - dp(6));
+    if (std::fmod(ImGui::GetTime(), 1.0) < 0.6)
+      drawList()->AddLine(ImVec2(cx, r.y + (r.h - px) * 0.5f), ImVec2(cx, r.y + (r.h + px) * 0.5f),
+                          rgba(palette::kInk), std::max(1.0f, dp(1.5f)));
+  }
   ImGui::PopStyleColor(5);
   ImGui::PopStyleVar(2);
   ImGui::SetWindowFontScale(1);
@@ -473,6 +597,7 @@ void slider(const pf::ui::Slider& s, Rect r, std::uint32_t color) {
     ImGui::Dummy(ImVec2(r.w, r.h));
   }
   ImGui::PopID();
+  noteDrawn(&s, r);
   const float span = s.max - s.min;
   const float knobR = std::min(r.h * 0.45f, dp(12));
   const float x0 = r.x + knobR, x1 = r.right() - knobR;
@@ -513,8 +638,20 @@ void glyph(std::string_view emoji, Rect r, std::uint32_t tint) {
 
 namespace {
 
-std::unordered_map<ImGuiID, float>& scrollOffsets() {
-  static std::unordered_map<ImGuiID, float> m;
+// Each region's scroll, and the speed a fling left it with (pixels a second).
+struct Scroll {
+  float offset = 0, speed = 0;
+  bool dragging = false;  // the finger down now scrolls this region
+  // Where the finger was over the drag's last tenth of a second (its height, upwards): the
+  // fling's speed when it lifts. A slow frame rate still gives two points: the press and now.
+  struct Sample {
+    double time;
+    float up;
+  };
+  std::vector<Sample> trail;
+};
+std::unordered_map<ImGuiID, Scroll>& scrollOffsets() {
+  static std::unordered_map<ImGuiID, Scroll> m;
   return m;
 }
 
@@ -529,15 +666,54 @@ ClipScroll g_scroll;
 float ClipScroll::begin(const char* id, Rect r, float contentH) {
   area_ = r;
   contentH_ = contentH;
-  float& offset = scrollOffsets()[ImGui::GetID(id)];
+  Scroll& scroll = scrollOffsets()[ImGui::GetID(id)];
+  float& offset = scroll.offset;
   const ImGuiIO& io = ImGui::GetIO();
-  if (!inputBlocked() && ImGui::IsWindowHovered()) {
-    if (inside(r, io.MousePos)) offset -= io.MouseWheel * dp(48);
-    // A drag that began inside scrolls it, as a finger does on a phone.
-    if (ImGui::IsMouseDragging(ImGuiMouseButton_Left) && inside(r, io.MouseClickedPos[0]))
-      offset -= io.MouseDelta.y;
+  const float dt = std::max(io.DeltaTime, 1e-3f);
+  bool dragged = false;
+  const double now = ImGui::GetTime();
+  if (!io.MouseDown[0] && scroll.dragging) {
+    // Lifted: the fling goes on at the speed of the drag's last moments.
+    scroll.dragging = false;
+    const auto& tr = scroll.trail;
+    const double span = tr.empty() ? 0 : tr.back().time - tr.front().time;
+    scroll.speed = span > 0.01 ? static_cast<float>((tr.back().up - tr.front().up) / span) : 0;
+    scroll.trail.clear();
   }
-  offset = std::clamp(offset, 0.0f, std::max(0.0f, contentH - r.h));
+  // A finger that starts on a button holds it as the active item: the drag still scrolls.
+  if (!inputBlocked() && ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem)) {
+    if (inside(r, io.MousePos)) offset -= io.MouseWheel * dp(48);
+    // A drag that began inside scrolls it, as a finger does on a phone, and then presses
+    // nothing: the button it began on lets go.
+    // Mostly up or down: a slider's sideways drag stays the slider's.
+    const ImVec2 drag = ImGui::GetMouseDragDelta(ImGuiMouseButton_Left, 0);
+    if (io.MouseDown[0] && !scroll.dragging && inside(r, io.MouseClickedPos[0]) && contentH > r.h &&
+        std::fabs(drag.y) > dp(8) && std::fabs(drag.y) > std::fabs(drag.x)) {
+      scroll.dragging = true;
+      scroll.trail.assign(1, {io.MouseClickedTime[0], -io.MouseClickedPos[0].y});
+    }
+    if (scroll.dragging) {
+      if (ImGui::GetActiveID() != 0) ImGui::ClearActiveID();
+      offset -= io.MouseDelta.y;
+      scroll.speed = 0;
+      scroll.trail.push_back({now, -io.MousePos.y});
+      while (scroll.trail.size() > 2 && now - scroll.trail.front().time > 0.1)
+        scroll.trail.erase(scroll.trail.begin());
+      dragged = true;
+    }
+  }
+  if (!dragged && scroll.speed != 0) {
+    if (io.MouseDown[0] && inside(r, io.MousePos)) {
+      scroll.speed = 0;  // a finger put down stops the fling
+    } else {
+      offset += scroll.speed * dt;
+      scroll.speed *= std::exp(-3.5f * dt);  // slows to a stop in about a second
+      if (std::fabs(scroll.speed) < dp(20)) scroll.speed = 0;
+    }
+  }
+  const float most = std::max(0.0f, contentH - r.h);
+  if (offset <= 0 || offset >= most) scroll.speed = dragged ? scroll.speed : 0;
+  offset = std::clamp(offset, 0.0f, most);
   offset_ = offset;
   ImGui::PushClipRect(r.min(), r.max(), true);
   return r.y - offset;

@@ -114,6 +114,10 @@ struct ButtonOpts {
   std::string_view tip = {};  // a tooltip; a long press on the button shows it and presses nothing
   bool showPrice = true;      // false: the button's price is written beside it by its view
 };
+// The least a button's tap box measures: 44 CSS pixels on the smallest screen we lay out for
+// (360x640 CSS pixels, where a dp is 0.8 of one). A smaller button takes taps in a box that
+// size around it.
+inline constexpr float kTapDp = 55;
 // Draws a visible button; true when the player pressed it this frame.
 bool button(const pf::ui::Button& b, Rect r, const ButtonOpts& o = {});
 
@@ -162,6 +166,29 @@ std::string fittedAmount(std::string_view text, float width, const TextOpts& o);
 std::uint32_t amountColor(std::string_view text, std::uint32_t positive);
 // A price written on a button that spends money.
 std::string priceCaption(std::int64_t price);
+
+// ---- the platform around the window ----
+// Where a widget (a button, a field, a slider) was drawn in the last frame, clipped to what
+// shows of it; empty when it was not drawn. The page answers its read-only widget query with it.
+Rect drawnRect(const void* widget);
+// A finger plays (the latest press came from a touch screen): keyboard hints are left out of
+// tooltips, and a finger that lifts leaves nothing hovered. The window sets it.
+void setTouchPlayer(bool touch);
+bool touchPlayer();
+// A typing field that takes a tap lay at (x, y) in the last frame (the page opens the phone's
+// keyboard in the tap's own handler, which a phone asks for).
+bool fieldAt(float x, float y);
+// Typing through a text input of the platform's own (a browser's, for which a phone opens its
+// keyboard): a tap on a field opens it over the field's box with its text and character limit;
+// what is typed there comes back with platformTyped, and platformTypingDone ends it (Enter, a
+// tap elsewhere). The field closes it when it goes off the screen. Unset: ImGui's own typing.
+struct PlatformTyping {
+  void (*open)(Rect box, const std::string& text, int charLimit) = nullptr;
+  void (*close)() = nullptr;
+};
+void usePlatformTyping(PlatformTyping typing);
+void platformTyped(std::string text);
+void platformTypingDone();
 
 // ---- backgrounds ----
 void card(Rect r, std::uint32_t fill = palette::kPaper, float roundingDp = 16, bool shadow = true);

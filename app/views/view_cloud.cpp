@@ -2,6 +2,9 @@
 // and load controls, an empty slot, or no slot at all), the slot's folder and the services server.
 #include "render/icons.h"
 #include "state/lang_manager.h"
+#ifdef __EMSCRIPTEN__
+#include "web/web_page.h"
+#endif
 #include "state/start_menu.h"
 #include "views/view_shell.h"
 
@@ -13,7 +16,7 @@ using namespace palette;
 
 float cloudSideHeight(const pf::StartMenu& m) {
   const float link = m.linkButton.visible() ? 6 + 44 + 6 + 40 + 44 : 0;
-  return m.cloudPanel.visible() ? dp(36 + 140 + 10 + 24 + 44 + 6 + 44 + 24 + link) : 0;
+  return m.cloudPanel.visible() ? dp(36 + 140 + 10 + 24 + 44 + 6 + 44 + 10 + 44 + 24 + link) : 0;
 }
 
 void drawCloudSide(pf::StartMenu& m, Rect box) {
@@ -60,10 +63,15 @@ void drawCloudSide(pf::StartMenu& m, Rect box) {
       !m.PanelsCloudSave[2].visible())
     spinner(state.center(), dp(16), uiTime(), kGrey);
 
-  // The folder the slot lives in: point it at a synced folder to carry the career along.
-  text(m.cloudFolderText, in.cutTop(dp(24), 0), {.sizeDp = 12, .color = kGrey, .wrap = false});
-  inputField(m.cloudFolderField, in.cutTop(dp(44)),
-             {.textDp = 14, .hint = pf::L().ServicesTexts.CloudFolderHint});
+  // The folder the slot lives in: point it at a synced folder to carry the career along. In a
+  // browser there is no folder to choose: where the copy is kept is said instead.
+  if (m.cloudFolderField.visible()) {
+    text(m.cloudFolderText, in.cutTop(dp(24), 0), {.sizeDp = 12, .color = kGrey, .wrap = false});
+    inputField(m.cloudFolderField, in.cutTop(dp(44)),
+               {.textDp = 14, .hint = pf::L().ServicesTexts.CloudFolderHint});
+  } else {
+    text(m.cloudFolderText, in.cutTop(dp(68)), {.sizeDp = 12, .color = kInkSoft});
+  }
   // ...or at a services server, which then keeps the slot, the boards and the achievements.
   inputField(m.servicesServerField, in.cutTop(dp(44), dp(6)),
              {.textDp = 14, .hint = pf::L().OnlineTexts.ServerHint});
@@ -77,6 +85,19 @@ void drawCloudSide(pf::StartMenu& m, Rect box) {
     inputField(m.linkField, in.cutTop(dp(44)),
                {.textDp = 14, .hint = pf::L().OnlineTexts.LinkHint});
   }
+  // The career to or from a file.
+  in.cutTop(dp(10), 0);
+  Rect files = in.cutTop(dp(44));
+  const bool pressed = button(m.exportButton, files.column(0, 2, dp(10)),
+                              {.fill = kAccentBlue, .textDp = 14, .glyph = "💾"});
+  const bool picked = button(m.importButton, files.column(1, 2, dp(10)),
+                             {.fill = kAccent, .textDp = 14, .glyph = "📂"});
+#ifdef __EMSCRIPTEN__
+  if (pressed && !m.exportedText.empty()) pfweb::download(m.exportedName, m.exportedText);
+  if (picked) pfweb::pickFile();
+#else
+  (void)pressed, (void)picked;
+#endif
 }
 
 }  // namespace pfapp

@@ -4,9 +4,11 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "render/widgets.h"
 #include "window.h"
 
 namespace pfweb {
@@ -14,7 +16,9 @@ namespace pfweb {
 namespace {
 std::function<void()> g_hidden, g_shown;
 std::function<void(const char*)> g_failed;
+std::function<void(const std::string&, const std::string&)> g_chosen;
 unsigned g_savedSerial = 0;
+float g_pixelRatio = 1;  // window pixels per CSS pixel, as last fitted
 }  // namespace
 
 // clang-format off
@@ -47,12 +51,30 @@ EM_JS(void, pf_mount_storage, (const char* folder), {
     });
   };
 });
+
+// The page's text input over the field's box (CSS pixels), holding its text.
+EM_JS(void, pf_open_typing, (float x, float y, float w, float h, const char* text, int limit), {
+  if (Module.pfOpenTyping) Module.pfOpenTyping(x, y, w, h, UTF8ToString(text), limit);
+});
+EM_JS(void, pf_close_typing, (), {
+  if (Module.pfCloseTyping) Module.pfCloseTyping();
+});
+EM_JS(void, pf_download, (const char* name, const char* text), {
+  if (Module.pfDownload) Module.pfDownload(UTF8ToString(name), UTF8ToString(text));
+});
+EM_JS(void, pf_pick_file, (), {
+  if (Module.pfPickFile) Module.pfPickFile();
+});
 // clang-format on
 
 void mountStorage(const char* folder) { pf_mount_storage(folder); }
 
 bool storageReady() {
-  return EM_ASM_INT({ return Module.pfStorage.ready ? 1 : 0; }) != 0;
+  return EM_ASM_INT({ return Module.pfStorage.ready && Module.pfLockKnown ? 1 : 0; }) != 0;
+}
+
+bool heldByAnotherTab() {
+  return EM_ASM_INT({ return Module.pfHeldElsewhere ? 1 : 0; }) != 0;
 }
 
 void saveStorage() {
@@ -68,6 +90,9 @@ void saveStorageAfter(unsigned serial) {
 void onStorageFailed(std::function<void(const char*)> fn) { g_failed = std::move(fn); }
 void onPageHidden(std::function<void()> fn) { g_hidden = std::move(fn); }
 void onPageShown(std::function<void()> fn) { g_shown = std::move(fn); }
+void onFileChosen(std::function<void(const std::string&, const std::string&)> fn) {
+  g_chosen = std::move(fn);
+}
 
 void firstFrame() {
   EM_ASM({
@@ -78,16 +103,42 @@ void firstFrame() {
 void fitCanvas(pfapp::Window& window) {
   double w = 0, h = 0;
   if (emscripten_get_element_css_size("#canvas", &w, &h) != EMSCRIPTEN_RESULT_SUCCESS) return;
-  const int cw = static_cast<int>(std::lround(w)), ch = static_cast<int>(std::lround(h));
+  // chosen: at most three window pixels a CSS pixel; denser screens gain little and pay for
+  // every pixel drawn.
+  const double ratio = std::clamp(emscripten_get_device_pixel_ratio(), 1.0, 3.0);
+  const int cw = static_cast<int>(std::lround(w * ratio)),
+            ch = static_cast<int>(std::lround(h * ratio));
   int ww = 0, wh = 0;
   SDL_GetWindowSize(window.sdl(), &ww, &wh);
-  if (cw > 0 && ch > 0 && (cw != ww || ch != wh)) SDL_SetWindowSize(window.sdl(), cw, ch);
+  if (cw > 0 && ch > 0 && (cw != ww || ch != wh)) {
+    SDL_SetWindowSize(window.sdl(), cw, ch);
+    SDL_GetWindowSize(window.sdl(), &ww, &wh);
+  }
+  if (w > 0) g_pixelRatio = static_cast<float>(ww / w);
 }
+
+float pixelRatio() { return g_pixelRatio; }
+
+void usePageTyping() {
+  pfapp::PlatformTyping t;
+  t.open = [](pfapp::Rect box, const std::string& text, int limit) {
+    const float k = g_pixelRatio > 0 ? 1 / g_pixelRatio : 1;
+    pf_open_typing(box.x * k, box.y * k, box.w * k, box.h * k, text.c_str(), limit);
+  };
+  t.close = [] { pf_close_typing(); };
+  pfapp::usePlatformTyping(t);
+}
+
+void download(const std::string& name, const std::string& text) {
+  pf_download(name.c_str(), text.c_str());
+}
+
+void pickFile() { pf_pick_file(); }
 
 }  // namespace pfweb
 
-// Called by the page (shell.html) when it is hidden or closing, and when it is shown again:
-// no animation frame runs while it is hidden, so this cannot wait for the game's loop.
+// Called by the page (shell.html). No animation frame runs while the page is hidden, so these
+// cannot wait for the game's loop.
 extern "C" {
 EMSCRIPTEN_KEEPALIVE void pf_web_page_hidden() {
   if (pfweb::g_hidden) pfweb::g_hidden();
@@ -97,5 +148,17 @@ EMSCRIPTEN_KEEPALIVE void pf_web_page_shown() {
 }
 EMSCRIPTEN_KEEPALIVE void pf_web_storage_failed(const char* why) {
   if (pfweb::g_failed) pfweb::g_failed(why);
+}
+// The page's text input: its whole text after each change (typing, a composition, a deletion),
+// and its end (Enter, a tap elsewhere).
+EMSCRIPTEN_KEEPALIVE void pf_web_typed(const char* text) { pfapp::platformTyped(text); }
+EMSCRIPTEN_KEEPALIVE void pf_web_typing_done() { pfapp::platformTypingDone(); }
+// A tap at (x, y) CSS pixels lands on a typing field: the page focuses its input in the tap's
+// own handler, which is when a phone agrees to open its keyboard.
+EMSCRIPTEN_KEEPALIVE int pf_web_field_at(float x, float y) {
+  return pfapp::fieldAt(x * pfweb::g_pixelRatio, y * pfweb::g_pixelRatio) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE void pf_web_file_chosen(const char* name, const char* text) {
+  if (pfweb::g_chosen) pfweb::g_chosen(name, text);
 }
 }

@@ -581,6 +581,15 @@ void KvStore::makeFile() {
   record(std::move(refused));
 }
 
+void KvStore::heldElsewhere(const std::string& why) {
+  StoreStatus held{StoreFault::OpenElsewhere, why};
+  {
+    std::lock_guard lock(statusMutex_);
+    refuse_ = held;
+  }
+  record(std::move(held));
+}
+
 StoreStatus KvStore::refusal() const {
   std::lock_guard lock(statusMutex_);
   return refuse_;

@@ -148,6 +148,10 @@ class KvStore {
   // in memory; every write tries the file again, and once it opens the keys written since
   // are carried into it.
   bool detached() const { return detached_; }
+  // Another copy of the game holds this store by a means the file cannot show (a browser's
+  // other tab, which holds the page's lock): from now on the store reads but refuses every
+  // write, as when another copy holds the lock file. `why` is for the log.
+  void heldElsewhere(const std::string& why);
 
   // A raw statement on the connection, for tests and tools (for example "PRAGMA
   // max_page_count=N", a store whose disk is full). False when it fails.

@@ -67,7 +67,10 @@ CallResult Operations::call(const std::string& name, const std::vector<std::stri
       return {false, "argument " + std::to_string(i + 1) + " of " + name + " is not valid: '" +
                          args[i] + "'"};
   }
-  if (depth_ == 0 && listener_) listener_(name, args);
+  if (depth_ == 0) {
+    ++calls_;
+    if (listener_) listener_(name, args);
+  }
   auto fn = it->second.fn;  // the call may replace the registry entry (screen changes)
   ++depth_;
   fn(args);

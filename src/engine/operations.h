@@ -71,6 +71,9 @@ class Operations {
   void remove(const std::string& name) { ops_.erase(name); }
   std::vector<std::string> names() const;
   void setListener(Listener l) { listener_ = std::move(l); }
+  // How many calls were made from outside (a press, a field, the runner): what changes the
+  // game between two frames besides its clock.
+  unsigned long calls() const { return calls_; }
 
   // The one place a refusal is told to the player: a press on a button that is not interactable
   // posts the button's refusal here, and an operation that refuses a call posts its own reason.
@@ -129,6 +132,7 @@ class Operations {
   std::map<std::string, Op> ops_;
   Listener listener_;
   int depth_ = 0;  // only presses made from outside are reported to the listener
+  unsigned long calls_ = 0;
 };
 
 template <class F>

@@ -97,6 +97,17 @@ struct stringCardWindowTexts {
   std::string Hire, Skip, Dismiss, Close;       // the view's buttons
 };
 
+// The browser page's own texts (loading, no WebGL 2, the upright card: the page reads these
+// from the language files when it is built) and the words that differ in a browser: a second
+// tab, the cloud slot kept in the browser's storage, a career taken to or from a file.
+// {why}, {path} and {file} are filled in.
+struct stringWebTexts {
+  std::string Loading, LoadFailed, NoWebGLTitle, NoWebGL, TurnPhone, TurnPhoneHint;
+  std::string OpenElsewhere, Elsewhere;          // the store held by another tab
+  std::string CloudKeep, CloudSent, CloudWhere;  // the cloud side, honest about where it is
+  std::string Export, Import, Exported, ExportFailed, ImportHint, ImportFailed, Imported;
+};
+
 // The online services: the platform's own screen, the sponsor card of a rewarded video, and the
 // cloud side of the start menu's settings. {time}, {score}, {seconds} and {folder} are filled in.
 struct stringServicesTexts {
@@ -466,6 +477,7 @@ struct Lang {
   stringCardTexts CardTexts;
   stringCardWindowTexts CardWindowTexts;
   Texts ForumPage = Texts(4);  // the browser's forum tab: title, topics, news, visitors
+  stringWebTexts WebTexts;
   stringServicesTexts ServicesTexts;
   stringMessageTexts Messages;  // messages, notices and captions the game builds
   stringTutorPages TutorPages;
@@ -530,6 +542,8 @@ PF_RECORD(pf::stringCardWindowTexts,
   PF_FIELD(pf::stringCardWindowTexts, ChoosePlace), PF_FIELD(pf::stringCardWindowTexts, Hire),
   PF_FIELD(pf::stringCardWindowTexts, Skip), PF_FIELD(pf::stringCardWindowTexts, Dismiss),
   PF_FIELD(pf::stringCardWindowTexts, Close));
+PF_RECORD(pf::stringWebTexts,
+  PF_FIELD(pf::stringWebTexts, Loading), PF_FIELD(pf::stringWebTexts, LoadFailed), PF_FIELD(pf::stringWebTexts, NoWebGLTitle), PF_FIELD(pf::stringWebTexts, NoWebGL), PF_FIELD(pf::stringWebTexts, TurnPhone), PF_FIELD(pf::stringWebTexts, TurnPhoneHint), PF_FIELD(pf::stringWebTexts, OpenElsewhere), PF_FIELD(pf::stringWebTexts, Elsewhere), PF_FIELD(pf::stringWebTexts, CloudKeep), PF_FIELD(pf::stringWebTexts, CloudSent), PF_FIELD(pf::stringWebTexts, CloudWhere), PF_FIELD(pf::stringWebTexts, Export), PF_FIELD(pf::stringWebTexts, Import), PF_FIELD(pf::stringWebTexts, Exported), PF_FIELD(pf::stringWebTexts, ExportFailed), PF_FIELD(pf::stringWebTexts, ImportHint), PF_FIELD(pf::stringWebTexts, ImportFailed), PF_FIELD(pf::stringWebTexts, Imported));
 PF_RECORD(pf::stringServicesTexts,
   PF_FIELD(pf::stringServicesTexts, PlatformAchievements), PF_FIELD(pf::stringServicesTexts, PlatformLeaderboards), PF_FIELD(pf::stringServicesTexts, Unlocked), PF_FIELD(pf::stringServicesTexts, Locked), PF_FIELD(pf::stringServicesTexts, BoardMoney), PF_FIELD(pf::stringServicesTexts, BoardFans), PF_FIELD(pf::stringServicesTexts, Score), PF_FIELD(pf::stringServicesTexts, NoScore), PF_FIELD(pf::stringServicesTexts, Close), PF_FIELD(pf::stringServicesTexts, OpenAchievements), PF_FIELD(pf::stringServicesTexts, OpenLeaderboards), PF_FIELD(pf::stringServicesTexts, AdLabel), PF_FIELD(pf::stringServicesTexts, AdCountdown), PF_FIELD(pf::stringServicesTexts, AdSkip), PF_FIELD(pf::stringServicesTexts, Sponsors), PF_FIELD(pf::stringServicesTexts, CloudTitle), PF_FIELD(pf::stringServicesTexts, CloudKeep), PF_FIELD(pf::stringServicesTexts, CloudCreate), PF_FIELD(pf::stringServicesTexts, CloudError), PF_FIELD(pf::stringServicesTexts, CloudSent), PF_FIELD(pf::stringServicesTexts, CloudNotSent), PF_FIELD(pf::stringServicesTexts, CloudUpload), PF_FIELD(pf::stringServicesTexts, CloudLoad), PF_FIELD(pf::stringServicesTexts, SignIn), PF_FIELD(pf::stringServicesTexts, CloudFolder), PF_FIELD(pf::stringServicesTexts, CloudFolderHint), PF_FIELD(pf::stringServicesTexts, CloudFolderSet));
 PF_RECORD(pf::stringHelpTexts,
@@ -634,8 +648,8 @@ PF_RECORD(pf::Lang,
   PF_FIELD(pf::Lang, Selected), PF_FIELD(pf::Lang, Explore), PF_FIELD(pf::Lang, Studied), PF_FIELD(pf::Lang, StoreTexts),
   PF_FIELD(pf::Lang, Achivments), PF_FIELD(pf::Lang, CardTexts),
   PF_FIELD(pf::Lang, CardWindowTexts), PF_FIELD(pf::Lang, ForumPage),
-  PF_FIELD(pf::Lang, ServicesTexts), PF_FIELD(pf::Lang, Messages), PF_FIELD(pf::Lang, TutorPages),
-  PF_FIELD(pf::Lang, PlayTexts),
+  PF_FIELD(pf::Lang, WebTexts), PF_FIELD(pf::Lang, ServicesTexts), PF_FIELD(pf::Lang, Messages),
+  PF_FIELD(pf::Lang, TutorPages), PF_FIELD(pf::Lang, PlayTexts),
   PF_FIELD(pf::Lang, LogTexts), PF_FIELD(pf::Lang, DesktopTexts),
   PF_FIELD(pf::Lang, OptionsTexts),
   PF_FIELD(pf::Lang, ComfortTexts), PF_FIELD(pf::Lang, ReviewTexts), PF_FIELD(pf::Lang, OnlineTexts),

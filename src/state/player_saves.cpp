@@ -25,6 +25,13 @@ std::string fill(std::string text, const std::string& mark, const std::string& v
   return text;
 }
 
+// In a browser the other copy of the game is another tab, not another window.
+#ifdef __EMSCRIPTEN__
+constexpr bool kBrowser = true;
+#else
+constexpr bool kBrowser = false;
+#endif
+
 const char* faultName(StoreFault f) {
   switch (f) {
     case StoreFault::None:
@@ -423,7 +430,7 @@ std::string PlayerSaves::saveWarning() const {
       why = &t.Full;
       break;
     case StoreFault::OpenElsewhere:
-      why = &t.OpenElsewhere;
+      why = kBrowser ? &L().WebTexts.OpenElsewhere : &t.OpenElsewhere;
       break;
     case StoreFault::Unusable:
       why = &t.Unusable;
@@ -461,7 +468,7 @@ std::string PlayerSaves::storeNotice() const {
   if (st.detached())
     text += (text.empty() ? "" : "\n\n") + fill(safety.FromCopy, "{why}", s.detail);
   if (fault_ == StoreFault::OpenElsewhere)
-    text += (text.empty() ? "" : "\n\n") + t.Elsewhere;
+    text += (text.empty() ? "" : "\n\n") + (kBrowser ? L().WebTexts.Elsewhere : t.Elsewhere);
   else if (fault_ == StoreFault::Unusable)
     text += (text.empty() ? "" : "\n\n") + fill(fill(t.UnusableMenu, "{path}", st.path()), "{why}",
                                                 st.error().empty() ? s.detail : st.error());

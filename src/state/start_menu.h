@@ -51,6 +51,16 @@ class StartMenu {
   void CloudUploaded(bool ok);                         // the upload's answer
   void CloudConflict(const std::string& cloudCareer);  // an upload met a career played longer
   void SignInAnswered();                               // the platform answered a sign-in
+  // The career as a file (state/start_menu_cloud.cpp). Export: the record's text and a file
+  // name (exportedName, exportedText); on the desktop it is also written into the store's
+  // folder and the path is said, in a browser the page downloads it. Import: on the desktop the
+  // way to do it is said (a file dropped on the window, --import); in a browser the page opens
+  // its file picker. TakeCareerFile reads a file's text through the record's reader and repair,
+  // as a cloud career is taken; false (and said) when it holds no career.
+  void ExportCareer();
+  void ImportCareer();
+  bool TakeCareerFile(const std::string& name, const std::string& text);
+  std::string exportedName, exportedText;
   CloudSaveState cloudState = CloudSaveState::Error;
   bool cloudShown = false;  // a state has been shown since the settings opened
 
@@ -93,6 +103,7 @@ class StartMenu {
   ui::Button linkButton;                          // MakeLinkCode (on a services server only)
   ui::Text linkText;                              // the code, or what became of a claim
   ui::InputField linkField;                       // ClaimLinkCode
+  ui::Button exportButton, importButton;          // the career to or from a file
   // The settings' backups, newest first (filled when the settings open).
   static constexpr int kBackupRows = 8;
   ui::Panel backupsPanel;

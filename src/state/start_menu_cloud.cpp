@@ -1,5 +1,7 @@
 // The start menu's cloud side: the slot's three states, the two summaries, upload and load.
 #include <cstddef>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/engine.h"
@@ -11,6 +13,14 @@
 namespace pf {
 
 namespace {
+// In a browser the slot is a folder in the page's own storage, on this device: the cloud side
+// says so instead of promising another device.
+#ifdef __EMSCRIPTEN__
+constexpr bool kBrowser = true;
+#else
+constexpr bool kBrowser = false;
+#endif
+
 std::string fill(std::string text, const std::string& mark, const std::string& value) {
   if (auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), value);
   return text;
@@ -20,6 +30,9 @@ std::string fill(std::string text, const std::string& mark, const std::string& v
 void StartMenu::bindCloud() {
   cloudTitle.parent = cloudFolderText.parent = cloudFolderField.parent = &cloudPanel;
   servicesServerField.parent = linkButton.parent = linkText.parent = linkField.parent = &cloudPanel;
+  exportButton.parent = importButton.parent = &cloudPanel;
+  exportButton.op = "StartMenu.ExportCareer";
+  importButton.op = "StartMenu.ImportCareer";
   for (auto& p : PanelsCloudSave) p.parent = &cloudPanel;
   for (ui::Widget* w :
        {static_cast<ui::Widget*>(&NamePlayerCloudSave),
@@ -49,6 +62,8 @@ void StartMenu::bindCloud() {
           .add("StartMenu.SetServicesServer", [this](std::string url) { SetServicesServer(url); })
           .add("StartMenu.MakeLinkCode", [this] { MakeLinkCode(); })
           .add("StartMenu.ClaimLinkCode", [this](std::string c) { ClaimLinkCode(c); })
+          .add("StartMenu.ExportCareer", [this] { ExportCareer(); })
+          .add("StartMenu.ImportCareer", [this] { ImportCareer(); })
           .done();
   table_.widget("PanelCloudSave", cloudPanel)
       .widget("cloudTitle", cloudTitle)
@@ -69,7 +84,9 @@ void StartMenu::bindCloud() {
       .widget("servicesServerField", servicesServerField)
       .widget("linkButton", linkButton)
       .widget("linkText", linkText)
-      .widget("linkField", linkField);
+      .widget("linkField", linkField)
+      .widget("exportButton", exportButton)
+      .widget("importButton", importButton);
   table_.computed("cloudState", [this] { return std::to_string(static_cast<int>(cloudState)); });
 }
 
@@ -82,7 +99,9 @@ void StartMenu::SaveGameUpdate(CloudSaveState state, const std::string& save) {
   RewriteCloudSave.label = PanelCloudSaveTrueBttn.label = t.CloudUpload;
   SelectSaveButton.label = t.CloudLoad;
   const std::string& folder = SocialManager::instance().slot().folder();
-  cloudFolderText.text = folder.empty() ? std::string() : fill(t.CloudFolder, "{folder}", folder);
+  cloudFolderText.text = kBrowser         ? L().WebTexts.CloudWhere
+                         : folder.empty() ? std::string()
+                                          : fill(t.CloudFolder, "{folder}", folder);
   // On the services server the slot has no folder: the side says whether the server answers.
   auto* remote = SocialManager::instance().remote();
   servicesServerField.text = remote ? remote->where() : std::string();
@@ -95,6 +114,10 @@ void StartMenu::SaveGameUpdate(CloudSaveState state, const std::string& save) {
                                ? fill(L().OnlineTexts.Connected, "{host}", remote->host())
                                : L().OnlineTexts.Offline;
   cloudFolderField.text = folder;
+  cloudFolderField.active = !kBrowser;  // a browser's slot has no folder to choose
+  exportButton.label = L().WebTexts.Export;
+  importButton.label = L().WebTexts.Import;
+  exportButton.active = career;
   cloudShown = true;
   if (state == CloudSaveState::Success) {
     // The slot's text was read and checked by the platform's side; a record that still does not
@@ -114,7 +137,9 @@ void StartMenu::SaveGameUpdate(CloudSaveState state, const std::string& save) {
       PanelsCloudSave[2].active = true;
       break;
     case CloudSaveState::SaveError:
-      PanelCloudSaveTrue.text = career ? t.CloudKeep : t.CloudCreate;
+      PanelCloudSaveTrue.text = !career    ? t.CloudCreate
+                                : kBrowser ? L().WebTexts.CloudKeep
+                                           : t.CloudKeep;
       PanelCloudSaveTrueBttn.active = career;
       PanelsCloudSave[1].active = true;
       break;
@@ -146,7 +171,7 @@ void StartMenu::UpdateSave() {
 void StartMenu::CloudUploaded(bool ok) {
   const auto& t = L().ServicesTexts;
   if (cloudState == CloudSaveState::Error && PanelsCloudSave[2].active)
-    cloudErrorText.text = ok ? t.CloudSent : t.CloudNotSent;
+    cloudErrorText.text = !ok ? t.CloudNotSent : kBrowser ? L().WebTexts.CloudSent : t.CloudSent;
 }
 
 void StartMenu::SetServicesServer(const std::string& url) {
@@ -216,6 +241,68 @@ void StartMenu::SelectSave() {
   }
   PlayerSaves::instance().ReloadSave();
   e.loadScreen(0);
+}
+
+void StartMenu::ExportCareer() {
+  if (!SV().tutors[0]) return;  // no career yet: nothing to keep
+  auto& e = Engine::instance();
+  exportedName = "pixelforge-career-" + e.system.now().stamp() + ".json";
+  exportedText = fields::toJson(SV());
+  if (kBrowser) {
+    tell(fillIn(L().WebTexts.Exported, {{"path", exportedName}}));
+    return;
+  }
+  // Beside the store, in the player's data folder; written whole or not at all.
+  namespace fs = std::filesystem;
+  const fs::path store(e.store.path());
+  const fs::path folder = e.store.path() == ":memory:" || !store.has_parent_path()
+                              ? fs::current_path()
+                              : store.parent_path();
+  const fs::path path = folder / exportedName, part = folder / (exportedName + ".part");
+  std::string why;
+  {
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    out << exportedText;
+    out.flush();
+    if (!out) why = "cannot write " + part.string();
+  }
+  std::error_code ec;
+  if (why.empty()) fs::rename(part, path, ec);
+  if (why.empty() && ec) why = ec.message();
+  if (!why.empty()) {
+    fs::remove(part, ec);
+    e.log.line("StartMenu: the career could not be exported (" + why + ")");
+    tell(fillIn(L().WebTexts.ExportFailed, {{"why", why}}));
+    return;
+  }
+  e.log.line("StartMenu: the career was exported to " + path.string());
+  tell(fillIn(L().WebTexts.Exported, {{"path", path.string()}}));
+}
+
+void StartMenu::ImportCareer() {
+  if (!kBrowser) tell(L().WebTexts.ImportHint);  // the page opens its file picker instead
+}
+
+bool StartMenu::TakeCareerFile(const std::string& name, const std::string& text) {
+  auto& e = Engine::instance();
+  // The same reader and repair as a career from the cloud, then the same way into the store.
+  Save parsed;
+  if (!fields::fromJson(text, parsed)) {
+    e.log.line("StartMenu: " + name + " holds no career");
+    tell(fillIn(L().WebTexts.ImportFailed, {{"file", name}}));
+    return false;
+  }
+  parsed.Aibolit_save();
+  if (!e.store.set(PlayerSaves::kKey, fields::toJson(parsed))) {
+    const std::string why = e.store.writeStatus().detail;
+    e.log.line("StartMenu: the career from " + name + " could not be stored (" + why + ")");
+    tell(fillIn(L().StoreChecks.CloudTakeFailed, {{"why", why}}));
+    return false;
+  }
+  e.log.line("StartMenu: the career from " + name + " was taken");
+  PlayerSaves::instance().ReloadSave();
+  e.loadScreen(0);
+  return true;
 }
 
 void StartMenu::SignIn() { SocialManager::instance().Auth(); }

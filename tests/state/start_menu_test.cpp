@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <future>
+#include <sstream>
 #include <string>
 
 #include "engine/fields.h"
@@ -224,6 +226,61 @@ TEST(SaveStore, AddressesOpenOnlyTheConfiguredPages) {
     g.engine.ops.call("StartMenu.UrlTranslate", {a});
   EXPECT_EQ(g.engine.browser.opened(),
             (std::vector<std::string>{StartMenu::kSocialPage, StartMenu::kStorePage}));
+}
+
+// The career as a file: written beside the store and said, then taken back through the record's
+// reader and repair; a file that holds no career changes nothing and says so.
+TEST(CareerFile, ExportedToTheDataFolderAndTakenBack) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("pf_career_file_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  {
+    TestGame g(1, PF_SOURCE_DATA_DIR, (dir / "store.sqlite").string());
+    g.newCareer("Беглец");
+    g.session.game()->writeBack();
+    g.session.openMenu();
+    auto& m = StartMenu::instance();
+    m.ExportCareer();
+    const fs::path file = dir / m.exportedName;
+    ASSERT_TRUE(fs::exists(file)) << file;
+    EXPECT_NE(m.problemText.text.find(file.string()), std::string::npos) << m.problemText.text;
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    EXPECT_EQ(text.str(), m.exportedText);
+    const std::string kept = text.str();
+
+    // Another career since; the file brings the exported one back.
+    g.sv().namePlayer = "Другой";
+    ASSERT_TRUE(PlayerSaves::instance().store());
+    struct Case {
+      const char* what;
+      std::string text;
+      bool taken;
+      const char* name;  // the career's name afterwards
+    };
+    const Case cases[] = {
+        {"no JSON", "{broken", false, "Другой"},
+        {"no career", "[1,2,3]", false, "Другой"},
+        // Short arrays and a missing part are repaired on the way in, as a cloud career's are.
+        {"a partial career", R"({"versionSave":1,"namePlayer":"Кусок","tutors":[true]})", true,
+         "Кусок"},
+        {"the exported career", kept, true, "Беглец"},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      g.session.openMenu();
+      EXPECT_EQ(StartMenu::instance().TakeCareerFile("career.json", c.text), c.taken);
+      g.frames(0.016f, 2);
+      EXPECT_EQ(g.sv().namePlayer, c.name);
+      EXPECT_EQ(stored(g).namePlayer, c.name);
+      if (!c.taken) {
+        EXPECT_NE(StartMenu::instance().problemText.text.find("career.json"), std::string::npos);
+      }
+      EXPECT_GE(g.sv().tutors.size(), Save{}.tutors.size());
+    }
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace

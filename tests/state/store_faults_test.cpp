@@ -153,6 +153,17 @@ TEST(StoreFaults, ASecondGameOnTheStoreReadsButNeverWrites) {
     KvStore again(dir.store());  // the lock went with its holder
     EXPECT_EQ(again.writeStatus().fault, StoreFault::None);
   }
+  {
+    // Held by a means the file cannot show (a browser's other tab holds the page's lock): the
+    // same refusal, from then on.
+    KvStore tab(dir.store());
+    tab.heldElsewhere("another tab of the game holds it");
+    EXPECT_EQ(tab.writeStatus().fault, StoreFault::OpenElsewhere);
+    EXPECT_EQ(tab.refusal().fault, StoreFault::OpenElsewhere);
+    EXPECT_FALSE(tab.set("k", "tab"));
+    EXPECT_FALSE(tab.del("k"));
+    EXPECT_EQ(tab.get("k"), "first");
+  }
 
   // The game itself: another copy holds the lock; the career shows, nothing is written.
   {

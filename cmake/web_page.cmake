@@ -1,0 +1,25 @@
+# After the browser build is linked (cmake -DOUT=BUILD_DIR -DSRC=app/web -P web_page.cmake):
+# the page learns its files' sizes for the loading bar, the worker gets this build's stamp (a
+# new build is a new worker, which updates the copy kept offline), and the manifest and icons
+# go beside the page.
+set(sizes "")
+set(stamp "")
+foreach(f pixelforge.js pixelforge.wasm pixelforge.data)
+  file(SIZE "${OUT}/${f}" size)
+  file(SHA256 "${OUT}/${f}" sum)
+  if(sizes)
+    string(APPEND sizes ", ")
+  endif()
+  string(APPEND sizes "\"${f}\": ${size}")
+  string(APPEND stamp "${sum}")
+endforeach()
+file(READ "${OUT}/pixelforge.html" page)
+string(REPLACE "{/*pf-sizes*/}" "{${sizes}}" page "${page}")
+file(WRITE "${OUT}/pixelforge.html" "${page}")
+file(SHA256 "${OUT}/pixelforge.html" sum)
+string(SHA256 PF_BUILD "${stamp}${sum}")
+string(SUBSTRING "${PF_BUILD}" 0 16 PF_BUILD)
+configure_file("${SRC}/sw.js" "${OUT}/sw.js" @ONLY)
+foreach(f manifest.webmanifest icon.svg icon-192.png icon-512.png)
+  configure_file("${SRC}/${f}" "${OUT}/${f}" COPYONLY)
+endforeach()
