@@ -14,17 +14,20 @@ mkdir -p "$work"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# A copy of the data folder (links to the real files) with FIFOs for the language files, and a
-# store folder whose remote settings and cloud slot are FIFOs.
+# A copy of the data folder (links to the real files) and a store folder, with FIFOs for
+# `which`: lang (both language files), remote (the remote settings), cloud (the cloud slot) or all.
 setup() {
-  local d=$1
+  local d=$1 which=$2
   mkdir -p "$d/cloud"
   cp -rs "$(cd "$data" && pwd)" "$d/data"
-  for lang in en_US ru_RU; do
-    rm -f "$d/data/Language/$lang.json"
-    mkfifo "$d/data/Language/$lang.json"
-  done
-  mkfifo "$d/remote-settings.json" "$d/cloud/Pixelforge_2.json"
+  if [ "$which" = lang ] || [ "$which" = all ]; then
+    for lang in en_US ru_RU; do
+      rm -f "$d/data/Language/$lang.json"
+      mkfifo "$d/data/Language/$lang.json"
+    done
+  fi
+  if [ "$which" = remote ] || [ "$which" = all ]; then mkfifo "$d/remote-settings.json"; fi
+  if [ "$which" = cloud ] || [ "$which" = all ]; then mkfifo "$d/cloud/Pixelforge_2.json"; fi
 }
 
 # A run that must end by itself within `limit` seconds; prints how it ended (137: killed).
@@ -77,21 +80,25 @@ terminate() {
 # The window under xvfb-run: the game itself runs under `timeout`, so that a game killed for
 # hanging still lets xvfb-run end its display.
 if [ "$window" != - ]; then
-  d="$work/window-fixed"
-  setup "$d"
-  # A run of 240 frames that opens the settings (the cloud slot is read then): it must end.
-  got=$(env PIXELFORGE_HOME="$d" xvfb-run -a -s "-screen 0 720x1280x24" \
-    bash -c 'timeout -s KILL 60 "$@"; echo "rc=$?"' - \
-    "$window" --store "$d/store.sqlite" --data-dir "$d/data" --cloud-dir "$d/cloud" \
-    --fixed-dt 0.016 --frames 240 --press StartMenu.settingsButton@30 2> "$d/err.txt")
-  case "$got" in
-    *rc=0) ;;
-    *rc=137) fail "the window blocked on a FIFO (killed after 60 s)" ;;
-    *) fail "the window's fixed run ended with ${got##*rc=}: $(tail -3 "$d/err.txt")" ;;
-  esac
+  # A run of 240 frames that opens the settings (the cloud slot is read then) must end, with
+  # each FIFO alone: one that blocks is named.
+  for which in lang remote cloud; do
+    d="$work/window-$which"
+    setup "$d" "$which"
+    got=$(env PIXELFORGE_HOME="$d" xvfb-run -a -s "-screen 0 720x1280x24" \
+      bash -c 'timeout -s KILL 60 "$@"; echo "rc=$?"' - \
+      "$window" --store "$d/store.sqlite" --data-dir "$d/data" --cloud-dir "$d/cloud" \
+      --fixed-dt 0.016 --frames 240 --press StartMenu.settingsButton@30 2> "$d/err.txt")
+    case "$got" in
+      *rc=0) ;;
+      *rc=137) fail "the window blocked on a FIFO for $which (killed after 60 s)" ;;
+      *) fail "the window with a FIFO for $which ended with ${got##*rc=}: $(tail -2 "$d/err.txt")"
+        ;;
+    esac
+  done
 
   d="$work/window-term"
-  setup "$d"
+  setup "$d" all
   env PIXELFORGE_HOME="$d" xvfb-run -a -s "-screen 0 720x1280x24" \
     timeout -s KILL 60 "$window" --store "$d/store.sqlite" --data-dir "$d/data" \
     --cloud-dir "$d/cloud" --press StartMenu.settingsButton@30 2> "$d/err.txt" &
@@ -100,19 +107,22 @@ if [ "$window" != - ]; then
 fi
 
 # The runner: a fixed script must end; a script still being typed must end on SIGTERM.
-d="$work/sim-fixed"
-setup "$d"
-printf 'menu\ncall StartMenu.Setting true\nframe 0.016 5\nget StartMenu.cloudState\n' > "$d/script.txt"
-got=$(bounded 30 "$sim" --data-dir "$d/data" --store "$d/store.sqlite" "$d/script.txt" \
-  2> "$d/err.txt")
-case "$got" in
-  *rc=0) ;;
-  *rc=137) fail "the runner blocked on a FIFO (killed after 30 s)" ;;
-  *) fail "the runner's script ended with ${got##*rc=}: $(tail -3 "$d/err.txt")" ;;
-esac
+for which in lang remote cloud; do
+  d="$work/sim-$which"
+  setup "$d" "$which"
+  printf 'menu\ncall StartMenu.Setting true\nframe 0.016 5\nget StartMenu.cloudState\n' \
+    > "$d/script.txt"
+  got=$(bounded 30 "$sim" --data-dir "$d/data" --store "$d/store.sqlite" "$d/script.txt" \
+    2> "$d/err.txt")
+  case "$got" in
+    *rc=0) ;;
+    *rc=137) fail "the runner blocked on a FIFO for $which (killed after 30 s)" ;;
+    *) fail "the runner with a FIFO for $which ended with ${got##*rc=}: $(tail -3 "$d/err.txt")" ;;
+  esac
+done
 
 d="$work/sim-term"
-setup "$d"
+setup "$d" all
 mkfifo "$d/script"
 timeout -s KILL 60 "$sim" --data-dir "$d/data" --store "$d/store.sqlite" < "$d/script" \
   > /dev/null 2> "$d/err.txt" &
