@@ -52,6 +52,14 @@ StoreFault classify(int code) {
   }
 }
 
+// SQLite reports a disk that fills while it makes its side files (the -shm's pages, the -wal's
+// header) as a plain I/O error: the call's own errno tells the full disk apart.
+int withFullDisk(sqlite3* db, int code) {
+  if (!db || (code & 0xff) != SQLITE_IOERR) return code;
+  const int e = sqlite3_system_errno(db);
+  return e == ENOSPC || e == EDQUOT ? SQLITE_FULL : code;
+}
+
 std::string utcStamp() {
   const std::time_t t = std::time(nullptr);
   std::tm tm{};
@@ -248,7 +256,7 @@ std::string KvStore::openAt(const std::string& path, sqlite3*& db, bool& damaged
   auto fail = [&](int rc) {
     why = db ? sqlite3_errmsg(db) : "cannot open the store";
     damaged = damaged || isDamage(rc);
-    if (code) *code = rc;
+    if (code) *code = withFullDisk(db, rc);
     sqlite3_close_v2(db);
     db = nullptr;
     return why;
@@ -672,7 +680,7 @@ bool KvStore::write(const std::string& key, const std::string* value) {
     record({});
     return true;
   }
-  StoreStatus failed{classify(rc), sqlite3_errmsg(db_)};
+  StoreStatus failed{classify(withFullDisk(db_, rc)), sqlite3_errmsg(db_)};
   if (failed.fault == StoreFault::ReadOnly)
     if (auto side = sideFilesCause(path_)) failed = *side, readOnly_ = true;
   record(std::move(failed));

@@ -163,8 +163,9 @@ TEST(OutsideFiles, DamagedReviewsAreKeptUnderDatedKeysWithANotice) {
   }
 }
 
-// A message log that cannot be read at the start (its pages damaged under the running game) is
-// never written over unread: its writes wait until it reads, and say so.
+// A message log that cannot be read at the start (its row damaged under the running game, so
+// that the read fails and a write over it would not) is never written over unread: its writes
+// wait until it reads, and say so.
 TEST(OutsideFiles, AnUnreadMessageLogIsNeverWrittenOver) {
   Watchdog dog(60);
   Dir dir("log");
@@ -183,8 +184,10 @@ TEST(OutsideFiles, AnUnreadMessageLogIsNeverWrittenOver) {
   g.session.lifecycle(Lifecycle::Quit);
   g.engine.store.flush();
   g.session.openMenu();
-  // An overflow page of the log points nowhere; another program's write makes the game read the
-  // file again. The log's last write is moved from the write-ahead log into the file first.
+  // The log's row damaged in its record header: the value's length says more than the row
+  // holds, so SQLite reports the read as corrupt, while the row itself (its cell and overflow
+  // pages) stays whole and a write over it would succeed. Another program's write then makes the
+  // game read the file again. The log's last write is moved from the write-ahead log first.
   {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(store.c_str(), &db), SQLITE_OK);
@@ -195,13 +198,16 @@ TEST(OutsideFiles, AnUnreadMessageLogIsNeverWrittenOver) {
   {
     std::fstream f(store, std::ios::in | std::ios::out | std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    // Every page holding the run: the log may have been written again since (an older copy of
-    // it then sits on a free page), and the live one must be among them.
+    // The row's record: [header size][key's type][value's type, a varint][key][value]. Every copy
+    // of it (an older one may sit on a free page); the live one is among them.
+    const std::string row = std::string(PlayerSaves::kLogKey) + "{";
     std::size_t damaged = 0;
-    for (std::size_t at = bytes.find(std::string(200, 'k')); at != std::string::npos;
-         at = bytes.find(std::string(200, 'k'), at / 4096 * 4096 + 4096)) {
-      f.seekp(static_cast<std::streamoff>(at / 4096 * 4096));
-      f.write("\xff\xff\xff\xff", 4);
+    for (std::size_t at = bytes.find(row); at != std::string::npos; at = bytes.find(row, at + 1)) {
+      std::size_t first = at - 1;  // the varint's last byte; the ones before it carry the high bit
+      while (static_cast<unsigned char>(bytes[first - 1]) & 0x80) --first;
+      // The highest bits of the length set: far beyond the row (a one-byte type: 57 bytes).
+      f.seekp(static_cast<std::streamoff>(first));
+      f.put(first < at - 1 ? '\xff' : '\x7f');
       ++damaged;
     }
     ASSERT_GT(damaged, 0u);

@@ -4,9 +4,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -353,6 +356,68 @@ TEST(StoreSafety, AStoreHeldExclusivelyAtTheStartShowsTheCareerAndSavesOnceFreed
   ASSERT_TRUE(fields::fromJson(after.get("SavesGame").value_or(""), s));
   EXPECT_EQ(s.namePlayer, "Свободный");
   EXPECT_EQ(after.get("Other"), "x");  // the other program's own write stays
+}
+
+// A full disk at the start: the store sits on a small file system of its own, filled to the
+// last block before the game opens it. The career shows, the menu says why it is not saved, and
+// once space returns the next day's write lands in the file.
+TEST(StoreSafety, AStoreOnAFullDiskAtTheStartShowsTheCareerAndSavesOnceThereIsRoom) {
+  struct Watchdog {  // a hang fails the test instead of holding the run
+    Watchdog() { alarm(60); }
+    ~Watchdog() { alarm(0); }
+  } dog;
+  Dir dir("fulldisk");
+  const fs::path disk = dir.path / "disk";
+  fs::create_directories(disk);
+  if (mount("pf-full", disk.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=1m") != 0)
+    GTEST_SKIP() << "a small file system cannot be mounted here (" << std::strerror(errno)
+                 << "): run as root to test a full disk";
+  struct Unmount {
+    fs::path at;
+    ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
+  } unmount{disk};
+  const std::string store = (disk / "store.sqlite").string();
+  {
+    KvStore st(store);
+    ASSERT_TRUE(st.set("SavesGame", career("Полный", 1, 2, 3)));
+  }
+  // Every block taken: a file written until the disk says no.
+  const std::string filler = (disk / "filler").string();
+  {
+    const int fd = open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    const std::string block(4096, 'x');
+    while (write(fd, block.data(), block.size()) > 0) {
+    }
+    ASSERT_EQ(errno, ENOSPC);
+    close(fd);
+  }
+  {
+    TestGame g(1, PF_SOURCE_DATA_DIR, store);
+    g.session.openMenu();
+    auto& m = StartMenu::instance();
+    EXPECT_EQ(m.playerName[0].text, "Полный");
+    const auto& ps = PlayerSaves::instance();
+    EXPECT_EQ(ps.saveFault(), StoreFault::Full) << g.engine.store.writeStatus().detail;
+    EXPECT_NE(ps.saveWarning().find(L().StoreTexts.Retry), std::string::npos) << ps.saveWarning();
+    g.session.openGame();
+    g.sv().namePlayer = "Место";
+    g.days(1);
+    g.engine.store.flush();
+    g.frames(0.0f);
+    EXPECT_NE(PlayerSaves::instance().saveFault(), StoreFault::None);
+    fs::remove(filler);  // space returns
+    // The file is tried again at most once a second (a day's writes come in a burst).
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    g.days(2);
+    g.engine.store.flush();
+    g.frames(0.0f);
+    EXPECT_EQ(PlayerSaves::instance().saveFault(), StoreFault::None) << ps.saveWarning();
+  }
+  KvStore after(store);
+  Save s;
+  ASSERT_TRUE(fields::fromJson(after.get("SavesGame").value_or(""), s));
+  EXPECT_EQ(s.namePlayer, "Место");
 }
 
 TEST(StoreSafety, ATableKvWithoutItsPrimaryKeyIsSetAside) {
