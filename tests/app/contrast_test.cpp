@@ -42,6 +42,44 @@ TEST(Contrast, TheThemesPairsReachTheirRatios) {
     EXPECT_GE(contrastRatio(p.ink, p.under), p.need) << p.what;
 }
 
+TEST(Contrast, EveryTextColourReadsOnEverySurfaceItIsDrawnOn) {
+  // The colours the screens write with, and the surfaces cards and buttons are filled with
+  // (opaque, or a faint fill over the screens); a text read against a surface is mended there.
+  const std::uint32_t texts[] = {kInk,        kInkSoft,    kGrey,       kWhite,      0xFF6B6BFFu,
+                                 0xFFE08AFFu, 0xC8CEE8FFu, 0x7FE0A8FFu, 0x30B454FFu, kFocusRing};
+  const std::uint32_t surfaces[] = {kPaper,
+                                    kNight,
+                                    kNightDeep,
+                                    kBar | 0xFF,
+                                    kAccent,
+                                    kAccentBlue,
+                                    kWarn,
+                                    kDanger,
+                                    kGrey,
+                                    0xE6E1D6FF,
+                                    paintedOver(0xFFFFFF1A, kNight),
+                                    paintedOver(0x00000055, kPaper)};
+
+  for (const std::uint32_t t : texts)
+    for (const std::uint32_t s : surfaces) {
+      if (!readAgainst(t, s)) {
+        // Left alone only where it cannot be meant: far below any readable ratio.
+        EXPECT_LT(contrastRatio(t, s), kPlausibleContrast);
+        continue;
+      }
+
+      EXPECT_GE(contrastRatio(readableOn(t, s), s), kTextContrast) << std::hex << t << " on " << s;
+    }
+  // The faint caption that needed it: grey on a paper card is mended, not drawn as written.
+  ASSERT_LT(contrastRatio(kGrey, kPaper), kTextContrast);
+  EXPECT_TRUE(readAgainst(kGrey, kPaper));
+  // White on paper is drawn on a pill of its own: not darkened against the card.
+  EXPECT_FALSE(readAgainst(kWhite, kPaper));
+  // A faint fill is seen mixed with what it is painted over.
+  EXPECT_EQ(paintedOver(0xFFFFFF00, kNight), kNight);
+  EXPECT_EQ(paintedOver(0xFFFFFFFF, kNight), 0xFFFFFFFFu);
+}
+
 TEST(Contrast, AColourIsMendedOnlyAsFarAsItNeeds) {
   // Already readable: kept exactly.
   EXPECT_EQ(readableOn(kInk, kPaper), kInk);
