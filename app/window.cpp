@@ -337,7 +337,7 @@ void Window::beginFrame() {
 
 bool Window::endFrame(const std::string& screenshotPath) {
   ImGui::Render();
-  if (skipUnchanged_ && screenshotPath.empty()) {
+  if (skipUnchanged_ && screenshotPath.empty() && everPresented_) {
     const std::vector<PixelRect> rects = dirty_.changed(*ImGui::GetDrawData(), width_, height_);
     presented_ = !rects.empty();
     if (!presented_) return true;  // the same picture: it stays on screen as it is
@@ -345,8 +345,10 @@ bool Window::endFrame(const std::string& screenshotPath) {
     SDL_GL_SwapWindow(window_);
     return true;
   }
-  dirty_.forget();  // drawn whole below, past the kept picture
-  presented_ = true;
+  // Drawn whole below, past the kept picture (the first frame too: shown the sooner, while
+  // the kept picture is made with the next one).
+  dirty_.forget();
+  presented_ = everPresented_ = true;
   glViewport(0, 0, width_, height_);
   glClearColor(0.08f, 0.09f, 0.15f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);

@@ -82,7 +82,7 @@ class Window {
   bool pointerSet_ = false;
   float baseW_ = 0, baseH_ = 0;  // the window's size at interface scale 1 (rescale)
   int setW_ = -1, setH_ = -1;    // the size rescale last gave it
-  bool skipUnchanged_ = false, presented_ = false;
+  bool skipUnchanged_ = false, presented_ = false, everPresented_ = false;
   DirtyTiles dirty_;                         // what of the picture on screen a new frame changes
   unsigned picture_ = 0, pictureColor_ = 0;  // the picture kept between frames (skipUnchanged)
   int pictureW_ = 0, pictureH_ = 0;
