@@ -764,6 +764,7 @@ class App {
       engine_.log.line("Window: its size and place could not be kept in " + placeFile_);
     figures_.sampleMemory();  // after the last frame, before anything is torn down
     figures_.quitting();
+    audio_.closeSoon();  // fades out and closes while the career is written and the window goes
     lifecycle(pf::Lifecycle::Quit);
     return shotOk_ ? 0 : 1;
   }
@@ -780,8 +781,9 @@ class App {
   pf::Engine engine_;
   std::unique_ptr<pf::SessionRecord> recorder_;
   std::unique_ptr<pf::Session> session_;
+  pfapp::AudioOut audio_;  // before the window: it is closed last, its drain overlapping the
+                           // window's teardown
   pfapp::Window window_;
-  pfapp::AudioOut audio_;
   bool background_ = false, minimized_ = false, quit_ = false, shotOk_ = true;
   long frame_ = 0;
   Uint64 last_ = 0;

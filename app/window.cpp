@@ -29,7 +29,6 @@
 #include <memory>
 #include <vector>
 
-#include "desktop/frame_hash.h"
 #include "render/font_finder.h"
 #include "render/theme.h"
 #include "render/widgets.h"
@@ -124,6 +123,8 @@ Window::~Window() {
 #ifdef __EMSCRIPTEN__
   webRenderer_.reset();
 #endif
+  if (picture_) glDeleteFramebuffers(1, &picture_);
+  if (pictureColor_) glDeleteRenderbuffers(1, &pictureColor_);
   if (imgui_) {
 #ifndef __EMSCRIPTEN__
     ImGui_ImplOpenGL3_Shutdown();
@@ -373,13 +374,20 @@ void Window::beginFrame() {
 
 bool Window::endFrame(const std::string& screenshotPath) {
   ImGui::Render();
-  if (skipUnchanged_ && screenshotPath.empty()) {
-    const std::uint64_t h = frameHash(*ImGui::GetDrawData(), width_, height_);
-    presented_ = h != shownHash_;
+#ifndef __EMSCRIPTEN__  // the page draws every frame whole (its renderer keeps no picture)
+  if (skipUnchanged_ && screenshotPath.empty() && everPresented_) {
+    const std::vector<PixelRect> rects = dirty_.changed(*ImGui::GetDrawData(), width_, height_);
+    presented_ = !rects.empty();
     if (!presented_) return true;  // the same picture: it stays on screen as it is
-    shownHash_ = h;
+    drawChanged(rects);
+    SDL_GL_SwapWindow(window_);
+    return true;
   }
-  presented_ = true;
+#endif
+  // Drawn whole below, past the kept picture (the first frame too: shown the sooner, while
+  // the kept picture is made with the next one).
+  dirty_.forget();
+  presented_ = everPresented_ = true;
 #ifdef __EMSCRIPTEN__
   webRenderer_->render(ImGui::GetDrawData(), width_, height_, kBackground);
 #else
@@ -393,6 +401,65 @@ bool Window::endFrame(const std::string& screenshotPath) {
   SDL_GL_SwapWindow(window_);
   return ok;
 }
+
+#ifndef __EMSCRIPTEN__
+void Window::drawChanged(const std::vector<PixelRect>& rects) {
+  std::vector<PixelRect> todo = rects;
+  if (!picture_ || pictureW_ != width_ || pictureH_ != height_) {
+    if (!picture_) glGenFramebuffers(1, &picture_), glGenRenderbuffers(1, &pictureColor_);
+    glBindRenderbuffer(GL_RENDERBUFFER, pictureColor_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width_, height_);
+    glBindFramebuffer(GL_FRAMEBUFFER, picture_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pictureColor_);
+    pictureW_ = width_, pictureH_ = height_;
+    todo = {{0, 0, width_, height_}};  // a new picture holds nothing yet
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, picture_);
+  glViewport(0, 0, width_, height_);
+  glClearColor(0.08f, 0.09f, 0.15f, 1.0f);
+  ImDrawData& data = *ImGui::GetDrawData();
+  // Each rectangle is drawn on its own: every command's clip cut to it (a command wholly
+  // outside is left out by the renderer), its pixels cleared first.
+  std::vector<ImVec4> clips;
+  for (int n = 0; n < data.CmdListsCount; ++n)
+    for (const ImDrawCmd& c : data.CmdLists[n]->CmdBuffer) clips.push_back(c.ClipRect);
+  const ImVec2 o = data.DisplayPos, k = data.FramebufferScale;
+  for (const PixelRect& r : todo) {
+    std::size_t i = 0;
+    for (int n = 0; n < data.CmdListsCount; ++n)
+      for (ImDrawCmd& c : data.CmdLists[n]->CmdBuffer) {
+        // The pixels the renderer's scissor gives the command drawn whole (it truncates), cut
+        // to the rectangle in whole pixels: a clip edge between two rectangles is then drawn by
+        // exactly one of them, as in a whole frame.
+        const ImVec4& was = clips[i++];
+        const float x0 = (was.x - o.x) * k.x, y0 = (was.y - o.y) * k.y;
+        const float x1 = (was.z - o.x) * k.x, y1 = (was.w - o.y) * k.y;
+        const int left = static_cast<int>(x0), right = left + static_cast<int>(x1 - x0);
+        const int bottom = height_ - static_cast<int>(static_cast<float>(height_) - y1);
+        const int top = bottom - static_cast<int>(y1 - y0);
+        const auto px = [](int v, float scale, float origin) {
+          return origin + static_cast<float>(v) / scale;
+        };
+        c.ClipRect =
+            ImVec4(px(std::max(left, r.x0), k.x, o.x), px(std::max(top, r.y0), k.y, o.y),
+                   px(std::min(right, r.x1), k.x, o.x), px(std::min(bottom, r.y1), k.y, o.y));
+      }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(r.x0, height_ - r.y1, r.x1 - r.x0, r.y1 - r.y0);  // GL's rows run bottom-up
+    glClear(GL_COLOR_BUFFER_BIT);
+    ImGui_ImplOpenGL3_RenderDrawData(&data);
+    glDisable(GL_SCISSOR_TEST);
+  }
+  std::size_t i = 0;
+  for (int n = 0; n < data.CmdListsCount; ++n)
+    for (ImDrawCmd& c : data.CmdLists[n]->CmdBuffer) c.ClipRect = clips[i++];
+  // The window's own buffer holds nothing kept between frames: the whole picture goes to it.
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+#endif
 
 bool Window::writePng(const std::string& path) {
 #ifdef __EMSCRIPTEN__

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "desktop/dirty_tiles.h"
 #include "render/theme.h"
 
 struct SDL_Window;
@@ -45,11 +46,12 @@ class Window {
   // Renders the frame; when `screenshotPath` is not empty, also writes the frame as PNG
   // (false when that fails). Then presents it.
   bool endFrame(const std::string& screenshotPath = {});
-  // With `on`, endFrame leaves out a frame whose picture is the one on screen already (a
-  // screenshot is always drawn); redraw() has the next frame drawn whatever it holds (the window
-  // was uncovered or resized). presented(): the last endFrame drew and presented its frame.
+  // With `on`, endFrame draws only the parts of a frame that differ from the picture on screen
+  // (kept in a framebuffer of our own), and leaves out a frame that looks the same altogether (a
+  // screenshot is always drawn whole); redraw() has the next frame drawn whole (the window was
+  // uncovered or resized). presented(): the last endFrame drew and presented its frame.
   void skipUnchanged(bool on) { skipUnchanged_ = on; }
-  void redraw() { shownHash_ = 0; }
+  void redraw() { dirty_.forget(); }
   bool presented() const { return presented_; }
 
   // The player's interface scale, changed by `factor` to `scale`: the window takes its size at
@@ -71,6 +73,8 @@ class Window {
   void useFonts(const Fonts& built, float scale);  // the atlas just built: uploaded, the theme's
   void uploadFontAtlas();  // the built atlas into fontTexture_, then its pixels freed
   bool writePng(const std::string& path);
+  // Draws the frame's changed rectangles into picture_ and copies it to the window.
+  void drawChanged(const std::vector<PixelRect>& rects);
 
   SDL_Window* window_ = nullptr;
   void* gl_ = nullptr;
@@ -84,8 +88,10 @@ class Window {
   bool pointerSet_ = false;
   float baseW_ = 0, baseH_ = 0;  // the window's size at interface scale 1 (rescale)
   int setW_ = -1, setH_ = -1;    // the size rescale last gave it
-  bool skipUnchanged_ = false, presented_ = false;
-  std::uint64_t shownHash_ = 0;  // the picture on screen; 0: unknown
+  bool skipUnchanged_ = false, presented_ = false, everPresented_ = false;
+  DirtyTiles dirty_;                         // what of the picture on screen a new frame changes
+  unsigned picture_ = 0, pictureColor_ = 0;  // the picture kept between frames (skipUnchanged)
+  int pictureW_ = 0, pictureH_ = 0;
 #ifdef __EMSCRIPTEN__
   // The browser's renderer (web/gl_renderer.h), which reads no GL state back; the window
   // draws with the library's.

@@ -157,7 +157,7 @@ endfunction()
 # folder (built only when asked for: --target pixelforge-bare).
 function(pf_web_bare_page)
   add_executable(pixelforge-bare EXCLUDE_FROM_ALL bench/web/bare_page.cpp app/window.cpp
-    app/web/web_page.cpp app/web/gl_renderer.cpp)
+    app/web/web_page.cpp app/web/gl_renderer.cpp app/desktop/dirty_tiles.cpp)
   set_target_properties(pixelforge-bare PROPERTIES SUFFIX ".html"
     RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
   target_include_directories(pixelforge-bare PRIVATE app "${PF_WEB_PREFIX}/include/imgui"

@@ -46,6 +46,10 @@ std::uint32_t readableOn(std::uint32_t color, std::uint32_t background, double r
   return (target & 0xFFFFFF00u) | (color & 0xFF);
 }
 
+std::uint32_t paintedOver(std::uint32_t fill, std::uint32_t under) {
+  return toward(under, fill, static_cast<double>(fill & 0xFF) / 255.0) | 0xFF;
+}
+
 std::uint32_t backgroundUnder(std::uint32_t text) {
   return luminance(text) > 0.18 ? palette::kNight : palette::kPaper;
 }

@@ -26,4 +26,15 @@ std::uint32_t readableOn(std::uint32_t color, std::uint32_t background,
 // paper cards for dark text. A colour tag in a text is mended against it.
 std::uint32_t backgroundUnder(std::uint32_t text);
 
+// Below this against a surface, a text is not drawn on it but on a shape over it (white on a
+// paper card lies on a pill of its own).
+inline constexpr double kPlausibleContrast = 2.0;
+// Whether a text of colour `text` found over `surface` is read against it.
+inline bool readAgainst(std::uint32_t text, std::uint32_t surface) {
+  return surface != 0 && contrastRatio(text, surface) >= kPlausibleContrast;
+}
+
+// `fill` painted with its alpha over the opaque `under`: the opaque colour the eye sees.
+std::uint32_t paintedOver(std::uint32_t fill, std::uint32_t under);
+
 }  // namespace pfapp

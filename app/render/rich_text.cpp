@@ -44,7 +44,9 @@ RichSize drawRich(ImDrawList* dl, std::string_view text, float x, float y, float
         // out from the background the text sits on.
         std::uint32_t c =
             p.style.hasColor
-                ? fade(readableOn(p.style.rgba, backgroundUnder(style.rgba)), baseAlpha)
+                ? fade(readableOn(p.style.rgba, style.background ? style.background
+                                                                 : backgroundUnder(style.rgba)),
+                       baseAlpha)
                 : style.rgba;
         const char* b = p.text.data();
         const char* e = b + p.text.size();

@@ -376,6 +376,9 @@ struct RichStyle {
   bool bold = false;
   bool shadow = false;        // a soft dark shadow under the text
   float lineSpacing = 1.15f;  // line height as a factor of the line's font size
+  // What the text is drawn on, when known (0: not known, and the colour tags are mended against
+  // the background a text of colour `rgba` usually sits on).
+  std::uint32_t background = 0;
 };
 
 struct RichSize {

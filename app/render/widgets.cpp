@@ -28,6 +28,35 @@ namespace {
 pf::Engine* g_engine = nullptr;
 bool g_blocked = false;
 
+// The filled shapes drawn so far this frame (cards, buttons) with the opaque colour each shows,
+// in drawing order: a text is mended against the last one under it.
+struct Surface {
+  Rect r;
+  std::uint32_t color;
+};
+std::vector<Surface> g_surfaces;
+
+// The opaque colour under the middle of `r`; 0 when nothing drawn this frame lies there (a
+// picture, the screen's own backdrop).
+std::uint32_t surfaceUnder(Rect r) {
+  const ImVec2 c = r.center();
+  for (auto it = g_surfaces.rbegin(); it != g_surfaces.rend(); ++it)
+    if (c.x >= it->r.x && c.x < it->r.right() && c.y >= it->r.y && c.y < it->r.bottom())
+      return it->color;
+  return 0;
+}
+
+// A fill drawn in `r`: opaque enough, it is what the texts on it are read against (a faint
+// one over a known surface is mixed with it).
+void noteSurface(Rect r, std::uint32_t fill) {
+  if ((fill & 0xFF) == 0xFF) return g_surfaces.push_back({r, fill});
+  const std::uint32_t under = surfaceUnder(r);
+  if (under)
+    g_surfaces.push_back({r, paintedOver(fill, under)});
+  else if ((fill & 0xFF) >= 0xE0)
+    g_surfaces.push_back({r, fill | 0xFF});
+}
+
 // The tooltip: what the pointer rests on (and since when), and the tip to draw this frame.
 struct TipState {
   ImGuiID hovered = 0;
@@ -184,6 +213,7 @@ int limitChars(ImGuiInputTextCallbackData* data) {
 void beginScreen(pf::Engine& e) {
   g_engine = &e;
   g_blocked = false;
+  g_surfaces.clear();
   const ImGuiViewport* vp = ImGui::GetMainViewport();
   ImGui::SetNextWindowPos(vp->Pos);
   ImGui::SetNextWindowSize(vp->Size);
@@ -371,6 +401,14 @@ void label(std::string_view richText, Rect r, const TextOpts& o) {
     const float h = measureRich(richText, o.wrap ? r.w : 0, st).h;
     y = o.valign == 1 ? r.y + (r.h - h) * 0.5f : r.bottom() - h;
   }
+  // On a known surface the text's own colour is mended as its tags are: a grey caption on a
+  // paper card darkens just enough to read. Alpha is kept (a greyed-out control stays faded).
+  // A text far from readable on the surface found (white on a paper card) is drawn on a shape
+  // of its view's own over it (a pill): the surface is not what it is read against.
+  if (const std::uint32_t under = surfaceUnder(r); readAgainst(st.rgba, under)) {
+    st.background = under;
+    st.rgba = readableOn(st.rgba, under);
+  }
   drawRich(drawList(), richText, r.x, y, r.w, st, o.wrap);
 }
 
@@ -423,6 +461,7 @@ bool button(const pf::ui::Button& b, Rect r, const ButtonOpts& o) {
       dl->AddRectFilled(ImVec2(box.x, box.y + dp(3)), ImVec2(box.right(), box.bottom() + dp(3)),
                         rgba(fade(0x00000055u, alpha)), rounding);
     dl->AddRectFilled(box.min(), box.max(), rgba(fade(fill, alpha)), rounding);
+    noteSurface(box, fade(fill, alpha));
   }
 
   std::string_view caption = o.ownLabel && !b.label.empty() ? std::string_view(b.label) : o.caption;
@@ -439,7 +478,9 @@ bool button(const pf::ui::Button& b, Rect r, const ButtonOpts& o) {
   to.color = fade(o.ink, alpha);
   to.bold = o.bold;
   to.wrap = false;
-  const RichStyle st = styleOf(to);
+  RichStyle st = styleOf(to);
+  // The caption's tags (a price) are mended against the fill they sit on.
+  if (!o.outline) st.background = fill | 0xFF;
   const RichSize ts = caption.empty() ? RichSize{} : measureRich(caption, 0, st);
   const float gap = o.glyph && !caption.empty() ? dp(8) : 0;
   const float total = (o.glyph ? gsize : 0) + gap + ts.w;
@@ -749,11 +790,14 @@ void card(Rect r, std::uint32_t fill, float roundingDp, bool shadow) {
     }
   }
   dl->AddRectFilled(r.min(), r.max(), rgba(fill), rd);
+  noteSurface(r, fill);
 }
 
 void dim(std::uint32_t color) {
   const Rect s = screenRect();
   drawList()->AddRectFilled(s.min(), s.max(), rgba(color));
+  g_surfaces.clear();  // whatever was drawn below is dimmed now
+  noteSurface(s, color);
 }
 
 }  // namespace pfapp

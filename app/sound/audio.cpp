@@ -10,12 +10,22 @@ namespace pfapp {
 namespace {
 constexpr float kFadeSeconds = 0.35f;
 constexpr std::size_t kMaxShots = 24;
+// A quit fades every sound out over this long (a cut mid-wave would click), ~3 ms.
+constexpr int kQuitFadeFrames = 128;
 constexpr float kMusicLevel = 0.7f, kTypingLevel = 0.6f, kEffectLevel = 0.9f;
 }  // namespace
 
 // The device first: its thread plays the maker's sounds. The maker then drops a track half made.
 AudioOut::~AudioOut() {
+#ifndef PF_NO_THREADS
+  if (closer_.joinable()) {
+    closer_.join();  // closeSoon() closes it
+  } else if (device_) {
+    SDL_CloseAudioDevice(device_);
+  }
+#else
   if (device_) SDL_CloseAudioDevice(device_);
+#endif
   maker_.reset();
   if (!driver_.empty()) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -25,9 +35,10 @@ bool AudioOut::open(std::string& error, bool silent) {
   want.freq = rate_;
   want.format = AUDIO_F32SYS;
   want.channels = 1;
-  // chosen: 512 frames (12 ms at 44.1 kHz): closing the device waits for the buffer being
-  // played, so a quit is that much quicker, and a press sounds that much sooner.
-  want.samples = 512;
+  // chosen: 256 frames (6 ms at 44.1 kHz): closing the device waits for two buffers to drain
+  // after the one being made, so a quit is that much quicker, and a press sounds that much
+  // sooner; the mixer's work per second is the same, in twice the wake-ups.
+  want.samples = 256;
   want.callback = &AudioOut::callback;
   want.userdata = this;
   auto tryOpen = [&] {
@@ -101,6 +112,22 @@ void AudioOut::update(pf::Audio& game, bool muted) {
   SDL_UnlockAudioDevice(device_);
 }
 
+void AudioOut::closeSoon() {
+  if (!device_) return;
+  SDL_LockAudioDevice(device_);
+  closing_ = true;
+  SDL_UnlockAudioDevice(device_);
+#ifndef PF_NO_THREADS
+  closer_ = std::thread([this] {
+    // The fade takes the next buffer or two; a device that stopped calling back (no more
+    // buffers wanted) is closed after a while all the same.
+    for (int waited = 0; !silent_.load(std::memory_order_acquire) && waited < 60; ++waited)
+      SDL_Delay(1);
+    SDL_CloseAudioDevice(device_);
+  });
+#endif
+}
+
 void AudioOut::callback(void* self, std::uint8_t* stream, int len) {
   static_cast<AudioOut*>(self)->mix(reinterpret_cast<float*>(stream),
                                     len / static_cast<int>(sizeof(float)));
@@ -139,8 +166,13 @@ void AudioOut::mix(float* out, int frames) {
     v += shots * kEffectLevel * soundVolume_.gain;
     // Gentle limiter: loud moments bend instead of clipping.
     if (v > 1.0f || v < -1.0f) v = std::tanh(v);
+    if (closing_) {
+      closingGain_ = std::max(0.0f, closingGain_ - 1.0f / kQuitFadeFrames);
+      v *= closingGain_;
+    }
     out[i] = v;
   }
+  if (closing_ && closingGain_ <= 0) silent_.store(true, std::memory_order_release);
   shots_.erase(std::remove_if(shots_.begin(), shots_.end(),
                               [](const Shot& s) { return s.pos >= s.buf->size(); }),
                shots_.end());

@@ -3,9 +3,11 @@
 // the game starts it); mixing happens on SDL's audio thread.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/media.h"
@@ -32,6 +34,12 @@ class AudioOut {
   // everything (the window is minimized).
   void update(pf::Audio& game, bool muted);
 
+  // The game is quitting: every sound fades out within a few milliseconds, and the device closes
+  // on a thread of its own once it plays silence, so that its drain does not hold up the rest
+  // of closing (the career's write, the window). The destructor waits for it; update() is not
+  // called again.
+  void closeSoon();
+
  private:
   struct Shot {
     const synth::Buffer* buf = nullptr;
@@ -53,6 +61,9 @@ class AudioOut {
   int rate_ = 44100;
   std::string driver_;
   std::unique_ptr<SoundMaker> maker_;  // outlives the open device: the mixer reads its sounds
+#ifndef PF_NO_THREADS
+  std::thread closer_;  // closes the device after closeSoon()
+#endif
 
   // What the game asked for last: set, index and its start count.
   int playingSet_ = -1, playingTrack_ = -1, playingStarts_ = -1;
@@ -64,6 +75,9 @@ class AudioOut {
   std::size_t typingPos_ = 0;
   Music current_, leaving_;         // the track playing, and the one fading out after a change
   Fade musicVolume_, soundVolume_;  // the player's volumes, gliding to a new setting
+  bool closing_ = false;            // closeSoon(): the last sounds fade out to silence
+  float closingGain_ = 1;
+  std::atomic<bool> silent_{false};  // the mixer has faded out and plays silence only
 };
 
 }  // namespace pfapp

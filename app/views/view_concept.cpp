@@ -69,7 +69,7 @@ void pictureChoice(const pf::ui::Button& b, const pf::ui::Image& img, Rect r,
     Rect cap = pic.cutBottom(dp(16), 0).inset(dp(4), 0);
     label(caption, cap.offset(0, -dp(3)),
           {.sizeDp = 11,
-           .color = b.interactable ? kWhite : 0xFFFFFF90,
+           .color = b.interactable ? kWhite : 0xFFFFFFC8,  // locked: fainter, 4.5:1 still
            .align = 1,
            .valign = 1,
            .bold = true,

@@ -228,7 +228,10 @@ void careerChart(const std::vector<pf::CareerChartEntry>& games, Rect r) {
     const float rad = std::max(dp(2), std::min(dp(4.5f), slot * 0.25f));
     dl->AddCircleFilled(ratingAt(i), i == hovered ? rad * 1.5f : rad, rgba(kRating), 12);
     if (g.fans >= 0) {
-      dl->AddCircleFilled(fansAt(i), rad * 0.7f, rgba(kFans), 10);
+      // Fans are marked by squares, the rating by dots: told apart by shape as well as colour.
+      const ImVec2 f = fansAt(i);
+      const float h = rad * 0.75f;
+      dl->AddRectFilled(ImVec2(f.x - h, f.y - h), ImVec2(f.x + h, f.y + h), rgba(kFans));
       if (peak < 0 || g.fans > games[static_cast<std::size_t>(peak)].fans) peak = i;
     }
   }

@@ -9,6 +9,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "../../app/render/rich_text.h"
 #include "../../app/render/theme.h"
@@ -17,6 +18,21 @@ namespace pfapp {
 namespace {
 
 using namespace palette;
+
+// The surfaces texts are drawn on: the screens, the cards, the buttons' fills, and faint fills
+// as they look over the screens and the cards.
+const std::uint32_t kSurfaces[] = {kPaper,
+                                   kNight,
+                                   kNightDeep,
+                                   kBar | 0xFF,
+                                   kAccent,
+                                   kAccentBlue,
+                                   kWarn,
+                                   kDanger,
+                                   kGrey,
+                                   0xE6E1D6FF,
+                                   paintedOver(0xFFFFFF1A, kNight),
+                                   paintedOver(0x00000055, kPaper)};
 
 TEST(Contrast, TheThemesPairsReachTheirRatios) {
   EXPECT_NEAR(contrastRatio(0x000000FF, 0xFFFFFFFF), 21.0, 1e-9);
@@ -40,6 +56,32 @@ TEST(Contrast, TheThemesPairsReachTheirRatios) {
            Pair{"the ring's ink edge on paper", kInk, kPaper, kMarkContrast},
        })
     EXPECT_GE(contrastRatio(p.ink, p.under), p.need) << p.what;
+}
+
+TEST(Contrast, EveryTextColourReadsOnEverySurfaceItIsDrawnOn) {
+  // The colours the screens write with, and the surfaces cards and buttons are filled with
+  // (opaque, or a faint fill over the screens); a text read against a surface is mended there.
+  const std::uint32_t texts[] = {kInk,        kInkSoft,    kGrey,       kWhite,      0xFF6B6BFFu,
+                                 0xFFE08AFFu, 0xC8CEE8FFu, 0x7FE0A8FFu, 0x30B454FFu, kFocusRing};
+
+  for (const std::uint32_t t : texts)
+    for (const std::uint32_t s : kSurfaces) {
+      if (!readAgainst(t, s)) {
+        // Left alone only where it cannot be meant: far below any readable ratio.
+        EXPECT_LT(contrastRatio(t, s), kPlausibleContrast);
+        continue;
+      }
+
+      EXPECT_GE(contrastRatio(readableOn(t, s), s), kTextContrast) << std::hex << t << " on " << s;
+    }
+  // The faint caption that needed it: grey on a paper card is mended, not drawn as written.
+  ASSERT_LT(contrastRatio(kGrey, kPaper), kTextContrast);
+  EXPECT_TRUE(readAgainst(kGrey, kPaper));
+  // White on paper is drawn on a pill of its own: not darkened against the card.
+  EXPECT_FALSE(readAgainst(kWhite, kPaper));
+  // A faint fill is seen mixed with what it is painted over.
+  EXPECT_EQ(paintedOver(0xFFFFFF00, kNight), kNight);
+  EXPECT_EQ(paintedOver(0xFFFFFFFF, kNight), 0xFFFFFFFFu);
 }
 
 TEST(Contrast, AColourIsMendedOnlyAsFarAsItNeeds) {
@@ -72,12 +114,14 @@ TEST(Contrast, EveryColourTagOfTheTextsReadsOnTheBackgroundsItIsDrawnOn) {
       std::uint32_t c = 0;
       ASSERT_TRUE(rich::detail::parseColor((*it)[1].str(), c)) << (*it)[1];
       ++tags;
-      // Light default text sits on the dark screens, dark default text on the paper cards.
-      for (const std::uint32_t text : {kWhite, kInk}) {
-        const std::uint32_t under = backgroundUnder(text);
+      // On an unknown background light default text sits on the dark screens, dark default
+      // text on the paper cards; on a card or button the tag is mended against its colour.
+      std::vector<std::uint32_t> unders(std::begin(kSurfaces), std::end(kSurfaces));
+      unders.push_back(backgroundUnder(kWhite));
+      unders.push_back(backgroundUnder(kInk));
+      for (const std::uint32_t under : unders)
         EXPECT_GE(contrastRatio(readableOn(c, under), under), kTextContrast)
             << file << " " << (*it)[1] << " on " << std::hex << under;
-      }
     }
   }
   EXPECT_GT(tags, 0);  // the files do colour their texts: the check above saw them
