@@ -121,6 +121,8 @@ function(pf_web_game)
     -sFULL_ES3=1 -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0 -sEXIT_RUNTIME=0 -lidbfs.js
     "-sEXPORTED_RUNTIME_METHODS=['ccall']" "-sEXPORTED_FUNCTIONS=['_main','_pf_web_page_hidden','_pf_web_page_shown','_pf_web_storage_failed','_malloc','_free']"
     "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/app/web/shell.html" ${packed})
+  # The services server's client: the browser's fetch (src/services/fetch_transport.cpp).
+  target_link_options(pixelforge PRIVATE -sFETCH=1)
   set_property(TARGET pixelforge APPEND PROPERTY LINK_DEPENDS
     "${CMAKE_SOURCE_DIR}/app/web/shell.html" "${CMAKE_SOURCE_DIR}/data/Language/ru_RU.json"
     "${CMAKE_SOURCE_DIR}/data/Language/en_US.json")

@@ -267,6 +267,61 @@ TEST_P(TwoDevicesTest, AReportMadeOfflineWaitsInTheStoreUntilTheServerAnswers) {
   fs::remove_all(dir);
 }
 
+// An achievement earned while the server is gone waits in the outbox beside the scores, and
+// reaches the server once it answers again: a later sign-in reads it back from there.
+TEST_P(TwoDevicesTest, AnAchievementMadeOfflineWaitsInTheStoreUntilTheServerAnswers) {
+  const fs::path dir =
+      fs::temp_directory_path() / ("pf-outbox-ach-" + std::to_string(getpid()) + GetParam());
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::string db = (dir / "services.sqlite").string();
+  if (GetParam() == "postgresql") {
+    std::string why;
+    auto* cluster = pftest::PostgresCluster::shared(why);
+    if (!cluster) GTEST_SKIP() << "PostgreSQL cannot run here: " << why;
+    db = cluster->freshDatabase();
+  }
+  auto server = std::make_unique<pftest::ServerProcess>(std::vector<std::string>{"--db", db},
+                                                        (dir / "server.log").string());
+  ASSERT_TRUE(server->running());
+  const int port = server->port();
+  const fs::path mark = dir / "signed-in";
+  Device game(dir / "game", port);
+  game.say("menu\nframe 0.016 2\nplatform wait\nplatform link-code " + mark.string() + "\n");
+  ASSERT_TRUE(waitForFile(mark)) << game.errors();
+  server->stop(SIGKILL);
+  // The third achievement, earned with no server to take it: the game counts it as earned.
+  game.say(
+      "platform complete 2\nplatform wait\nstore get ServicesOutbox\nplatform get achievements\n");
+  EXPECT_EQ(game.finish(), 0) << game.errors();
+  auto lines = game.output();
+  ASSERT_GE(lines.size(), 2u) << game.errors();
+  EXPECT_NE(lines[0].find("\\\"kind\\\":\\\"achievement\\\",\\\"id\\\":"), std::string::npos)
+      << lines[0];
+  EXPECT_EQ(lines[1].rfind("[false,false,true,", 0), 0u) << lines[1];
+
+  // The server is back: this run sends what waited; the next one reads it from the server.
+  server = std::make_unique<pftest::ServerProcess>(std::vector<std::string>{"--db", db},
+                                                   (dir / "server2.log").string(), port);
+  ASSERT_TRUE(server->running());
+  Device again(dir / "game", port);
+  again.say("menu\nframe 0.016 2\nplatform wait\nrun 3\nplatform wait\nstore get ServicesOutbox\n");
+  EXPECT_EQ(again.finish(), 0) << again.errors();
+  lines = again.output();
+  ASSERT_GE(lines.size(), 1u) << again.errors();
+  EXPECT_EQ(lines[0], "\"[]\"");
+  EXPECT_NE(server->log().find("PUT /v1/achievements/:id 200"), std::string::npos) << server->log();
+
+  fs::remove(dir / "game" / "out.txt");
+  Device third(dir / "game", port);
+  third.say("menu\nframe 0.016 2\nplatform wait\nplatform get achievements\n");
+  EXPECT_EQ(third.finish(), 0) << third.errors();
+  lines = third.output();
+  ASSERT_GE(lines.size(), 1u) << third.errors();
+  EXPECT_EQ(lines[0].rfind("[false,false,true,", 0), 0u) << lines[0];
+  fs::remove_all(dir);
+}
+
 TEST(SettingsServer, TheServerChosenOnTheSettingsIsUsedAndRemembered) {
   const fs::path dir = fs::temp_directory_path() / ("pf-chosen-" + std::to_string(getpid()));
   fs::remove_all(dir);
