@@ -19,7 +19,7 @@ void drawTopList(const pf::PlatformScreen& p, Rect in) {
   for (std::size_t i = 0; i < p.boardTabs.size(); ++i) {
     const bool shown = i == p.shownBoard;
     button(p.boardTabs[i], tabs.cutLeft(tabW, dp(8)),
-           ButtonOpts{.fill = shown ? kAccent : 0x39507FFFu, .roundingDp = 20, .textDp = 15});
+           ButtonOpts{.fill = shown ? kAccent : 0x39507FFFu, .roundingDp = 20, .textDp = 12.5f});
   }
   text(p.topTitle, in.cutTop(dp(28), dp(6)), {.sizeDp = 16, .color = kWhite, .bold = true});
   if (p.topNote.visible()) {

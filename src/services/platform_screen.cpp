@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "market/number_format.h"
 #include "services/remote_platform.h"
 #include "services/social_manager.h"
 #include "state/lang_manager.h"
@@ -153,8 +154,8 @@ void PlatformScreen::refreshTop() {
     const BoardEntry& entry = view->top[i];
     row.me = entry.me;
     row.place.text = fill(o.TopPlace, "{rank}", std::to_string(entry.rank));
-    row.score.text = entry.me ? fill(o.TopYou, "{score}", std::to_string(entry.score))
-                              : std::to_string(entry.score);
+    const std::string score = market::formatGrouped(entry.score);
+    row.score.text = entry.me ? fill(o.TopYou, "{score}", score) : score;
   }
 }
 
