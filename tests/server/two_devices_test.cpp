@@ -322,6 +322,49 @@ TEST_P(TwoDevicesTest, AnAchievementMadeOfflineWaitsInTheStoreUntilTheServerAnsw
   fs::remove_all(dir);
 }
 
+// The platform screen's leaderboards page on a server lists the board's first entries, the
+// player's own picked out, and its tabs switch the board (one nobody is on says so).
+TEST(PlatformScreenTop, TheLeaderboardsPageListsTheServerBoardOfItsTab) {
+  const fs::path dir = fs::temp_directory_path() / ("pf-top-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  pftest::ServerProcess server({"--db", (dir / "services.sqlite").string()},
+                               (dir / "server.log").string());
+  ASSERT_TRUE(server.running());
+  Device first(dir / "first", server.port());
+  first.say("menu\nframe 0.016 2\nplatform wait\nplay\nnewgame Ira 1\nplatform wait\n");
+  ASSERT_EQ(first.finish(), 0) << first.errors();
+  Device second(dir / "second", server.port());
+  second.say(
+      "menu\nframe 0.016 2\nplatform wait\nplay\nnewgame Ola 1\nplatform wait\n"
+      "press MenuManager.achivmentButton\npress Achivment.VkButtons[1]\n"
+      "press Achivment.PlatformButtons[1]\nplatform wait\nframe 0.016 2\n"
+      "get text PlatformScreen.topTitle\nget widget PlatformScreen.top[0].score\n"
+      "get widget PlatformScreen.top[1].score\nget widget PlatformScreen.top[2].score\n"
+      "press PlatformScreen.boardTabs[1]\nget text PlatformScreen.topTitle\n"
+      "get widget PlatformScreen.topNote\nget widget PlatformScreen.top[0].score\n");
+  EXPECT_EQ(second.finish(), 0) << second.errors();
+  std::vector<std::string> lines;
+  for (const auto& l : second.output())
+    if (l != "pressed") lines.push_back(l);
+  ASSERT_EQ(lines.size(), 7u) << second.errors();
+  EXPECT_EQ(lines[0], "\"Top 100: Richest developer\"");
+  // Two careers of the same start capital: both listed, this player's entry marked.
+  const std::string a = lines[1], b = lines[2];
+  EXPECT_NE(a.find("\"visible\":true"), std::string::npos) << a;
+  EXPECT_NE(b.find("\"visible\":true"), std::string::npos) << b;
+  // The score in the game's digit groups (a no-break space between them), then the mark.
+  EXPECT_NE((a + b).find("000 (you)"), std::string::npos) << a << b;
+  EXPECT_EQ(a.find("(you)") == std::string::npos, b.find("(you)") != std::string::npos) << a << b;
+  EXPECT_NE(lines[3].find("\"visible\":false"), std::string::npos) << lines[3];
+  EXPECT_EQ(lines[4], "\"Top 100: Most famous developer\"");
+  EXPECT_NE(lines[5].find("\"visible\":true,\"text\":\"No one is on this board yet.\""),
+            std::string::npos)
+      << lines[5];
+  EXPECT_NE(lines[6].find("\"visible\":false"), std::string::npos) << lines[6];
+  fs::remove_all(dir);
+}
+
 TEST(SettingsServer, TheServerChosenOnTheSettingsIsUsedAndRemembered) {
   const fs::path dir = fs::temp_directory_path() / ("pf-chosen-" + std::to_string(getpid()));
   fs::remove_all(dir);
