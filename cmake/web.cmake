@@ -142,6 +142,8 @@ function(pf_web_game)
     "SHELL:--shell-file ${CMAKE_BINARY_DIR}/shell.html" ${packed})
   set_property(TARGET pixelforge APPEND PROPERTY LINK_DEPENDS "${CMAKE_BINARY_DIR}/shell.html"
     "${CMAKE_SOURCE_DIR}/data/Language/ru_RU.json" "${CMAKE_SOURCE_DIR}/data/Language/en_US.json")
+  # The services server's client: the browser's fetch (src/services/fetch_transport.cpp).
+  target_link_options(pixelforge PRIVATE -sFETCH=1)
   # Installable and offline: the build's sizes (the loading bar) and stamp (the worker) once
   # it is linked, the worker, the manifest and the icons beside the page.
   add_custom_command(TARGET pixelforge POST_BUILD

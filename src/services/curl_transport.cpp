@@ -98,10 +98,4 @@ std::unique_ptr<HttpTransport> makeHttpTransport() { return std::make_unique<Cur
 
 }  // namespace pf
 
-#else
-
-namespace pf {
-std::unique_ptr<HttpTransport> makeHttpTransport() { return nullptr; }
-}  // namespace pf
-
 #endif

@@ -1,7 +1,9 @@
-// One HTTP exchange with the services server, and what carries it: libcurl on the desktop. The
-// transport blocks; the remote platform runs it on a thread of its own, off the frame.
+// One HTTP exchange with the services server, and what carries it: libcurl on the desktop, whose
+// transport blocks (the remote platform runs it on a thread of its own, off the frame), and the
+// browser's fetch in the web build, which cannot block and answers on a later frame.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,9 +28,15 @@ class HttpTransport {
  public:
   virtual ~HttpTransport() = default;
   virtual HttpAnswer perform(const HttpCall& call) = 0;
+  // A transport that cannot block is never given `perform`: each call is started here instead
+  // and `done` runs on the main thread once its answer is in.
+  virtual bool startsAsync() const { return false; }
+  virtual void start(const HttpCall& call, std::function<void(HttpAnswer)> done) {
+    done(perform(call));
+  }
 };
 
-// The build's transport, or null where it has none (the browser build for now).
+// The build's transport.
 std::unique_ptr<HttpTransport> makeHttpTransport();
 
 }  // namespace pf

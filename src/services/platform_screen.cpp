@@ -1,8 +1,11 @@
 #include "services/platform_screen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/engine.h"
+#include "market/number_format.h"
+#include "services/remote_platform.h"
 #include "services/social_manager.h"
 #include "state/lang_manager.h"
 
@@ -37,12 +40,29 @@ PlatformScreen::PlatformScreen() {
     table_.widget("boards" + idx(i) + ".name", boards[i].name)
         .widget("boards" + idx(i) + ".score", boards[i].score);
   }
+  topList.parent = &leaderboardsPage;
+  topTitle.parent = topNote.parent = &topList;
+  for (std::size_t i = 0; i < boardTabs.size(); ++i) {
+    boardTabs[i].parent = &topList;
+    boardTabs[i].op = i == 0 ? "PlatformScreen.ShowMoney" : "PlatformScreen.ShowFans";
+    table_.widget("boardTabs" + idx(i), boardTabs[i]);
+  }
+  for (std::size_t i = 0; i < top.size(); ++i) {
+    top[i].place.parent = top[i].score.parent = &topList;
+    table_.widget("top" + idx(i) + ".place", top[i].place)
+        .widget("top" + idx(i) + ".score", top[i].score);
+  }
+  table_.widget("topList", topList).widget("topTitle", topTitle).widget("topNote", topNote);
   table_.widget("panel", panel)
       .widget("title", title)
       .widget("achievementsPage", achievementsPage)
       .widget("leaderboardsPage", leaderboardsPage)
       .widget("closeButton", closeButton);
-  opsToken_ = OpsScope(e.ops).add("PlatformScreen.Close", [this] { Close(); }).done();
+  opsToken_ = OpsScope(e.ops)
+                  .add("PlatformScreen.Close", [this] { Close(); })
+                  .add("PlatformScreen.ShowMoney", [this] { ShowBoard(0); })
+                  .add("PlatformScreen.ShowFans", [this] { ShowBoard(1); })
+                  .done();
   catalogToken_ = e.catalog.add("PlatformScreen", &table_);
 }
 
@@ -65,6 +85,12 @@ void PlatformScreen::Show(Page p) {
 }
 
 void PlatformScreen::Close() { panel.active = false; }
+
+void PlatformScreen::ShowBoard(std::size_t board) {
+  if (board >= boards.size()) return;
+  shownBoard = board;
+  Refresh();
+}
 
 void PlatformScreen::Refresh() {
   if (!panel.active) return;
@@ -102,6 +128,34 @@ void PlatformScreen::Refresh() {
     if (s && view && view->rank > 0)
       boards[i].score.text = fill(fill(L().OnlineTexts.Rank, "{score}", boards[i].score.text),
                                   "{rank}", std::to_string(view->rank));
+  }
+  refreshTop();
+}
+
+void PlatformScreen::refreshTop() {
+  const auto& o = L().OnlineTexts;
+  auto& social = SocialManager::instance();
+  // The local platform holds this player alone: a list of one says nothing.
+  topList.active = social.remote() != nullptr;
+  if (!topList.active) return;
+  const LeaderBoardType type = shownBoard == 0 ? LeaderBoardType::Money : LeaderBoardType::Fans;
+  const BoardView* view = social.remote()->board(social.GetLeaderboardID(type));
+  for (std::size_t i = 0; i < boardTabs.size(); ++i) {
+    boardTabs[i].label = boards[i].name.text;
+  }
+  topTitle.text = o.TopTitle + ": " + boards[shownBoard].name.text;
+  const std::size_t n = view ? std::min(view->top.size(), top.size()) : 0;
+  topNote.active = n == 0;
+  topNote.text = view ? o.TopEmpty : o.TopWaiting;
+  for (std::size_t i = 0; i < top.size(); ++i) {
+    auto& row = top[i];
+    row.place.active = row.score.active = i < n;
+    if (i >= n) continue;
+    const BoardEntry& entry = view->top[i];
+    row.me = entry.me;
+    row.place.text = fill(o.TopPlace, "{rank}", std::to_string(entry.rank));
+    const std::string score = market::formatGrouped(entry.score);
+    row.score.text = entry.me ? fill(o.TopYou, "{score}", score) : score;
   }
 }
 

@@ -23,6 +23,7 @@ class PlatformScreen {
   void Show(Page page);
   void Close();
   void Refresh();  // the rows, from the platform as it is now (while the screen shows)
+  void ShowBoard(std::size_t board);  // the top list of the money (0) or fans (1) board
 
   // ---- screen ----
   ui::Panel panel;  // over everything but the news
@@ -40,9 +41,20 @@ class PlatformScreen {
     ui::Text name, score;
   };
   std::array<BoardRow, 2> boards;  // money, fans
+  // On a server: the first hundred of one board, picked with its tab.
+  std::size_t shownBoard = 0;
+  std::array<ui::Button, 2> boardTabs;
+  ui::Panel topList;
+  ui::Text topTitle, topNote;  // the note: no entries, or no answer yet
+  struct TopRow {
+    ui::Text place, score;
+    bool me = false;
+  };
+  std::array<TopRow, 100> top;
   ui::Button closeButton;
 
  private:
+  void refreshTop();
   Inspector table_;
   CatalogToken catalogToken_;
   OpsToken opsToken_;

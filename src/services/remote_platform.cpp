@@ -69,7 +69,7 @@ RemotePlatform::RemotePlatform(std::string url, std::string accountFile,
   while (!url_.empty() && url_.back() == '/') url_.pop_back();
   if (!transport_) problem_ = "this build has no HTTP client";
   loadAccount();
-  if (transport_) worker_ = std::thread([this] { work(); });
+  if (transport_ && !transport_->startsAsync()) worker_ = std::thread([this] { work(); });
 }
 
 RemotePlatform::~RemotePlatform() {
@@ -123,6 +123,17 @@ void RemotePlatform::send(HttpCall call, Answer done) {
   auto job = std::make_unique<Job>();
   job->call = std::move(call);
   job->done = std::move(done);
+  if (transport_->startsAsync()) {
+    ++underWay_;
+    std::shared_ptr<Job> started(std::move(job));
+    transport_->start(started->call, [this, started](HttpAnswer a) {
+      started->answer = std::move(a);
+      std::lock_guard<std::mutex> lock(mutex_);
+      done_.push_back(std::make_unique<Job>(std::move(*started)));
+      schedulePoll();
+    });
+    return;
+  }
   {
     std::lock_guard<std::mutex> lock(mutex_);
     todo_.push_back(std::move(job));
@@ -160,6 +171,11 @@ void RemotePlatform::deliver() {
 
 bool RemotePlatform::waitIdle(double seconds) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  // The browser cannot block: what came in is delivered, the rest comes on later frames.
+  if (transport_ && transport_->startsAsync()) {
+    deliver();
+    return underWay_ == 0;
+  }
   while (underWay_ > 0) {
     {
       std::unique_lock<std::mutex> lock(mutex_);

@@ -1,6 +1,7 @@
 // The game services on a pixelforge-server (--services http://HOST:PORT): the same requests as
-// the local platform, answered by the server. Every call runs on a thread of its own, off the
-// frame; its answer is delivered on a later frame, on the main thread.
+// the local platform, answered by the server. Every call runs off the frame (on a thread of its
+// own on the desktop, in the browser's fetch in the web build); its answer is delivered on a
+// later frame, on the main thread.
 //
 // The player is anonymous: the first sign-in makes a player on the server, whose id and secret
 // are kept in a file of their own beside the store (readable by its owner only), never in the

@@ -403,6 +403,9 @@ struct stringOnlineTexts {
   std::string LinkCode;            // the code: {code}, for {minutes}
   std::string LinkHint;            // the field that takes another device's code
   std::string Linked, LinkFailed;  // a code taken: this device is that player now / refused
+  // The platform screen's list of a server board's first hundred: its heading, no entries, no
+  // answer yet, an entry's place ({rank}) and the player's own entry ({score}).
+  std::string TopTitle, TopEmpty, TopWaiting, TopPlace, TopYou;
 };
 
 // The language files' own notices on the start menu: {file} the file, {why} the reader's or the
@@ -612,7 +615,9 @@ PF_RECORD(pf::stringOnlineTexts, PF_FIELD(pf::stringOnlineTexts, Offline),
   PF_FIELD(pf::stringOnlineTexts, Rank), PF_FIELD(pf::stringOnlineTexts, ServerHint),
   PF_FIELD(pf::stringOnlineTexts, LinkButton), PF_FIELD(pf::stringOnlineTexts, LinkCode),
   PF_FIELD(pf::stringOnlineTexts, LinkHint), PF_FIELD(pf::stringOnlineTexts, Linked),
-  PF_FIELD(pf::stringOnlineTexts, LinkFailed));
+  PF_FIELD(pf::stringOnlineTexts, LinkFailed), PF_FIELD(pf::stringOnlineTexts, TopTitle),
+  PF_FIELD(pf::stringOnlineTexts, TopEmpty), PF_FIELD(pf::stringOnlineTexts, TopWaiting),
+  PF_FIELD(pf::stringOnlineTexts, TopPlace), PF_FIELD(pf::stringOnlineTexts, TopYou));
 PF_RECORD(pf::stringLanguageFileTexts, PF_FIELD(pf::stringLanguageFileTexts, Missing),
   PF_FIELD(pf::stringLanguageFileTexts, Unreadable), PF_FIELD(pf::stringLanguageFileTexts, Incomplete),
   PF_FIELD(pf::stringLanguageFileTexts, Instead), PF_FIELD(pf::stringLanguageFileTexts, ChoiceNotSaved));

@@ -267,6 +267,104 @@ TEST_P(TwoDevicesTest, AReportMadeOfflineWaitsInTheStoreUntilTheServerAnswers) {
   fs::remove_all(dir);
 }
 
+// An achievement earned while the server is gone waits in the outbox beside the scores, and
+// reaches the server once it answers again: a later sign-in reads it back from there.
+TEST_P(TwoDevicesTest, AnAchievementMadeOfflineWaitsInTheStoreUntilTheServerAnswers) {
+  const fs::path dir =
+      fs::temp_directory_path() / ("pf-outbox-ach-" + std::to_string(getpid()) + GetParam());
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::string db = (dir / "services.sqlite").string();
+  if (GetParam() == "postgresql") {
+    std::string why;
+    auto* cluster = pftest::PostgresCluster::shared(why);
+    if (!cluster) GTEST_SKIP() << "PostgreSQL cannot run here: " << why;
+    db = cluster->freshDatabase();
+  }
+  auto server = std::make_unique<pftest::ServerProcess>(std::vector<std::string>{"--db", db},
+                                                        (dir / "server.log").string());
+  ASSERT_TRUE(server->running());
+  const int port = server->port();
+  const fs::path mark = dir / "signed-in";
+  Device game(dir / "game", port);
+  game.say("menu\nframe 0.016 2\nplatform wait\nplatform link-code " + mark.string() + "\n");
+  ASSERT_TRUE(waitForFile(mark)) << game.errors();
+  server->stop(SIGKILL);
+  // The third achievement, earned with no server to take it: the game counts it as earned.
+  game.say(
+      "platform complete 2\nplatform wait\nstore get ServicesOutbox\nplatform get achievements\n");
+  EXPECT_EQ(game.finish(), 0) << game.errors();
+  auto lines = game.output();
+  ASSERT_GE(lines.size(), 2u) << game.errors();
+  EXPECT_NE(lines[0].find("\\\"kind\\\":\\\"achievement\\\",\\\"id\\\":"), std::string::npos)
+      << lines[0];
+  EXPECT_EQ(lines[1].rfind("[false,false,true,", 0), 0u) << lines[1];
+
+  // The server is back: this run sends what waited; the next one reads it from the server.
+  server = std::make_unique<pftest::ServerProcess>(std::vector<std::string>{"--db", db},
+                                                   (dir / "server2.log").string(), port);
+  ASSERT_TRUE(server->running());
+  Device again(dir / "game", port);
+  again.say("menu\nframe 0.016 2\nplatform wait\nrun 3\nplatform wait\nstore get ServicesOutbox\n");
+  EXPECT_EQ(again.finish(), 0) << again.errors();
+  lines = again.output();
+  ASSERT_GE(lines.size(), 1u) << again.errors();
+  EXPECT_EQ(lines[0], "\"[]\"");
+  EXPECT_NE(server->log().find("PUT /v1/achievements/:id 200"), std::string::npos) << server->log();
+
+  fs::remove(dir / "game" / "out.txt");
+  Device third(dir / "game", port);
+  third.say("menu\nframe 0.016 2\nplatform wait\nplatform get achievements\n");
+  EXPECT_EQ(third.finish(), 0) << third.errors();
+  lines = third.output();
+  ASSERT_GE(lines.size(), 1u) << third.errors();
+  EXPECT_EQ(lines[0].rfind("[false,false,true,", 0), 0u) << lines[0];
+  fs::remove_all(dir);
+}
+
+// The platform screen's leaderboards page on a server lists the board's first entries, the
+// player's own picked out, and its tabs switch the board (one nobody is on says so).
+TEST(PlatformScreenTop, TheLeaderboardsPageListsTheServerBoardOfItsTab) {
+  const fs::path dir = fs::temp_directory_path() / ("pf-top-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  pftest::ServerProcess server({"--db", (dir / "services.sqlite").string()},
+                               (dir / "server.log").string());
+  ASSERT_TRUE(server.running());
+  Device first(dir / "first", server.port());
+  first.say("menu\nframe 0.016 2\nplatform wait\nplay\nnewgame Ira 1\nplatform wait\n");
+  ASSERT_EQ(first.finish(), 0) << first.errors();
+  Device second(dir / "second", server.port());
+  second.say(
+      "menu\nframe 0.016 2\nplatform wait\nplay\nnewgame Ola 1\nplatform wait\n"
+      "press MenuManager.achivmentButton\npress Achivment.VkButtons[1]\n"
+      "press Achivment.PlatformButtons[1]\nplatform wait\nframe 0.016 2\n"
+      "get text PlatformScreen.topTitle\nget widget PlatformScreen.top[0].score\n"
+      "get widget PlatformScreen.top[1].score\nget widget PlatformScreen.top[2].score\n"
+      "press PlatformScreen.boardTabs[1]\nget text PlatformScreen.topTitle\n"
+      "get widget PlatformScreen.topNote\nget widget PlatformScreen.top[0].score\n");
+  EXPECT_EQ(second.finish(), 0) << second.errors();
+  std::vector<std::string> lines;
+  for (const auto& l : second.output())
+    if (l != "pressed") lines.push_back(l);
+  ASSERT_EQ(lines.size(), 7u) << second.errors();
+  EXPECT_EQ(lines[0], "\"Top 100: Richest developer\"");
+  // Two careers of the same start capital: both listed, this player's entry marked.
+  const std::string a = lines[1], b = lines[2];
+  EXPECT_NE(a.find("\"visible\":true"), std::string::npos) << a;
+  EXPECT_NE(b.find("\"visible\":true"), std::string::npos) << b;
+  // The score in the game's digit groups (a no-break space between them), then the mark.
+  EXPECT_NE((a + b).find("000 (you)"), std::string::npos) << a << b;
+  EXPECT_EQ(a.find("(you)") == std::string::npos, b.find("(you)") != std::string::npos) << a << b;
+  EXPECT_NE(lines[3].find("\"visible\":false"), std::string::npos) << lines[3];
+  EXPECT_EQ(lines[4], "\"Top 100: Most famous developer\"");
+  EXPECT_NE(lines[5].find("\"visible\":true,\"text\":\"No one is on this board yet.\""),
+            std::string::npos)
+      << lines[5];
+  EXPECT_NE(lines[6].find("\"visible\":false"), std::string::npos) << lines[6];
+  fs::remove_all(dir);
+}
+
 TEST(SettingsServer, TheServerChosenOnTheSettingsIsUsedAndRemembered) {
   const fs::path dir = fs::temp_directory_path() / ("pf-chosen-" + std::to_string(getpid()));
   fs::remove_all(dir);
