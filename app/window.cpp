@@ -30,8 +30,8 @@
 #include <vector>
 
 #include "render/font_finder.h"
+#include "render/pointer.h"
 #include "render/theme.h"
-#include "render/widgets.h"
 
 namespace pfapp {
 

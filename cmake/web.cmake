@@ -159,7 +159,8 @@ endfunction()
 # folder (built only when asked for: --target pixelforge-bare).
 function(pf_web_bare_page)
   add_executable(pixelforge-bare EXCLUDE_FROM_ALL bench/web/bare_page.cpp app/window.cpp
-    app/web/web_page.cpp app/web/gl_renderer.cpp app/desktop/dirty_tiles.cpp)
+    app/web/canvas_fit.cpp app/web/gl_renderer.cpp app/desktop/dirty_tiles.cpp
+    app/render/pointer.cpp app/render/font_finder.cpp)
   set_target_properties(pixelforge-bare PROPERTIES SUFFIX ".html"
     RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
   target_include_directories(pixelforge-bare PRIVATE app "${PF_WEB_PREFIX}/include/imgui"

@@ -15,6 +15,7 @@
 #include "recorder.h"
 #include "render/contrast.h"
 #include "render/icons.h"
+#include "render/pointer.h"
 #include "render/rich_text.h"
 #include "state/fill_in.h"
 #include "state/lang_manager.h"
@@ -98,8 +99,6 @@ void noteDrawn(const void* w, Rect r) {
 }
 
 std::vector<Rect> g_fields, g_fieldsLast;  // the typing fields that take a tap
-
-bool g_touchPlayer = false;
 
 Rect tapBox(Rect r) {
   const float least = dp(kTapDp);
@@ -297,9 +296,6 @@ Rect drawnRect(const void* widget) {
   const auto it = g_drawnLast.find(widget);
   return it == g_drawnLast.end() ? Rect{} : it->second;
 }
-
-void setTouchPlayer(bool touch) { g_touchPlayer = touch; }
-bool touchPlayer() { return g_touchPlayer; }
 
 bool fieldAt(float x, float y) {
   for (const Rect& r : g_fieldsLast)
@@ -510,7 +506,7 @@ bool button(const pf::ui::Button& b, Rect r, const ButtonOpts& o) {
   }
   // A shortcut key says so in the tooltip, under the button's own tip.
   std::string tip(o.tip);
-  if (const auto key = g_touchPlayer ? std::nullopt : g_keys.of(b)) {
+  if (const auto key = touchPlayer() ? std::nullopt : g_keys.of(b)) {
     // The control first, then its key: "Freelance jobs — key 1". Key 7 is "back" while a panel
     // is open, and named so.
     const auto& t = pf::L().ComfortTexts;

@@ -171,10 +171,6 @@ std::string priceCaption(std::int64_t price);
 // Where a widget (a button, a field, a slider) was drawn in the last frame, clipped to what
 // shows of it; empty when it was not drawn. The page answers its read-only widget query with it.
 Rect drawnRect(const void* widget);
-// A finger plays (the latest press came from a touch screen): keyboard hints are left out of
-// tooltips, and a finger that lifts leaves nothing hovered. The window sets it.
-void setTouchPlayer(bool touch);
-bool touchPlayer();
 // A typing field that takes a tap lay at (x, y) in the last frame (the page opens the phone's
 // keyboard in the tap's own handler, which a phone asks for).
 bool fieldAt(float x, float y);

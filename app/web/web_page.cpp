@@ -18,7 +18,6 @@ std::function<void()> g_hidden, g_shown;
 std::function<void(const char*)> g_failed;
 std::function<void(const std::string&, const std::string&)> g_chosen;
 unsigned g_savedSerial = 0;
-float g_pixelRatio = 1;  // window pixels per CSS pixel, as last fitted
 }  // namespace
 
 // clang-format off
@@ -100,29 +99,10 @@ void firstFrame() {
   });
 }
 
-void fitCanvas(pfapp::Window& window) {
-  double w = 0, h = 0;
-  if (emscripten_get_element_css_size("#canvas", &w, &h) != EMSCRIPTEN_RESULT_SUCCESS) return;
-  // chosen: at most three window pixels a CSS pixel; denser screens gain little and pay for
-  // every pixel drawn.
-  const double ratio = std::clamp(emscripten_get_device_pixel_ratio(), 1.0, 3.0);
-  const int cw = static_cast<int>(std::lround(w * ratio)),
-            ch = static_cast<int>(std::lround(h * ratio));
-  int ww = 0, wh = 0;
-  SDL_GetWindowSize(window.sdl(), &ww, &wh);
-  if (cw > 0 && ch > 0 && (cw != ww || ch != wh)) {
-    SDL_SetWindowSize(window.sdl(), cw, ch);
-    SDL_GetWindowSize(window.sdl(), &ww, &wh);
-  }
-  if (w > 0) g_pixelRatio = static_cast<float>(ww / w);
-}
-
-float pixelRatio() { return g_pixelRatio; }
-
 void usePageTyping() {
   pfapp::PlatformTyping t;
   t.open = [](pfapp::Rect box, const std::string& text, int limit) {
-    const float k = g_pixelRatio > 0 ? 1 / g_pixelRatio : 1;
+    const float k = pixelRatio() > 0 ? 1 / pixelRatio() : 1;
     pf_open_typing(box.x * k, box.y * k, box.w * k, box.h * k, text.c_str(), limit);
   };
   t.close = [] { pf_close_typing(); };
@@ -156,7 +136,7 @@ EMSCRIPTEN_KEEPALIVE void pf_web_typing_done() { pfapp::platformTypingDone(); }
 // A tap at (x, y) CSS pixels lands on a typing field: the page focuses its input in the tap's
 // own handler, which is when a phone agrees to open its keyboard.
 EMSCRIPTEN_KEEPALIVE int pf_web_field_at(float x, float y) {
-  return pfapp::fieldAt(x * pfweb::g_pixelRatio, y * pfweb::g_pixelRatio) ? 1 : 0;
+  return pfapp::fieldAt(x * pfweb::pixelRatio(), y * pfweb::pixelRatio()) ? 1 : 0;
 }
 EMSCRIPTEN_KEEPALIVE void pf_web_file_chosen(const char* name, const char* text) {
   if (pfweb::g_chosen) pfweb::g_chosen(name, text);
