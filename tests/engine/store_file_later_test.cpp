@@ -10,21 +10,15 @@
 #include "engine/kv_store.h"
 #include "game/session.h"
 #include "state/player_saves.h"
+#include "temp_folder.h"
 
 namespace pf {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Dir {
-  fs::path path;
-  explicit Dir(const std::string& name)
-      : path(fs::current_path() / ("store_later_" + name + "_" + std::to_string(getpid()))) {
-    fs::remove_all(path);
-    fs::create_directories(path);
-  }
-  ~Dir() { fs::remove_all(path); }
-  std::string store() const { return (path / "store.sqlite").string(); }
+struct Dir : test::TempFolder {
+  explicit Dir(const std::string& name) : TempFolder("store_later_" + name) {}
 };
 
 // The keys the file itself holds, read past the store on a connection of its own.

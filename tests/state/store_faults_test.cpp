@@ -15,6 +15,7 @@
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/start_menu.h"
+#include "temp_folder.h"
 #include "test_game.h"
 
 namespace pf {
@@ -24,15 +25,8 @@ namespace fs = std::filesystem;
 using test::TestGame;
 
 // A folder of its own under the build tree, gone with the test.
-struct Dir {
-  fs::path path;
-  explicit Dir(const std::string& name)
-      : path(fs::current_path() / ("store_faults_" + name + "_" + std::to_string(getpid()))) {
-    fs::remove_all(path);
-    fs::create_directories(path);
-  }
-  ~Dir() { fs::remove_all(path); }
-  std::string store() const { return (path / "store.sqlite").string(); }
+struct Dir : test::TempFolder {
+  explicit Dir(const std::string& name) : TempFolder("store_faults_" + name) {}
 };
 
 Save storedIn(KvStore& st) {

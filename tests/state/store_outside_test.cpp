@@ -28,6 +28,7 @@
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/start_menu.h"
+#include "temp_folder.h"
 #include "test_game.h"
 
 namespace pf {
@@ -37,15 +38,9 @@ namespace fs = std::filesystem;
 using test::TestGame;
 
 // A folder anyone may enter (the permission cases run as another user).
-struct Dir {
-  fs::path path;
+struct Dir : test::TempFolder {
   explicit Dir(const std::string& name)
-      : path(fs::temp_directory_path() / ("pf_outside_" + name + "_" + std::to_string(getpid()))) {
-    fs::remove_all(path);
-    fs::create_directories(path);
-  }
-  ~Dir() { fs::remove_all(path); }
-  std::string operator/(const std::string& f) const { return (path / f).string(); }
+      : TempFolder("pf_outside_" + name, std::filesystem::temp_directory_path()) {}
 };
 
 // A hang fails the test instead of holding the run: the alarm ends the process.

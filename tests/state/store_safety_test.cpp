@@ -22,6 +22,7 @@
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/start_menu.h"
+#include "temp_folder.h"
 #include "test_game.h"
 
 namespace pf {
@@ -30,15 +31,8 @@ namespace {
 namespace fs = std::filesystem;
 using test::TestGame;
 
-struct Dir {
-  fs::path path;
-  explicit Dir(const std::string& name)
-      : path(fs::current_path() / ("store_safety_" + name + "_" + std::to_string(getpid()))) {
-    fs::remove_all(path);
-    fs::create_directories(path);
-  }
-  ~Dir() { fs::remove_all(path); }
-  std::string operator/(const std::string& f) const { return (path / f).string(); }
+struct Dir : test::TempFolder {
+  explicit Dir(const std::string& name) : TempFolder("store_safety_" + name) {}
 };
 
 std::string bytesOf(const std::string& path) {
