@@ -27,11 +27,13 @@ struct Result {
   std::string out, err;
 };
 
-Result runScript(const std::string& script, std::uint64_t seed = 1) {
+Result runScript(const std::string& script, std::uint64_t seed = 1, bool echo = false) {
   std::ostringstream out, err;
   int rc;
   {
-    Runner r(Runner::Options{seed, PF_SOURCE_DATA_DIR, ":memory:"}, out);
+    Runner::Options opt{seed, PF_SOURCE_DATA_DIR, ":memory:"};
+    opt.echo = echo;
+    Runner r(opt, out);
     std::istringstream in(script);
     rc = r.run(in, err);
   }
@@ -138,6 +140,53 @@ TEST(Runner, GetSetPressAndStore) {
             "[\"Language\",\"SavesGame\"]\n"
             "{\"kind\":\"button\",\"active\":true,\"visible\":true,\"interactable\":true,"
             "\"op\":\"StartMenu.StartGames\",\"args\":[],\"label\":\"\"}\n");
+}
+
+// --echo joins every printed line to the command that printed it (its comment left out), and
+// leaves out the commands that print nothing; without it the same values come bare. A line
+// printed before a bad line is out before the error.
+TEST(Runner, EchoNamesTheCommandOfEachPrintedLine) {
+  const std::vector<std::string> printing = {
+      "store keys",
+      "store get Language",
+      "store get Missing",
+      "get save.day   # a comment is not echoed",
+      "get live.money",
+      "get text Times.dateText",
+      "get widget MenuManager.shopButton",
+      "get news",
+      "get sms",
+      "get log",
+      "get notice",
+      "press MenuManager.shopButton",
+      "key Escape",
+      "platform get signedin",
+      "platform get achievements",
+      "platform get leaderboard money",
+      "cloud get",
+      "cloud description",
+      "dump",
+  };
+  std::string script = "store set Language ru_RU\nmenu\nplay\nnewgame Вера 0\n";
+  for (const auto& command : printing) script += command + "\n";
+  script += "frame 0.1\n";
+  const Result bare = runScript(script), echoed = runScript(script, 1, true);
+  ASSERT_EQ(bare.rc, 0) << bare.err;
+  ASSERT_EQ(echoed.rc, 0) << echoed.err;
+  std::istringstream bareLines(bare.out), echoedLines(echoed.out);
+  std::string value, line;
+  for (const auto& text : printing) {
+    ASSERT_TRUE(std::getline(bareLines, value)) << text;
+    ASSERT_TRUE(std::getline(echoedLines, line)) << text;
+    EXPECT_EQ(line, text.substr(0, text.find("   #")) + " => " + value);
+  }
+  EXPECT_FALSE(std::getline(bareLines, value)) << value;
+  EXPECT_FALSE(std::getline(echoedLines, line)) << line;
+
+  const Result stopped = runScript("store keys\nbogus\n", 1, true);
+  EXPECT_EQ(stopped.rc, 2);
+  EXPECT_EQ(stopped.out, "store keys => []\n");
+  EXPECT_EQ(stopped.err.rfind("error: 2: unknown command 'bogus'", 0), 0u) << stopped.err;
 }
 
 TEST(Runner, PlayOpensTheGameScreenAndLiveBalancesAreSettable) {

@@ -1,5 +1,5 @@
 // pixelforge-sim [--seed N] [--data-dir DIR] [--store FILE|:memory:] [--services FILE|:memory:|off]
-// [--cloud-dir DIR] [--autoplay YEARS [--autoplay-dt SECONDS] [--autoplay-detail]
+// [--cloud-dir DIR] [--echo] [--autoplay YEARS [--autoplay-dt SECONDS] [--autoplay-detail]
 // [--autoplay-player] [--autoplay-without PART,...]] [SCRIPT]
 #include <unistd.h>
 
@@ -72,6 +72,8 @@ int main(int argc, char** argv) {
       opt.services = value("--services");
     } else if (a == "--cloud-dir") {
       opt.cloudDir = value("--cloud-dir");
+    } else if (a == "--echo") {
+      opt.echo = true;
     } else if (a == "--autoplay") {
       char* end = nullptr;
       auto s = value("--autoplay");
@@ -115,7 +117,8 @@ int main(int argc, char** argv) {
     } else if (a == "--help" || a == "-h") {
       std::cout
           << "usage: pixelforge-sim [--seed N] [--data-dir DIR] [--store FILE|:memory:] "
-             "[--services FILE|:memory:|off|URL] [--cloud-dir DIR] [--autoplay YEARS] [SCRIPT]\n"
+             "[--services FILE|:memory:|off|URL] [--cloud-dir DIR] [--echo] [--autoplay YEARS] "
+             "[SCRIPT]\n"
           << "       --autoplay YEARS [--autoplay-dt SECONDS] [--autoplay-detail] "
              "[--autoplay-player] [--autoplay-without PART,...]\n"
           << "       pixelforge-sim --version\n";
@@ -140,6 +143,11 @@ int main(int argc, char** argv) {
   if (autoplayYears > 0) {
     if (!script.empty()) {
       std::cerr << "pixelforge-sim: --autoplay plays without a script\n";
+      return 2;
+    }
+    if (opt.echo) {
+      std::cerr << "pixelforge-sim: --echo joins a script's output to its commands; --autoplay "
+                   "runs none\n";
       return 2;
     }
     ap.years = autoplayYears;

@@ -72,7 +72,8 @@ std::atomic<int> g_stopSignal{0};
 
 }  // namespace
 
-Runner::Runner(const Options& opt, std::ostream& out) : out_(out), maxFrames_(opt.maxFrames) {
+Runner::Runner(const Options& opt, std::ostream& out)
+    : out_(out), echo_(opt.echo), maxFrames_(opt.maxFrames) {
   Engine::Options eo;
   eo.seed = opt.seed;
   eo.dataDir = opt.dataDir;
@@ -126,7 +127,7 @@ int Runner::run(std::istream& script, std::ostream& err) {
   bool tooLong = false;
   while (!stopRequested() && boundedLine(script, text, kMaxLine, tooLong)) {
     ++n;
-    auto why = line(text);
+    auto why = echo_ ? echoed(text) : line(text);
     if (!why.empty()) {
       out_.flush();
       err << "error: " << n << ": " << why << "\n";
@@ -152,7 +153,9 @@ int Runner::run(std::istream& script, std::ostream& err) {
   return 0;
 }
 
-std::string Runner::line(const std::string& raw) {
+namespace {
+// The command a line holds: without its comment and the spaces around it (empty: none).
+std::string commandText(const std::string& raw) {
   std::string text = raw;
   if (auto hash = text.find('#'); hash != std::string::npos) {
     // '#' starts a comment, except inside the free text of store set, call, set and newgame
@@ -162,7 +165,31 @@ std::string Runner::line(const std::string& raw) {
     else if (trim(text).rfind('#', 0) == 0)
       text.clear();
   }
-  text = trim(text);
+  return trim(text);
+}
+}  // namespace
+
+std::string Runner::echoed(const std::string& raw) {
+  // Whatever the line prints is held back, whichever command printed it, and then goes out
+  // joined to the command: a command added later is echoed without being told.
+  std::stringbuf printed;
+  std::streambuf* const sink = out_.rdbuf(&printed);
+  std::string why;
+  try {
+    why = line(raw);
+  } catch (...) {
+    out_.rdbuf(sink);
+    throw;
+  }
+  out_.rdbuf(sink);
+  const std::string command = commandText(raw);
+  std::istringstream lines(printed.str());
+  for (std::string l; std::getline(lines, l);) out_ << command << " => " << l << "\n";
+  return why;
+}
+
+std::string Runner::line(const std::string& raw) {
+  const std::string text = commandText(raw);
   if (text.empty()) return {};
   auto [cmd, rest] = split(text);
 

@@ -27,13 +27,17 @@ class Runner {
     std::string cloudDir = "";
     // The most frames one run or frame command may ask for; more is an error in the script.
     std::uint64_t maxFrames = 10'000'000;
+    // --echo: run() joins every line a command prints to that command, "get save.money => 1070",
+    // so that an expected output says what each value is.
+    bool echo = false;
   };
 
   Runner(const Options& opt, std::ostream& out);
   ~Runner();
 
   // Runs every line; on the first bad line reports "error: <line>: <reason>" to `err` and
-  // returns 2. Returns 0 when the whole script ran.
+  // returns 2. Returns 0 when the whole script ran. With Options::echo each printed line is
+  // "<command> => <line>".
   int run(std::istream& script, std::ostream& err);
   // One line; an empty result means it ran, otherwise it is the reason it could not.
   std::string line(const std::string& text);
@@ -66,10 +70,13 @@ class Runner {
   std::string doServerCloud(const std::string& sub, const std::string& args);
   static constexpr double kServerWait = 15;  // seconds the runner waits for the server at most
   void afterFrame();
+  // line(), its printed lines joined to its command (Options::echo)
+  std::string echoed(const std::string& raw);
 
   std::ostream& out_;
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<Session> session_;
+  bool echo_;
   bool autoclose_ = false;
   std::uint64_t maxFrames_;
   std::string cloudDir_;  // --cloud-dir, kept when `platform use` swaps the platform
