@@ -10,11 +10,13 @@
 # focused, on its side, offline. Screenshots in OUT_DIR.
 #
 # Needs emcc and chromium; without them it says so and is skipped (exit 77). The web libraries
-# are built once into the cache outside the clone (scripts/web-deps).
-#   tests/web/web_page_test.sh OUT_DIR
+# are built once into the cache outside the clone (scripts/web-deps); the page is built in
+# PAGE_DIR (CTest gives web-test/ of the build folder: the checkout gets no page of its own).
+#   tests/web/web_page_test.sh OUT_DIR PAGE_DIR
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-out="${1:?usage: web_page_test.sh OUT_DIR}"
+out="${1:?usage: web_page_test.sh OUT_DIR PAGE_DIR}"
+page="${2:?usage: web_page_test.sh OUT_DIR PAGE_DIR}"
 browser=$(command -v chromium || command -v chromium-browser || true)
 if ! command -v emcc >/dev/null || [ -z "$browser" ] || ! command -v node >/dev/null; then
   echo "web_page: skipped: needs emcc, chromium and node (scripts/setup-deps --web)"
@@ -28,16 +30,16 @@ mkdir -p "$out"
 rm -rf "$out"/profile* "$out"/*.png "$out"/*.log "$out"/pixelforge-career-*.json
 
 echo "== building the page"
-"$root/scripts/web" --build
+"$root/scripts/web" --build --dir "$page"
 
 echo "== a career by touch"
 PF_BROWSER_LANG=en-US node "$root/tests/web/phone.mjs" "$browser" "$out/profile" "$out" \
-  "$root/build-web" "$root/tests/web/phone_career.mjs" || fail "the career by touch (see $out)"
+  "$page" "$root/tests/web/phone_career.mjs" || fail "the career by touch (see $out)"
 
 for lang in en_US ru_RU; do
   echo "== the page's screens in $lang"
   PF_BROWSER_LANG="${lang/_/-}" PF_PAGE_LANG="$lang" node "$root/tests/web/phone.mjs" "$browser" \
-    "$out/profile-$lang" "$out" "$root/build-web" "$root/tests/web/phone_screens.mjs" ||
+    "$out/profile-$lang" "$out" "$page" "$root/tests/web/phone_screens.mjs" ||
     fail "the page's screens in $lang (see $out)"
 done
 echo "web_page: passed"

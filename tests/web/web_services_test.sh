@@ -6,12 +6,14 @@
 # that player's secret is answered.
 #
 # Needs emcc, chromium and node (skipped with exit 77 without them), like web_page_test.sh,
-# whose page driver (drive_page.mjs) this uses.
-#   tests/web/web_services_test.sh SERVER_BINARY OUT_DIR
+# whose page driver (drive_page.mjs) this uses, and builds its page in PAGE_DIR as that does.
+#   tests/web/web_services_test.sh SERVER_BINARY OUT_DIR PAGE_DIR
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-server_bin="${1:?usage: web_services_test.sh SERVER_BINARY OUT_DIR}"
-out="${2:?usage: web_services_test.sh SERVER_BINARY OUT_DIR}"
+usage="usage: web_services_test.sh SERVER_BINARY OUT_DIR PAGE_DIR"
+server_bin="${1:?$usage}"
+out="${2:?$usage}"
+page="${3:?$usage}"
 browser=$(command -v chromium || command -v chromium-browser || true)
 if ! command -v emcc >/dev/null || [ -z "$browser" ] || ! command -v node >/dev/null; then
   echo "web_services: skipped: needs emcc, chromium and node (scripts/setup-deps --web)"
@@ -25,7 +27,7 @@ mkdir -p "$out"
 rm -rf "$out/profile" "$out"/*.png "$out"/*.log "$out"/services.sqlite*
 
 echo "== building the page"
-"$root/scripts/web" --build
+"$root/scripts/web" --build --dir "$page"
 
 free_port() {
   python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
@@ -41,7 +43,7 @@ page_port=$(free_port)
 api_port=$(free_port)
 pids=()
 trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
-python3 -m http.server "$page_port" --bind 127.0.0.1 --directory "$root/build-web" \
+python3 -m http.server "$page_port" --bind 127.0.0.1 --directory "$page" \
   >"$out/page-server.log" 2>&1 &
 pids+=($!)
 echo "{\"allowOrigin\": \"http://127.0.0.1:$page_port\"}" >"$out/server.json"
