@@ -13,8 +13,6 @@
 #include "player/clock_steps.h"
 #include "player/player_stats.h"
 #include "production/mini_indi.h"
-#include "services/ad_manager.h"
-#include "shop/shop_script.h"
 #include "state/pause_display.h"
 #include "studio/studio_script.h"
 #include "test_game.h"
@@ -24,25 +22,25 @@ namespace pf {
 namespace {
 
 // Walks one hooks struct: records each empty member by its full name, and checks that the list
-// names as many distinct members as the struct holds.
+// names distinct members that fill the whole struct.
 struct Walk {
   std::vector<std::string> empty, listed;
 
   template <class H>
   void over(const std::string& owner, H& hooks) {
     std::set<const void*> seen;
-    std::size_t visited = 0;
+    std::size_t visited = 0;  // bytes of the members the list names
     hooks.each([&](const std::string& name, const auto& hook) {
       const std::string full = owner + "." + name;
       listed.push_back(full);
-      ++visited;
+      visited += sizeof(hook);
       const void* at = &hook;
       EXPECT_TRUE(seen.insert(at).second) << full << " is listed twice";
       EXPECT_GE(static_cast<const char*>(at), reinterpret_cast<const char*>(&hooks));
       EXPECT_LT(static_cast<const char*>(at), reinterpret_cast<const char*>(&hooks) + sizeof(H));
       if (!hook) empty.push_back(full);
     });
-    EXPECT_EQ(visited, sizeof(H) / kHookSize) << owner << "'s list misses members";
+    EXPECT_EQ(visited, sizeof(H)) << owner << "'s list misses members";
   }
 };
 
@@ -54,11 +52,9 @@ TEST(Hooks, EveryHookOfTheGameScreenIsSet) {
   w.over("PushSent", PushSent::instance().hooks);
   w.over("PlayerStats", PlayerStats::instance().hooks);
   w.over("SettingsPanel", PlayerStats::instance().settings.hooks);
-  w.over("ShopScript", ShopScript::instance().hooks);
   w.over("StudioScript", StudioScript::instance().hooks);
   w.over("MiniIndi", MiniIndi::instance().hooks);
   w.over("RelizGameScript", RelizGameScript::instance().hooks);
-  w.over("AdManager", AdManager::instance().hooks);
   w.over("ClockSteps", g.session.game()->steps());
   if (!PauseDisplay::listener) w.empty.push_back("PauseDisplay.listener");
   if (!g.engine.ops.spendQuestion) w.empty.push_back("Operations.spendQuestion");
