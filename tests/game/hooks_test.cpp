@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,40 @@ TEST(Hooks, EveryHookOfTheGameScreenIsSet) {
   // The screen's hooks on the engine go with the screen.
   g.session.openMenu();
   EXPECT_FALSE(g.engine.ops.spendQuestion);
+}
+
+// A hook the screen left empty is a wiring fault that names itself, on the path a player takes:
+// here the bonus pop-up's prize pressed with no one to pay it.
+TEST(Hooks, AnEmptyHookCalledNamesItsStructAndMember) {
+  test::TestGame g;
+  g.newCareer();
+  auto& push = PushSent::instance();
+  push.hooks.prize = nullptr;
+  push.SetSMS("", "", "", 1, 5.0f);
+  ASSERT_FALSE(push.smsItems.empty());
+  const std::string key = std::to_string(push.smsItems.front().key);
+  try {
+    g.engine.ops.call("AttMoney.GetPrize", {key});
+    ADD_FAILURE() << "the empty hook was called silently";
+  } catch (const HookMissing& e) {
+    EXPECT_NE(std::string(e.what()).find("PushSent.prize"), std::string::npos) << e.what();
+  }
+}
+
+// A question's yes runs an operation by name; one not registered is told as such, not skipped.
+TEST(Hooks, ANewsChoiceWithoutItsOperationNamesIt) {
+  test::TestGame g;
+  g.newCareer();
+  auto& push = PushSent::instance();
+  push.SetNews(2, "", "licence?", 0, 3, 0, 0);
+  g.engine.ops.remove(PushSent::kLicenceYes);
+  try {
+    push.PressBuy(true);
+    ADD_FAILURE() << "the choice did nothing and said nothing";
+  } catch (const std::logic_error& e) {
+    EXPECT_NE(std::string(e.what()).find(PushSent::kLicenceYes), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(push._newpaper.size(), 1u);  // the question stays for the player
 }
 
 }  // namespace
