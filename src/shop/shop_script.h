@@ -15,7 +15,6 @@
 #include <functional>
 #include <string>
 
-#include "engine/hook_list.h"
 #include "engine/inspect.h"
 #include "engine/operations.h"
 #include "engine/ui.h"

@@ -1,5 +1,6 @@
 // Every hook a lower area asks of a higher one is set on a fresh game screen: an empty hook is a
-// press or a refresh that silently does nothing.
+// press or a step that does nothing (a plain one) or a wiring fault thrown at the player (a
+// checked one).
 #include <gtest/gtest.h>
 
 #include <algorithm>
