@@ -5,6 +5,7 @@
 
 #include "events/push_sent.h"
 #include "player/room_manager.h"
+#include "state/changes.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
 
@@ -97,10 +98,10 @@ void PushSent::ChekTimeEvent() {
       setFlag(sv.unlockConsoleTime, r.console);
       setFlag(sv.unlocPlatformsTime, r.console + 3);
       if (r.resetShares) sv.delayProcPlatform = 0;
-      hooks.viewPlatforms();
+      changes().tell(Change::PlatformOpened);
     }
     for (int phone : r.phones) setFlag(sv.unlockPhoneTime, phone);
-    hooks.viewStore();
+    changes().tell(Change::GoodsOnSale);
     SetSMS("Ividel", L().Messages.Events.NewProduct, "", 0, 5.0f);
     return;
   }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cassert>
+#include <stdexcept>
 
 #include "engine/engine.h"
+#include "events/message_log.h"
 #include "player/player_stats.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
@@ -15,6 +17,13 @@ namespace pf {
 
 namespace {
 PushSent* g_push = nullptr;
+
+// A question's yes: its operation, called through the registry like a press. One that is not
+// registered is a wiring fault, not a choice the player can make.
+void runChoice(const char* op) {
+  const CallResult r = Engine::instance().ops.call(op, {});
+  if (!r.ok) throw std::logic_error(std::string("news choice ") + op + ": " + r.error);
+}
 
 void mute(bool state) {
   if (auto* m = MenuManager::get()) m->KlavaMute(state);
@@ -133,7 +142,7 @@ PushSent::~PushSent() {
 void PushSent::SetNews(int idPanel, const std::string& Text1, const std::string& Text2, int idFon,
                        int idPress, float time, int idAct) {
   _newpaper.push_back(News{idPanel, Text2, Text1, idFon, idPress, time, idAct});
-  hooks.logNews(_newpaper.back());
+  if (auto* log = MessageLog::get()) log->addNews(_newpaper.back());
   if (!isNews) {
     isNews = true;
     PushNews(idPanel);
@@ -223,9 +232,9 @@ void PushSent::PressBuy(bool value) {
   const int act = _newpaper.front().Idact;
   Save& sv = SV();
   if (value && act == 0) {
-    hooks.buyPlatform();
+    runChoice(kLicenceYes);  // the purchase closes the news itself
   } else if (value && act == 1) {
-    if (hooks.acceptStudio) hooks.acceptStudio();
+    hooks.acceptStudio();
     CloseNews();
   } else if (!value && act == 0) {
     CloseNews();
@@ -238,7 +247,7 @@ void PushSent::PressBuy(bool value) {
 
 void PushSent::PressYesNo(bool value) {
   if (_newpaper.empty() || _newpaper.front().Idact != 0) return;
-  if (value && hooks.deleteEngine) hooks.deleteEngine();
+  if (value) runChoice(kEngineYes);
   CloseNews();
 }
 
@@ -263,7 +272,7 @@ void PushSent::SetSMS(const std::string& Name, const std::string& Inf, const std
 void PushSent::PushSMS(const SMS& s, float timeDelay) {
   auto& e = Engine::instance();
   if (auto* m = MenuManager::get()) m->ChatTutorsSound();
-  hooks.logSms(s);
+  if (auto* log = MessageLog::get()) log->addSms(s);
   SmsItem item;
   item.key = nextKey_++;
   item.sms = s;

@@ -90,35 +90,21 @@ class PushSent {
   bool StageOn = false;  // a development stage's setup screen is open: closing keeps the pause
   std::vector<SmsItem> smsItems;  // the information column's SMS items, top first
 
-  // What other areas do for the choices and flows that pass through the queue.
+  // What other areas do for the choices and flows that pass through the queue. The licence and
+  // engine questions' yes run an operation (kLicenceYes, kEngineYes); the message log is
+  // told directly; the store and the platform list hear the "changed" broadcast.
+#define PF_PUSH_SENT_HOOKS(X, owner)                                      \
+  X(owner, acceptStudio, void())  /* yes to the studio offer: the move */ \
+  X(owner, startMiniGame, void()) /* kind 4 */                            \
+  X(owner, openCard, void(int))   /* kind 5 with its variant */           \
+  X(owner, prize, void())         /* the bonus pop-up pays */
   struct Hooks {
-    std::function<void()> buyPlatform;         // yes to a licence offer (closes the news itself)
-    std::function<void()> acceptStudio;        // yes to the studio offer: the move
-    std::function<void()> deleteEngine;        // yes to removing an engine licence
-    std::function<void()> startMiniGame;       // kind 4
-    std::function<void(int)> openCard;         // kind 5 with its variant
-    std::function<void()> prize;               // the bonus pop-up pays
-    std::function<void()> viewPlatforms;       // a platform opened: the concept's platform list
-    std::function<void()> viewStore;           // a good went on sale: the device store redraws
-    std::function<void(const News&)> logNews;  // every news item posted, for the message log
-    std::function<void(const SMS&)> logSms;    // every SMS posted, for the message log
-
-    static constexpr std::size_t kCount = 10;
-    template <class F>
-    void each(F&& f) {
-      f("buyPlatform", buyPlatform);
-      f("acceptStudio", acceptStudio);
-      f("deleteEngine", deleteEngine);
-      f("startMiniGame", startMiniGame);
-      f("openCard", openCard);
-      f("prize", prize);
-      f("viewPlatforms", viewPlatforms);
-      f("viewStore", viewStore);
-      f("logNews", logNews);
-      f("logSms", logSms);
-    }
+    PF_HOOKS(PushSent, PF_PUSH_SENT_HOOKS)
   } hooks;
-  static_assert(holdsHooks<Hooks>(Hooks::kCount), "PushSent::Hooks::each misses a member");
+  PF_HOOKS_SIZED(Hooks);
+  // What the yes of a question runs, by the question: an operation, as any button's.
+  static constexpr const char* kLicenceYes = "ConceptGame.BuyPlatform";  // buy set, act 0
+  static constexpr const char* kEngineYes = "StudioScript.DeletEngien";  // yes/no set, act 0
 
   // ---- screen ----
   ui::Panel Fons;                      // dimmed background

@@ -13,9 +13,7 @@ namespace pf {
 
 void addEvents(Game& g) {
   auto& push = g.make<PushSent>();
-  auto& log = g.make<MessageLog>();
-  push.hooks.logNews = [&log](const News& n) { log.addNews(n); };
-  push.hooks.logSms = [&log](const SMS& s) { log.addSms(s); };
+  g.make<MessageLog>();
   auto& s = g.steps();
   s.datedEvents = [&push] { push.ChekTimeEvent(); };
   s.postPromotion = [&push] { push.PushPromotion(); };

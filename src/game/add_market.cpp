@@ -16,9 +16,8 @@ void addMarket(Game& g) {
   auto& menu = MenuManager::instance();
   menu.hooks.onOpen[MenuManager::Creat] = [&reliz] { reliz.OpenEndCreatGame(); };
   auto& indi = MiniIndi::instance();
-  reliz.hooks.closeSharPanel = [&indi](bool state) { indi.CloseSharPanel(state); };
   // Debugging takes bugs out one by one: the end-of-development panel shows the count as it falls.
-  indi.hooks.openEndCreatGame = [&reliz] { reliz.OpenEndCreatGame(); };
+  onChange(g, Change::DevelopmentCounts, [&reliz] { reliz.OpenEndCreatGame(); });
   indi.hooks.stageFit = [&reliz](int stage, float fit) { reliz.noteStage(stage, fit); };
   menu.bindStatsPanel();
   auto& stats = PlayerStats::instance();

@@ -6,8 +6,6 @@
 #include "player/player_stats.h"
 #include "player/room_manager.h"
 #include "services/ad_manager.h"
-#include "services/social_manager.h"
-#include "state/player_saves.h"
 
 namespace pf {
 
@@ -23,7 +21,6 @@ void addPlayer(Game& g) {
   s.restDayCharge = [&stats] { stats.MinusReloadHealth(); };
   s.bankDemand = [&stats] { stats.CreditDemand(); };
   s.catPrize = [&stats] { stats.ChekPriz(); };
-  stats.hooks.debtCheck = [&stats] { stats.Credit(); };
   // the rewarded video: the cat's gift and the avatar change wait for one to be ready
   auto& ad = AdManager::instance();
   s.videoReady = [&ad] { return ad.CheckReadyVideo(); };
@@ -32,27 +29,11 @@ void addPlayer(Game& g) {
     ad.idReklama = reward;
     ad.ShowVideo();
   };
-  ad.hooks.avatarChange = [&stats] { stats.ChangeAvatarSucces(); };
-  ad.hooks.readyChanged = [&stats] {
-    if (stats.changeAvatarPanel.active) stats.ChekAvatarBttn();
-  };
-  stats.settings.hooks.signIn = [] { SocialManager::instance().Auth(); };
   stats.settings.hooks.reopenScreen = [&g] {
     g.writeBack();
     Engine::instance().loadScreen(1);
   };
   PushSent::instance().hooks.prize = [&stats] { stats.ReklamaPriz(); };
-  stats.hooks.roomForLevel = [&room] { room.ChekRoomId(); };
-  stats.hooks.startExtras = [&room, &stats] {
-    const Save& sv = SV();
-    stats.VieweSpritePalyer();
-    stats.UpdateEnergi();
-    room.UpdateKompHar();
-    if (sv.tutors[0]) {
-      room.RoomsUpdate();
-      if (sv.year > 7) room.ActiveCat();
-    }
-  };
 }
 
 }  // namespace pf

@@ -36,10 +36,9 @@ void addProduction(Game& g) {
   s.freelanceDaily = [&frilance] { frilance.UpdateFrilance(); };
   s.drawPlatformShares = [&cg] { cg.UpdateProcPlatform(); };
 
-  push.hooks.buyPlatform = [&cg] { cg.BuyPlatform(); };
   push.hooks.startMiniGame = [&mini] { mini.Start_minigame(0); };
   // A dated console release opens a platform while the concept's platform page may be showing.
-  push.hooks.viewPlatforms = [&cg] { cg.ViewPlatforms(); };
+  onChange(g, Change::PlatformOpened, [&cg] { cg.ViewPlatforms(); });
 
   menu.hooks.onOpen[MenuManager::Jobs] = [&frilance] { frilance.ViewFrilance(); };
   menu.hooks.onOpen[MenuManager::Znanie] = [&znania] { znania.OpenPanel(); };
@@ -50,8 +49,8 @@ void addProduction(Game& g) {
   menu.hooks.firstOffers = [&frilance] { frilance.UpdateFrilance(); };
   menu.hooks.platformShares = [&cg] { cg.UpdateProcPlatform(); };
 
-  stats.hooks.skillsRefresh = [&znania] { znania.ViewSkill(); };
-  stats.hooks.energyPenalty = [&znania] { znania.UpdateShtrav(); };
+  onChange(g, Change::Skills, [&znania] { znania.ViewSkill(); });
+  onChange(g, Change::EnergyPenalty, [&znania] { znania.UpdateShtrav(); });
 }
 
 }  // namespace pf

@@ -4,7 +4,6 @@
 #include "market/reliz_game_script.h"
 #include "player/clock_steps.h"
 #include "player/player_stats.h"
-#include "production/znania.h"
 #include "shop/shop_script.h"
 #include "ui/menu_manager.h"
 
@@ -15,10 +14,8 @@ void addShop(Game& g) {
   menu.bindShopBrowser();
   menu.bindCardAgency();
   auto& shop = g.make<ShopScript>();
-  auto& znania = ZnaniaScript::instance();
-  shop.hooks.sienceDisplay = [&znania] { znania.UpdateSience(); };
   // A dated release puts goods on sale while the store may be open.
-  PushSent::instance().hooks.viewStore = [&shop] { shop.ViewIvidel(); };
+  onChange(g, Change::GoodsOnSale, [&shop] { shop.ViewIvidel(); });
   // Opening the shop always starts on the home page, with the trends redrawn.
   menu.hooks.onOpen[MenuManager::Shop] = [&menu] { menu.SelectVkladka(0); };
   g.steps().trendDisplay = [&menu] { menu.UpdateTrend(); };

@@ -42,11 +42,8 @@ void addStudio(Game& g) {
 
   // A worker's card is the card view of the hiring agency, showing the place pressed.
   auto& shop = ShopScript::instance();
-  shop.hooks.studioWorkerShown = [&studio] { return studio.idWorker; };
-  shop.hooks.studioRedraw = [&studio] { studio.UpdateWorker(); };
   studio.hooks.closeWorkerCard = [&shop] { shop.OpenCardWorkerinStudio(false); };
 
-  push.hooks.deleteEngine = [&engines] { engines.DeletEngien(); };
   menu.hooks.showEngines = [&engines] { engines.ViewPanelEngien(); };
   menu.hooks.closeEngineBuilding = [&engines] { engines.ClosePanelEngien(); };
 }

@@ -46,6 +46,12 @@ Game::~Game() {
 
 ClockSteps& Game::steps() { return times_->steps; }
 
+void onChange(Game& g, Change what, std::function<void()> redraw) {
+  g.make<Broadcast<Change>::Token>(changes().listen([what, redraw = std::move(redraw)](Change c) {
+    if (c == what) redraw();
+  }));
+}
+
 void Game::start() { times_->StartRoutine(); }
 
 void Game::writeBack() {

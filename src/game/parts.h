@@ -2,6 +2,10 @@
 // clock's steps here, one function per area, each in a file of its own (game/add_*.cpp).
 #pragma once
 
+#include <functional>
+
+#include "state/changes.h"
+
 namespace pf {
 
 class Game;
@@ -14,5 +18,8 @@ void addProduction(Game& g);  // work balls, freelance, concept, stages, mini-ga
 void addMarket(Game& g);      // release, sales, history
 void addShop(Game& g);        // browser, hardware, devices, books
 void addStudio(Game& g);      // studio, staff, engines
+
+// `redraw` runs whenever `what` is told on the "changed" broadcast, while the screen lives.
+void onChange(Game& g, Change what, std::function<void()> redraw);
 
 }  // namespace pf

@@ -8,6 +8,7 @@
 #include "market/rating.h"
 #include "market/reliz_game_script.h"
 #include "player/player_stats.h"
+#include "production/mini_indi.h"
 #include "services/social_manager.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
@@ -164,7 +165,7 @@ void RelizGameScript::MarkGame() {
   sv.isGameCreate = false;
   sv.isGameRelize = true;
   CreatPanel();
-  hooks.closeSharPanel(false);
+  if (auto* indi = MiniIndi::get()) indi->CloseSharPanel(false);  // the work panel hides
 }
 
 }  // namespace pf

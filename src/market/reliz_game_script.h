@@ -79,21 +79,14 @@ class RelizGameScript {
   // ---- history (history.cpp) ----
   void SetGameHistory();  // files the oldest game on sale, then DeletGame()
 
-  // What other areas do for the release. Card packs wait in the record while no card agency is
+  // What the shop does for the release. Card packs wait in the record while no card agency is
   // connected (see release.cpp).
+#define PF_RELIZ_GAME_SCRIPT_HOOKS(X, owner) \
+  X(owner, plusCard, void(bool, int, int)) /* grant hiring-card packs (notRandom, kind, count) */
   struct Hooks {
-    std::function<void(bool, int, int)>
-        plusCard;                              // grant hiring-card packs (notRandom, kind, count)
-    std::function<void(bool)> closeSharPanel;  // hide the development's work panel
-
-    static constexpr std::size_t kCount = 2;
-    template <class F>
-    void each(F&& f) {
-      f("plusCard", plusCard);
-      f("closeSharPanel", closeSharPanel);
-    }
+    PF_HOOKS(RelizGameScript, PF_RELIZ_GAME_SCRIPT_HOOKS)
   } hooks;
-  static_assert(holdsHooks<Hooks>(Hooks::kCount), "RelizGameScript::Hooks::each misses a member");
+  PF_HOOKS_SIZED(Hooks);
 
  private:
   void endSales(std::size_t index);  // the game's twelfth week is settled

@@ -53,7 +53,7 @@ void PlayerStats::ChekAvatarBttn() {
 void PlayerStats::ReklamaChangeAvatar() {
   // The change is paid for by watching a video: without one ready nothing happens.
   if (idAvatar == SV().avatarId || !hooks.rewardedVideoReady()) return;
-  if (hooks.showRewardedVideo) hooks.showRewardedVideo(1);
+  hooks.showRewardedVideo(1);
 }
 
 void PlayerStats::ChangeAvatarSucces() {

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "events/push_sent.h"
 #include "player/player_stats.h"
+#include "state/changes.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
@@ -43,7 +44,7 @@ void PlayerStats::UpdateEnergi() {
   restButton.interactable = canRest;
   restButton.refusal = canRest ? "" : L().HelpTexts.RestLater;
   restIndicator.active = canRest;
-  hooks.energyPenalty();
+  changes().tell(Change::EnergyPenalty);
   if (sv.energi == 0.0f) {
     if (auto* p = PushSent::get())
       p->SetNews(static_cast<int>(NewsKind::Energy), "",

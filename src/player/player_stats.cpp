@@ -4,7 +4,9 @@
 
 #include "engine/engine.h"
 #include "events/push_sent.h"
+#include "player/room_manager.h"
 #include "services/social_manager.h"
+#include "state/changes.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "ui/menu_manager.h"
@@ -31,10 +33,6 @@ std::array<int, 50> makeGrants() {
     t[static_cast<std::size_t>(level - 1)] = op;
   }
   return t;
-}
-
-void run(const std::function<void()>& f) {
-  if (f) f();
 }
 }  // namespace
 
@@ -87,7 +85,7 @@ void PlayerStats::ChangeFans(bool Minus, Securelong amount) {
 void PlayerStats::UpdateStatsPlayer() {
   moneyText.text = Data.Money.text();
   fansText.text = Data.Fans.text();
-  run(hooks.debtCheck);
+  Credit();
   auto& social = SocialManager::instance();
   // One check for the whole change: each check walks every achievement.
   for (int id : {11, 12, 13, 14, 15}) social.SetAchievmentProgress(id, Data.Fans.value(), false);
@@ -103,7 +101,7 @@ void PlayerStats::copyToSave() {
 
 void PlayerStats::UpdateLVL() {
   LvlCheck();
-  run(hooks.skillsRefresh);
+  changes().tell(Change::Skills);
   const Save& sv = SV();
   lvlText.text = std::to_string(sv.LVL);
   lvlBar.fill = sv.LVL < 50 ? static_cast<float>(sv.LVLscore) /
@@ -123,7 +121,7 @@ void PlayerStats::LvlCheck() {
     if (auto* p = PushSent::get())
       p->SetSMS(L().Messages.Player.LevelUp, std::to_string(sv.LVL),
                 fillIn(L().Messages.Player.LevelUpGrant, {{"op", std::to_string(grant)}}), 2, 5.0f);
-    run(hooks.roomForLevel);
+    if (auto* room = RoomManager::get()) room->ChekRoomId();
     levelled = true;
   }
   if (levelled)
@@ -137,8 +135,17 @@ void PlayerStats::PlayerStart() {
   UpdateStatsPlayer();
   UpdateLVL();
   nameText.text = sv.namePlayer;
-  run(hooks.startExtras);
-  run(hooks.waitingCards);
+  // The avatar, energy, computer, room and cat as the record left them.
+  VieweSpritePalyer();
+  UpdateEnergi();
+  if (auto* room = RoomManager::get()) {
+    room->UpdateKompHar();
+    if (sv.tutors[0]) {
+      room->RoomsUpdate();
+      if (sv.year > 7) room->ActiveCat();
+    }
+  }
+  hooks.waitingCards();
 }
 
 }  // namespace pf

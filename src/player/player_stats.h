@@ -107,31 +107,16 @@ class PlayerStats {
   std::array<int, 3> Sizesprite{0, 1, 2};     // "size" pictures for sizes 1, 2, 3
   std::vector<CareerChartEntry> CareerChart;  // tab 3's series, history first, then games on sale
 
-  // What other areas do when the balances or the level change.
+  // What areas above the player do for it. The knowledge panel hears the "changed" broadcast;
+  // the debt check, the room and the start's extras are the player's own.
+#define PF_PLAYER_STATS_HOOKS(X, owner)                                                         \
+  X(owner, waitingCards, void())         /* player start: card packs left in the record open */ \
+  X(owner, rewardedVideoReady, bool())   /* a rewarded video can be shown now */                \
+  X(owner, showRewardedVideo, void(int)) /* show one for this reward number */
   struct Hooks {
-    std::function<void()> debtCheck;           // a negative balance starts the debt countdown
-    std::function<void()> skillsRefresh;       // the knowledge panel's skill view
-    std::function<void()> roomForLevel;        // the room follows the level
-    std::function<void()> startExtras;         // player start: avatar, energy, computer, room, cat
-    std::function<void()> waitingCards;        // player start: card packs left in the record open
-    std::function<void()> energyPenalty;       // the knowledge panel's low-energy label
-    std::function<bool()> rewardedVideoReady;  // a rewarded video can be shown now
-    std::function<void(int)> showRewardedVideo;  // show one for this reward number
-
-    static constexpr std::size_t kCount = 8;
-    template <class F>
-    void each(F&& f) {
-      f("debtCheck", debtCheck);
-      f("skillsRefresh", skillsRefresh);
-      f("roomForLevel", roomForLevel);
-      f("startExtras", startExtras);
-      f("waitingCards", waitingCards);
-      f("energyPenalty", energyPenalty);
-      f("rewardedVideoReady", rewardedVideoReady);
-      f("showRewardedVideo", showRewardedVideo);
-    }
+    PF_HOOKS(PlayerStats, PF_PLAYER_STATS_HOOKS)
   } hooks;
-  static_assert(holdsHooks<Hooks>(Hooks::kCount), "PlayerStats::Hooks::each misses a member");
+  PF_HOOKS_SIZED(Hooks);
 
   // ---- screen ----
   ui::Text moneyText, fansText, nameText, lvlText;

@@ -73,19 +73,14 @@ class MiniIndi {
   const std::vector<FuncBloc>* stageFunctions() const;  // the stage kind's list
   const Bools* engineFunctions() const;                 // the concept engine's flags of that kind
 
-  // What other areas do for the development.
+  // What the market does for the development; the finished-game panel hears the "changed"
+  // broadcast instead.
+#define PF_MINI_INDI_HOOKS(X, owner) \
+  X(owner, stageFit, void(int, float)) /* stage 0..2 closed: the slider fit it added */
   struct Hooks {
-    std::function<void()> openEndCreatGame;    // the finished-game panel shows the current counts
-    std::function<void(int, float)> stageFit;  // stage 0..2 closed: the slider fit it added
-
-    static constexpr std::size_t kCount = 2;
-    template <class F>
-    void each(F&& f) {
-      f("openEndCreatGame", openEndCreatGame);
-      f("stageFit", stageFit);
-    }
+    PF_HOOKS(MiniIndi, PF_MINI_INDI_HOOKS)
   } hooks;
-  static_assert(holdsHooks<Hooks>(Hooks::kCount), "MiniIndi::Hooks::each misses a member");
+  PF_HOOKS_SIZED(Hooks);
 
   // ---- screen ----
   ui::Panel StageParent;

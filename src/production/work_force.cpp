@@ -5,7 +5,7 @@
 #include "player/player_stats.h"
 #include "player/room_manager.h"
 #include "production/frilance.h"
-#include "production/mini_indi.h"
+#include "state/changes.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
 #include "ui/menu_manager.h"
@@ -98,7 +98,7 @@ void PlayerStats::UpdateBalls() {
   }
   if (cg.Stage == 4 && cg.BagBall > 0) {
     MinusBag();
-    MiniIndi::instance().hooks.openEndCreatGame();
+    changes().tell(Change::DevelopmentCounts);
   }
 }
 

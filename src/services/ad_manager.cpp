@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "player/player_stats.h"
 #include "services/local_video.h"
 #include "state/lang_manager.h"
 #include "state/toolbox.h"
@@ -88,7 +89,8 @@ void AdManager::frame(float dt) {
   const bool ready = CheckReadyVideo();
   if (ready != lastReady_) {
     lastReady_ = ready;
-    if (hooks.readyChanged) hooks.readyChanged();
+    // The avatar change waits on a video: its confirm button follows readiness.
+    if (auto* ps = PlayerStats::get(); ps && ps->changeAvatarPanel.active) ps->ChekAvatarBttn();
   }
 }
 
@@ -119,7 +121,8 @@ void AdManager::HandleAdResult(ShowResult result) {
   e.log.line(std::string("AdManager: video ") + names[static_cast<int>(result)]);
   if (result == ShowResult::Failed) return;  // nothing was watched: nothing is granted
   LocalVideo::instance().ended(e.loop.now());
-  if (idReklama == 1 && hooks.avatarChange) hooks.avatarChange();
+  if (idReklama == 1)
+    if (auto* ps = PlayerStats::get()) ps->ChangeAvatarSucces();  // reward 1: the new avatar
 }
 
 }  // namespace pf

@@ -7,7 +7,6 @@
 #include <functional>
 
 #include "engine/frame_loop.h"
-#include "engine/hook_list.h"
 #include "engine/inspect.h"
 #include "engine/operations.h"
 #include "engine/ui.h"
@@ -40,20 +39,6 @@ class AdManager {
   ui::Button skipButton;
   int sponsor = 0;    // which of the language file's sponsors shows
   float elapsed = 0;  // seconds the card has shown
-
-  // Rewards and what waits on readiness, set by the areas that own them.
-  struct Hooks {
-    std::function<void()> avatarChange;  // reward 1
-    std::function<void()> readyChanged;  // a video became ready or stopped being ready
-
-    static constexpr std::size_t kCount = 2;
-    template <class F>
-    void each(F&& f) {
-      f("avatarChange", avatarChange);
-      f("readyChanged", readyChanged);
-    }
-  } hooks;
-  static_assert(holdsHooks<Hooks>(Hooks::kCount), "AdManager::Hooks::each misses a member");
 
  private:
   void frame(float dt);

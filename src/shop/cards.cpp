@@ -11,6 +11,7 @@
 #include "state/player_saves.h"
 #include "state/toolbox.h"
 #include "studio/places.h"
+#include "studio/studio_script.h"
 #include "studio/worker_faces.h"
 #include "ui/menu_manager.h"
 #include "ui/sounds.h"
@@ -262,7 +263,7 @@ void ShopScript::ClosePachka() {
     if (r) loop.cancel(r), r = 0;
   openedPack_ = -1;
   sv.CardList.erase(sv.CardList.begin());
-  if (hooks.studioRedraw) hooks.studioRedraw();
+  if (auto* studio = StudioScript::get()) studio->UpdateWorker();
   ChekPachka();
 }
 

@@ -11,6 +11,7 @@
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
+#include "studio/studio_script.h"
 #include "ui/menu_manager.h"
 
 namespace pf {
@@ -229,14 +230,15 @@ void ShopScript::OpenCardWorkerinStudio(bool value) {
     CardParent.active = false;
     for (const char* k : kStates) CardAnim.bools[k] = false;
     closeCardNews(false);
-    if (hooks.studioRedraw) hooks.studioRedraw();
+    if (auto* studio = StudioScript::get()) studio->UpdateWorker();
     return;
   }
   if (openedPack_ >= 0 || studioCard_) {
     refuse("ShopScript.OpenCardWorkerinStudio: the card view is in use");
     return;
   }
-  const int id = hooks.studioWorkerShown ? hooks.studioWorkerShown() : -1;
+  const auto* studio = StudioScript::get();
+  const int id = studio ? studio->idWorker : -1;  // the studio's place whose card is asked for
   if (!validPlace(id, "OpenCardWorkerinStudio")) {
     // The news that asked for the card must not stall the queue.
     auto& q = PushSent::instance()._newpaper;

@@ -3,6 +3,7 @@
 // through GetSkill and GetValueSkill.
 #include <string>
 
+#include "production/znania.h"
 #include "shop/shop_script.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
@@ -51,7 +52,7 @@ void ShopScript::ViewLitra() {
     b.progress.fill = static_cast<float>(pointsIn(sv, id)) / static_cast<float>(SkillScore[i]);
   }
   SienceLitra.text = std::to_string(sv.sience);
-  if (hooks.sienceDisplay) hooks.sienceDisplay();
+  if (auto* znania = ZnaniaScript::get()) znania->UpdateSience();  // the research points
 }
 
 void ShopScript::ExploreLitra(int id) {

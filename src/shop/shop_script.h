@@ -15,7 +15,6 @@
 #include <functional>
 #include <string>
 
-#include "engine/hook_list.h"
 #include "engine/inspect.h"
 #include "engine/operations.h"
 #include "engine/ui.h"
@@ -217,22 +216,6 @@ class ShopScript {
   ui::Button SkipButton;                       // ClosePachka
   ui::Button RemoveWorkerButton;               // StudioScript.RemoveWorkerInStudio
   ui::Button CloseCardButton;                  // OpenCardWorkerinStudio(false)
-
-  // What other areas do when the shop changes something they show.
-  struct Hooks {
-    std::function<void()> sienceDisplay;     // the research-points texts (knowledge panel)
-    std::function<int()> studioWorkerShown;  // the studio's place whose card is asked for
-    std::function<void()> studioRedraw;      // the studio redraws its workers
-
-    static constexpr std::size_t kCount = 3;
-    template <class F>
-    void each(F&& f) {
-      f("sienceDisplay", sienceDisplay);
-      f("studioWorkerShown", studioWorkerShown);
-      f("studioRedraw", studioRedraw);
-    }
-  } hooks;
-  static_assert(holdsHooks<Hooks>(Hooks::kCount), "ShopScript::Hooks::each misses a member");
 
  private:
   void buildPools();

@@ -128,7 +128,7 @@ void StudioScript::SelectWorkerInStudio(int id) {
 void StudioScript::RemoveWorkerInStudio() {
   if (!studioOpen("RemoveWorkerInStudio") || !placeOk(idWorker, "RemoveWorkerInStudio")) return;
   SV().Studio.ListWorker[static_cast<std::size_t>(idWorker)] = WorkerParametr{};
-  if (hooks.closeWorkerCard) hooks.closeWorkerCard();
+  hooks.closeWorkerCard();
   UpdateWorker();
 }
 

@@ -5,7 +5,7 @@
 
 #include "engine/engine.h"
 #include "player/player_stats.h"
-#include "production/mini_indi.h"
+#include "state/changes.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
 #include "studio/studio_script.h"
@@ -96,8 +96,7 @@ void StudioScript::productionStep() {
     MinusBag(k);
     debugged = true;
   }
-  if (debugged)
-    if (auto* mi = MiniIndi::get(); mi && mi->hooks.openEndCreatGame) mi->hooks.openEndCreatGame();
+  if (debugged) changes().tell(Change::DevelopmentCounts);
 }
 
 void StudioScript::MinusBag(int i) {

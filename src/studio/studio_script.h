@@ -116,16 +116,13 @@ class StudioScript {
   void RemoveWorkerInStudio();        // the card's dismiss button: place idWorker empties
   int idWorker = 0;                   // the place whose card is open
   static int dailyLoad();             // energy the player's work takes from each worker a day
+  // The worker's card is the hiring agency's card view (the shop's): it closes and the figures
+  // redraw.
+#define PF_STUDIO_SCRIPT_HOOKS(X, owner) X(owner, closeWorkerCard, void())
   struct Hooks {
-    std::function<void()> closeWorkerCard;  // the worker's card closes and the figures redraw
-
-    static constexpr std::size_t kCount = 1;
-    template <class F>
-    void each(F&& f) {
-      f("closeWorkerCard", closeWorkerCard);
-    }
+    PF_HOOKS(StudioScript, PF_STUDIO_SCRIPT_HOOKS)
   } hooks;
-  static_assert(holdsHooks<Hooks>(Hooks::kCount), "StudioScript::Hooks::each misses a member");
+  PF_HOOKS_SIZED(Hooks);
 
   // ---- staff production (studio/staff_production.cpp) ----
   void productionStep();                         // every frame

@@ -167,7 +167,7 @@ void PlayerStats::SwitchLanguage() {
   const bool stored = lm.choose(next);
   const std::string why = Engine::instance().store.writeStatus().detail;
   lm.LangLoad();
-  if (settings.hooks.reopenScreen) settings.hooks.reopenScreen();
+  settings.hooks.reopenScreen();
   if (!stored) explainRefusal(fillIn(L().OptionsTexts.NotStored, {{"why", why}}));
 }
 
@@ -184,7 +184,7 @@ void PlayerStats::SwitchMusic(int id) {
 }
 
 void PlayerStats::ReplaceGoolge() {
-  if (settings.hooks.signIn) settings.hooks.signIn();
+  SocialManager::instance().Auth();  // the game services' sign-in, again
   UpdateSettingPanel();
 }
 

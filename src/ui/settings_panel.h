@@ -37,20 +37,13 @@ struct SettingsPanel {
   ui::Text keysText;                                 // how to play with the keyboard
   static constexpr float kVolumeStep = 0.1f;
   static constexpr float kScaleStepButton = 0.25f;
+  // The language changed: the career is written back and the game screen opens again, so
+  // that every text on it is in the new language.
+#define PF_SETTINGS_PANEL_HOOKS(X, owner) X(owner, reopenScreen, void())
   struct Hooks {
-    std::function<void()> signIn;  // the game services' sign-in, again
-    // The language changed: the career is written back and the game screen opens again, so
-    // that every text on it is in the new language.
-    std::function<void()> reopenScreen;
-
-    static constexpr std::size_t kCount = 2;
-    template <class F>
-    void each(F&& f) {
-      f("signIn", signIn);
-      f("reopenScreen", reopenScreen);
-    }
+    PF_HOOKS(SettingsPanel, PF_SETTINGS_PANEL_HOOKS)
   } hooks;
-  static_assert(holdsHooks<Hooks>(Hooks::kCount), "SettingsPanel::Hooks::each misses a member");
+  PF_HOOKS_SIZED(Hooks);
 
  private:
   OpsToken ops_;

@@ -8,6 +8,7 @@
 #include "player/room_manager.h"
 #include "player/times.h"
 #include "production/concept_game.h"
+#include "state/changes.h"
 #include "state/lang_manager.h"
 #include "state/toolbox.h"
 #include "test_game.h"
@@ -77,8 +78,10 @@ TEST(DatedEvents, ConsoleReleasePutsItOnSaleOpensThePlatformAndTellsTheStore) {
   loadOn(g, 19, 4, 7);
   auto& push = PushSent::instance();
   int platformViews = 0, storeViews = 0;
-  push.hooks.viewPlatforms = [&] { ++platformViews; };
-  push.hooks.viewStore = [&] { ++storeViews; };
+  const auto listening = changes().listen([&](Change c) {
+    platformViews += c == Change::PlatformOpened;
+    storeViews += c == Change::GoodsOnSale;
+  });
   g.sv().delayProcPlatform = 30;
   g.days(1);
   EXPECT_TRUE(g.sv().unlockConsoleTime[2]);

@@ -4,6 +4,7 @@
 #include "player/player_stats.h"
 #include "player/room_manager.h"
 #include "production/mini_indi.h"
+#include "state/changes.h"
 #include "state/lang_manager.h"
 #include "state/toolbox.h"
 #include "test_game.h"
@@ -206,7 +207,8 @@ TEST(BallScheduler, DebuggingRemovesBugsOnlyWhileThereAreSome) {
   g.newCareer();
   auto& sv = g.sv();
   int refreshes = 0;
-  MiniIndi::instance().hooks.openEndCreatGame = [&] { ++refreshes; };
+  const auto listening =
+      changes().listen([&](Change c) { refreshes += c == Change::DevelopmentCounts; });
   sv.isGameCreate = true;
   sv.CreatGame.Stage = 4;
   sv.CreatGame.BagBall = 0;

@@ -10,6 +10,7 @@
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
+#include "studio/studio_script.h"
 
 namespace pf {
 namespace {
@@ -259,8 +260,9 @@ TEST(Cards, SeatingReplacesTheWorkerAndClosesThePack) {
   WorkerParametr old;
   old.inPlace = true, old.Money = 1, old.Disain = 7;
   s.sv().Studio.ListWorker[3] = old;
-  int redraws = 0;
-  s.shop().hooks.studioRedraw = [&redraws] { ++redraws; };
+  // The studio redraws its figures when a worker is seated: place 3 shows again.
+  auto& figure = StudioScript::instance().Workerobj[3].obj;
+  figure.active = false;
   s.shop().PlusCard(true, 0, 1);
   EXPECT_TRUE(ToolBox::pauseBool);
   EXPECT_EQ(s.state(), "Wait");
@@ -299,7 +301,8 @@ TEST(Cards, SeatingReplacesTheWorkerAndClosesThePack) {
   EXPECT_FALSE(shop.CardParent.visible());
   EXPECT_TRUE(s.push()._newpaper.empty());
   EXPECT_FALSE(ToolBox::pauseBool);
-  EXPECT_EQ(redraws, 1);
+  EXPECT_TRUE(figure.active);
+  figure.active = false;
 
   // With no pack on view, neither seating nor skipping acts again on the last front card.
   s.sv().Studio.ListWorker[3] = old;
@@ -308,7 +311,7 @@ TEST(Cards, SeatingReplacesTheWorkerAndClosesThePack) {
   EXPECT_EQ(json(s.seated(3)), json(old));
   EXPECT_TRUE(s.logged("ShopScript.SureWorker: no cards on view"));
   EXPECT_TRUE(s.logged("ShopScript.ClosePachka: no pack on view"));
-  EXPECT_EQ(redraws, 1);
+  EXPECT_FALSE(figure.active);  // nothing redrew
 }
 
 TEST(Cards, SkippingDiscardsWithoutHireAndOpensTheNext) {
@@ -377,9 +380,10 @@ TEST(Cards, StudioWorkersCard) {
   w.inPlace = true, w.isMan = true, w.FirstName = 2, w.LastName = 3, w.Class = 2, w.Money = 15000;
   w.Disain = 700, w.AvatarID = 4;
   s.sv().Studio.ListWorker[1] = w;
-  int shown = 1, redraws = 0;
-  s.shop().hooks.studioWorkerShown = [&shown] { return shown; };
-  s.shop().hooks.studioRedraw = [&redraws] { ++redraws; };
+  auto& studio = StudioScript::instance();
+  studio.idWorker = 1;  // the place pressed
+  auto& figure = studio.Workerobj[1].obj;
+  figure.active = false;
   auto& shop = s.shop();
 
   // Through the news, as the studio asks for it.
@@ -405,7 +409,7 @@ TEST(Cards, StudioWorkersCard) {
   EXPECT_FALSE(shop.CardParent.visible());
   EXPECT_TRUE(s.push()._newpaper.empty());
   EXPECT_FALSE(ToolBox::pauseBool);
-  EXPECT_EQ(redraws, 1);
+  EXPECT_TRUE(figure.active);  // the studio redrew its figures
 
   // Opened directly while a message is on screen: closing it leaves the message alone.
   s.push().SetNews(2, "", "message", 0, 1, 0, 0);
@@ -417,7 +421,7 @@ TEST(Cards, StudioWorkersCard) {
   s.push().CloseNews();
 
   // A place outside the building: refused, and the news that asked moves on.
-  shown = 6;
+  studio.idWorker = 6;
   s.push().SetNews(5, "", "", 0, 0, 0, 0);
   EXPECT_FALSE(shop.CardParent.visible());
   EXPECT_TRUE(s.push()._newpaper.empty());

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "production/znania.h"
 #include "shop/shop_fixture.h"
+#include "state/fill_in.h"
+#include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "ui/sounds.h"
 
@@ -29,8 +32,7 @@ TEST(Literature, LastPointFinishesTheBookAndFurtherPressesDoNothing) {
   ShopGame s;
   Save& sv = s.g.sv();
   sv.LVL = 15, sv.sience = 5, sv.unlockSkillLitra[3] = 119;
-  int sienceShown = 0;
-  s.shop().hooks.sienceDisplay = [&sienceShown] { ++sienceShown; };
+  auto& knowledge = ZnaniaScript::instance().Sience[0];
   s.call("MenuManager.SelectVkladka", 3);
   auto& book = s.shop().PoolBlockLitra[3];
   EXPECT_EQ(book.BuyLitraTE.text, "119/120");
@@ -45,7 +47,8 @@ TEST(Literature, LastPointFinishesTheBookAndFurtherPressesDoNothing) {
   EXPECT_EQ(ShopScript::GetValueSkill(3), 120);
   EXPECT_EQ(sv.sience, 4);
   EXPECT_EQ(s.lastSound(), sound::kParameterUp);
-  EXPECT_EQ(sienceShown, 2);
+  // the knowledge panel's research points follow
+  EXPECT_EQ(knowledge.text, fillIn(L().Messages.Work.Research, {{"sience", "4"}}));
   EXPECT_FALSE(book.progress.visible());  // "Studied" says it all
   EXPECT_EQ(s.shop().SienceLitra.text, "4");
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/fields.h"
 #include "events/push_sent.h"
 #include "player/player_stats.h"
@@ -286,10 +288,17 @@ TEST(ShellSettings, PanelShowsRadioServicesAndMusicSet) {
   EXPECT_TRUE(set.signInButtons[0].interactable);
   EXPECT_EQ(set.radioStatus.sprite, 0);
   EXPECT_FALSE(set.musicSetPanel.active);
-  int signIns = 0;
-  set.hooks.signIn = [&] { ++signIns; };
+  // Signing in again asks the game services, which answer on the next frame.
+  const auto& lines = s.g.engine.log.lines();
+  const auto answers = [&] {
+    return std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+      return l.rfind("SocialManager: sign", 0) == 0;
+    });
+  };
+  const auto before = answers();
   s.call("PlayerStats.ReplaceGoolge");
-  EXPECT_EQ(signIns, 1);
+  s.g.frames(0.1f);
+  EXPECT_EQ(answers(), before + 1);
 
   s.g.sv().songDT = true;
   s.call("PlayerStats.SwitchMusic", {"1"});
