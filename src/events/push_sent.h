@@ -102,8 +102,9 @@ class PushSent {
     std::function<void()> viewStore;           // a good went on sale: the device store redraws
     std::function<void(const News&)> logNews;  // every news item posted, for the message log
     std::function<void(const SMS&)> logSms;    // every SMS posted, for the message log
+    std::function<void()> showCat;             // the cat's dated event: the cat is in the room
 
-    static constexpr std::size_t kCount = 10;
+    static constexpr std::size_t kCount = 11;
     template <class F>
     void each(F&& f) {
       f("buyPlatform", buyPlatform);
@@ -116,6 +117,7 @@ class PushSent {
       f("viewStore", viewStore);
       f("logNews", logNews);
       f("logSms", logSms);
+      f("showCat", showCat);
     }
   } hooks;
   static_assert(holdsHooks<Hooks>(Hooks::kCount), "PushSent::Hooks::each misses a member");
@@ -138,6 +140,9 @@ class PushSent {
   ui::Animator PanelInfAnim;             // bool "Studio": the column follows the studio view
   std::array<const char*, 3> NameSmsChild{"Sms", "Bonus", "Level"};
   ui::Text PikabuTE;  // the joke line
+
+  // What set 0's paid treatment costs: its caption says it, PlayerStats.ReklamaDie charges it.
+  static constexpr int kTreatmentCost = 2750;
 
   static constexpr float kCloseClip = 0.35f;  // "AttMoneyClose"
   static constexpr float kOpenClip = 0.35f;   // "AttMoneyOpen"

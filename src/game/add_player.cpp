@@ -36,12 +36,20 @@ void addPlayer(Game& g) {
   ad.hooks.readyChanged = [&stats] {
     if (stats.changeAvatarPanel.active) stats.ChekAvatarBttn();
   };
+  stats.hooks.achievementProgress = [](int id, std::int64_t value) {
+    SocialManager::instance().SetAchievmentProgress(id, value, false);
+  };
+  stats.hooks.achievementsCheck = [] { SocialManager::instance().CheckAchievement(); };
+  stats.hooks.incomeScore = [](std::int64_t income) {
+    SocialManager::instance().ReportLeaderboardScore(income, LeaderBoardType::Money);
+  };
   stats.settings.hooks.signIn = [] { SocialManager::instance().Auth(); };
   stats.settings.hooks.reopenScreen = [&g] {
     g.writeBack();
     Engine::instance().loadScreen(1);
   };
   PushSent::instance().hooks.prize = [&stats] { stats.ReklamaPriz(); };
+  PushSent::instance().hooks.showCat = [&room] { room.ActiveCat(); };
   stats.hooks.roomForLevel = [&room] { room.ChekRoomId(); };
   stats.hooks.startExtras = [&room, &stats] {
     const Save& sv = SV();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 
 #include "engine/frame_loop.h"
@@ -9,9 +10,9 @@
 #include "engine/inspect.h"
 #include "engine/operations.h"
 #include "engine/ui.h"
-#include "market/stats_views.h"
 #include "player/securelong.h"
-#include "ui/settings_panel.h"
+#include "player/settings_panel.h"
+#include "player/stats_views.h"
 
 namespace pf {
 
@@ -70,7 +71,6 @@ class PlayerStats {
   void WaitTimeEnergi();     // zero-energy panel: a rest week
   void Rewiev();             // full recovery, the panel closes
   void MinusReloadHealth();  // one day of rest-week expenses
-  static constexpr int kTreatmentCost = 2750;  // the zero-energy panel's paid treatment
 
   // ---- debt (debt.cpp) ----
   void Credit();         // the debt check after every balance change
@@ -117,8 +117,12 @@ class PlayerStats {
     std::function<void()> energyPenalty;       // the knowledge panel's low-energy label
     std::function<bool()> rewardedVideoReady;  // a rewarded video can be shown now
     std::function<void(int)> showRewardedVideo;  // show one for this reward number
+    // The game services count what the balances reach (achievements, the money leaderboard).
+    std::function<void(int, std::int64_t)> achievementProgress;  // achievement id, its progress
+    std::function<void()> achievementsCheck;        // completes what reached its target
+    std::function<void(std::int64_t)> incomeScore;  // the career's income, for the leaderboard
 
-    static constexpr std::size_t kCount = 8;
+    static constexpr std::size_t kCount = 11;
     template <class F>
     void each(F&& f) {
       f("debtCheck", debtCheck);
@@ -129,6 +133,9 @@ class PlayerStats {
       f("energyPenalty", energyPenalty);
       f("rewardedVideoReady", rewardedVideoReady);
       f("showRewardedVideo", showRewardedVideo);
+      f("achievementProgress", achievementProgress);
+      f("achievementsCheck", achievementsCheck);
+      f("incomeScore", incomeScore);
     }
   } hooks;
   static_assert(holdsHooks<Hooks>(Hooks::kCount), "PlayerStats::Hooks::each misses a member");
