@@ -29,14 +29,14 @@
 #include "figures.h"
 #include "game/game.h"
 #include "game/session.h"
+#include "game/session_record.h"
 #include "render/font_finder.h"
 #include "render/icons.h"
 #include "services/services_setup.h"
-#include "session_record.h"
+#include "services/start_menu.h"
 #include "sound/audio.h"
 #include "state/player_saves.h"
 #include "state/player_settings.h"
-#include "state/start_menu.h"
 #include "ui/keyboard_play.h"
 #include "views/views.h"
 #include "window.h"
@@ -462,7 +462,8 @@ class App {
   App(const Args& args, pfapp::Figures& figures)
       : args_(args),
         figures_(figures),
-        engine_(pf::Engine::Options{args.seed, args.store, args.dataDir, kStoreFileLater}) {
+        engine_(pf::Engine::Options{args.seed, args.store, args.dataDir, kStoreFileLater,
+                                    pf::PlayerSaves::storeSalvage()}) {
 #ifdef __EMSCRIPTEN__
     // Another tab plays this career: this one shows it and keeps nothing, as a second window
     // does on the desktop.

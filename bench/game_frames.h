@@ -13,6 +13,7 @@
 #include "events/push_sent.h"
 #include "game/session.h"
 #include "player/times.h"
+#include "state/calendar.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
 
@@ -30,7 +31,9 @@ constexpr int kYear = 365 * kFramesPerDay;
 struct NewCareer {
   explicit NewCareer(std::string store = ":memory:",
                      const std::function<void(Save&)>& setup = nullptr)
-      : engine(Engine::Options{1, std::move(store), PF_SOURCE_DATA_DIR}), session(engine) {
+      : engine(Engine::Options{1, std::move(store), PF_SOURCE_DATA_DIR, false,
+                               PlayerSaves::storeSalvage()}),
+        session(engine) {
     Save& s = sv();
     s = Save();
     s.Default();
@@ -44,7 +47,7 @@ struct NewCareer {
     const Save& s = sv();
     long days = s.year * 365L + s.day;
     for (int m = 1; m < s.mouth && m <= 12; ++m)
-      days += Times::Calendar[static_cast<std::size_t>(m - 1)];
+      days += kMonthDays[static_cast<std::size_t>(m - 1)];
     return days;
   }
   Engine engine;

@@ -110,7 +110,7 @@ function(pf_web_game)
   target_include_directories(pixelforge PRIVATE app "${PF_WEB_PREFIX}/include/imgui"
     "${PF_WEB_PREFIX}/include/SDL2" "${PF_WEB_PREFIX}/include/freetype2")
   target_compile_definitions(pixelforge PRIVATE PF_NO_THREADS)
-  target_link_libraries(pixelforge PRIVATE pixelforge_sim_lib pixelforge_core pf_web_imgui
+  target_link_libraries(pixelforge PRIVATE pixelforge_core pf_web_imgui
     pf_web_sdl2 pf_web_freetype pf_web_png pf_web_z)
   target_compile_options(pixelforge PRIVATE ${PF_WARNINGS})
   pf_precompile(pixelforge)

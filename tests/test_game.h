@@ -15,7 +15,9 @@ namespace pf::test {
 struct TestGame {
   explicit TestGame(std::uint64_t seed = 1, std::string dataDir = PF_SOURCE_DATA_DIR,
                     std::string store = ":memory:")
-      : engine(Engine::Options{seed, std::move(store), std::move(dataDir)}), session(engine) {
+      : engine(Engine::Options{seed, std::move(store), std::move(dataDir), false,
+                               PlayerSaves::storeSalvage()}),
+        session(engine) {
     engine.browser.recordOnly(true);
     // A Russian device, whatever the machine running the tests says: with no stored choice the
     // game's texts are the Russian ones the tests spell out.

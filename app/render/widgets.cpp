@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "recorder.h"
+#include "game/recorder.h"
 #include "render/contrast.h"
 #include "render/icons.h"
 #include "render/pointer.h"

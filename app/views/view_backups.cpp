@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "render/theme.h"
-#include "state/start_menu.h"
+#include "services/start_menu.h"
 #include "views/views.h"
 
 namespace pfapp {

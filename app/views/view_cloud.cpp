@@ -5,7 +5,7 @@
 #ifdef __EMSCRIPTEN__
 #include "web/web_page.h"
 #endif
-#include "state/start_menu.h"
+#include "services/start_menu.h"
 #include "views/view_shell.h"
 
 namespace pfapp {

@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "services/start_menu.h"
 #include "state/lang_manager.h"
-#include "state/start_menu.h"
 #include "views/views.h"
 
 namespace pfapp {

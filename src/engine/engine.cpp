@@ -15,7 +15,7 @@ Engine::Engine(const Options& opt)
     : rng(opt.seed),
       data(opt.dataDir),
       store(opt.storePath, system.now().stamp(),
-            opt.storeFileLater ? KvStore::Create::WhenAsked : KvStore::Create::Now) {
+            opt.storeFileLater ? KvStore::Create::WhenAsked : KvStore::Create::Now, opt.salvage) {
   if (g_engine) {  // every singleton hangs off the one engine: two at once would share them
     std::fputs("pixelforge: a second Engine was created while one exists\n", stderr);
     std::abort();

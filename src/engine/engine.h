@@ -29,6 +29,9 @@ class Engine {
     // A first start's store file waits to be made until store.makeFileLater() (the window's
     // first frame does not wait for its syncs).
     bool storeFileLater = false;
+    // What the store searches a damaged file for besides its rows: the game passes its career
+    // (PlayerSaves::storeSalvage()); without it, nothing is.
+    StoreSalvage salvage = {};
   };
 
   explicit Engine(const Options& opt);

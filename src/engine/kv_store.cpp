@@ -112,8 +112,9 @@ std::optional<StoreStatus> sideFilesCause(const std::string& path) {
 
 }  // namespace
 
-KvStore::KvStore(const std::string& path, const std::string& stamp, Create create)
-    : path_(path == ":memory:" ? path : realPath(path)) {
+KvStore::KvStore(const std::string& path, const std::string& stamp, Create create,
+                 StoreSalvage salvage)
+    : path_(path == ":memory:" ? path : realPath(path)), salvage_(std::move(salvage)) {
   sqlite3* db = nullptr;
   bool damaged = false;
   if (path == ":memory:") {
@@ -321,13 +322,13 @@ void KvStore::moveAside(const std::string& why, const std::string& stamp, const 
     }
   }
   for (const auto& r : rows) aside.restored.push_back(r.first);
-  // The career that cannot be restored whole: one whole in the bytes (an older copy in one
-  // page, say), else what the record's own pages still hold, kept as text.
-  if (!have.count("SavesGame")) {
-    aside.salvage = salvageCareer(all);
+  // The owner's value (the career) that cannot be restored whole: one whole in the bytes (an
+  // older copy in one page, say), else what its own pages still hold, kept as text.
+  if (!salvage_.key.empty() && !have.count(salvage_.key)) {
+    aside.salvage = salvageObject(all, salvage_.head);
     if (aside.salvage.empty())
       for (const auto& r : aside.partial)
-        if (r.key == "SavesGame") aside.salvage = r.value;
+        if (r.key == salvage_.key) aside.salvage = r.value;
   }
   std::string target = path_ + ".damaged-" + stamp;
   for (int n = 2; fs::exists(target); ++n)
@@ -343,9 +344,9 @@ void KvStore::moveAside(const std::string& why, const std::string& stamp, const 
   setAside_ = std::move(aside);
 }
 
-std::string salvageCareer(const std::string& bytes) {
-  static const std::string head = "{\"versionSave\":";
+std::string salvageObject(const std::string& bytes, std::string_view head) {
   std::string best;
+  if (head.empty()) return best;
   for (auto at = bytes.find(head); at != std::string::npos; at = bytes.find(head, at + 1)) {
     int depth = 0;
     bool inString = false, escaped = false;

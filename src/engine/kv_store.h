@@ -28,6 +28,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -58,13 +59,22 @@ struct PagedRow {
   bool whole = false;  // every byte of the value was found
 };
 
+// The one value a store's owner cannot do without, and how to find it in a damaged file when
+// its row does not read whole: by the row's key on the file's pages, or as text in the file's
+// bytes that begins with `head` (a JSON object's first key). The store itself knows no key of
+// the game's; whoever opens it says which (nothing is searched for without a key).
+struct StoreSalvage {
+  std::string key;
+  std::string head;  // how the value's text begins: "{\"first\":"
+};
+
 // A damaged or foreign store file that was moved aside when the store opened. Every row that
 // still reads (through the database first, by its pages second) is copied into the fresh
 // store as it was; what was found only in part stays out of it.
 struct SetAsideFile {
   std::string path;                   // where the old file is now
   std::string reason;                 // why it could not be used
-  std::string salvage;                // the career's text found in its bytes, when not restored
+  std::string salvage;                // the owner's value (StoreSalvage), when not restored
   std::vector<std::string> restored;  // the keys copied whole into the fresh store
   std::vector<PagedRow> partial;      // rows found only in part (not in the fresh store)
 };
@@ -83,9 +93,10 @@ class KvStore {
   // `path` is a file (created with its folder's permissions) or ":memory:". `stamp` names a
   // set-aside file (a local date and time, "20261225-130500"); empty: the current UTC time.
   // `create`: how a file that does not exist yet is made (see the top of this file).
+  // `salvage`: what a damaged file is searched for besides its rows (setAside()->salvage).
   enum class Create { Now, WhenAsked };
   explicit KvStore(const std::string& path, const std::string& stamp = {},
-                   Create create = Create::Now);
+                   Create create = Create::Now, StoreSalvage salvage = {});
   ~KvStore();
   KvStore(const KvStore&) = delete;
   KvStore& operator=(const KvStore&) = delete;
@@ -193,6 +204,7 @@ class KvStore {
 
   std::atomic<sqlite3*> db_ = nullptr;  // swapped once, from memory to the made file
   std::string path_;
+  StoreSalvage salvage_;
   std::string error_;
   int lockFd_ = -1;
   int fileFd_ = -1;                                       // the store file, held open for its lock
@@ -232,13 +244,13 @@ class KvStore {
 // ~/.local/share/pixelforge. The folder is created when missing.
 std::string defaultStorePath();
 
-// The career's text in the bytes of a damaged store: the longest balanced JSON object that
-// starts with the record's first key. Empty when there is none.
-std::string salvageCareer(const std::string& bytes);
-// The same, following the store's pages: the "SavesGame" row found on the table's leaf pages
-// and its overflow chain as far as the file still has it (store_salvage.cpp). The text may be
-// cut short where the pages end; empty when no such row is found.
-std::string salvageCareerPages(const std::string& bytes);
+// A value's text in the bytes of a damaged store: the longest balanced JSON object that
+// starts with `head` (its first key). Empty when there is none.
+std::string salvageObject(const std::string& bytes, std::string_view head);
+// A value found by following the store's pages: the row under `key` found on the table's leaf
+// pages and its overflow chain as far as the file still has it (store_salvage.cpp). The text
+// may be cut short where the pages end; empty when no such row is found.
+std::string salvageValuePages(const std::string& bytes, std::string_view key);
 // Every row of a kv table found on the leaf pages of a store's bytes, whole or in part, in the
 // order of the file (an old value freed by a later write may be found beside the new one).
 std::vector<PagedRow> salvageRowsPages(const std::string& bytes);

@@ -1,8 +1,9 @@
-// Finding the career in the bytes of a store file that no longer opens as a database.
+// Finding a row (the career, for the game) in the bytes of a store file that no longer opens
+// as a database.
 //
 // A late career is far larger than a page, so its text lies in a table leaf cell that holds
 // the first part and a chain of overflow pages that hold the rest. We read the file's page
-// size, look at every table leaf page for the cell whose key is "SavesGame", and follow its
+// size, look at every table leaf page for the cell under the key asked for, and follow its
 // chain for as long as the file still has the pages. Nothing here trusts a number it reads:
 // every offset is checked against the page and the file, and a chain that loops is cut.
 #include <cstdint>
@@ -18,7 +19,6 @@ namespace pf {
 namespace {
 
 constexpr std::string_view kMagic{"SQLite format 3\0", 16};
-constexpr std::string_view kKey = "SavesGame";
 constexpr unsigned char kTableLeaf = 0x0D;
 
 struct Bytes {
@@ -146,11 +146,11 @@ std::vector<PagedRow> salvageRowsPages(const std::string& bytes) {
   return found;
 }
 
-std::string salvageCareerPages(const std::string& bytes) {
+std::string salvageValuePages(const std::string& bytes, std::string_view key) {
   std::vector<PagedRow> found;
   for (auto& row : salvageRowsPages(bytes))
-    if (row.key == kKey && !row.value.empty()) found.push_back(std::move(row));
-  // A whole record that reads as JSON first (the longest: the career grows), else the longest
+    if (row.key == key && !row.value.empty()) found.push_back(std::move(row));
+  // A whole value that reads as JSON first (the longest: a record grows), else the longest
   // part of one, which the player may still make something of.
   const PagedRow* best = nullptr;
   for (const PagedRow& c : found) {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "events/push_sent.h"
-#include "player/room_manager.h"
 #include "state/changes.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
@@ -108,7 +107,7 @@ void PushSent::ChekTimeEvent() {
   if (row == kCatRow) {
     SetNews(static_cast<int>(NewsKind::Message), "",
             fillIn(L().Messages.Events.Cat, {{"name", sv.namePlayer}}), 0, 1, 2.0f, 0);
-    if (auto* room = RoomManager::get()) room->ActiveCat();
+    hooks.showCat();
   } else if (row == kReviewRow) {
     SetNews(static_cast<int>(NewsKind::Review), "",
             fillIn(L().Messages.Market.Review, {{"name", sv.namePlayer}}), 0, 2, 2.0f, 0);

@@ -4,7 +4,7 @@
 
 #include "engine/engine.h"
 #include "events/push_sent.h"
-#include "player/times.h"
+#include "state/calendar.h"
 #include "state/fill_in.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
@@ -190,9 +190,7 @@ void MessageLog::Open(int state) {
   LogPanel.active = open;
 }
 
-std::string MessageLog::dateText(const LogEntry& e) {
-  return Times::dateText(e.day, e.mouth, e.year);
-}
+std::string MessageLog::dateText(const LogEntry& e) { return pf::dateText(e.day, e.mouth, e.year); }
 
 // ---- the store ----------------------------------------------------------------------------
 

@@ -6,7 +6,6 @@
 
 #include "engine/engine.h"
 #include "events/message_log.h"
-#include "player/player_stats.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
@@ -60,8 +59,7 @@ PushSent::PushSent() {
   // has no video service behind these panels, so ChekReklamaDie/ChekReklamaCredit show the second.
   const stringPlayerTexts& tx = L().Messages.Player;
   ReklamaDieLabel[0].text = tx.TreatVideo;
-  ReklamaDieLabel[1].text =
-      fillIn(tx.TreatPaid, {{"money", std::to_string(PlayerStats::kTreatmentCost)}});
+  ReklamaDieLabel[1].text = fillIn(tx.TreatPaid, {{"money", std::to_string(kTreatmentCost)}});
   PolKapitDieLabel[0].text = PolKapitDieLabel[1].text = tx.RestWeek;
   ReklamaCreditLabel[0].text = tx.CreditVideo;
   ReklamaCreditLabel[1].text = tx.CreditAccept;

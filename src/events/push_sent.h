@@ -97,7 +97,8 @@ class PushSent {
   X(owner, acceptStudio, void())  /* yes to the studio offer: the move */ \
   X(owner, startMiniGame, void()) /* kind 4 */                            \
   X(owner, openCard, void(int))   /* kind 5 with its variant */           \
-  X(owner, prize, void())         /* the bonus pop-up pays */
+  X(owner, prize, void())         /* the bonus pop-up pays */             \
+  X(owner, showCat, void())       /* the cat's dated event: the cat is in the room */
   struct Hooks {
     PF_HOOKS(PushSent, PF_PUSH_SENT_HOOKS)
   } hooks;
@@ -124,6 +125,9 @@ class PushSent {
   ui::Animator PanelInfAnim;             // bool "Studio": the column follows the studio view
   std::array<const char*, 3> NameSmsChild{"Sms", "Bonus", "Level"};
   ui::Text PikabuTE;  // the joke line
+
+  // What set 0's paid treatment costs: its caption says it, PlayerStats.ReklamaDie charges it.
+  static constexpr int kTreatmentCost = 2750;
 
   static constexpr float kCloseClip = 0.35f;  // "AttMoneyClose"
   static constexpr float kOpenClip = 0.35f;   // "AttMoneyOpen"

@@ -2,10 +2,10 @@
 #include "events/push_sent.h"
 #include "game/game.h"
 #include "game/parts.h"
-#include "market/number_format.h"
 #include "player/clock_steps.h"
 #include "state/fill_in.h"
 #include "state/lang_manager.h"
+#include "state/short_number.h"
 #include "studio/studio_script.h"
 #include "ui/tutors.h"
 
@@ -23,8 +23,8 @@ void addEvents(Game& g) {
   s.postStudioOffer = [&push](const std::string& text) {
     const std::string cost =
         fillIn(L().ComfortTexts.StudioCost,
-               {{"price", market::formatGrouped(Tutors::kStudioPrice)},
-                {"upkeep", market::formatGrouped(StudioScript::CoastStudioComunal[0])}});
+               {{"price", formatGrouped(Tutors::kStudioPrice)},
+                {"upkeep", formatGrouped(StudioScript::CoastStudioComunal[0])}});
     push.SetNews(static_cast<int>(NewsKind::Message), "", text + "\n\n" + cost, 0, 3, 2.0f, 1);
   };
 }

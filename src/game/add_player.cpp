@@ -6,6 +6,7 @@
 #include "player/player_stats.h"
 #include "player/room_manager.h"
 #include "services/ad_manager.h"
+#include "services/social_manager.h"
 
 namespace pf {
 
@@ -29,11 +30,19 @@ void addPlayer(Game& g) {
     ad.idReklama = reward;
     ad.ShowVideo();
   };
+  stats.hooks.achievementProgress = [](int id, std::int64_t value) {
+    SocialManager::instance().SetAchievmentProgress(id, value, false);
+  };
+  stats.hooks.achievementsCheck = [] { SocialManager::instance().CheckAchievement(); };
+  stats.hooks.incomeScore = [](std::int64_t income) {
+    SocialManager::instance().ReportLeaderboardScore(income, LeaderBoardType::Money);
+  };
   stats.settings.hooks.reopenScreen = [&g] {
     g.writeBack();
     Engine::instance().loadScreen(1);
   };
   PushSent::instance().hooks.prize = [&stats] { stats.ReklamaPriz(); };
+  PushSent::instance().hooks.showCat = [&room] { room.ActiveCat(); };
 }
 
 }  // namespace pf

@@ -5,10 +5,10 @@
 #include "production/mini_game.h"
 #include "services/local_video.h"
 #include "services/social_manager.h"
+#include "services/start_menu.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/player_settings.h"
-#include "state/start_menu.h"
 #include "state/toolbox.h"
 
 namespace pf {

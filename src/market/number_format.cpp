@@ -69,15 +69,4 @@ std::string formatDefault(double v) {
   return std::string(buf, r.ptr);
 }
 
-std::string formatGrouped(long long v) {
-  const std::string digits = std::to_string(v < 0 ? -static_cast<unsigned long long>(v)
-                                                  : static_cast<unsigned long long>(v));
-  std::string out = v < 0 ? "-" : "";
-  for (std::size_t k = 0; k < digits.size(); ++k) {
-    if (k > 0 && (digits.size() - k) % 3 == 0) out += "\u00A0";
-    out += digits[k];
-  }
-  return out;
-}
-
 }  // namespace pf::market

@@ -16,9 +16,6 @@ std::string formatTwoDecimals(double v);     // ".##": 7.25 -> "7.25", 7.5 -> "7
 // formatWhole / formatWholeOpt appended to `out`: the texts that every frame rewrites reuse
 // their capacity instead of building temporaries.
 void appendWhole(std::string& out, double v);
-// A whole amount with its thousands apart, as the top bar shows amounts: 325000 -> "325 000"
-// (a no-break space, so an amount never breaks across lines).
-std::string formatGrouped(long long v);
 void appendWholeOpt(std::string& out, double v);
 
 }  // namespace pf::market

@@ -64,8 +64,8 @@ void PlayerStats::ReklamaHealth() {
 
 void PlayerStats::ReklamaDie() {
   if (!zeroEnergyPanelOpen()) return;
-  ChangeMoney(true, kTreatmentCost);
-  bankSms(L().Messages.Bank.Treatment, kTreatmentCost);
+  ChangeMoney(true, PushSent::kTreatmentCost);
+  bankSms(L().Messages.Bank.Treatment, PushSent::kTreatmentCost);
   Rewiev();
 }
 

@@ -5,7 +5,6 @@
 #include "engine/engine.h"
 #include "events/push_sent.h"
 #include "player/room_manager.h"
-#include "services/social_manager.h"
 #include "state/changes.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
@@ -70,10 +69,12 @@ void PlayerStats::ChangeMoney(bool Minus, Securelong amount) {
   Data.Money = Minus ? Data.Money - amount : Data.Money + amount;
   if (!Minus) {
     sv.statsPlayer.allMoney = (Securelong(sv.statsPlayer.allMoney) + amount).value();
-    SocialManager::instance().ReportLeaderboardScore(sv.statsPlayer.allMoney,
-                                                     LeaderBoardType::Money);
+    hooks.incomeScore(sv.statsPlayer.allMoney);
   }
-  if (Data.Money.value() < 0) SocialManager::instance().SetAchievment(16, 1, false);
+  if (Data.Money.value() < 0) {  // the achievement of the first debt
+    hooks.achievementProgress(16, 1);
+    hooks.achievementsCheck();
+  }
   UpdateStatsPlayer();
 }
 
@@ -86,11 +87,10 @@ void PlayerStats::UpdateStatsPlayer() {
   moneyText.text = Data.Money.text();
   fansText.text = Data.Fans.text();
   Credit();
-  auto& social = SocialManager::instance();
   // One check for the whole change: each check walks every achievement.
-  for (int id : {11, 12, 13, 14, 15}) social.SetAchievmentProgress(id, Data.Fans.value(), false);
-  for (int id : {3, 4, 5}) social.SetAchievmentProgress(id, SV().statsPlayer.allMoney, false);
-  social.CheckAchievement();
+  for (int id : {11, 12, 13, 14, 15}) hooks.achievementProgress(id, Data.Fans.value());
+  for (int id : {3, 4, 5}) hooks.achievementProgress(id, SV().statsPlayer.allMoney);
+  hooks.achievementsCheck();
 }
 
 void PlayerStats::copyToSave() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 
 #include "engine/frame_loop.h"
@@ -9,9 +10,9 @@
 #include "engine/inspect.h"
 #include "engine/operations.h"
 #include "engine/ui.h"
-#include "market/stats_views.h"
 #include "player/securelong.h"
-#include "ui/settings_panel.h"
+#include "player/settings_panel.h"
+#include "player/stats_views.h"
 
 namespace pf {
 
@@ -70,7 +71,6 @@ class PlayerStats {
   void WaitTimeEnergi();     // zero-energy panel: a rest week
   void Rewiev();             // full recovery, the panel closes
   void MinusReloadHealth();  // one day of rest-week expenses
-  static constexpr int kTreatmentCost = 2750;  // the zero-energy panel's paid treatment
 
   // ---- debt (debt.cpp) ----
   void Credit();         // the debt check after every balance change
@@ -109,10 +109,14 @@ class PlayerStats {
 
   // What areas above the player do for it. The knowledge panel hears the "changed" broadcast;
   // the debt check, the room and the start's extras are the player's own.
-#define PF_PLAYER_STATS_HOOKS(X, owner)                                                         \
-  X(owner, waitingCards, void())         /* player start: card packs left in the record open */ \
-  X(owner, rewardedVideoReady, bool())   /* a rewarded video can be shown now */                \
-  X(owner, showRewardedVideo, void(int)) /* show one for this reward number */
+#define PF_PLAYER_STATS_HOOKS(X, owner)                                                          \
+  X(owner, waitingCards, void())         /* player start: card packs left in the record open */  \
+  X(owner, rewardedVideoReady, bool())   /* a rewarded video can be shown now */                 \
+  X(owner, showRewardedVideo, void(int)) /* show one for this reward number */                   \
+  /* The game services count what the balances reach (achievements, the money board). */         \
+  X(owner, achievementProgress, void(int, std::int64_t)) /* achievement id, its progress */      \
+  X(owner, achievementsCheck, void())                    /* completes what reached its target */ \
+  X(owner, incomeScore, void(std::int64_t)) /* the career's income, for the leaderboard */
   struct Hooks {
     PF_HOOKS(PlayerStats, PF_PLAYER_STATS_HOOKS)
   } hooks;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cstdio>
 
 #include "engine/engine.h"
+#include "state/calendar.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
@@ -27,7 +27,7 @@ Times::Times() {
   Timers.push_back(&dateText_);
   table_.widget("dateText", dateText_);
   table_.computed("Calendar", [] {
-    std::vector<int> c(Calendar.begin(), Calendar.end());
+    std::vector<int> c(kMonthDays.begin(), kMonthDays.end());
     return fields::refTo(c).json();
   });
   catalogToken_ = e.catalog.add("Times", &table_);
@@ -36,12 +36,6 @@ Times::Times() {
 
 Times::~Times() {
   if (g_times == this) g_times = nullptr;
-}
-
-std::string Times::dateText(int day, int month, int year) {
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%02d/%02d/%02d", day, month, year);
-  return buf;
 }
 
 void Times::frame(float dt) {
@@ -99,11 +93,11 @@ void Times::SecondUpdate() {
 void Times::TimeFormat() {
   Save& sv = SV();
   sv.mouth = std::clamp(sv.mouth, 1, 12);
-  if (sv.day > Calendar[static_cast<std::size_t>(sv.mouth - 1)]) {
+  if (sv.day > kMonthDays[static_cast<std::size_t>(sv.mouth - 1)]) {
     sv.mouth += 1;
     sv.day = 1;
   }
-  if (sv.mouth > static_cast<int>(Calendar.size())) {
+  if (sv.mouth > static_cast<int>(kMonthDays.size())) {
     sv.year += 1;
     sv.mouth = 1;
   }

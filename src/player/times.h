@@ -26,13 +26,11 @@ class Times {
   void DayUpdate();
   void TimeFormat();  // month and year roll-over, then the date texts
   void TimeStringUpdate();
-  static std::string dateText(int day, int month, int year);  // "20/12/06"
 
   // ---- the game start ----
   void StartRoutine();
 
-  ClockSteps steps;  // what other areas do at the clock's moments
-  static constexpr std::array<int, 12> Calendar = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  ClockSteps steps;               // what other areas do at the clock's moments
   std::vector<ui::Text*> Timers;  // every date text on the screens
   ui::Text dateText_;             // the main screen's date
 

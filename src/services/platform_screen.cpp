@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "market/number_format.h"
 #include "services/remote_platform.h"
 #include "services/social_manager.h"
 #include "state/lang_manager.h"
+#include "state/short_number.h"
 
 namespace pf {
 
@@ -154,7 +154,7 @@ void PlatformScreen::refreshTop() {
     const BoardEntry& entry = view->top[i];
     row.me = entry.me;
     row.place.text = fill(o.TopPlace, "{rank}", std::to_string(entry.rank));
-    const std::string score = market::formatGrouped(entry.score);
+    const std::string score = formatGrouped(entry.score);
     row.score.text = entry.me ? fill(o.TopYou, "{score}", score) : score;
   }
 }

@@ -4,8 +4,8 @@
 #include "engine/engine.h"
 #include "engine/json.h"
 #include "services/social_manager.h"
+#include "services/start_menu.h"
 #include "state/player_saves.h"
-#include "state/start_menu.h"
 
 namespace pf {
 

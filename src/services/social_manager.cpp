@@ -6,9 +6,9 @@
 #include "events/push_sent.h"
 #include "player/player_stats.h"
 #include "services/platform_screen.h"
+#include "services/start_menu.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
-#include "state/start_menu.h"
 
 namespace pf {
 

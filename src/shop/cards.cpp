@@ -10,9 +10,9 @@
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
+#include "state/worker_faces.h"
 #include "studio/places.h"
 #include "studio/studio_script.h"
-#include "studio/worker_faces.h"
 #include "ui/menu_manager.h"
 #include "ui/sounds.h"
 

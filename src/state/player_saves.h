@@ -69,6 +69,10 @@ class PlayerSaves {
   const std::vector<std::string>& resetFields() const { return resetFields_; }
 
   static constexpr const char* kKey = "SavesGame";
+  // What the store searches a damaged file for besides its rows: the career, by its row and by
+  // how its text begins (a record opens with its first field, versionSave). Every program that
+  // opens the game's store passes it (Engine::Options::salvage).
+  static StoreSalvage storeSalvage() { return {kKey, "{\"versionSave\":"}; }
   // The career's message log (events/message_log.h): it goes when the career is removed.
   static constexpr const char* kLogKey = "MessageLog";
   // Copies of records that could not be read whole: kAsidePrefix + a local date and time.

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string_view>
 
-#include "player/times.h"
+#include "state/calendar.h"
 #include "state/save.h"
-#include "studio/worker_faces.h"
+#include "state/worker_faces.h"
 
 namespace pf {
 namespace {
@@ -136,7 +136,7 @@ void guardIndices(Save& s) {
   // The calendar: a month that exists, a day of that month, a year from the first on; and
   // real seconds per in-game second that neither stop the clock nor make it race.
   clampTo(s.mouth, 1, 12);
-  clampTo(s.day, 1, Times::Calendar[static_cast<std::size_t>(s.mouth - 1)]);
+  clampTo(s.day, 1, kMonthDays[static_cast<std::size_t>(s.mouth - 1)]);
   clampTo(s.year, 1, 9999);
   if (!(s.timeOnSec >= 0.1f && s.timeOnSec <= 10.0f)) {
     noteReset("timeOnSec");

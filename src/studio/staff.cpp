@@ -7,8 +7,8 @@
 #include "player/player_stats.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
+#include "state/worker_faces.h"
 #include "studio/studio_script.h"
-#include "studio/worker_faces.h"
 
 namespace pf {
 

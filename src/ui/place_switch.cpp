@@ -6,9 +6,9 @@
 #include "events/push_sent.h"
 #include "player/player_stats.h"
 #include "player/times.h"
+#include "services/start_menu.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
-#include "state/start_menu.h"
 #include "studio/studio_script.h"
 #include "ui/menu_manager.h"
 

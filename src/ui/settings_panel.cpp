@@ -1,4 +1,4 @@
-#include "ui/settings_panel.h"
+#include "player/settings_panel.h"
 
 #include <charconv>
 #include <cmath>

@@ -8,6 +8,7 @@
 #include "player/room_manager.h"
 #include "player/times.h"
 #include "production/concept_game.h"
+#include "state/calendar.h"
 #include "state/changes.h"
 #include "state/lang_manager.h"
 #include "state/toolbox.h"
@@ -42,7 +43,7 @@ TEST(DatedEvents, EveryRowHasItsOwnValidDate) {
               year = std::stoi(key.substr(4, 2));
     ASSERT_TRUE(month >= 1 && month <= 12) << key;
     // A day the calendar never reaches would hide the row for good.
-    EXPECT_TRUE(day >= 1 && day <= Times::Calendar[static_cast<std::size_t>(month - 1)]) << key;
+    EXPECT_TRUE(day >= 1 && day <= kMonthDays[static_cast<std::size_t>(month - 1)]) << key;
     EXPECT_TRUE(year >= 7 && year <= 17) << key;
     EXPECT_TRUE(keys.insert(key).second) << "two rows share " << key;
   }

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
+#include "services/start_menu.h"
 #include "state/lang_manager.h"
-#include "state/start_menu.h"
 #include "state/toolbox.h"
 #include "test_game.h"
 

@@ -4,6 +4,7 @@
 
 #include "engine/fields.h"
 #include "player/player_stats.h"
+#include "state/calendar.h"
 #include "state/toolbox.h"
 #include "test_game.h"
 
@@ -27,7 +28,7 @@ TEST(Clock, DateTextsAndRollOver) {
   g.sv().day = 30, g.sv().mouth = 4;
   g.days(1);
   EXPECT_EQ(Times::instance().dateText_.text, "01/05/09");
-  EXPECT_EQ(Times::dateText(5, 7, 123), "05/07/123");
+  EXPECT_EQ(dateText(5, 7, 123), "05/07/123");
 }
 
 TEST(Clock, LongFrameAdvancesAtMostOneSecondAndShortFramesAccumulate) {

@@ -12,8 +12,8 @@
 #include "services/cloud_slot.h"
 #include "services/services_setup.h"
 #include "services/social_manager.h"
+#include "services/start_menu.h"
 #include "state/lang_manager.h"
-#include "state/start_menu.h"
 #include "state/toolbox.h"
 #include "test_game.h"
 

@@ -10,14 +10,14 @@
 
 #include "events/message_log.h"
 #include "events/push_sent.h"
+#include "game/recorder.h"
 #include "game/session.h"
-#include "recorder.h"
+#include "game/session_record.h"
 #include "services/local_platform.h"
 #include "services/social_manager.h"
-#include "session_record.h"
+#include "services/start_menu.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
-#include "state/start_menu.h"
 
 namespace pf {
 namespace {

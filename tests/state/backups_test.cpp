@@ -5,9 +5,10 @@
 #include "engine/fields.h"
 #include "player/player_stats.h"
 #include "player/times.h"
+#include "services/start_menu.h"
+#include "state/calendar.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
-#include "state/start_menu.h"
 #include "test_game.h"
 
 namespace pf {
@@ -28,7 +29,7 @@ void liveMonths(TestGame& g, int months) {
   g.autoclose = true;
   for (int m = 0; m < months; ++m) {
     Save& s = g.sv();
-    s.day = Times::Calendar[static_cast<std::size_t>(s.mouth - 1)];
+    s.day = kMonthDays[static_cast<std::size_t>(s.mouth - 1)];
     for (int guard = 0; guard < 60 && g.sv().day != 1; ++guard) g.frames(1.0f);
     ASSERT_EQ(g.sv().day, 1);
     PlayerStats::instance().Data.Money = 1000 + m;  // the next copy holds it as its month begins
@@ -67,9 +68,8 @@ TEST(Backups, TheSettingsListThemAndRestoreOnlyAfterAYes) {
   ASSERT_TRUE(m.backupText[1].visible());
   EXPECT_FALSE(m.backupText[2].visible());
   const std::string& row = m.backupText[0].text;
-  for (const std::string& part :
-       {t.MonthStart, std::string("25.12.2026 15:00"), std::string("Марк"), std::string("1000"),
-        Times::dateText(1, 2, 7)})
+  for (const std::string& part : {t.MonthStart, std::string("25.12.2026 15:00"),
+                                  std::string("Марк"), std::string("1000"), dateText(1, 2, 7)})
     EXPECT_NE(row.find(part), std::string::npos) << part << " in " << row;
 
   // No restore without the confirmation, and "no" changes nothing.

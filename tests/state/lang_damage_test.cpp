@@ -11,8 +11,8 @@
 #include "autoplay.h"
 #include "engine/data_folder.h"
 #include "engine/fields.h"
+#include "services/start_menu.h"
 #include "state/lang_manager.h"
-#include "state/start_menu.h"
 #include "test_game.h"
 
 namespace pf {

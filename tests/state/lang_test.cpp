@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "services/start_menu.h"
 #include "state/lang_manager.h"
-#include "state/start_menu.h"
 #include "test_game.h"
 
 namespace pf {

@@ -6,9 +6,9 @@
 
 #include "engine/fields.h"
 #include "player/times.h"
+#include "services/start_menu.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
-#include "state/start_menu.h"
 #include "state/toolbox.h"
 #include "test_game.h"
 

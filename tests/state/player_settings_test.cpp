@@ -11,8 +11,8 @@
 
 #include "engine/fields.h"
 #include "player/player_stats.h"
+#include "services/start_menu.h"
 #include "state/lang_manager.h"
-#include "state/start_menu.h"
 #include "test_game.h"
 
 namespace pf {

@@ -1,4 +1,4 @@
-#include "state/start_menu.h"
+#include "services/start_menu.h"
 
 #include <gtest/gtest.h>
 

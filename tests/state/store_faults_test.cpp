@@ -12,9 +12,9 @@
 #include <functional>
 
 #include "engine/fields.h"
+#include "services/start_menu.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
-#include "state/start_menu.h"
 #include "temp_folder.h"
 #include "test_game.h"
 

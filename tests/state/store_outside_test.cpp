@@ -25,9 +25,9 @@
 #include "market/rating_review.h"
 #include "market/reliz_game_script.h"
 #include "services/cloud_slot.h"
+#include "services/start_menu.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
-#include "state/start_menu.h"
 #include "temp_folder.h"
 #include "test_game.h"
 

@@ -19,9 +19,9 @@
 
 #include "engine/fields.h"
 #include "engine/kv_store.h"
+#include "services/start_menu.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
-#include "state/start_menu.h"
 #include "temp_folder.h"
 #include "test_game.h"
 

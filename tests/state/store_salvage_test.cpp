@@ -190,10 +190,11 @@ TEST(StoreSalvage, ThePageReaderTakesAnyBytes) {
   for (int round = 0; round < 200; ++round) {
     std::string t = b.substr(0, rng() % b.size());
     for (int k = 0; k < 40 && !t.empty(); ++k) t[rng() % t.size()] = static_cast<char>(rng());
-    salvageCareerPages(t);  // under the sanitizers, any read past the bytes fails the run
+    salvageValuePages(
+        t, PlayerSaves::kKey);  // under the sanitizers, any read past the bytes fails the run
   }
-  EXPECT_EQ(salvageCareerPages(s.bytes), s.json);
-  EXPECT_EQ(salvageCareerPages(""), "");
+  EXPECT_EQ(salvageValuePages(s.bytes, PlayerSaves::kKey), s.json);
+  EXPECT_EQ(salvageValuePages("", PlayerSaves::kKey), "");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "market/reliz_game_script.h"
 #include "production/concept_game.h"
 #include "production/znania.h"
-#include "state/start_menu.h"
+#include "services/start_menu.h"
 #include "state/toolbox.h"
 #include "test_game.h"
 #include "ui/menu_manager.h"

@@ -15,8 +15,8 @@
 #include "game/game.h"
 #include "player/player_stats.h"
 #include "services/services_setup.h"
+#include "services/start_menu.h"
 #include "state/player_saves.h"
-#include "state/start_menu.h"
 #include "ui/keyboard_play.h"
 
 namespace pf {
@@ -78,6 +78,7 @@ Runner::Runner(const Options& opt, std::ostream& out)
   eo.seed = opt.seed;
   eo.dataDir = opt.dataDir;
   eo.storePath = opt.store;
+  eo.salvage = PlayerSaves::storeSalvage();
   engine_ = std::make_unique<Engine>(eo);
   engine_->browser.recordOnly(true);  // a script never opens a real browser
   const ServicesSetup services = servicesFor(opt.store, opt.services, opt.cloudDir);

@@ -1,10 +1,10 @@
-#include "state/start_menu.h"
+#include "services/start_menu.h"
 
 #include <cassert>
 #include <cstdio>
 
 #include "engine/engine.h"
-#include "player/times.h"
+#include "state/calendar.h"
 #include "state/fill_in.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
@@ -290,7 +290,7 @@ void StartMenu::fillBackups() {
     if (b.readable) {
       std::string row = fill(fill(t.BackupRow, "{kind}", kind), "{saved}", saved);
       row = fill(fill(row, "{player}", b.player), "{money}", std::to_string(b.money));
-      backupText[i].text = fill(row, "{date}", Times::dateText(b.day, b.mouth, b.year));
+      backupText[i].text = fill(row, "{date}", dateText(b.day, b.mouth, b.year));
       backupRestore[i].active = true;
       backupRestore[i].label = t.Restore;
     } else {

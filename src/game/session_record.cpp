@@ -1,4 +1,4 @@
-#include "session_record.h"
+#include "game/session_record.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "recorder.h"
+#include "game/recorder.h"
 
 #include <charconv>
 #include <utility>

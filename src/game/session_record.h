@@ -11,8 +11,8 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "game/recorder.h"
 #include "game/session.h"
-#include "recorder.h"
 
 namespace pf {
 

@@ -6,9 +6,9 @@
 
 #include "engine/engine.h"
 #include "services/social_manager.h"
+#include "services/start_menu.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
-#include "state/start_menu.h"
 
 namespace pf {
 

@@ -37,7 +37,7 @@ class StartMenu {
   void RestoreBackup();
   void CancelRestore();
 
-  // ---- the cloud side of the settings (state/start_menu_cloud.cpp) ----
+  // ---- the cloud side of the settings (services/start_menu_cloud.cpp) ----
   void SaveGameUpdate(CloudSaveState state, const std::string& save);  // shows a state
   void UpdateGoogleInf();  // the cloud summary, from CloudSave
   void UpdateInform();     // the local summary, from the current record
@@ -51,7 +51,7 @@ class StartMenu {
   void CloudUploaded(bool ok);                         // the upload's answer
   void CloudConflict(const std::string& cloudCareer);  // an upload met a career played longer
   void SignInAnswered();                               // the platform answered a sign-in
-  // The career as a file (state/start_menu_cloud.cpp). Export: the record's text and a file
+  // The career as a file (services/start_menu_cloud.cpp). Export: the record's text and a file
   // name (exportedName, exportedText); on the desktop it is also written into the store's
   // folder and the path is said, in a browser the page downloads it. Import: on the desktop the
   // way to do it is said (a file dropped on the window, --import); in a browser the page opens
