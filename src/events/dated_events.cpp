@@ -89,7 +89,7 @@ void PushSent::ChekTimeEvent() {
   const stringNews& a = static_cast<std::size_t>(row) < articles.size()
                             ? articles[static_cast<std::size_t>(row)]
                             : none;
-  SetNews(static_cast<int>(NewsKind::Article), a.Text1, a.Text2, a.id, 1, 0.5f, 0);
+  SetNews(NewsKind::Article, a.Text1, a.Text2, a.id, 1, 0.5f, 0);
 
   for (const Release& r : kReleases) {
     if (r.row != row) continue;
@@ -105,12 +105,12 @@ void PushSent::ChekTimeEvent() {
     return;
   }
   if (row == kCatRow) {
-    SetNews(static_cast<int>(NewsKind::Message), "",
-            fillIn(L().Messages.Events.Cat, {{"name", sv.namePlayer}}), 0, 1, 2.0f, 0);
+    SetNews(NewsKind::Message, "", fillIn(L().Messages.Events.Cat, {{"name", sv.namePlayer}}), 0, 1,
+            2.0f, 0);
     if (auto* room = RoomManager::get()) room->ActiveCat();
   } else if (row == kReviewRow) {
-    SetNews(static_cast<int>(NewsKind::Review), "",
-            fillIn(L().Messages.Market.Review, {{"name", sv.namePlayer}}), 0, 2, 2.0f, 0);
+    SetNews(NewsKind::Review, "", fillIn(L().Messages.Market.Review, {{"name", sv.namePlayer}}), 0,
+            2, 2.0f, 0);
   }
 }
 

@@ -61,7 +61,7 @@ class PushSent {
   static PushSent* get();
 
   // ---- news ----
-  void SetNews(int idPanel, const std::string& Text1, const std::string& Text2, int idFon,
+  void SetNews(NewsKind kind, const std::string& Text1, const std::string& Text2, int idFon,
                int idPress, float time, int idAct);
   void PushNews(int id);
   void PressActive();

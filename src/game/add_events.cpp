@@ -27,7 +27,7 @@ void addEvents(Game& g) {
         fillIn(L().ComfortTexts.StudioCost,
                {{"price", market::formatGrouped(Tutors::kStudioPrice)},
                 {"upkeep", market::formatGrouped(StudioScript::CoastStudioComunal[0])}});
-    push.SetNews(static_cast<int>(NewsKind::Message), "", text + "\n\n" + cost, 0, 3, 2.0f, 1);
+    push.SetNews(NewsKind::Message, "", text + "\n\n" + cost, 0, 3, 2.0f, 1);
   };
 }
 

@@ -109,8 +109,8 @@ void RelizGameScript::MarkGame() {
 
   const bool repeated = repeatsLastGame(sv);  // 4
   if (repeated)
-    push.SetNews(2, "", fillIn(L().Messages.Market.Repeat, {{"name", sv.namePlayer}}), 0, 1, 2.0f,
-                 0);
+    push.SetNews(NewsKind::Message, "",
+                 fillIn(L().Messages.Market.Repeat, {{"name", sv.namePlayer}}), 0, 1, 2.0f, 0);
 
   RelizGame& g = sv.gameReliz.back();
   market::RatingInput in;
@@ -133,7 +133,7 @@ void RelizGameScript::MarkGame() {
   for (int trend : sv.TrendId) {
     if (trend != g.idTematic) continue;
     g.hype += 40;
-    if (!trendNews) push.SetNews(2, "", L().Messages.Market.Trend, 0, 1, 0.0f, 0);
+    if (!trendNews) push.SetNews(NewsKind::Message, "", L().Messages.Market.Trend, 0, 1, 0.0f, 0);
     trendNews = true;
   }
 
@@ -144,7 +144,7 @@ void RelizGameScript::MarkGame() {
       hooks.plusCard(true, kind, 1);
     }
     g.hype += 70;
-    push.SetNews(2, "", L().Messages.Market.HighRating, 0, 1, 0.0f, 0);
+    push.SetNews(NewsKind::Message, "", L().Messages.Market.HighRating, 0, 1, 0.0f, 0);
     sv.bestScore2 = sv.bestScore;
     sv.bestScore = res.rawScore;
   }

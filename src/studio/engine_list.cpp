@@ -72,7 +72,7 @@ void EngineBuilder::PressEngien(int id) {
   }
   idEngienPress = id;
   const Save& sv = SV();
-  PushSent::instance().SetNews(static_cast<int>(NewsKind::Message), "",
+  PushSent::instance().SetNews(NewsKind::Message, "",
                                fillIn(L().EngineTexts.GiveUp, {{"name", sv.namePlayer}}), 0, 4,
                                0.0f, 0);
 }
