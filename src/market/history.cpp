@@ -12,7 +12,7 @@
 namespace pf::market {
 
 void fileInHistory(std::vector<RelizGame>& L, int& c, const RelizGame& G) {
-  if (L.size() < 10) L.resize(10);
+  if (L.size() < kChartRows) L.resize(kChartRows);
   if (c <= 0) {
     L[0] = G;
     c = 1;

@@ -47,7 +47,7 @@ bool repeatsLastGame(const Save& sv) {
   if (list.size() >= 2 && sameKind(list[list.size() - 2], g)) return true;
   int count = 0;
   const auto* history = historyOfSize(sv.statsPlayer, g.idGamesize, count);
-  if (!history || count <= 0 || history->size() < 10) return false;
+  if (!history || count <= 0 || history->size() < kChartRows) return false;
   const RelizGame& last = (*history)[9];
   return last.rate != 0 && sameKind(last, g);
 }
