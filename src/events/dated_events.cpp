@@ -11,8 +11,10 @@
 namespace pf {
 
 // Row r shows article r of the language file. Row 26 had no date of its own (it repeated row 8's,
-// so the first match hid it); it gets 13 July 2008, between its neighbours. Rows 36 and 92 were
-// dated 30 February, a day the calendar never reaches; they come out on 28 February instead.
+// so the first match hid it).
+// chosen: row 26 gets 13 July 2008, between its neighbours, so its article is read in order.
+// Rows 36 and 92 were dated 30 February, a day the calendar never reaches; they come out on
+// 28 February instead.
 const std::array<const char*, 155> PushSent::NewsTime = {
     "010107", "090107", "140307", "300307", "200407", "240407", "300507", "290607", "010707",
     "110707", "130707", "300707", "210807", "250907", "121007", "301007", "011107", "301107",

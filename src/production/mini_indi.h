@@ -67,6 +67,8 @@ class MiniIndi {
       {true, false, false}, {false, true, true}, {false, true, false}};
   static constexpr int kStageCost[3] = {440, 340, 420};  // at home; ten times that in the studio
   static constexpr float kStageSeconds = 15;             // three game days
+  // chosen: each slider runs 1 to 100: never 0, so the three shares always add up to a whole,
+  // and a hundred steps are fine enough for a finger.
   static constexpr float kSliderMin = 1, kSliderMax = 100;
   static constexpr int kMaxFunctionButtons = 13;
   int workerCost(int worker, int phase) const;          // energy a phase costs a worker
