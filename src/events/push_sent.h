@@ -139,6 +139,8 @@ class PushSent {
   std::array<const char*, 3> NameSmsChild{"Sms", "Bonus", "Level"};
   ui::Text PikabuTE;  // the joke line
 
+  // chosen: a third of a second each way: the pop-up is seen to arrive and leave without
+  // holding up the column.
   static constexpr float kCloseClip = 0.35f;  // "AttMoneyClose"
   static constexpr float kOpenClip = 0.35f;   // "AttMoneyOpen"
 
