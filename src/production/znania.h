@@ -9,7 +9,7 @@
 #include "engine/inspect.h"
 #include "engine/operations.h"
 #include "engine/ui.h"
-#include "state/lang.h"
+#include "state/lang_items.h"
 #include "state/save.h"
 
 namespace pf {

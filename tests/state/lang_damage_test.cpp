@@ -11,6 +11,7 @@
 #include "autoplay.h"
 #include "engine/data_folder.h"
 #include "engine/fields.h"
+#include "state/lang_fields.h"
 #include "state/lang_manager.h"
 #include "state/start_menu.h"
 #include "test_game.h"
