@@ -72,8 +72,8 @@ class StudioScript {
   static StudioScript* get();
 
   static constexpr int kPlaces = kStudioPlaces;  // work places in the record
-  // chosen: six balls of one kind in flight per place, as on the player's own desk: a fast worker
-  // never runs out of them within one ball's flight.
+  // chosen: six balls of one kind in flight per place, as many as on the player's own desk, so a
+  // worker's balls look and pace like the player's.
   static constexpr int kBallSlots = 6;  // balls of one kind in flight per place
   static constexpr int kBuildings = 3;
 
