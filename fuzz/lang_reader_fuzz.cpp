@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/fields.h"
-#include "state/lang.h"
+#include "state/lang_fields.h"
 #include "state/lang_shape.h"
 
 namespace {

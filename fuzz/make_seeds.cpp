@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/fields.h"
-#include "state/lang.h"
+#include "state/lang_fields.h"
 #include "state/save.h"
 
 namespace fs = std::filesystem;

@@ -4,6 +4,7 @@
 #include "engine/fields.h"
 #include "render/font_finder.h"
 #include "state/fill_in.h"
+#include "state/lang_fields.h"
 #include "state/lang_manager.h"
 
 namespace pfapp {

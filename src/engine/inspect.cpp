@@ -92,11 +92,6 @@ const WidgetRef* Inspector::findWidget(const std::string& name) const {
   return widgets_.find(name);
 }
 
-fields::Ref Inspector::findField(const std::string& name) const {
-  const fields::Ref* r = fields_.find(name);
-  return r ? *r : fields::Ref{};
-}
-
 bool Inspector::fieldJson(const std::string& name, std::string& out) const {
   if (const fields::Ref* r = fields_.find(name)) {
     out = r->json();

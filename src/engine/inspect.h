@@ -81,7 +81,6 @@ class Inspector {
   const WidgetRef* findWidget(const std::string& name) const;
   // JSON of a field or computed value; false when there is none of that name.
   bool fieldJson(const std::string& name, std::string& out) const;
-  fields::Ref findField(const std::string& name) const;
 
  private:
   NameTable<WidgetRef> widgets_;

@@ -34,11 +34,6 @@ class Pool {
     for (bool u : used_) n += u;
     return n;
   }
-  template <class F>
-  void forEachUsed(F f) {
-    for (std::size_t i = 0; i < items_.size(); ++i)
-      if (used_[i]) f(items_[i]);
-  }
 
  private:
   std::vector<T> items_;

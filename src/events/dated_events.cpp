@@ -11,8 +11,10 @@
 namespace pf {
 
 // Row r shows article r of the language file. Row 26 had no date of its own (it repeated row 8's,
-// so the first match hid it); it gets 13 July 2008, between its neighbours. Rows 36 and 92 were
-// dated 30 February, a day the calendar never reaches; they come out on 28 February instead.
+// so the first match hid it).
+// chosen: row 26 gets 13 July 2008, between its neighbours, so its article is read in order.
+// Rows 36 and 92 were dated 30 February, a day the calendar never reaches; they come out on
+// 28 February instead.
 const std::array<const char*, 155> PushSent::NewsTime = {
     "010107", "090107", "140307", "300307", "200407", "240407", "300507", "290607", "010707",
     "110707", "130707", "300707", "210807", "250907", "121007", "301007", "011107", "301107",
@@ -89,7 +91,7 @@ void PushSent::ChekTimeEvent() {
   const stringNews& a = static_cast<std::size_t>(row) < articles.size()
                             ? articles[static_cast<std::size_t>(row)]
                             : none;
-  SetNews(static_cast<int>(NewsKind::Article), a.Text1, a.Text2, a.id, 1, 0.5f, 0);
+  SetNews(NewsKind::Article, a.Text1, a.Text2, a.id, 1, 0.5f, 0);
 
   for (const Release& r : kReleases) {
     if (r.row != row) continue;
@@ -105,12 +107,12 @@ void PushSent::ChekTimeEvent() {
     return;
   }
   if (row == kCatRow) {
-    SetNews(static_cast<int>(NewsKind::Message), "",
-            fillIn(L().Messages.Events.Cat, {{"name", sv.namePlayer}}), 0, 1, 2.0f, 0);
+    SetNews(NewsKind::Message, "", fillIn(L().Messages.Events.Cat, {{"name", sv.namePlayer}}), 0, 1,
+            2.0f, 0);
     hooks.showCat();
   } else if (row == kReviewRow) {
-    SetNews(static_cast<int>(NewsKind::Review), "",
-            fillIn(L().Messages.Market.Review, {{"name", sv.namePlayer}}), 0, 2, 2.0f, 0);
+    SetNews(NewsKind::Review, "", fillIn(L().Messages.Market.Review, {{"name", sv.namePlayer}}), 0,
+            2, 2.0f, 0);
   }
 }
 

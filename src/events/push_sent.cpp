@@ -137,8 +137,9 @@ PushSent::~PushSent() {
 
 // ---- news ---------------------------------------------------------------------------------
 
-void PushSent::SetNews(int idPanel, const std::string& Text1, const std::string& Text2, int idFon,
+void PushSent::SetNews(NewsKind kind, const std::string& Text1, const std::string& Text2, int idFon,
                        int idPress, float time, int idAct) {
+  const int idPanel = static_cast<int>(kind);
   _newpaper.push_back(News{idPanel, Text2, Text1, idFon, idPress, time, idAct});
   if (auto* log = MessageLog::get()) log->addNews(_newpaper.back());
   if (!isNews) {

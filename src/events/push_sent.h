@@ -61,7 +61,7 @@ class PushSent {
   static PushSent* get();
 
   // ---- news ----
-  void SetNews(int idPanel, const std::string& Text1, const std::string& Text2, int idFon,
+  void SetNews(NewsKind kind, const std::string& Text1, const std::string& Text2, int idFon,
                int idPress, float time, int idAct);
   void PushNews(int id);
   void PressActive();
@@ -129,6 +129,8 @@ class PushSent {
   // What set 0's paid treatment costs: its caption says it, PlayerStats.ReklamaDie charges it.
   static constexpr int kTreatmentCost = 2750;
 
+  // chosen: a third of a second each way: the pop-up is seen to arrive and leave without
+  // holding up the column.
   static constexpr float kCloseClip = 0.35f;  // "AttMoneyClose"
   static constexpr float kOpenClip = 0.35f;   // "AttMoneyOpen"
 

@@ -25,7 +25,7 @@ void addEvents(Game& g) {
         fillIn(L().ComfortTexts.StudioCost,
                {{"price", formatGrouped(Tutors::kStudioPrice)},
                 {"upkeep", formatGrouped(StudioScript::CoastStudioComunal[0])}});
-    push.SetNews(static_cast<int>(NewsKind::Message), "", text + "\n\n" + cost, 0, 3, 2.0f, 1);
+    push.SetNews(NewsKind::Message, "", text + "\n\n" + cost, 0, 3, 2.0f, 1);
   };
 }
 

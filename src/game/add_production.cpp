@@ -29,7 +29,7 @@ void addProduction(Game& g) {
   s.resumeDevelopment = [&indi] { indi.StartGameCreatOnStart(); };
   s.contractFrame = [&menu] { menu.UpdateParametrPanelShar(true); };
   s.developmentFrame = [&menu] { menu.UpdateParametrPanelShar(false); };
-  s.miniGameOffer = [&push] { push.SetNews(4, "", "", 0, 0, 2, 0); };
+  s.miniGameOffer = [&push] { push.SetNews(NewsKind::MiniGame, "", "", 0, 0, 2, 0); };
   s.stageEnd = [&indi] { indi.EndStage(); };
   s.phaseCheck = [&indi] { indi.ChekTimeStage(); };
   s.firstBallsStep = [&indi] { indi.CreatFirstBalls(); };

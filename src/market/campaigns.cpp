@@ -91,7 +91,7 @@ void RelizGameScript::PressIdAdBoost(const std::string& id) {
   const std::int64_t cost = campaignCost(kind, g.KoefAdBoost[slot]);  // 3
   auto& stats = PlayerStats::instance();
   if (stats.Data.Money.value() < cost) {  // 4
-    PushSent::instance().SetNews(2, "", L().Messages.Offers.NoMoney, 0, 1, 0.0f, 0);
+    PushSent::instance().SetNews(NewsKind::Message, "", L().Messages.Offers.NoMoney, 0, 1, 0.0f, 0);
     if (auto* m = MenuManager::get()) m->AttensionMoney();
     return;
   }

@@ -12,7 +12,7 @@
 namespace pf::market {
 
 void fileInHistory(std::vector<RelizGame>& L, int& c, const RelizGame& G) {
-  if (L.size() < 10) L.resize(10);
+  if (L.size() < kChartRows) L.resize(kChartRows);
   if (c <= 0) {
     L[0] = G;
     c = 1;
@@ -47,8 +47,9 @@ void RelizGameScript::fileGame(std::size_t index) {
   if (index >= sv.gameReliz.size()) return;
   const int n = sv.statsPlayer.allGameKol;
   if (n == 3)  // 1
-    PushSent::instance().SetNews(
-        3, "", fillIn(L().Messages.Market.Review, {{"name", sv.namePlayer}}), 0, 2, 2.0f, 0);
+    PushSent::instance().SetNews(NewsKind::Review, "",
+                                 fillIn(L().Messages.Market.Review, {{"name", sv.namePlayer}}), 0,
+                                 2, 2.0f, 0);
   if (n == 5)  // 2
     if (auto* m = MenuManager::get()) {
       m->StatsPanelOpen(1);

@@ -48,7 +48,7 @@ bool repeatsLastGame(const Save& sv) {
   if (list.size() >= 2 && sameKind(list[list.size() - 2], g)) return true;
   int count = 0;
   const auto* history = historyOfSize(sv.statsPlayer, g.idGamesize, count);
-  if (!history || count <= 0 || history->size() < 10) return false;
+  if (!history || count <= 0 || history->size() < kChartRows) return false;
   const RelizGame& last = (*history)[9];
   return last.rate != 0 && sameKind(last, g);
 }
@@ -110,8 +110,8 @@ void RelizGameScript::MarkGame() {
 
   const bool repeated = repeatsLastGame(sv);  // 4
   if (repeated)
-    push.SetNews(2, "", fillIn(L().Messages.Market.Repeat, {{"name", sv.namePlayer}}), 0, 1, 2.0f,
-                 0);
+    push.SetNews(NewsKind::Message, "",
+                 fillIn(L().Messages.Market.Repeat, {{"name", sv.namePlayer}}), 0, 1, 2.0f, 0);
 
   RelizGame& g = sv.gameReliz.back();
   market::RatingInput in;
@@ -134,7 +134,7 @@ void RelizGameScript::MarkGame() {
   for (int trend : sv.TrendId) {
     if (trend != g.idTematic) continue;
     g.hype += 40;
-    if (!trendNews) push.SetNews(2, "", L().Messages.Market.Trend, 0, 1, 0.0f, 0);
+    if (!trendNews) push.SetNews(NewsKind::Message, "", L().Messages.Market.Trend, 0, 1, 0.0f, 0);
     trendNews = true;
   }
 
@@ -145,7 +145,7 @@ void RelizGameScript::MarkGame() {
       hooks.plusCard(true, kind, 1);
     }
     g.hype += 70;
-    push.SetNews(2, "", L().Messages.Market.HighRating, 0, 1, 0.0f, 0);
+    push.SetNews(NewsKind::Message, "", L().Messages.Market.HighRating, 0, 1, 0.0f, 0);
     sv.bestScore2 = sv.bestScore;
     sv.bestScore = res.rawScore;
   }

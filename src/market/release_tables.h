@@ -4,11 +4,9 @@
 
 #include <array>
 
-namespace pf::market {
+#include "state/table_sizes.h"
 
-inline constexpr int kGenres = 6;
-inline constexpr int kThemes = 42;
-inline constexpr int kPlatforms = 11;
+namespace pf::market {
 
 // Technology-to-design ratio that each genre rewards.
 extern const std::array<float, kGenres> TexnolDisainShanr;

@@ -175,7 +175,7 @@ void RelizGameScript::endSales(std::size_t index) {
   const RelizGame& g = sv.gameReliz[index];
   const stringMarketTexts& tx = L().Messages.Market;
   PushSent::instance().SetNews(
-      1, fillIn(tx.EndSalesTitle, {{"game", g.nameGame}}),  // 3
+      NewsKind::Article, fillIn(tx.EndSalesTitle, {{"game", g.nameGame}}),  // 3
       fillIn(tx.EndSalesBody, {{"game", g.nameGame},
                                {"money", std::to_string(g.Money)},
                                {"downloads", market::formatDefault(g.DowlnAll)}}),

@@ -73,7 +73,7 @@ void RelizGameScript::Startifonreliz() {
     const RelizGame& g = list[i];
     SalesPanel& p = makePanel(g);
     // A game whose twelfth week was settled shows that week; the next tick ends its sales.
-    const int week = std::clamp(g.CountWeek, 0, 11);
+    const int week = std::clamp(g.CountWeek, 0, kSalesWeeks - 1);
     p.downloads.text = market::formatWhole(g.DowlnWeek[static_cast<std::size_t>(week)]) + " / " +
                        market::formatWhole(g.DowlnAll);
     for (int w = 0; w <= week; ++w)

@@ -68,10 +68,10 @@ void PlayerStats::bindStatsViews() {
       .widget("Parent", Parent)
       .field("CareerChart", CareerChart);
   Parent.active = true;
-  std::array<std::array<HistoryRow, 10>*, 3> pools = {&PoolObjectIndi, &PoolObjectMedium,
-                                                      &PoolObjectAAA};
+  std::array<std::array<HistoryRow, kChartRows>*, 3> pools = {&PoolObjectIndi, &PoolObjectMedium,
+                                                              &PoolObjectAAA};
   for (std::size_t s = 0; s < 3; ++s)
-    for (std::size_t r = 0; r < 10; ++r) {
+    for (std::size_t r = 0; r < kChartRows; ++r) {
       HistoryRow& row = (*pools[s])[r];
       row.root.parent = &Parent;
       const std::string n = std::string(kRowNames[s]) + "[" + std::to_string(r) + "].";
@@ -103,10 +103,10 @@ void PlayerStats::ViewGameStats() {
   const pf::StatsPlayer& st = SV().statsPlayer;
   const std::array<const std::vector<RelizGame>*, 3> lists = {&st.IndiList, &st.MediumList,
                                                               &st.AAAList};
-  std::array<std::array<HistoryRow, 10>*, 3> pools = {&PoolObjectIndi, &PoolObjectMedium,
-                                                      &PoolObjectAAA};
+  std::array<std::array<HistoryRow, kChartRows>*, 3> pools = {&PoolObjectIndi, &PoolObjectMedium,
+                                                              &PoolObjectAAA};
   std::array<std::size_t, 3> used{};
-  for (std::size_t slot = 0; slot < 10; ++slot)
+  for (std::size_t slot = 0; slot < kChartRows; ++slot)
     for (std::size_t s = 0; s < 3; ++s) {
       const auto& list = *lists[s];
       if (slot >= list.size() || list[slot].rate == 0) continue;

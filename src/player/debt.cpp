@@ -28,7 +28,7 @@ void PlayerStats::Credit() {
 
 void PlayerStats::CreditDemand() {
   if (auto* p = PushSent::get())
-    p->SetNews(static_cast<int>(NewsKind::Message), "", L().Messages.Bank.Demand, 0, 5, 2.0f, 0);
+    p->SetNews(NewsKind::Message, "", L().Messages.Bank.Demand, 0, 5, 2.0f, 0);
 }
 
 void PlayerStats::ReklamaCredit() {

@@ -47,7 +47,7 @@ void PlayerStats::UpdateEnergi() {
   changes().tell(Change::EnergyPenalty);
   if (sv.energi == 0.0f) {
     if (auto* p = PushSent::get())
-      p->SetNews(static_cast<int>(NewsKind::Energy), "",
+      p->SetNews(NewsKind::Energy, "",
                  fillIn(L().Messages.Player.ZeroEnergy, {{"name", sv.namePlayer}}), 0, 0, 2.0f, 0);
     ToolBox::PauseAllGame(true);
   }

@@ -29,6 +29,8 @@ RoomManager* RoomManager::get() { return g_room; }
 RoomManager::RoomManager() {
   g_room = this;
   // Three rooms: a small flat, a bigger one, a loft. Positions are fractions of the room view.
+  // chosen: three layouts of our own; the spots are fractions of the room view, so they hold at
+  // any screen size.
   Rooms[0] = RoomPos{
       {0.30f, 0.62f}, {0.82f, 0.55f}, {{0.55f, 0.80f}, {0.15f, 0.85f}, {0.70f, 0.70f}}, false};
   Rooms[1] = RoomPos{{0.25f, 0.60f},

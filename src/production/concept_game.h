@@ -19,7 +19,8 @@ class ConceptGame {
   static ConceptGame& instance();
   static ConceptGame* get();
 
-  static constexpr int kPlatforms = 11, kEngines = 10, kGenres = 6, kThemes = 42;
+  static constexpr int kPlatforms = pf::kPlatforms, kEngines = kEngineSlots, kGenres = pf::kGenres,
+                       kThemes = pf::kThemes;
   static constexpr int kUnchosen = 50;  // idShanr, idTematic, idPlatform, yearGame not chosen yet
 
   // ---- the panel ----

@@ -35,7 +35,7 @@ void ConceptGame::PresPlatforms(int idPlatforms) {
   if (p < 1) return;
   CoatsBuyPlatform = p;
   PushSent::instance().SetNews(
-      2, "",
+      NewsKind::Message, "",
       fillIn(L().Messages.Offers.Licence,
              {{"name", sv.namePlayer},
               {"platform", GetNamePlatforms(p)},

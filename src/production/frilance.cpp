@@ -182,7 +182,8 @@ void Frilance::SelectFrilance(int Number) {
   slot.ready = true;
   FrilanceWork& c = sv.selectFrilanceWork;
   const int total = c.texnolShar + c.disainShar;
-  // A small contract gets no mini-game: a counter above its number of balls never reaches 0.
+  // chosen: a contract of 5 balls or fewer gets no mini-game: its counter starts above its
+  // number of balls, so it never reaches 0; a job that short has no room for an interruption.
   c.MGDelay = total > 5 ? rng.Int(5, total - 1) : total + 1;
   if (auto* m = MenuManager::get()) m->StartWork();
   ViewFrilance();

@@ -7,6 +7,7 @@
 #include "engine/inspect.h"
 #include "engine/operations.h"
 #include "engine/ui.h"
+#include "state/table_sizes.h"
 
 namespace pf {
 
@@ -17,7 +18,7 @@ class Frilance {
   static Frilance& instance();
   static Frilance* get();
 
-  static constexpr int kSlots = 5;
+  static constexpr int kSlots = kFreelanceSlots;
 
   // ---- offers ----
   void CreatFrilance(int id);  // a new offer in slot id, sized to the player's present speed

@@ -190,7 +190,8 @@ void MiniGame::ChekFinishMini_1() {
   } else if (timebool) {
     if (sv.isFreelance) {
       auto& c = sv.selectFrilanceWork;
-      // A tenth more of what is left; work already overdone adds nothing.
+      // chosen: a tenth more of what is left, and the card shows exactly what was added, so the
+      // player reads the counters' change; work already overdone adds nothing.
       const int addT = std::max(c.texnolShar, 0) / 10;
       const int addD = std::max(c.disainShar, 0) / 10;
       c.texnolShar += addT;

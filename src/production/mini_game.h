@@ -19,6 +19,8 @@ class MiniGame {
   static MiniGame& instance();
   static MiniGame* get();
 
+  // chosen: six word buttons: enough that the right word has to be looked for, few enough to
+  // read within the countdown.
   static constexpr int kButtons = 6;  // word buttons on the console
 
   // ---- the game ----

@@ -60,13 +60,15 @@ class MiniIndi {
   float ProcValue1 = 100, ProcValue2 = 100, ProcValue3 = 100;  // slider values, kept between stages
   float PointAll = 300, Proc1 = 0, Proc2 = 0, Proc3 = 0;       // their sum and shares in percent
   std::vector<bool> FuncArray;                                 // functions chosen for this stage
-  int idPanel = 0;                        // the phase whose worker is being chosen
-  std::array<int, 8> localEnergiStage{};  // planned energy per worker (never reset)
+  int idPanel = 0;                                    // the phase whose worker is being chosen
+  std::array<int, kStudioPlaces> localEnergiStage{};  // planned energy per worker (never reset)
   // Phases whose energy cost is measured on technology (else design), by stage.
   static constexpr bool ColTrueCH[3][3] = {
       {true, false, false}, {false, true, true}, {false, true, false}};
   static constexpr int kStageCost[3] = {440, 340, 420};  // at home; ten times that in the studio
   static constexpr float kStageSeconds = 15;             // three game days
+  // chosen: each slider runs 1 to 100: never 0, so the three shares always add up to a whole,
+  // and a hundred steps are fine enough for a finger.
   static constexpr float kSliderMin = 1, kSliderMax = 100;
   static constexpr int kMaxFunctionButtons = 13;
   int workerCost(int worker, int phase) const;          // energy a phase costs a worker

@@ -236,8 +236,8 @@ void MiniIndi::StartGameCreatOnStart() {
         Stage2();
         break;
       case 3:
-        // Saved during the two seconds after the last stage: the countdown goes on into the
-        // debugging phase; the finished stage is neither set up nor paid again.
+        // chosen: saved during the two seconds after the last stage, the countdown goes on into
+        // the debugging phase; the finished stage is neither set up nor paid again.
         if (cg.DelayTime <= 0) Stage3();
         break;
       case 4:

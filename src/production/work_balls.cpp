@@ -165,7 +165,8 @@ void MenuManager::plusWorkBall(int kind, bool isFrillance, bool isDouble) {
   if (isFrillance) {
     (kind == 0 ? sv.selectFrilanceWork.texnolShar : sv.selectFrilanceWork.disainShar) -= n;
     sv.selectFrilanceWork.MGDelay -= 1;  // a double ball is still one ball
-    if (sv.selectFrilanceWork.MGDelay == 0) PushSent::instance().SetNews(4, "", "", 0, 0, 2, 0);
+    if (sv.selectFrilanceWork.MGDelay == 0)
+      PushSent::instance().SetNews(NewsKind::MiniGame, "", "", 0, 0, 2, 0);
   } else {
     (kind == 0 ? sv.CreatGame.TexnolBall : sv.CreatGame.DisainBall) += n;
   }

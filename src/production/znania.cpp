@@ -124,7 +124,7 @@ ZnaniaScript::ZnaniaScript() {
   bindRows(texnolRows, "texnolRows", "ZnaniaScript.UnlockTexnolBase", engTab[0]);
   bindRows(grafRows, "grafRows", "ZnaniaScript.UnlockGrafBase", engTab[1]);
   bindRows(soundRows, "soundRows", "ZnaniaScript.UnlockSoundBase", engTab[2]);
-  for (int t = 0; t < 42; ++t) {
+  for (int t = 0; t < kThemes; ++t) {
     auto& o = TematicksTransformArray[static_cast<std::size_t>(t)];
     o.obj.parent = tab[1];
     o.BTematics.parent = o.Open.parent = o.Close.parent = o.ScoreTemat.parent = &o.obj;
@@ -148,8 +148,8 @@ ZnaniaScript::ZnaniaScript() {
       .widget("Op", Op)
       .field("close", close);
   table_.computed("themeOrder", [this] {
-    std::vector<int> order(42);
-    for (int t = 0; t < 42; ++t)
+    std::vector<int> order(kThemes);
+    for (int t = 0; t < kThemes; ++t)
       order[static_cast<std::size_t>(TematicksTransformArray[static_cast<std::size_t>(t)].order)] =
           t;
     return fields::refTo(order).json();
@@ -171,15 +171,6 @@ ZnaniaScript::~ZnaniaScript() {
 // ---- the panel -------------------------------------------------------------------------------
 
 void ZnaniaScript::OpenPanel() { AttensionSkill(); }
-
-void ZnaniaScript::showTab(int k) {
-  if (k == 0)
-    ViewSkill();
-  else if (k == 2)
-    ViewTexnolBase();
-  else
-    ViewTematikcs();
-}
 
 void ZnaniaScript::showEngTab(int k) {
   if (k == 2)
@@ -334,17 +325,17 @@ bool ZnaniaScript::GetTematikcs(int id) const {
 void ZnaniaScript::ViewTematikcs() {
   const Save& sv = SV();
   close = 3;
-  const int n = std::min(
-      {42, static_cast<int>(sv.sortTematiks.size()), static_cast<int>(sv.UnlockTematick.size())});
+  const int n = std::min({kThemes, static_cast<int>(sv.sortTematiks.size()),
+                          static_cast<int>(sv.UnlockTematick.size())});
   for (int k = 0; k < n; ++k) {
     const int t = sv.sortTematiks[static_cast<std::size_t>(k)];
-    if (t < 0 || t >= 42) continue;
+    if (t < 0 || t >= kThemes) continue;
     TematicksTransformArray[static_cast<std::size_t>(t)].order = k;
   }
   for (int k = 0; k < n; ++k) {
     const int p = sv.UnlockTematick[static_cast<std::size_t>(k)];
     const int t = sv.sortTematiks[static_cast<std::size_t>(k)];
-    if (t < 0 || t >= 42) continue;
+    if (t < 0 || t >= kThemes) continue;
     auto& o = TematicksTransformArray[static_cast<std::size_t>(t)];
     const bool afterResearched = GetTematikcs(k - 1) || GetTematikcs(k - 2) || GetTematikcs(k - 3);
     if (p == 25) {

@@ -9,7 +9,7 @@
 #include "engine/inspect.h"
 #include "engine/operations.h"
 #include "engine/ui.h"
-#include "state/lang.h"
+#include "state/lang_items.h"
 #include "state/save.h"
 
 namespace pf {
@@ -65,7 +65,6 @@ class ZnaniaScript {
 
   // ---- the panel ----
   void OpenPanel();        // the bar panel opened: attention marks, tab 0
-  void showTab(int k);     // the tab's redraw: 0 skills, 1 themes, 2 engine functions
   void showEngTab(int k);  // 0 technology, 1 design, 2 sound
 
   // ---- screen ----
@@ -79,9 +78,9 @@ class ZnaniaScript {
     ui::Text name, inf, cost, label;
     ui::Button button;  // research
   };
-  std::array<FunctionRow, 6> texnolRows;
-  std::array<FunctionRow, 5> grafRows;
-  std::array<FunctionRow, 4> soundRows;
+  std::array<FunctionRow, kTechFunctions> texnolRows;
+  std::array<FunctionRow, kDesignFunctions> grafRows;
+  std::array<FunctionRow, kSoundFunctions> soundRows;
   struct ThemeObject {
     ui::Panel obj;
     ui::Button BTematics;   // UpdateTematic(t)
@@ -89,7 +88,7 @@ class ZnaniaScript {
     ui::Text ScoreTemat;    // "p/25"
     int order = 0;          // place among the tab's children (research order)
   };
-  std::array<ThemeObject, 42> TematicksTransformArray;  // by theme id
+  std::array<ThemeObject, kThemes> TematicksTransformArray;  // by theme id
 
  private:
   template <std::size_t N>

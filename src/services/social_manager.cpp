@@ -192,8 +192,8 @@ void SocialManager::HandPriseFromAchievement(int id) {
   Save& sv = SV();
   sv.songDT = true;
   if (auto* p = PushSent::get())
-    p->SetNews(2, "", fillIn(L().Messages.Events.RadioPrize, {{"name", sv.namePlayer}}), 0, 1, 2,
-               0);
+    p->SetNews(NewsKind::Message, "",
+               fillIn(L().Messages.Events.RadioPrize, {{"name", sv.namePlayer}}), 0, 1, 2, 0);
 }
 
 // ---- leaderboards ----

@@ -15,6 +15,7 @@ namespace {
 
 // Addresses of the tabs that are not shops with sub-pages; tabs 1 and 2 read the shop table,
 // and the home page is named in the player's language.
+// chosen: made-up addresses that say what each page sells, so the bar reads as a real browser's.
 const std::string& homeAddress() { return L().PlayTexts.HomePage; }
 constexpr const char* kBooksAddress = "www.pagecorner.books";
 constexpr const char* kForumAddress = "www.devkitchen.forum";

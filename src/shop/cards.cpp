@@ -140,7 +140,7 @@ void ShopScript::OpenWaitingPacks() {
   const Save& sv = SV();
   if (isOpen || !sv.isStudio || sv.CardList.empty()) return;
   isOpen = true;
-  PushSent::instance().SetNews(5, "", "", 0, 1, 0, 0);
+  PushSent::instance().SetNews(NewsKind::CardPack, "", "", 0, 1, 0, 0);
 }
 
 void ShopScript::OpenCard() {
@@ -283,7 +283,9 @@ void ShopScript::ChekPachka() {
 // screen), never whatever other news happens to be at the head of the queue.
 void ShopScript::closeCardNews(bool pack) {
   auto& push = PushSent::instance();
-  auto mine = [pack](const News& n) { return n.IdPanel == 5 && (n.IdPress == 1) == pack; };
+  auto mine = [pack](const News& n) {
+    return n.IdPanel == static_cast<int>(NewsKind::CardPack) && (n.IdPress == 1) == pack;
+  };
   auto& q = push._newpaper;
   if (!q.empty() && mine(q.front())) {
     push.CloseNews();

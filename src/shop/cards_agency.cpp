@@ -148,7 +148,7 @@ void ShopScript::BuyCode() {
   // One search at a time: a second order would overwrite the first after its price was paid.
   if (orderPending(sv)) {
     refuse("ShopScript.BuyCode: a search is already under way");
-    push.SetNews(2, "", L().CardTexts.OrderPending, 0, 1, 0, 0);
+    push.SetNews(NewsKind::Message, "", L().CardTexts.OrderPending, 0, 1, 0, 0);
     menu.AttensionMoney();
     ViewCode();
     return;
@@ -156,7 +156,7 @@ void ShopScript::BuyCode() {
   const int price = (page == 0 ? priceCommon : priceSpecial)[static_cast<std::size_t>(idprice)];
   auto& stats = PlayerStats::instance();
   if (!(stats.Data.Money >= Securelong(price))) {  // the exact price is enough
-    push.SetNews(2, "", L().Messages.Offers.NoMoney, 0, 1, 0, 0);
+    push.SetNews(NewsKind::Message, "", L().Messages.Offers.NoMoney, 0, 1, 0, 0);
     menu.AttensionMoney();
     return;
   }

@@ -242,7 +242,8 @@ void ShopScript::OpenCardWorkerinStudio(bool value) {
   if (!validPlace(id, "OpenCardWorkerinStudio")) {
     // The news that asked for the card must not stall the queue.
     auto& q = PushSent::instance()._newpaper;
-    if (!q.empty() && q.front().IdPanel == 5 && q.front().IdPress != 1)
+    if (!q.empty() && q.front().IdPanel == static_cast<int>(NewsKind::CardPack) &&
+        q.front().IdPress != 1)
       PushSent::instance().CloseNews();
     return;
   }

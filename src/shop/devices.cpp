@@ -107,7 +107,7 @@ void ShopScript::BuyIvidel(int id) {
   const int price = p->price[static_cast<std::size_t>(id)];
   auto& stats = PlayerStats::instance();
   if (!(stats.Data.Money >= Securelong(price))) {  // the exact price is enough
-    PushSent::instance().SetNews(2, "", L().Messages.Offers.NoMoney, 0, 1, 0, 0);
+    PushSent::instance().SetNews(NewsKind::Message, "", L().Messages.Offers.NoMoney, 0, 1, 0, 0);
     MenuManager::instance().AttensionMoney();
     ViewIvidel();
     return;

@@ -140,7 +140,7 @@ void ShopScript::Buy(int id) {
   if (i >= owned.size()) return;  // a foreign record too short to hold the flag
   auto& stats = PlayerStats::instance();
   if (!(stats.Data.Money >= Securelong(c->price[i]))) {  // the exact price is enough
-    PushSent::instance().SetNews(2, "", L().Messages.Offers.NoMoney, 0, 1, 0, 0);
+    PushSent::instance().SetNews(NewsKind::Message, "", L().Messages.Offers.NoMoney, 0, 1, 0, 0);
     MenuManager::instance().AttensionMoney();
     View();
     return;

@@ -95,7 +95,7 @@ class ShopScript {
   static constexpr std::array<int, 4> OperSend{610, 1399, 5600, 11300};
   static constexpr std::array<int, 7> CorpSend{500, 1450, 2050, 3450, 5555, 7800, 11000};
   static constexpr std::array<int, 4> MoniSend{1000, 5555, 12000, 35000};
-  static constexpr int kPoolBlock = 11;  // the owned-flag arrays bound every category to 11 goods
+  static constexpr int kPoolBlock = kComputerParts;  // the owned-flag arrays bound every category
   std::array<ShopBlock, kPoolBlock> PoolBlock;
   ui::Panel ParentAvitia;  // the goods list, on the hardware goods page
   ui::Text PanelName;      // the open category's title
@@ -110,7 +110,7 @@ class ShopScript {
   static constexpr std::array<int, 22> PhoneSend{
       3110,  20000, 25600, 28099, 23459, 26000, 27550, 30000, 35000, 31200, 31199,
       20000, 25600, 28099, 23459, 26000, 27550, 30000, 45000, 70000, 67900, 90000};
-  static constexpr int kPoolBlockIvidel = 22;
+  static constexpr int kPoolBlockIvidel = kPhones;  // the longer of the two store pages
   std::array<IvidelBlock, kPoolBlockIvidel> PoolBlockIvidel;
   ui::Panel ParentIvidel;  // the goods list, on the store's goods page
 
@@ -119,7 +119,7 @@ class ShopScript {
   void ExploreLitra(int id);         // one research point into book `id`
   static bool GetSkill(int id);      // book `id` is finished
   static int GetValueSkill(int id);  // research points put into book `id`
-  static constexpr int kBooks = 12;
+  static constexpr int kBooks = pf::kBooks;
   static constexpr std::array<int, kBooks> SkillLVL{6, 5, 11, 15, 17, 20, 0, 0, 0, 0, 0, 0};
   static constexpr std::array<int, kBooks> SkillScore{50,  150, 221, 120, 368, 389,
                                                       300, 300, 300, 300, 300, 300};
@@ -185,6 +185,8 @@ class ShopScript {
   bool isOpen = false;                      // packs are being opened
   static constexpr int kNoPlace = 8;
   // The opening animation: the pack's sound at once, the cards fan out, then they are drawn.
+  // chosen: 0.6 s to fan out and 1.2 s in all: long enough to feel the pack open, short enough
+  // not to keep a player who opens several waiting.
   static constexpr double kPackFanTime = 0.6;
   static constexpr double kPackOpenTime = 1.2;
   CardOpenScript CardOpen;

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "engine/engine.h"
+#include "state/lang_fields.h"
 #include "state/lang_shape.h"
 
 namespace pf {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/json.h"
+#include "state/lang_fields.h"
 
 namespace pf {
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/fields.h"
+#include "state/table_sizes.h"
 
 namespace pf {
 
@@ -78,7 +79,7 @@ struct StudioParametr {
   int LVL = 0;
   int ComfortLvl = 0;
   int delayCoastMoney = 0;  // days until salaries and rent are charged
-  std::vector<WorkerParametr> ListWorker = std::vector<WorkerParametr>(8);
+  std::vector<WorkerParametr> ListWorker = std::vector<WorkerParametr>(kStudioPlaces);
 };
 
 struct EngienParametr {
@@ -138,7 +139,7 @@ struct CreatGame {
   std::array<std::array<float, 3>, 3> StageTime{};  // time left per stage and phase; not stored
   float TexnicalLVL = 0;
   std::array<std::array<int, 3>, 3> StageIdWorker{};  // worker per stage and phase; not stored
-  std::vector<int> WorkerEnergiStage = std::vector<int>(8);
+  std::vector<int> WorkerEnergiStage = std::vector<int>(kStudioPlaces);
   float MGDelay = 0;  // seconds until the mini-game is offered; -1 once offered
   float Koef = 0;     // sum of the stages' balance coefficients
 
@@ -159,16 +160,16 @@ struct RelizGame {
   int minusMoney = 0;
   float hype = 0;
   int Maxhype = 0;
-  Bools Adboost = Bools(4);  // campaign of each kind running
-  std::vector<float> TimeAdboost = std::vector<float>(4);
-  std::vector<float> TimeDelayAdboost = std::vector<float>(4);
-  std::vector<float> KoefAdBoost = std::vector<float>(4);  // price multiplier per kind
-  Bools CooldownTime = Bools(4);
+  Bools Adboost = Bools(kCampaignKinds);  // campaign of each kind running
+  std::vector<float> TimeAdboost = std::vector<float>(kCampaignKinds);
+  std::vector<float> TimeDelayAdboost = std::vector<float>(kCampaignKinds);
+  std::vector<float> KoefAdBoost = std::vector<float>(kCampaignKinds);  // price multiplier per kind
+  Bools CooldownTime = Bools(kCampaignKinds);
   std::string infGame;
   float rate = 0;
   int colRate = 0;       // nothing reads it
   bool isPluss = false;  // hype drifts up (true) or down today
-  std::vector<float> DowlnWeek = std::vector<float>(12);
+  std::vector<float> DowlnWeek = std::vector<float>(kSalesWeeks);
   float DowlnMax = 0;
   float DowlnAll = 0;
   float TimeDelay = 0;  // real seconds toward the next sales day
@@ -191,9 +192,9 @@ struct StatsPlayer {
   int kolIndi = 0;
   int kolMedium = 0;
   int kolAAA = 0;
-  std::vector<RelizGame> IndiList = std::vector<RelizGame>(10);
-  std::vector<RelizGame> MediumList = std::vector<RelizGame>(10);
-  std::vector<RelizGame> AAAList = std::vector<RelizGame>(10);
+  std::vector<RelizGame> IndiList = std::vector<RelizGame>(kChartRows);
+  std::vector<RelizGame> MediumList = std::vector<RelizGame>(kChartRows);
+  std::vector<RelizGame> AAAList = std::vector<RelizGame>(kChartRows);
 };
 
 // ---- the career -----------------------------------------------------------------------------
@@ -235,34 +236,36 @@ struct Save {
   float disainPlayer = 0;
   float texnolPlayer = 0;
   float speedPlayer = 0;
-  std::vector<int> sortTematiks = std::vector<int>(42);    // research order of the themes
-  std::vector<int> UnlockTematick = std::vector<int>(42);  // research progress per slot, 25 = done
-  std::vector<FrilanceWork> frilanceWork = std::vector<FrilanceWork>(5);
+  std::vector<int> sortTematiks = std::vector<int>(kThemes);  // research order of the themes
+  std::vector<int> UnlockTematick =
+      std::vector<int>(kThemes);  // research progress per slot, 25 = done
+  std::vector<FrilanceWork> frilanceWork = std::vector<FrilanceWork>(kFreelanceSlots);
   FrilanceWork selectFrilanceWork;
   RoomSetting roomSetting;
-  Bools unlockCPU = Bools(11);
-  Bools unlockMother = Bools(11);
-  Bools unlockGPU = Bools(11);
-  Bools unlockOper = Bools(11);
-  Bools unlockCorpus = Bools(11);
-  Bools unlockMonitor = Bools(11);
-  Bools unlockConsole = Bools(8);
-  Bools unlockConsoleTime = Bools(8);  // on the market
-  Bools unlockPhone = Bools(22);
-  Bools unlockPhoneTime = Bools(22);
-  std::vector<int> unlockSkillLitra = std::vector<int>(12);  // study progress per book
-  std::vector<AchievementParametr> unlockAchivment = std::vector<AchievementParametr>(35);
+  Bools unlockCPU = Bools(kComputerParts);
+  Bools unlockMother = Bools(kComputerParts);
+  Bools unlockGPU = Bools(kComputerParts);
+  Bools unlockOper = Bools(kComputerParts);
+  Bools unlockCorpus = Bools(kComputerParts);
+  Bools unlockMonitor = Bools(kComputerParts);
+  Bools unlockConsole = Bools(kConsoles);
+  Bools unlockConsoleTime = Bools(kConsoles);  // on the market
+  Bools unlockPhone = Bools(kPhones);
+  Bools unlockPhoneTime = Bools(kPhones);
+  std::vector<int> unlockSkillLitra = std::vector<int>(kBooks);  // study progress per book
+  std::vector<AchievementParametr> unlockAchivment =
+      std::vector<AchievementParametr>(kAchievements);
   StudioParametr Studio;
-  std::vector<EngienParametr> Engien = std::vector<EngienParametr>(10);
+  std::vector<EngienParametr> Engien = std::vector<EngienParametr>(kEngineSlots);
   bool isStudio = false;
   std::vector<Cards> CardList;
   CardsCreat CardCreat;
   float bestScore = 0;
   float bestScore2 = 0;
-  std::vector<int> TrendId = std::vector<int>(3);
-  Bools unlocPlatformsTime = Bools(11);
-  Bools unlocPlatformsLicensie = Bools(11);
-  std::vector<int> platformProc = std::vector<int>(11);
+  std::vector<int> TrendId = std::vector<int>(kTrends);
+  Bools unlocPlatformsTime = Bools(kPlatforms);
+  Bools unlocPlatformsLicensie = Bools(kPlatforms);
+  std::vector<int> platformProc = std::vector<int>(kPlatforms);
   Concept GameConcept;
   pf::CreatGame CreatGame;
   std::vector<RelizGame> gameReliz;

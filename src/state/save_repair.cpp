@@ -52,29 +52,29 @@ void clampChoiceNamed(int& v, int count, std::string_view name) {
 #define clampChoice(v, count) clampChoiceNamed(v, count, #v)
 
 void repairGame(RelizGame& g) {
-  clampTo(g.idGamesize, 0, 3);
-  clampTo(g.idShanr, 0, 5);
-  clampTo(g.idTematic, 0, 41);
-  clampTo(g.idPlatform, 0, 10);
-  growTo(g.Adboost, 4);
-  growTo(g.TimeAdboost, 4);
-  growTo(g.TimeDelayAdboost, 4);
-  growTo(g.CooldownTime, 4);
-  if (g.KoefAdBoost.size() < 4) g.KoefAdBoost.resize(4, 1.0f);
-  growTo(g.DowlnWeek, 12);
-  clampTo(g.CountWeek, 0, 12);
+  clampTo(g.idGamesize, 0, kGameSizes - 1);
+  clampTo(g.idShanr, 0, kGenres - 1);
+  clampTo(g.idTematic, 0, kThemes - 1);
+  clampTo(g.idPlatform, 0, kPlatforms - 1);
+  growTo(g.Adboost, kCampaignKinds);
+  growTo(g.TimeAdboost, kCampaignKinds);
+  growTo(g.TimeDelayAdboost, kCampaignKinds);
+  growTo(g.CooldownTime, kCampaignKinds);
+  if (g.KoefAdBoost.size() < kCampaignKinds) g.KoefAdBoost.resize(kCampaignKinds, 1.0f);
+  growTo(g.DowlnWeek, kSalesWeeks);
+  clampTo(g.CountWeek, 0, kSalesWeeks);
 }
 
 void repairEngine(EngienParametr& e) {
-  growTo(e.FunctionTexnol, 6);
-  growTo(e.FunctionDisain, 5);
-  growTo(e.FunctionSound, 4);
+  growTo(e.FunctionTexnol, kTechFunctions);
+  growTo(e.FunctionDisain, kDesignFunctions);
+  growTo(e.FunctionSound, kSoundFunctions);
 }
 
 // The studio: eight work places, a building and level that exist, and workers whose values
 // the figures, the pay day and the energy step can use as they are.
 void repairStudio(StudioParametr& st) {
-  st.ListWorker.resize(8);
+  st.ListWorker.resize(kStudioPlaces);
   clampTo(st.Number, 0, 2);
   clampTo(st.Stage, 0, st.Number == 0 ? 0 : 4);  // one level in building 0, five in the others
   for (auto& w : st.ListWorker) {
@@ -99,29 +99,29 @@ void guardIndices(Save& s) {
   growTo(s.tutors, fresh.tutors.size());
   growTo(s.sortTematiks, fresh.sortTematiks.size());
   growTo(s.UnlockTematick, fresh.UnlockTematick.size());
-  for (int& theme : s.sortTematiks) clampTo(theme, 0, 41);
+  for (int& theme : s.sortTematiks) clampTo(theme, 0, kThemes - 1);
   growTo(s.frilanceWork, fresh.frilanceWork.size());
   for (Bools* b : {&s.unlockCPU, &s.unlockMother, &s.unlockGPU, &s.unlockOper, &s.unlockCorpus,
                    &s.unlockMonitor})
-    growTo(*b, 11);
-  growTo(s.unlockConsole, 8);
-  growTo(s.unlockConsoleTime, 8);
-  growTo(s.unlockPhone, 22);
-  growTo(s.unlockPhoneTime, 22);
-  growTo(s.unlockAchivment, 35);
-  growTo(s.Engien, 10);
+    growTo(*b, kComputerParts);
+  growTo(s.unlockConsole, kConsoles);
+  growTo(s.unlockConsoleTime, kConsoles);
+  growTo(s.unlockPhone, kPhones);
+  growTo(s.unlockPhoneTime, kPhones);
+  growTo(s.unlockAchivment, kAchievements);
+  growTo(s.Engien, kEngineSlots);
   for (auto& e : s.Engien) repairEngine(e);
-  growTo(s.unlocPlatformsTime, 11);
-  growTo(s.unlocPlatformsLicensie, 11);
-  growTo(s.platformProc, 11);
+  growTo(s.unlocPlatformsTime, kPlatforms);
+  growTo(s.unlocPlatformsLicensie, kPlatforms);
+  growTo(s.platformProc, kPlatforms);
   repairStudio(s.Studio);
-  growTo(s.CreatGame.WorkerEnergiStage, 8);
+  growTo(s.CreatGame.WorkerEnergiStage, kStudioPlaces);
   for (auto* list : {&s.statsPlayer.IndiList, &s.statsPlayer.MediumList, &s.statsPlayer.AAAList}) {
-    growTo(*list, 10);
+    growTo(*list, kChartRows);
     for (auto& g : *list) repairGame(g);
   }
   for (auto& g : s.gameReliz) repairGame(g);
-  for (int& trend : s.TrendId) clampTo(trend, 0, 41);
+  for (int& trend : s.TrendId) clampTo(trend, 0, kThemes - 1);
 
   auto& r = s.roomSetting;
   clampTo(r.cpu, 0, 10);
@@ -146,11 +146,11 @@ void guardIndices(Save& s) {
   clampTo(s.whatMus, 0, 1);
 
   auto& c = s.GameConcept;
-  clampTo(c.idGamesize, 0, 3);
-  clampTo(c.engien, 0, 9);
-  clampChoice(c.idShanr, 6);
-  clampChoice(c.idTematic, 42);
-  clampChoice(c.idPlatform, 11);
+  clampTo(c.idGamesize, 0, kGameSizes - 1);
+  clampTo(c.engien, 0, kEngineSlots - 1);
+  clampChoice(c.idShanr, kGenres);
+  clampChoice(c.idTematic, kThemes);
+  clampChoice(c.idPlatform, kPlatforms);
   clampTo(s.CreatGame.Stage, 0, 4);
   s.CreatGame.StageTimeInt = std::clamp(s.CreatGame.StageTimeInt, 0.0f, 2.0f);
 
@@ -169,16 +169,16 @@ void guardIndices(Save& s) {
 
 void Save::Aibolit_save(std::vector<std::string>* reset) {
   g_reset = reset;
-  if (TrendId.size() < 3) TrendId = std::vector<int>(3);  // 1
-  if (isStudio)                                           // 2
+  if (TrendId.size() < kTrends) TrendId = std::vector<int>(kTrends);  // 1
+  if (isStudio)                                                       // 2
     for (auto& w : Studio.ListWorker)
       if (w.maxEnergi == 0) w.maxEnergi = 100;
   for (std::size_t i = 0; i < unlockSkillLitra.size() && i < kLitraFullValue.size(); ++i)  // 3
     unlockSkillLitra[i] = std::min(unlockSkillLitra[i], kLitraFullValue[i]);
   // 4: CreatGame is a value here and can never be absent.
   if (Engien.empty()) Engien.resize(1);
-  if (Engien[0].lvl == 0) Engien[0] = EngienParametr::base();         // 5
-  if (unlockSkillLitra.size() <= 11) unlockSkillLitra.resize(12, 0);  // 6
+  if (Engien[0].lvl == 0) Engien[0] = EngienParametr::base();                // 5
+  if (unlockSkillLitra.size() < kBooks) unlockSkillLitra.resize(kBooks, 0);  // 6
   guardIndices(*this);
   g_reset = nullptr;
 }

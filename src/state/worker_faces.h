@@ -4,6 +4,8 @@
 
 namespace pf {
 
+// chosen: eight faces of each, as many as the studio has places, so a full studio can show
+// every worker with a face of their own.
 inline constexpr int kWorkerFacesM = 8;  // StudioScript.WorkerM
 inline constexpr int kWorkerFacesG = 8;  // StudioScript.WorkerG
 

@@ -395,8 +395,7 @@ void EngineBuilder::CloseCreatEngien() {
   Save& sv = SV();
   const Lang& l = L();
   if (sv.sience < siencesStage) {
-    PushSent::instance().SetNews(static_cast<int>(NewsKind::Message), "", l.EngineTexts.NoSience, 0,
-                                 1, 0.0f, 0);
+    PushSent::instance().SetNews(NewsKind::Message, "", l.EngineTexts.NoSience, 0, 1, 0.0f, 0);
     return;
   }
   const int slot = freeSlot();

@@ -51,7 +51,7 @@ class EngineBuilder {
   void ViewMoney();                  // the bill text
 
   // ---- prices and sizes ----
-  static constexpr int kSlots = 10;            // Save.Engien
+  static constexpr int kSlots = kEngineSlots;  // Save.Engien
   static constexpr int kIcons = 10;            // pictures of the "engine" set
   static constexpr int kMaxFunctionRows = 15;  // PoolFunction never grows past this
   // Each step adds its part of the base price: 4,500 + 5,400 + 2,400 = 12,300.

@@ -41,7 +41,8 @@ void EngineBuilder::ViewPanelEngien() {
     b.icon.sprite = eng.idIcon >= 0 && eng.idIcon < kIcons
                         ? EngienSprite[static_cast<std::size_t>(eng.idIcon)]
                         : EngienSprite[0];
-    // The base engine carries the researched functions: it is not offered for giving up.
+    // chosen: the base engine carries the researched functions, so it is not offered for giving
+    // up: clearing it would lose them all for a default engine at the next start.
     b.giveUp.active = i != 0;
   }
   CreatNewEng.active = freeSlot() >= 0;
@@ -72,7 +73,7 @@ void EngineBuilder::PressEngien(int id) {
   }
   idEngienPress = id;
   const Save& sv = SV();
-  PushSent::instance().SetNews(static_cast<int>(NewsKind::Message), "",
+  PushSent::instance().SetNews(NewsKind::Message, "",
                                fillIn(L().EngineTexts.GiveUp, {{"name", sv.namePlayer}}), 0, 4,
                                0.0f, 0);
 }

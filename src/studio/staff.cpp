@@ -122,7 +122,7 @@ void StudioScript::SelectWorkerInStudio(int id) {
     return;
   }
   idWorker = id;
-  if (auto* push = PushSent::get()) push->SetNews(5, "", "", 0, 0, 0.0f, 0);
+  if (auto* push = PushSent::get()) push->SetNews(NewsKind::CardPack, "", "", 0, 0, 0.0f, 0);
 }
 
 void StudioScript::RemoveWorkerInStudio() {

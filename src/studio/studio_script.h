@@ -23,6 +23,7 @@
 #include "engine/operations.h"
 #include "engine/ui.h"
 #include "production/balls.h"
+#include "state/table_sizes.h"
 #include "studio/engine_builder.h"
 #include "studio/places.h"
 
@@ -70,7 +71,9 @@ class StudioScript {
   static StudioScript& instance();
   static StudioScript* get();
 
-  static constexpr int kPlaces = 8;     // work places in the record
+  static constexpr int kPlaces = kStudioPlaces;  // work places in the record
+  // chosen: six balls of one kind in flight per place, as many as on the player's own desk, so a
+  // worker's balls look and pace like the player's.
   static constexpr int kBallSlots = 6;  // balls of one kind in flight per place
   static constexpr int kBuildings = 3;
 

@@ -30,7 +30,7 @@ void MenuManager::ChangePlace() {
     if (t && t->steps.postStudioOffer)
       t->steps.postStudioOffer(fillIn(L().Messages.Offers.Studio, {{"name", sv.namePlayer}}));
   } else {
-    push->SetNews(2, "", L().Messages.Offers.StudioNotice, 0, 1, 0.0f, 0);
+    push->SetNews(NewsKind::Message, "", L().Messages.Offers.StudioNotice, 0, 1, 0.0f, 0);
   }
 }
 

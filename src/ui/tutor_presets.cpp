@@ -45,8 +45,8 @@ void Tutors::StartPreset() {
     run(m->hooks.platformShares);
   }
   auto& push = PushSent::instance();
-  push.SetNews(2, "", fillIn(L().Messages.Events.Welcome, {{"name", sv.namePlayer}}), 0, 1, 3.0f,
-               0);
+  push.SetNews(NewsKind::Message, "",
+               fillIn(L().Messages.Events.Welcome, {{"name", sv.namePlayer}}), 0, 1, 3.0f, 0);
   PlayerStats::instance().ChangeMoney(false, Securelong(kStartCapital));
   push.SetSMS(L().Messages.Bank.Name, L().Messages.Bank.Deposit,
               "<color=#30B454>+" + std::to_string(kStartCapital) + "</color>", 0, 5.0f);

@@ -24,7 +24,7 @@
 #include "production/frilance.h"
 #include "services/achivment.h"
 #include "shop/shop_script.h"
-#include "state/lang.h"
+#include "state/lang_fields.h"
 
 namespace pfapp {
 namespace {

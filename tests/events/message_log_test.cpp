@@ -104,10 +104,10 @@ TEST(MessageLog, KindsAndFilter) {
   push.SetSMS("Hacker", "bug", L().Messages.Work.BugAdded, 0, 5.0f);
   push.SetSMS("Hacker", "skills", "<color=#FFC300>-2</color>  <color=#2AC4EC>-2</color>", 0, 5.0f);
   push.SetSMS("Cat", "fans", "<color=#0C9CDB>+40</color>", 0, 5.0f);
-  push.SetSMS("", "", "", 1, 25.0f);                           // bonus pop-up: none
-  push.SetNews(1, "Headline", "Article body", 3, 1, 0.5f, 0);  // news
-  push.SetNews(4, "", "", 0, 0, 0, 0);                         // mini-game: none
-  push.SetNews(2, "", "A message panel", 0, 1, 0.5f, 0);       // news
+  push.SetSMS("", "", "", 1, 25.0f);                                           // bonus pop-up: none
+  push.SetNews(NewsKind::Article, "Headline", "Article body", 3, 1, 0.5f, 0);  // news
+  push.SetNews(NewsKind::MiniGame, "", "", 0, 0, 0, 0);                        // mini-game: none
+  push.SetNews(NewsKind::Message, "", "A message panel", 0, 1, 0.5f, 0);       // news
   ASSERT_EQ(log.entries().size(), 9u);
   EXPECT_EQ(log.entries()[1].sender, "Headline");
   EXPECT_EQ(log.entries()[1].text, "Article body");

@@ -13,16 +13,18 @@ using test::TestGame;
 
 TEST(NewsQueue, NewsPostedTogetherOpenOneAfterTheOther) {
   struct Case {
-    int secondKind;
+    NewsKind secondKind;
     bool pausedBetween;
-  } cases[] = {{2, true}, {1, true}, {5, false}};  // a card pack with no card flow closes itself
+  } cases[] = {{NewsKind::Message, true},
+               {NewsKind::Article, true},
+               {NewsKind::CardPack, false}};  // a card pack with no card flow closes itself
   for (const auto& c : cases) {
     TestGame g;
     g.newCareer();
     auto& push = PushSent::instance();
     auto& audio = g.engine.audio;
     const int sounds = audio.count();
-    push.SetNews(2, "", "первая", 0, 1, 0, 0);
+    push.SetNews(NewsKind::Message, "", "первая", 0, 1, 0, 0);
     push.SetNews(c.secondKind, "", "вторая", 0, 1, 0, 0);
     // A panel that opens rings once; the one queued behind it waits for its turn.
     EXPECT_EQ(audio.count(), sounds + 1);
@@ -32,9 +34,9 @@ TEST(NewsQueue, NewsPostedTogetherOpenOneAfterTheOther) {
     EXPECT_TRUE(ToolBox::pauseBool);
     push.CloseNews();
     // The next panel rings as it opens; a card pack is no panel of its own.
-    EXPECT_EQ(audio.count(), sounds + (c.pausedBetween ? 2 : 1)) << c.secondKind;
-    EXPECT_EQ(ToolBox::pauseBool, c.pausedBetween) << c.secondKind;
-    EXPECT_EQ(push.isNews, c.pausedBetween) << c.secondKind;
+    EXPECT_EQ(audio.count(), sounds + (c.pausedBetween ? 2 : 1)) << static_cast<int>(c.secondKind);
+    EXPECT_EQ(ToolBox::pauseBool, c.pausedBetween) << static_cast<int>(c.secondKind);
+    EXPECT_EQ(push.isNews, c.pausedBetween) << static_cast<int>(c.secondKind);
     if (c.pausedBetween) {
       EXPECT_TRUE(push.PanelNews[static_cast<std::size_t>(c.secondKind)].visible());
       push.CloseNews();
@@ -49,7 +51,7 @@ TEST(NewsQueue, ClosingDuringAStagePanelKeepsThePause) {
   g.newCareer();
   auto& push = PushSent::instance();
   push.StageOn = true;
-  push.SetNews(2, "", "сообщение", 0, 1, 0, 0);
+  push.SetNews(NewsKind::Message, "", "сообщение", 0, 1, 0, 0);
   push.CloseNews();
   EXPECT_FALSE(push.Fons.active);
   EXPECT_TRUE(ToolBox::pauseBool);
@@ -57,9 +59,13 @@ TEST(NewsQueue, ClosingDuringAStagePanelKeepsThePause) {
 
 TEST(NewsQueue, ButtonsShowAfterTheNewsDelay) {
   struct Case {
-    int kind, set;
+    NewsKind kind;
+    int set;
     float delay;
-  } cases[] = {{1, 1, 0.5f}, {2, 1, 2.0f}, {2, 1, 0.0f}, {3, 2, 2.0f}};
+  } cases[] = {{NewsKind::Article, 1, 0.5f},
+               {NewsKind::Message, 1, 2.0f},
+               {NewsKind::Message, 1, 0.0f},
+               {NewsKind::Review, 2, 2.0f}};
   for (const auto& c : cases) {
     TestGame g;
     g.newCareer();
@@ -79,7 +85,7 @@ TEST(NewsQueue, ChoiceButtonsIgnoreActionsTheyDoNotHandle) {
   TestGame g;
   g.newCareer();
   auto& push = PushSent::instance();
-  push.SetNews(2, "", "?", 0, 3, 0, 7);
+  push.SetNews(NewsKind::Message, "", "?", 0, 3, 0, 7);
   push.PressBuy(true);
   push.PressBuy(false);
   push.PressYesNo(true);

@@ -93,7 +93,7 @@ TEST(Hooks, ANewsChoiceWithoutItsOperationNamesIt) {
   test::TestGame g;
   g.newCareer();
   auto& push = PushSent::instance();
-  push.SetNews(2, "", "licence?", 0, 3, 0, 0);
+  push.SetNews(NewsKind::Message, "", "licence?", 0, 3, 0, 0);
   g.engine.ops.remove(PushSent::kLicenceYes);
   try {
     push.PressBuy(true);

@@ -160,7 +160,7 @@ TEST(Energy, StudioRestWeekInDebtChargesNothingRatherThanPaying) {
 TEST(Energy, PanelChoicesDoNothingWithoutThePanel) {
   TestGame g;
   auto& ps = careerWith(g, 30, 5000);
-  PushSent::instance().SetNews(2, "", "другое", 0, 1, 0, 0);
+  PushSent::instance().SetNews(NewsKind::Message, "", "другое", 0, 1, 0, 0);
   for (const char* op : {"PlayerStats.ReklamaDie", "PlayerStats.WaitTimeEnergi"})
     EXPECT_TRUE(g.engine.ops.call(op, {}).ok);
   EXPECT_EQ(ps.Data.Money.value(), 5000);

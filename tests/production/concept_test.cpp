@@ -96,7 +96,7 @@ TEST(Concept, LicenceOfferAndPurchase) {
   // A second offer for the same platform, queued before the purchase, costs nothing more.
   stats.Data.Money = 50000;
   c.CoatsBuyPlatform = 2;
-  push.SetNews(2, "", "again", 0, 3, 0, 0);
+  push.SetNews(NewsKind::Message, "", "again", 0, 3, 0, 0);
   push.PressBuy(true);
   EXPECT_EQ(stats.Data.Money.value(), 50000);
   EXPECT_TRUE(push._newpaper.empty());

@@ -15,7 +15,7 @@ using test::TestGame;
 
 // The mini-game started as the news queue starts it, on block `block` with `blocks` to write.
 MiniGame& start(int block, int blocks) {
-  PushSent::instance().SetNews(4, "", "", 0, 0, 2, 0);
+  PushSent::instance().SetNews(NewsKind::MiniGame, "", "", 0, 0, 2, 0);
   auto& m = MiniGame::instance();
   EXPECT_TRUE(m.gamemini);
   m.idBloc = block;
@@ -37,7 +37,7 @@ void finishBlock(MiniGame& m) {
 TEST(MiniGame, StartPausesAndDealsTheKeyWord) {
   TestGame g;
   g.newCareer();
-  PushSent::instance().SetNews(4, "", "", 0, 0, 2, 0);
+  PushSent::instance().SetNews(NewsKind::MiniGame, "", "", 0, 0, 2, 0);
   auto& m = MiniGame::instance();
   EXPECT_TRUE(m.gamemini);
   EXPECT_TRUE(ToolBox::pauseBool);

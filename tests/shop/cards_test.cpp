@@ -387,7 +387,7 @@ TEST(Cards, StudioWorkersCard) {
   auto& shop = s.shop();
 
   // Through the news, as the studio asks for it.
-  s.push().SetNews(5, "", "", 0, 0, 0, 0);
+  s.push().SetNews(NewsKind::CardPack, "", "", 0, 0, 0, 0);
   EXPECT_EQ(s.state(), "StudioSelect");
   EXPECT_TRUE(ToolBox::pauseBool);
   EXPECT_EQ(shop.NameCard[2].text, s.lang().FirstNameM[2] + " " + s.lang().LastNameM[3]);
@@ -412,7 +412,7 @@ TEST(Cards, StudioWorkersCard) {
   EXPECT_TRUE(figure.active);  // the studio redrew its figures
 
   // Opened directly while a message is on screen: closing it leaves the message alone.
-  s.push().SetNews(2, "", "message", 0, 1, 0, 0);
+  s.push().SetNews(NewsKind::Message, "", "message", 0, 1, 0, 0);
   shop.OpenCardWorkerinStudio(true);
   shop.OpenCardWorkerinStudio(false);
   ASSERT_EQ(s.push()._newpaper.size(), 1u);
@@ -422,7 +422,7 @@ TEST(Cards, StudioWorkersCard) {
 
   // A place outside the building: refused, and the news that asked moves on.
   studio.idWorker = 6;
-  s.push().SetNews(5, "", "", 0, 0, 0, 0);
+  s.push().SetNews(NewsKind::CardPack, "", "", 0, 0, 0, 0);
   EXPECT_FALSE(shop.CardParent.visible());
   EXPECT_TRUE(s.push()._newpaper.empty());
   EXPECT_TRUE(s.logged("ShopScript.OpenCardWorkerinStudio: no workplace 6"));

@@ -12,6 +12,7 @@
 #include "engine/data_folder.h"
 #include "engine/fields.h"
 #include "services/start_menu.h"
+#include "state/lang_fields.h"
 #include "state/lang_manager.h"
 #include "test_game.h"
 

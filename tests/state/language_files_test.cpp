@@ -8,7 +8,7 @@
 
 #include "engine/data_folder.h"
 #include "engine/fields.h"
-#include "state/lang.h"
+#include "state/lang_fields.h"
 
 namespace pf {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "engine/data_folder.h"
 #include "engine/engine.h"
+#include "state/lang_fields.h"
 #include "state/lang_manager.h"
 #include "studio/studio_fixture.h"
 

@@ -12,7 +12,7 @@
 #include "production/concept_game.h"
 #include "production/mini_indi.h"
 #include "production/znania.h"
-#include "state/lang.h"
+#include "state/lang_fields.h"
 #include "state/lang_manager.h"
 #include "test_game.h"
 #include "ui/menu_manager.h"

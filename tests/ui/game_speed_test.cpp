@@ -67,7 +67,7 @@ TEST(GameSpeed, APausedGameAndTheMiniGameTakeOneStepAFrame) {
   ASSERT_FALSE(ToolBox::pauseBool);
 
   // The mini-game's line timer counts the frame's real seconds, whatever the speed.
-  PushSent::instance().SetNews(4, "", "", 0, 0, 2, 0);
+  PushSent::instance().SetNews(NewsKind::MiniGame, "", "", 0, 0, 2, 0);
   MiniGame& m = MiniGame::instance();
   ASSERT_TRUE(m.gamemini);
   const float t0 = m.time;

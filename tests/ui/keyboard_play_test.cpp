@@ -84,7 +84,7 @@ TEST(KeyboardPlay, EscapeBacksOutOfWhatLiesOnTopAndNothingReachesUnderIt) {
 
   // A message panel over an open bar panel: Escape closes the message, then the panel.
   k.call("MenuManager.ShopPanel");
-  PushSent::instance().SetNews(2, "", "Текст", 0, 1, 0, 0);
+  PushSent::instance().SetNews(NewsKind::Message, "", "Текст", 0, 1, 0, 0);
   k.g.frames(0.5f, 4);  // its buttons show after a moment
   ASSERT_TRUE(PushSent::instance().Fons.visible());
   EXPECT_EQ(keyButton(Key::Digit2), nullptr);

@@ -217,7 +217,7 @@ TEST(ShellPause, ManualPauseIsTheOneSharedSwitch) {
   EXPECT_FALSE(ToolBox::pauseBool);
 
   // A message panel holds the pause: the button lets the game run.
-  s.push().SetNews(2, "", "Текст", 0, 1, 0, 0);
+  s.push().SetNews(NewsKind::Message, "", "Текст", 0, 1, 0, 0);
   ASSERT_TRUE(ToolBox::pauseBool);
   EXPECT_TRUE(m.pauseIndicator.active);
   s.call("MenuManager.PauseGameManual");
@@ -349,7 +349,7 @@ TEST(ShellLinks, StorePageClosesOnlyAShowingPanel) {
   EXPECT_TRUE(ToolBox::pauseBool);  // no panel was showing: the manual pause stands
   s.call("MenuManager.PauseGameManual");
 
-  s.push().SetNews(2, "", "Оцени игру", 0, 2, 0, 0);
+  s.push().SetNews(NewsKind::Message, "", "Оцени игру", 0, 2, 0, 0);
   s.call("MenuManager.OpenGooglePlay");
   EXPECT_FALSE(s.push().isNews);
   EXPECT_FALSE(ToolBox::pauseBool);
