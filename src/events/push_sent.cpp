@@ -4,21 +4,18 @@
 #include <cassert>
 
 #include "engine/engine.h"
+#include "engine/media.h"
 #include "player/player_stats.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
-#include "ui/menu_manager.h"
-#include "ui/sounds.h"
 
 namespace pf {
 
 namespace {
 PushSent* g_push = nullptr;
 
-void mute(bool state) {
-  if (auto* m = MenuManager::get()) m->KlavaMute(state);
-}
+void mute(bool state) { Engine::instance().audio.typingMuted = state; }
 }  // namespace
 
 PushSent& PushSent::instance() {
@@ -262,7 +259,7 @@ void PushSent::SetSMS(const std::string& Name, const std::string& Inf, const std
 
 void PushSent::PushSMS(const SMS& s, float timeDelay) {
   auto& e = Engine::instance();
-  if (auto* m = MenuManager::get()) m->ChatTutorsSound();
+  Engine::instance().audio.play(sound::kChat);
   hooks.logSms(s);
   SmsItem item;
   item.key = nextKey_++;

@@ -3,11 +3,11 @@
 #include <cassert>
 
 #include "engine/engine.h"
+#include "engine/media.h"
 #include "events/push_sent.h"
 #include "services/social_manager.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
-#include "ui/menu_manager.h"
 
 namespace pf {
 
@@ -126,8 +126,7 @@ void PlayerStats::LvlCheck() {
     run(hooks.roomForLevel);
     levelled = true;
   }
-  if (levelled)
-    if (auto* m = MenuManager::get()) m->LVLUpSound();
+  if (levelled) Engine::instance().audio.play(sound::kLevelUp);
 }
 
 void PlayerStats::PlayerStart() {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/media.h"
 #include "shop/shop_fixture.h"
 #include "state/player_saves.h"
-#include "ui/sounds.h"
 
 namespace pf {
 namespace {
