@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "events/push_sent.h"
 #include "player/player_stats.h"
 #include "player/room_manager.h"
@@ -161,6 +164,21 @@ TEST(WorkBalls, RemovingABugNeverGoesBelowZeroButStillPaysResearch) {
   EXPECT_EQ(sv.sience, 1);
   EXPECT_EQ(sv.LVLscore, score);
   EXPECT_EQ(WorkPanel::instance().SharikPoolBag[0]->text.text, "-1");
+}
+
+// What the work asks of the main screen is set by the game screen; one left unset is an error
+// that names it, never a press that silently does nothing.
+TEST(WorkBalls, AnUnsetHookOfTheMainScreenIsAClearError) {
+  TestGame g;
+  g.newCareer();
+  auto& work = WorkPanel::instance();
+  work.hooks.checkCreatButton = nullptr;
+  try {
+    work.StartWork();
+    ADD_FAILURE() << "no error";
+  } catch (const std::logic_error& e) {
+    EXPECT_NE(std::string(e.what()).find("checkCreatButton"), std::string::npos) << e.what();
+  }
 }
 
 TEST(BallScheduler, FirstAttemptsHappenInTheFirstRunningFrame) {
