@@ -45,7 +45,6 @@ class MenuManager {
   bool JobsB = false, ZnanieB = false, ShopB = false, AchivmentB = false, CreatB = false,
        StudioB = false;
   bool& flag(int bar);
-  void openedPanel(int bar);  // what the panel shows as it opens
   static constexpr const char* kBarParam[kBarCount] = {"Jobs",      "Znanie", "Shop",
                                                        "Achivment", "Creat",  "Studio"};
   ui::Animator barAnimator;  // one bool per panel: the open one is true
@@ -117,6 +116,7 @@ class MenuManager {
   bool musicOn = true;
 
  private:
+  void openedPanel(int bar);  // what the panel shows as it opens, each area's own
   Inspector table_;
   CatalogToken catalogToken_;
   OpsToken opsToken_;
