@@ -17,7 +17,6 @@
 #include <fstream>
 #include <optional>
 #include <regex>
-#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -116,10 +115,8 @@ std::optional<Place> resolve(const fs::path& root, const fs::path& file,
   return std::nullopt;
 }
 
-using Allowed = std::set<std::pair<std::string, std::string>>;  // {file, header as written}
-
 // Every include of the tree under `root` that breaks the order, in file order.
-std::vector<Break> floorBreaks(const fs::path& root, const Allowed& allowed = {}) {
+std::vector<Break> floorBreaks(const fs::path& root) {
   static const std::regex kInclude(R"(^\s*#\s*include\s*(["<])([^">]+)[">])");
   std::vector<fs::path> files;
   for (const char* top : {"src", "app", "tools", "server"}) {
@@ -149,50 +146,15 @@ std::vector<Break> floorBreaks(const fs::path& root, const Allowed& allowed = {}
         continue;
       const std::optional<Place> to = resolve(root, file, header);
       if (!to) continue;
-      if (mayInclude(*from, *to) || allowed.count({file.generic_string(), header})) continue;
+      if (mayInclude(*from, *to)) continue;
       found.push_back({file.generic_string(), line, header, *from, *to});
     }
   }
   return found;
 }
 
-// Until the main screen's panels are classes of their own, the panels below the main screen
-// still include it (and its sounds). This list goes when the panels are split.
-const Allowed kUntilPanelsSplit = {
-    {"src/events/push_sent.cpp", "ui/menu_manager.h"},
-    {"src/events/push_sent.cpp", "ui/sounds.h"},
-    {"src/player/player_stats.cpp", "ui/menu_manager.h"},
-    {"src/services/achivment.cpp", "ui/menu_manager.h"},
-    {"src/production/concept_game.cpp", "ui/menu_manager.h"},
-    {"src/production/concept_platforms.cpp", "ui/menu_manager.h"},
-    {"src/production/frilance.cpp", "ui/menu_manager.h"},
-    {"src/production/mini_game.cpp", "ui/menu_manager.h"},
-    {"src/production/stage_run.cpp", "ui/menu_manager.h"},
-    {"src/production/stages.cpp", "ui/menu_manager.h"},
-    {"src/production/work_balls.cpp", "ui/menu_manager.h"},
-    {"src/production/work_force.cpp", "ui/menu_manager.h"},
-    {"src/production/znania.cpp", "ui/menu_manager.h"},
-    {"src/market/campaigns.cpp", "ui/menu_manager.h"},
-    {"src/market/history.cpp", "ui/menu_manager.h"},
-    {"src/market/release.cpp", "ui/menu_manager.h"},
-    {"src/market/reliz_game_script.cpp", "ui/menu_manager.h"},
-    {"src/market/stats_panel.cpp", "ui/menu_manager.h"},
-    {"src/studio/engine_builder.cpp", "ui/menu_manager.h"},
-    {"src/studio/staff_production.cpp", "ui/menu_manager.h"},
-    {"src/studio/studio_script.cpp", "ui/menu_manager.h"},
-    {"src/shop/browser.cpp", "ui/menu_manager.h"},
-    {"src/shop/cards.cpp", "ui/menu_manager.h"},
-    {"src/shop/cards.cpp", "ui/sounds.h"},
-    {"src/shop/cards_agency.cpp", "ui/menu_manager.h"},
-    {"src/shop/cards_view.cpp", "ui/menu_manager.h"},
-    {"src/shop/devices.cpp", "ui/menu_manager.h"},
-    {"src/shop/hardware.cpp", "ui/menu_manager.h"},
-    {"src/shop/literature.cpp", "ui/menu_manager.h"},
-    {"src/shop/shop_script.cpp", "ui/menu_manager.h"},
-};
-
 TEST(Floors, NoIncludeGoesUpOrOutOfTheOrder) {
-  const auto found = floorBreaks(PF_SOURCE_DIR, kUntilPanelsSplit);
+  const auto found = floorBreaks(PF_SOURCE_DIR);
   for (const Break& b : found) ADD_FAILURE() << b.said();
   // The scan read the tree: a wrong root would pass on nothing.
   EXPECT_TRUE(fs::exists(fs::path(PF_SOURCE_DIR) / "src/game/game.h"));
@@ -234,9 +196,6 @@ TEST(Floors, APlantedIncludeIsReported) {
                       "src/ui/y.h:3: \"game/z.h\": ui may not include game",
                       "tools/sim/recorder.h:2: \"window.h\": tools/sim may not include app",
                   }));
-  // An include tolerated for now is tolerated in that file alone.
-  const auto allowed = floorBreaks(tree.path, {{"src/engine/x.cpp", "ui/y.h"}});
-  EXPECT_EQ(allowed.size(), said.size() - 1);
 }
 
 }  // namespace

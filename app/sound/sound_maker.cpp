@@ -1,6 +1,6 @@
 #include "sound/sound_maker.h"
 
-#include "ui/sounds.h"
+#include "engine/media.h"
 
 namespace pfapp {
 

@@ -24,7 +24,7 @@ class SoundMaker {
   SoundMaker& operator=(const SoundMaker&) = delete;
 
   struct Effects {
-    std::map<std::string, synth::Buffer> oneShots;  // by their names in ui/sounds.h
+    std::map<std::string, synth::Buffer> oneShots;  // by their names in engine/media.h
     synth::Buffer typing;
   };
   // Null until they are made; then they stay until the maker goes.

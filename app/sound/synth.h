@@ -13,7 +13,7 @@ namespace pfapp::synth {
 
 using Buffer = std::vector<float>;  // mono samples in [-1, 1]
 
-// A one-shot effect by its name in ui/sounds.h; empty for a name we do not know.
+// A one-shot effect by its name in engine/media.h; empty for a name we do not know.
 Buffer effect(std::string_view name, int rate);
 
 // Soft random key clicks that loop seamlessly.

@@ -2,12 +2,12 @@
 
 #include "events/message_log.h"
 #include "events/push_sent.h"
+#include "market/statistics_panel.h"
 #include "player/player_stats.h"
 #include "production/concept_game.h"
 #include "production/mini_game.h"
 #include "production/mini_indi.h"
 #include "render/icons.h"
-#include "ui/menu_manager.h"
 #include "ui/tutors.h"
 #include "views/views.h"
 
@@ -27,7 +27,7 @@ bool messageOnTop() { return newsOnTop() || cardViewOnTop() || reviewOnTop(); }
 bool mainScreenCovered() {
   if (messageOnTop()) return true;
   if (const auto* s = pf::PlayerStats::get(); s && s->changeAvatarPanel.visible()) return true;
-  if (const auto* m = pf::MenuManager::get(); m && m->StatsPanel.visible()) return true;
+  if (const auto* m = pf::StatisticsPanel::get(); m && m->StatsPanel.visible()) return true;
   if (const auto* l = pf::MessageLog::get(); l && l->LogPanel.visible()) return true;
   if (const auto* c = pf::ConceptGame::get(); c && c->ConceptGamePanel.visible()) return true;
   if (const auto* i = pf::MiniIndi::get(); i && i->StageParent.visible()) return true;

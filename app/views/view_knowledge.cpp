@@ -1,9 +1,11 @@
 // The knowledge panel: a sheet with three tabs (skills, themes, engine functions); the engine
 // tab has three lists of its own. Every text, mark and button state comes from ZnaniaScript and
-// the tab panels of MenuManager; the window only lays them out.
+// the tab panels of KnowledgeTabs; the window only lays them out.
 #include <algorithm>
 #include <vector>
 
+#include "engine/tab_strip.h"
+#include "production/knowledge_tabs.h"
 #include "production/znania.h"
 #include "render/icons.h"
 #include "state/lang_manager.h"
@@ -16,6 +18,7 @@ namespace pfapp {
 namespace {
 
 using namespace palette;
+using pf::KnowledgeTabs;
 using pf::MenuManager;
 using pf::ZnaniaScript;
 
@@ -31,7 +34,7 @@ void tabRow(Rect r, const std::array<pf::ui::Button, N>& buttons,
             const std::array<pf::ui::Image, N>& headers, const char* const* glyphs) {
   for (std::size_t i = 0; i < N; ++i) {
     const Rect c = r.column(static_cast<int>(i), static_cast<int>(N), dp(6));
-    const bool lit = headers[i].color == MenuManager::kTabColor[1];
+    const bool lit = headers[i].color == pf::tabs::kColor[1];
     button(buttons[i], c,
            ButtonOpts{.fill = lit ? headers[i].color : mix(headers[i].color, kNight, 0.55f),
                       .ink = kInk,
@@ -261,7 +264,7 @@ void functionList(const std::array<ZnaniaScript::FunctionRow, N>& rows, const ch
   endScroll();
 }
 
-void functionsTab(MenuManager& m, ZnaniaScript& z, Rect r) {
+void functionsTab(KnowledgeTabs& m, ZnaniaScript& z, Rect r) {
   tabRow(r.cutTop(dp(44), dp(10)), m.znaniaEngTabButtons, m.ZnaniaEngHeaders, kEngGlyph);
   if (z.Sience[2].visible()) {
     Rect pts = r.cutTop(dp(32), dp(10));
@@ -278,15 +281,17 @@ void functionsTab(MenuManager& m, ZnaniaScript& z, Rect r) {
 }  // namespace
 
 void drawKnowledgePanel(Rect sheet) {
-  auto* m = MenuManager::get();
+  auto* menu = MenuManager::get();
+  auto* m = KnowledgeTabs::get();
   auto* z = ZnaniaScript::get();
-  if (!m || !z || !m->ZnanieB || !m->barPanels[MenuManager::Znanie].visible()) return;
+  if (!menu || !m || !z || !menu->ZnanieB || !menu->barPanels[MenuManager::Znanie].visible())
+    return;
   Rect box = sheet.inset(dp(8), dp(8));
   card(box, kNight, 18);
   Rect in = box.inset(dp(10), dp(10));
   Rect head = in.cutTop(dp(48), 0);
   Rect close = head.cutRight(dp(48), dp(8));
-  button(m->barButtons[MenuManager::Znanie], close,
+  button(menu->barButtons[MenuManager::Znanie], close,
          ButtonOpts{.fill = 0x454E8AFF, .roundingDp = 24, .textDp = 18, .caption = "✖"});
   tabRow(head, m->znaniaTabButtons, m->ZnaniaHeaders, kTabGlyph);
   // The open tab's page, in the colour of its lit header.

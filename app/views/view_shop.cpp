@@ -1,8 +1,10 @@
 // The shop panel: a small phone browser over the middle of the screen. The address bar, the back
-// control and the tab strip are MenuManager's; each tab's page draws what its pools show.
+// control and the tab strip are ShopBrowser's; each tab's page draws what its pools show.
 #include <algorithm>
 
 #include "events/push_sent.h"
+#include "shop/agency_pages.h"
+#include "shop/shop_browser.h"
 #include "shop/shop_script.h"
 #include "ui/menu_manager.h"
 #include "ui/tutors.h"
@@ -18,7 +20,7 @@ using namespace palette;
 constexpr const char* kTabGlyphs[7] = {"🏠", "🖥️", "🎮", "📚", "💬", nullptr, "🃏"};
 
 // A news card or a tutorial covers the screen: the browser under it only shows.
-void addressBar(const pf::MenuManager& m, Rect r) {
+void addressBar(const pf::ShopBrowser& m, Rect r) {
   ImDrawList* dl = drawList();
   button(m.shopBack, r.cutLeft(dp(48), dp(8)),
          {.fill = 0x3A4380FF, .roundingDp = 12, .textDp = 18, .glyph = "⬅️"});
@@ -30,7 +32,7 @@ void addressBar(const pf::MenuManager& m, Rect r) {
   dl->PopClipRect();
 }
 
-void tabStrip(const pf::MenuManager& m, Rect r) {
+void tabStrip(const pf::ShopBrowser& m, Rect r) {
   int shown = 0;
   for (const auto& b : m.shopTabButtons) shown += b.visible() ? 1 : 0;
   if (shown == 0) return;
@@ -55,8 +57,9 @@ void tabStrip(const pf::MenuManager& m, Rect r) {
 }  // namespace
 
 void drawShopPanel(Rect sheet) {
-  const auto* m = pf::MenuManager::get();
-  if (!m || !m->ShopB || !m->barPanels[pf::MenuManager::Shop].visible()) return;
+  const auto* menu = pf::MenuManager::get();
+  const auto* m = pf::ShopBrowser::get();
+  if (!menu || !m || !menu->ShopB || !menu->barPanels[pf::MenuManager::Shop].visible()) return;
   const auto* s = pf::ShopScript::get();
 
   Rect frame = sheet.inset(dp(6), dp(6));
@@ -71,7 +74,7 @@ void drawShopPanel(Rect sheet) {
   if (m->ShopVkladki[2].visible()) shop::devicesPage(*m, s, in);
   if (m->ShopVkladki[3].visible() && s) shop::booksPage(*s, in);
   if (m->ShopVkladki[4].visible()) shop::forumPage(*m, in);
-  if (m->ShopVkladki[6].visible() && s) shop::agencyPage(*m, *s, in);
+  if (m->ShopVkladki[6].visible() && s) shop::agencyPage(pf::AgencyPages::instance(), *s, in);
 }
 
 }  // namespace pfapp

@@ -3,9 +3,9 @@
 // order button, or the countdown while a search runs. The gold page only informs.
 #include <algorithm>
 
+#include "shop/agency_pages.h"
 #include "shop/shop_script.h"
 #include "state/lang_manager.h"
-#include "ui/menu_manager.h"
 #include "views/view_shop_parts.h"
 
 namespace pfapp::shop {
@@ -46,7 +46,7 @@ void masthead(Rect r) {
 
 // The three page tabs: each title bar in the colour the agency gives it, the open one joined
 // to the page below.
-void pageTabs(const pf::MenuManager& m, Rect r, std::uint32_t* openColour) {
+void pageTabs(const pf::AgencyPages& m, Rect r, std::uint32_t* openColour) {
   const auto& titles = pf::L().CardWindowTexts.PageTitles;
   for (std::size_t k = 0; k < m.codehuntButtons.size(); ++k) {
     const Rect cell = r.column(static_cast<int>(k), 3, dp(4));
@@ -182,7 +182,7 @@ void goldPage(const pf::ShopScript& s, Rect col) {
 
 }  // namespace
 
-void agencyPage(const pf::MenuManager& m, const pf::ShopScript& s, Rect page) {
+void agencyPage(const pf::AgencyPages& m, const pf::ShopScript& s, Rect page) {
   int open = -1;
   for (std::size_t k = 0; k < m.VkladkiCodehunt.size(); ++k)
     if (m.VkladkiCodehunt[k].visible()) open = static_cast<int>(k);

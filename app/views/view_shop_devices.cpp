@@ -2,8 +2,8 @@
 // of one of them (only those already on the market are shown by the store).
 #include <string>
 
+#include "shop/shop_browser.h"
 #include "shop/shop_script.h"
-#include "ui/menu_manager.h"
 #include "views/view_shop_parts.h"
 
 namespace pfapp::shop {
@@ -14,7 +14,7 @@ using namespace palette;
 
 constexpr const char* kDepartmentGlyphs[2] = {"🎮", "📱"};
 
-void storeIndex(const pf::MenuManager& m, Rect page) {
+void storeIndex(const pf::ShopBrowser& m, Rect page) {
   Rect in = page.inset(dp(12));
   const float tileH = std::min(dp(200), in.h);
   Rect row = in.top(tileH);
@@ -28,7 +28,7 @@ void storeIndex(const pf::MenuManager& m, Rect page) {
 
 }  // namespace
 
-void devicesPage(const pf::MenuManager& m, const pf::ShopScript* s, Rect page) {
+void devicesPage(const pf::ShopBrowser& m, const pf::ShopScript* s, Rect page) {
   if (m.ShopVkladkiIvidel[0].visible()) storeIndex(m, page);
   if (!s || !m.ShopVkladkiIvidel[1].visible()) return;
   std::vector<Good> goods;

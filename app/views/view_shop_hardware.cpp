@@ -5,8 +5,8 @@
 #include <string>
 
 #include "render/icons.h"
+#include "shop/shop_browser.h"
 #include "shop/shop_script.h"
-#include "ui/menu_manager.h"
 #include "views/view_shop_parts.h"
 
 namespace pfapp::shop {
@@ -23,7 +23,7 @@ struct CategoryPicture {
 constexpr CategoryPicture kCategoryPictures[6] = {
     {"cpu", 10}, {"motherboard", 4}, {"gpu", 8}, {"memory", 3}, {"case", 6}, {"monitor", 3}};
 
-void categoryList(const pf::MenuManager& m, Rect page) {
+void categoryList(const pf::ShopBrowser& m, Rect page) {
   const float rowH = dp(62), gap = dp(10);
   const float total = gap + static_cast<float>(m.avitoButtons.size()) * (rowH + gap);
   Scroll scroll("shop_parts", page, total);
@@ -47,7 +47,7 @@ void categoryList(const pf::MenuManager& m, Rect page) {
 
 }  // namespace
 
-void hardwarePage(const pf::MenuManager& m, const pf::ShopScript* s, Rect page) {
+void hardwarePage(const pf::ShopBrowser& m, const pf::ShopScript* s, Rect page) {
   if (m.ShopVkladkiAvito[0].visible()) categoryList(m, page);
   if (!s || !m.ShopVkladkiAvito[1].visible()) return;
   std::vector<Good> goods;

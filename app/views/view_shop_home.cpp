@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "shop/shop_browser.h"
 #include "state/lang_manager.h"
-#include "ui/menu_manager.h"
 #include "views/view_shop_parts.h"
 
 namespace pfapp::shop {
@@ -58,7 +58,7 @@ void trendTile(const pf::ui::Image& picture, int place, Rect r) {
 
 }  // namespace
 
-void homePage(const pf::MenuManager& m, Rect page) {
+void homePage(const pf::ShopBrowser& m, Rect page) {
   const float contentH = dp(16 + 56 + 12 + 40 + 24 + 28 + 8) + dp(kTrendTile) + dp(16);
   Scroll scroll("shop_home", page, contentH);
   Rect col{page.x + dp(14), scroll.top() + dp(16), page.w - dp(28), contentH};
@@ -78,7 +78,7 @@ void homePage(const pf::MenuManager& m, Rect page) {
               row.column(static_cast<int>(i), static_cast<int>(m.TrendImg.size()), dp(10)));
 }
 
-void forumPage(const pf::MenuManager& m, Rect page) {
+void forumPage(const pf::ShopBrowser& m, Rect page) {
   Rect col = page.inset(dp(12), 0);
   const TextOpts title{19, kWhite, 0, 1, true};
   const TextOpts body{15, 0xDDE2F5FF};

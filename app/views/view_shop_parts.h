@@ -16,7 +16,8 @@
 #include "views/views.h"
 
 namespace pf {
-class MenuManager;
+class AgencyPages;
+class ShopBrowser;
 class ShopScript;
 }  // namespace pf
 
@@ -29,12 +30,12 @@ inline constexpr std::uint32_t kBlockEdge = 0x3C4475FF;
 inline constexpr std::uint32_t kSoft = 0xB9C0DCFF;  // descriptions
 inline constexpr std::uint32_t kPrice = 0x8EE3B0FF;
 
-void homePage(const pf::MenuManager& m, Rect page);
-void forumPage(const pf::MenuManager& m, Rect page);
-void hardwarePage(const pf::MenuManager& m, const pf::ShopScript* s, Rect page);
-void devicesPage(const pf::MenuManager& m, const pf::ShopScript* s, Rect page);
+void homePage(const pf::ShopBrowser& m, Rect page);
+void forumPage(const pf::ShopBrowser& m, Rect page);
+void hardwarePage(const pf::ShopBrowser& m, const pf::ShopScript* s, Rect page);
+void devicesPage(const pf::ShopBrowser& m, const pf::ShopScript* s, Rect page);
 void booksPage(const pf::ShopScript& s, Rect page);
-void agencyPage(const pf::MenuManager& m, const pf::ShopScript& s, Rect page);
+void agencyPage(const pf::AgencyPages& m, const pf::ShopScript& s, Rect page);
 
 // One good of a pool, by the widgets its block holds; a null member is not part of that pool.
 struct Good {

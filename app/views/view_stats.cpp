@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "events/push_sent.h"
+#include "market/statistics_panel.h"
 #include "player/player_stats.h"
 #include "state/lang_manager.h"
 #include "ui/menu_manager.h"
@@ -150,9 +151,10 @@ void settingsTab(pf::PlayerStats& s, pf::MenuManager& m, Rect r) {
 }  // namespace
 
 void drawStatsPanel() {
-  auto* m = pf::MenuManager::get();
+  auto* menu = pf::MenuManager::get();
+  auto* m = pf::StatisticsPanel::get();
   auto* s = pf::PlayerStats::get();
-  if (!m || !s || !m->StatsPanel.visible()) return;
+  if (!menu || !m || !s || !m->StatsPanel.visible()) return;
   const bool wasBlocked = inputBlocked();
   blockInput(wasBlocked || cardAbove());
   // The player, and the way back.
@@ -184,7 +186,7 @@ void drawStatsPanel() {
 
   if (m->StatsVkladki[0].visible()) totalsTab(*s, page);
   if (m->StatsVkladki[1].visible()) drawHistoryTab(*s, page);
-  if (m->StatsVkladki[2].visible()) settingsTab(*s, *m, page);
+  if (m->StatsVkladki[2].visible()) settingsTab(*s, *menu, page);
   if (m->StatsVkladki[3].visible()) drawCareerChartTab(*s, page);
   blockInput(wasBlocked);
 }

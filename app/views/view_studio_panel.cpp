@@ -1,12 +1,14 @@
 // The studio panel: a sheet with two tabs, the building and the engines. The building tab shows
 // the building's picture, its level, the places taken, the money and fans the next level asks
-// for, and the upgrade button; everything comes from StudioScript and MenuManager's tab panels.
+// for, and the upgrade button; everything comes from StudioScript and StudioTabs.
 #include "views/view_studio_panel.h"
 
 #include <algorithm>
 
+#include "engine/tab_strip.h"
 #include "state/lang_manager.h"
 #include "studio/studio_script.h"
+#include "studio/studio_tabs.h"
 #include "ui/menu_manager.h"
 
 namespace pfapp {
@@ -16,15 +18,16 @@ namespace {
 using namespace palette;
 using pf::MenuManager;
 using pf::StudioScript;
+using pf::StudioTabs;
 
-void tabs(Rect r, const MenuManager& m) {
+void tabs(Rect r, const StudioTabs& m) {
   const auto& w = pf::L().StudioWindowTexts;
   const std::string_view captions[2] = {w.TabBuilding, w.TabEngines};
   constexpr const char* kGlyph[2] = {"🏢", "⚙️"};
   for (std::size_t i = 0; i < 2; ++i) {
     const Rect c = r.column(static_cast<int>(i), 2, dp(6));
     const auto& header = m.StudioHeaders[i];
-    const bool lit = header.color == MenuManager::kTabColor[1];
+    const bool lit = header.color == pf::tabs::kColor[1];
     button(m.studioTabButtons[i], c,
            ButtonOpts{.fill = lit ? header.color : mix(header.color, kNight, 0.55f),
                       .ink = kInk,
@@ -151,8 +154,9 @@ void fillBar(Rect bar, float fill, std::uint32_t color) {
 
 void drawStudioPanel(Rect sheet) {
   auto* m = MenuManager::get();
+  auto* tabStrip = StudioTabs::get();
   auto* st = StudioScript::get();
-  if (!m || !st || !m->StudioB || !m->barPanels[MenuManager::Studio].visible()) return;
+  if (!m || !tabStrip || !st || !m->StudioB || !m->barPanels[MenuManager::Studio].visible()) return;
   Rect box = sheet.inset(dp(8), dp(8));
   card(box, kNight, 18);
   Rect in = box.inset(dp(10), dp(10));
@@ -160,12 +164,12 @@ void drawStudioPanel(Rect sheet) {
   Rect close = head.cutRight(dp(48), dp(8));
   button(m->barButtons[MenuManager::Studio], close,
          ButtonOpts{.fill = 0x454E8AFF, .roundingDp = 24, .textDp = 18, .caption = "✖"});
-  tabs(head, *m);
+  tabs(head, *tabStrip);
   drawList()->AddRectFilled(in.min(), in.max(), rgba(kWhite), dp(14));
   const Rect page = in.inset(dp(10), dp(10));
-  if (m->VkladkaStudio[0].visible())
+  if (tabStrip->VkladkaStudio[0].visible())
     buildingTab(*st, *m, page);
-  else if (m->VkladkaStudio[1].visible())
+  else if (tabStrip->VkladkaStudio[1].visible())
     drawEnginesTab(page);
 }
 

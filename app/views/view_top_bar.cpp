@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "events/message_log.h"
+#include "market/statistics_panel.h"
 #include "player/player_stats.h"
 #include "player/times.h"
 #include "render/icons.h"
@@ -39,11 +40,11 @@ void bar(Rect r, float fill, std::uint32_t color) {
 void balances(Rect row) {
   const pf::Times* times = pf::Times::get();
   const pf::PlayerStats* stats = pf::PlayerStats::get();
-  const pf::MenuManager* menu = pf::MenuManager::get();
+  const pf::StatisticsPanel* statsPanel = pf::StatisticsPanel::get();
   ImDrawList* dl = drawList();
-  if (menu && menu->statsOpenButton.visible()) {
+  if (statsPanel && statsPanel->statsOpenButton.visible()) {
     Rect b = row.cutRight(row.h * 1.15f, dp(6));
-    button(menu->statsOpenButton, b, ButtonOpts{0x4C5A9AFF, kWhite, 10, 15, "📊", {}});
+    button(statsPanel->statsOpenButton, b, ButtonOpts{0x4C5A9AFF, kWhite, 10, 15, "📊", {}});
   }
   if (const pf::MessageLog* log = pf::MessageLog::get(); log && log->openButton.visible()) {
     Rect b = row.cutRight(row.h * 1.15f, dp(6));

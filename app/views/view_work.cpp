@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "production/balls.h"
+#include "production/work_panel.h"
 #include "render/icons.h"
 #include "studio/studio_script.h"
 #include "ui/menu_manager.h"
@@ -148,9 +149,9 @@ void studioFlights(const pf::StudioScript& st, double now) {
   }
 }
 
-void flights(const pf::MenuManager& m) {
+void flights(const pf::WorkPanel& m, const pf::MenuManager& menu) {
   const double now = engine().loop.now();
-  if (const auto* st = pf::StudioScript::get(); st && m.studioScreen.visible()) {
+  if (const auto* st = pf::StudioScript::get(); st && menu.studioScreen.visible()) {
     studioFlights(*st, now);
     return;
   }
@@ -181,9 +182,10 @@ void ballIcon(ImVec2 c, float radius, int kind) {
 void drawWorkBalls(Rect figure) { g_figure = figure; }
 
 void drawWorkPanel(Rect strip) {
-  const auto* m = pf::MenuManager::get();
+  const auto* menu = pf::MenuManager::get();
+  const auto* m = pf::WorkPanel::get();
   g_geoKnown = false;
-  if (!m) return;
+  if (!menu || !m) return;
   const auto work = m->PanelStatsSharAnim.bools.find("Work");
   const bool in = work != m->PanelStatsSharAnim.bools.end() && work->second;
   const float step = ImGui::GetIO().DeltaTime / kSlideSeconds;
@@ -193,7 +195,7 @@ void drawWorkPanel(Rect strip) {
   g_geoKnown = true;
   const double now = engine().loop.now();
 
-  if (g_slide > 0 && m->root.visible()) {
+  if (g_slide > 0 && menu->root.visible()) {
     const WorkGeo& g = g_geo;
     card(g.panel, 0x1E2440F2, 16, true);
     drawList()->AddRect(g.panel.min(), g.panel.max(), rgba(0xFFFFFF22), dp(16), 0,
@@ -209,8 +211,8 @@ void drawWorkPanel(Rect strip) {
                   .wrap = false,
                   .ellipsis = true});
     // Once the bugs are gone the second line says the game can be released.
-    const bool ready = m->releaseReady.visible();
-    text(ready ? m->releaseReady : m->InfWork, t.cutTop(dp(18), dp(4)),
+    const bool ready = menu->releaseReady.visible();
+    text(ready ? menu->releaseReady : m->InfWork, t.cutTop(dp(18), dp(4)),
          TextOpts{.sizeDp = 13,
                   .color = ready ? 0x7FE0A8FFu : 0xB8C0DCFFu,
                   .valign = 1,
@@ -220,10 +222,10 @@ void drawWorkPanel(Rect strip) {
     dl->PopClipRect();
     // The progress bar with its label on it; in debugging the way to the release beside it.
     Rect bar = t.cutBottom(dp(24));
-    if (m->releaseButton.visible()) {
+    if (menu->releaseButton.visible()) {
       const Rect rel = bar.cutRight(std::min(bar.w * 0.5f, dp(120)), dp(6));
       button(
-          m->releaseButton, rel,
+          menu->releaseButton, rel,
           ButtonOpts{
               .fill = ready ? kAccent : kAccentBlue, .roundingDp = 12, .textDp = 13, .glyph = "🚀"});
     }
@@ -246,7 +248,7 @@ void drawWorkPanel(Rect strip) {
     counter(g, 1, m->SharPanelDisain, pulseScale(m->DisainBallStats, g_pulse[1], now));
     if (bug) counter(g, 2, m->SharPanelBag, pulseScale(m->BagBallStats, g_pulse[2], now));
   }
-  if (m->Parent.visible()) flights(*m);
+  if (m->Parent.visible()) flights(*m, *menu);
 }
 
 }  // namespace pfapp

@@ -118,31 +118,70 @@ CatalogToken& CatalogToken::operator=(CatalogToken&& o) noexcept {
     reset();
     c_ = o.c_;
     name_ = std::move(o.name_);
+    table_ = o.table_;
     o.c_ = nullptr;
   }
   return *this;
 }
 
 void CatalogToken::reset() {
-  if (c_) c_->remove(name_);
+  if (c_) c_->remove(name_, table_);
   c_ = nullptr;
 }
 
 CatalogToken Catalog::add(const std::string& controller, const Inspector* table) {
-  tables_[controller] = table;
-  return {this, controller};
+  auto& list = tables_[controller];
+  if (std::find(list.begin(), list.end(), table) == list.end()) list.push_back(table);
+  return {this, controller, table};
 }
 
-const Inspector* Catalog::find(const std::string& controller) const {
+void Catalog::remove(const std::string& controller, const Inspector* table) {
   auto it = tables_.find(controller);
-  return it == tables_.end() ? nullptr : it->second;
+  if (it == tables_.end()) return;
+  auto& list = it->second;
+  list.erase(std::remove(list.begin(), list.end(), table), list.end());
+  if (list.empty()) tables_.erase(it);
+}
+
+const WidgetRef* Catalog::findWidget(const std::string& controller, const std::string& name) const {
+  auto it = tables_.find(controller);
+  if (it == tables_.end()) return nullptr;
+  for (auto t = it->second.rbegin(); t != it->second.rend(); ++t)
+    if (const WidgetRef* w = (*t)->findWidget(name)) return w;
+  return nullptr;
+}
+
+bool Catalog::fieldJson(const std::string& controller, const std::string& name,
+                        std::string& out) const {
+  auto it = tables_.find(controller);
+  if (it == tables_.end()) return false;
+  for (auto t = it->second.rbegin(); t != it->second.rend(); ++t)
+    if ((*t)->fieldJson(name, out)) return true;
+  return false;
 }
 
 const WidgetRef* Catalog::widget(const std::string& dotted) const {
   auto dot = dotted.find('.');
   if (dot == std::string::npos) return nullptr;
-  auto* t = find(dotted.substr(0, dot));
-  return t ? t->findWidget(dotted.substr(dot + 1)) : nullptr;
+  return findWidget(dotted.substr(0, dot), dotted.substr(dot + 1));
+}
+
+std::vector<std::string> Catalog::listing() const {
+  std::vector<std::string> out;
+  for (const auto& [controller, list] : tables_) {
+    std::vector<std::string> widgets, fields, computed;
+    for (const Inspector* t : list) {
+      for (auto& n : t->widgetNames()) widgets.push_back("widget " + controller + "." + n);
+      for (auto& n : t->fieldNames()) fields.push_back("field " + controller + "." + n);
+      for (auto& n : t->computedNames()) computed.push_back("computed " + controller + "." + n);
+    }
+    for (auto* part : {&widgets, &fields, &computed}) {
+      std::sort(part->begin(), part->end());
+      part->erase(std::unique(part->begin(), part->end()), part->end());
+      out.insert(out.end(), part->begin(), part->end());
+    }
+  }
+  return out;
 }
 
 }  // namespace pf

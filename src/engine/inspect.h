@@ -39,6 +39,14 @@ class NameTable {
                                [](const auto& item, std::string_view n) { return item.first < n; });
     return it != items_.end() && it->first == name ? &it->second : nullptr;
   }
+  // Every name held, sorted (a name registered twice once).
+  std::vector<std::string> names() const {
+    sort();
+    std::vector<std::string> out;
+    out.reserve(items_.size());
+    for (const auto& item : items_) out.push_back(item.first);
+    return out;
+  }
 
  private:
   void sort() const {
@@ -67,6 +75,13 @@ class Inspector {
     widgets_.set(std::move(name), &w);
     return *this;
   }
+  // Every element of an array as "base[0]", "base[1]", ...
+  template <class A>
+  Inspector& widgets(const std::string& base, A& arr) {
+    for (std::size_t i = 0; i < arr.size(); ++i)
+      widget(base + "[" + std::to_string(i) + "]", arr[i]);
+    return *this;
+  }
   template <class T>
   Inspector& field(std::string name, T& v) {
     fields_.set(std::move(name), fields::refTo(v));
@@ -81,6 +96,10 @@ class Inspector {
   const WidgetRef* findWidget(const std::string& name) const;
   // JSON of a field or computed value; false when there is none of that name.
   bool fieldJson(const std::string& name, std::string& out) const;
+  // The names held, for listings: widgets, then fields, then computed values, each sorted.
+  std::vector<std::string> widgetNames() const { return widgets_.names(); }
+  std::vector<std::string> fieldNames() const { return fields_.names(); }
+  std::vector<std::string> computedNames() const { return computed_.names(); }
 
  private:
   NameTable<WidgetRef> widgets_;
@@ -93,8 +112,11 @@ class Catalog;
 class CatalogToken {
  public:
   CatalogToken() = default;
-  CatalogToken(Catalog* c, std::string name) : c_(c), name_(std::move(name)) {}
-  CatalogToken(CatalogToken&& o) noexcept : c_(o.c_), name_(std::move(o.name_)) { o.c_ = nullptr; }
+  CatalogToken(Catalog* c, std::string name, const Inspector* table)
+      : c_(c), name_(std::move(name)), table_(table) {}
+  CatalogToken(CatalogToken&& o) noexcept : c_(o.c_), name_(std::move(o.name_)), table_(o.table_) {
+    o.c_ = nullptr;
+  }
   CatalogToken& operator=(CatalogToken&& o) noexcept;
   ~CatalogToken() { reset(); }
   void reset();
@@ -102,19 +124,29 @@ class CatalogToken {
  private:
   Catalog* c_ = nullptr;
   std::string name_;
+  const Inspector* table_ = nullptr;
 };
 
-// Controllers by name ("StartMenu", "RoomManager").
+// Controllers by name ("StartMenu", "RoomManager"). Several classes may share one controller
+// name, each with a table of its own (the main screen's panels are all "MenuManager"): a look-up
+// asks each table of that name, the latest added first, as a table added again under its name
+// would replace the old one.
 class Catalog {
  public:
   [[nodiscard]] CatalogToken add(const std::string& controller, const Inspector* table);
-  void remove(const std::string& controller) { tables_.erase(controller); }
-  const Inspector* find(const std::string& controller) const;
+  void remove(const std::string& controller, const Inspector* table);
+  bool has(const std::string& controller) const { return tables_.count(controller) != 0; }
+  // The widget, or the JSON of a field or computed value, of one controller by name.
+  const WidgetRef* findWidget(const std::string& controller, const std::string& name) const;
+  bool fieldJson(const std::string& controller, const std::string& name, std::string& out) const;
   // "StartMenu.statusText" -> the widget; nullptr when either part is unknown.
   const WidgetRef* widget(const std::string& dotted) const;
+  // Every name registered, as "widget Controller.name", "field ..." and "computed ...", sorted by
+  // controller and kind: what the runner and recorded sessions may read.
+  std::vector<std::string> listing() const;
 
  private:
-  std::map<std::string, const Inspector*> tables_;
+  std::map<std::string, std::vector<const Inspector*>> tables_;
 };
 
 }  // namespace pf

@@ -5,12 +5,11 @@
 #include <stdexcept>
 
 #include "engine/engine.h"
+#include "engine/media.h"
 #include "events/message_log.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
-#include "ui/menu_manager.h"
-#include "ui/sounds.h"
 
 namespace pf {
 
@@ -24,9 +23,7 @@ void runChoice(const char* op) {
   if (!r.ok) throw std::logic_error(std::string("news choice ") + op + ": " + r.error);
 }
 
-void mute(bool state) {
-  if (auto* m = MenuManager::get()) m->KlavaMute(state);
-}
+void mute(bool state) { Engine::instance().audio.typingMuted = state; }
 }  // namespace
 
 PushSent& PushSent::instance() {
@@ -270,7 +267,7 @@ void PushSent::SetSMS(const std::string& Name, const std::string& Inf, const std
 
 void PushSent::PushSMS(const SMS& s, float timeDelay) {
   auto& e = Engine::instance();
-  if (auto* m = MenuManager::get()) m->ChatTutorsSound();
+  Engine::instance().audio.play(sound::kChat);
   if (auto* log = MessageLog::get()) log->addSms(s);
   SmsItem item;
   item.key = nextKey_++;

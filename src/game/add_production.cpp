@@ -5,8 +5,10 @@
 #include "player/player_stats.h"
 #include "production/concept_game.h"
 #include "production/frilance.h"
+#include "production/knowledge_tabs.h"
 #include "production/mini_game.h"
 #include "production/mini_indi.h"
+#include "production/work_panel.h"
 #include "production/znania.h"
 #include "ui/menu_manager.h"
 
@@ -16,19 +18,20 @@ void addProduction(Game& g) {
   auto& menu = MenuManager::instance();
   auto& stats = PlayerStats::instance();
   auto& push = PushSent::instance();
-  menu.bindWorkBalls();
+  auto& work = g.make<WorkPanel>(&menu.root);
   stats.bindWork();
-  auto& frilance = g.make<Frilance>();
+  g.make<KnowledgeTabs>(&menu.barPanels[MenuManager::Znanie]);
+  auto& frilance = g.make<Frilance>(&menu.barPanels[MenuManager::Jobs]);
   auto& cg = g.make<ConceptGame>();
   auto& indi = g.make<MiniIndi>();
   auto& mini = g.make<MiniGame>();
   auto& znania = g.make<ZnaniaScript>();
 
   auto& s = g.steps();
-  s.resumeContract = [&menu] { menu.StartWork(); };
+  s.resumeContract = [&work] { work.StartWork(); };
   s.resumeDevelopment = [&indi] { indi.StartGameCreatOnStart(); };
-  s.contractFrame = [&menu] { menu.UpdateParametrPanelShar(true); };
-  s.developmentFrame = [&menu] { menu.UpdateParametrPanelShar(false); };
+  s.contractFrame = [&work] { work.UpdateParametrPanelShar(true); };
+  s.developmentFrame = [&work] { work.UpdateParametrPanelShar(false); };
   s.miniGameOffer = [&push] { push.SetNews(NewsKind::MiniGame, "", "", 0, 0, 2, 0); };
   s.stageEnd = [&indi] { indi.EndStage(); };
   s.phaseCheck = [&indi] { indi.ChekTimeStage(); };
@@ -40,14 +43,12 @@ void addProduction(Game& g) {
   // A dated console release opens a platform while the concept's platform page may be showing.
   onChange(g, Change::PlatformOpened, [&cg] { cg.ViewPlatforms(); });
 
-  menu.hooks.onOpen[MenuManager::Jobs] = [&frilance] { frilance.ViewFrilance(); };
-  menu.hooks.onOpen[MenuManager::Znanie] = [&znania] { znania.OpenPanel(); };
-  menu.hooks.openConcept = [&cg] { cg.OpenConceptPanel(true); };
-  menu.hooks.showSkills = [&znania] { znania.ViewSkill(); };
-  menu.hooks.showThemes = [&znania] { znania.ViewTematikcs(); };
-  menu.hooks.showFunctions = [&znania](int k) { znania.showEngTab(k); };
-  menu.hooks.firstOffers = [&frilance] { frilance.UpdateFrilance(); };
-  menu.hooks.platformShares = [&cg] { cg.UpdateProcPlatform(); };
+  // What the work asks of the main screen's bar and development button above it.
+  work.hooks.jobsPanelOpen = [&menu] { return menu.JobsB; };
+  work.hooks.closeJobsPanel = [&menu] { menu.closeJobsPanel(); };
+  work.hooks.closeEndPanel = [&menu] { menu.closeEndPanel(); };
+  work.hooks.checkCreatButton = [&menu] { menu.ChekButtonCreat(); };
+  work.hooks.studioViewShown = [&menu] { return menu.isStudio; };
 
   onChange(g, Change::Skills, [&znania] { znania.ViewSkill(); });
   onChange(g, Change::EnergyPenalty, [&znania] { znania.UpdateShtrav(); });

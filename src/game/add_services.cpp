@@ -10,12 +10,11 @@
 namespace pf {
 
 void addServices(Game& g) {
-  auto& ach = g.make<Achivment>();
+  auto& ach = g.make<Achivment>(&MenuManager::instance().barPanels[MenuManager::Achivment]);
   g.make<PlatformScreen>();
   g.make<AdManager>();
   g.steps().achievementsRefresh = [&ach] { ach.UpdateAchivment(); };
   g.steps().servicesStart = [] { SocialManager::instance().GameScreenOpened(); };
-  MenuManager::instance().hooks.onOpen[MenuManager::Achivment] = [&ach] { ach.OpenPanel(); };
 }
 
 }  // namespace pf

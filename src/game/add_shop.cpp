@@ -4,6 +4,9 @@
 #include "market/reliz_game_script.h"
 #include "player/clock_steps.h"
 #include "player/player_stats.h"
+#include "production/znania.h"
+#include "shop/agency_pages.h"
+#include "shop/shop_browser.h"
 #include "shop/shop_script.h"
 #include "ui/menu_manager.h"
 
@@ -11,21 +14,17 @@ namespace pf {
 
 void addShop(Game& g) {
   auto& menu = MenuManager::instance();
-  menu.bindShopBrowser();
-  menu.bindCardAgency();
+  auto& browser = g.make<ShopBrowser>(&menu.barPanels[MenuManager::Shop]);
+  g.make<AgencyPages>(&browser.ShopVkladki[ShopBrowser::kCardsTab]);
   auto& shop = g.make<ShopScript>();
   // A dated release puts goods on sale while the store may be open.
   onChange(g, Change::GoodsOnSale, [&shop] { shop.ViewIvidel(); });
-  // Opening the shop always starts on the home page, with the trends redrawn.
-  menu.hooks.onOpen[MenuManager::Shop] = [&menu] { menu.SelectVkladka(0); };
-  g.steps().trendDisplay = [&menu] { menu.UpdateTrend(); };
+  g.steps().trendDisplay = [&browser] { browser.UpdateTrend(); };
 
   // Hiring cards: the agency's tab, its daily countdown and delivery, the packs granted by the
   // studio's opening and by a top-rated release, and the card view behind news kind 5.
-  menu.hooks.onCardsTab = [&menu] { menu.SelectVkladkaCodeHunt(0); };
   g.steps().cardCountdown = [&shop] { shop.UpdateTimeCH(); };
   g.steps().cardArrives = [&shop] { shop.PlusCard(false, 0, 0); };
-  menu.hooks.studioCardPack = [&shop] { shop.PlusCard(true, 0, 1); };
   RelizGameScript::instance().hooks.plusCard = [&shop](bool notRandom, int kind, int count) {
     shop.PlusCard(notRandom, kind, count);
   };

@@ -3,13 +3,13 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/engine.h"
 #include "events/push_sent.h"
 #include "market/reliz_game_script.h"
 #include "player/player_stats.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/save.h"
-#include "ui/menu_manager.h"
 
 namespace pf {
 
@@ -92,13 +92,13 @@ void RelizGameScript::PressIdAdBoost(const std::string& id) {
   auto& stats = PlayerStats::instance();
   if (stats.Data.Money.value() < cost) {  // 4
     PushSent::instance().SetNews(NewsKind::Message, "", L().Messages.Offers.NoMoney, 0, 1, 0.0f, 0);
-    if (auto* m = MenuManager::get()) m->AttensionMoney();
+    Engine::instance().audio.play(sound::kAttention);
     return;
   }
   stats.ChangeMoney(true, cost);  // 5
   PushSent::instance().SetSMS(L().Messages.Bank.Name, L().Messages.Bank.Charge,
                               "<color=#C93131>-" + std::to_string(cost) + "</color>", 0, 5.0f);
-  if (auto* m = MenuManager::get()) m->SendSound();
+  Engine::instance().audio.play(sound::kSend);
   g.minusMoney =
       static_cast<int>(std::min<std::int64_t>(std::int64_t{g.minusMoney} + cost, INT32_MAX));
   g.TimeAdboost[slot] = kind.Time;

@@ -5,9 +5,9 @@
 
 #include "events/push_sent.h"
 #include "market/reliz_game_script.h"
+#include "market/statistics_panel.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
-#include "ui/menu_manager.h"
 
 namespace pf::market {
 
@@ -51,9 +51,9 @@ void RelizGameScript::fileGame(std::size_t index) {
                                  fillIn(L().Messages.Market.Review, {{"name", sv.namePlayer}}), 0,
                                  2, 2.0f, 0);
   if (n == 5)  // 2
-    if (auto* m = MenuManager::get()) {
-      m->StatsPanelOpen(1);
-      m->SelectVkladkaStats(3);
+    if (auto* panel = StatisticsPanel::get()) {
+      panel->StatsPanelOpen(1);
+      panel->SelectVkladkaStats(3);
     }
   auto& st = sv.statsPlayer;  // 3, 4
   const RelizGame& g = sv.gameReliz[index];

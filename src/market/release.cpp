@@ -9,11 +9,11 @@
 #include "market/reliz_game_script.h"
 #include "player/player_stats.h"
 #include "production/mini_indi.h"
+#include "production/work_panel.h"
 #include "services/social_manager.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
-#include "ui/menu_manager.h"
 
 namespace pf {
 
@@ -92,10 +92,8 @@ void RelizGameScript::DelayClose() {
   const bool cardsOnView = push && push->isNews && !push->_newpaper.empty() &&
                            push->_newpaper.front().IdPanel == static_cast<int>(NewsKind::CardPack);
   if (!cardsOnView) ToolBox::PauseAllGame(false);
-  if (auto* m = MenuManager::get()) {
-    m->KlavaMute(false);
-    if (m->CreatB) m->CreatPanel();  // shut: a panel that is not open stays closed
-  }
+  Engine::instance().audio.typingMuted = false;
+  WorkPanel::instance().closeEndPanel();  // shut: a panel that is not open stays closed
 }
 
 void RelizGameScript::MarkGame() {

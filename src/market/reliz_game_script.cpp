@@ -5,7 +5,6 @@
 #include "engine/engine.h"
 #include "engine/json.h"
 #include "state/player_saves.h"
-#include "ui/menu_manager.h"
 
 namespace pf {
 
@@ -40,7 +39,7 @@ SalesPanel::SalesPanel() {
   }
 }
 
-RelizGameScript::RelizGameScript() {
+RelizGameScript::RelizGameScript(const ui::Panel* root, const ui::Panel* creat) {
   g_reliz = this;
   auto& e = Engine::instance();
   // The campaign kinds: a short one for every game, then three that the marketing books open,
@@ -62,15 +61,12 @@ RelizGameScript::RelizGameScript() {
                  {2900000, 20.0f, 60.0f, 5.0f},
                  {6960000, 30.0f, 90.0f, 8.0f}}};
 
-  if (auto* m = MenuManager::get()) {
-    auto* creat = &m->barPanels[MenuManager::Creat];
-    for (ui::Text* t : {&GameName, &TematikaShanr, &TexnolBall, &DisainBall, &BagBall})
-      t->parent = creat;
-    for (auto& w : WorkerCreat) w.parent = creat;
-    infField.parent = releaseButton.parent = creat;
-    PanelInf.parent = &m->root;
-    ReviewCard.parent = &m->root;
-  }
+  for (ui::Text* t : {&GameName, &TematikaShanr, &TexnolBall, &DisainBall, &BagBall})
+    t->parent = creat;
+  for (auto& w : WorkerCreat) w.parent = creat;
+  infField.parent = releaseButton.parent = creat;
+  PanelInf.parent = root;
+  ReviewCard.parent = root;
   ReviewCard.active = false;
   ReviewTitle.parent = ReviewClose.parent = &ReviewCard;
   for (auto& t : ReviewLines) t.parent = &ReviewCard, t.active = false;

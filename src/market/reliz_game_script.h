@@ -23,7 +23,8 @@ struct RelizGame;
 
 class RelizGameScript {
  public:
-  RelizGameScript();
+  // root: the main screen; creat: the bar's development panel, where the finished game shows.
+  RelizGameScript(const ui::Panel* root, const ui::Panel* creat);
   ~RelizGameScript();
   static RelizGameScript& instance();
   static RelizGameScript* get();

@@ -1,18 +1,35 @@
 // The statistics panel: opening and closing it over the flat or the studio, and its four tabs.
 #include <algorithm>
+#include <cassert>
 
 #include "engine/engine.h"
+#include "market/statistics_panel.h"
 #include "player/player_stats.h"
 #include "player/room_manager.h"
 #include "state/toolbox.h"
-#include "ui/menu_manager.h"
 
 namespace pf {
 
-void MenuManager::bindStatsPanel() {
-  StatsPanel.parent = &root;
+namespace {
+StatisticsPanel* g_stats = nullptr;
+}
+
+StatisticsPanel& StatisticsPanel::instance() {
+  assert(g_stats);
+  return *g_stats;
+}
+StatisticsPanel* StatisticsPanel::get() { return g_stats; }
+
+StatisticsPanel::~StatisticsPanel() {
+  if (g_stats == this) g_stats = nullptr;
+}
+
+StatisticsPanel::StatisticsPanel(const ui::Panel* root, ui::Panel* flat, ui::Panel* studio)
+    : flatScreen_(flat), studioScreen_(studio) {
+  g_stats = this;
+  StatsPanel.parent = root;
   StatsPanel.active = false;
-  statsOpenButton.parent = &root;
+  statsOpenButton.parent = root;
   statsOpenButton.op = statsCloseButton.op = "MenuManager.StatsPanelOpen";
   statsOpenButton.args = {"1"};
   statsCloseButton.args = {"0"};
@@ -37,35 +54,36 @@ void MenuManager::bindStatsPanel() {
       .field("CloseVkladkaStats", CloseVkladkaStats)
       .field("TempStudio", TempStudio)
       .field("TempRoom", TempRoom);
-  statsOpsToken_ =
-      OpsScope(Engine::instance().ops)
-          .add("MenuManager.StatsPanelOpen", [this](int s) { StatsPanelOpen(s); })
-          .add("MenuManager.SelectVkladkaStats", [this](int k) { SelectVkladkaStats(k); })
-          .done();
+  auto& e = Engine::instance();
+  opsToken_ = OpsScope(e.ops)
+                  .add("MenuManager.StatsPanelOpen", [this](int s) { StatsPanelOpen(s); })
+                  .add("MenuManager.SelectVkladkaStats", [this](int k) { SelectVkladkaStats(k); })
+                  .done();
+  catalogToken_ = e.catalog.add("MenuManager", &table_);
 }
 
-void MenuManager::StatsPanelOpen(int State) {
+void StatisticsPanel::StatsPanelOpen(int State) {
   const bool open = State != 0;
   ToolBox::PauseAllGame(open);  // 1
-  KlavaMute(open);
+  Engine::instance().audio.typingMuted = open;
   if (open) {  // 2
     // Opened twice, the screens are already hidden: what they were stays remembered.
     if (!StatsPanel.active) {
-      TempStudio = studioScreen.active;
-      TempRoom = flatScreen.active;
+      TempStudio = studioScreen_->active;
+      TempRoom = flatScreen_->active;
     }
-    studioScreen.active = false;
-    flatScreen.active = false;
+    studioScreen_->active = false;
+    flatScreen_->active = false;
   } else {
-    studioScreen.active = TempStudio;
-    flatScreen.active = TempRoom;
+    studioScreen_->active = TempStudio;
+    flatScreen_->active = TempRoom;
   }
   StatsPanel.active = open;  // 3
   SelectVkladkaStats(0);     // 4
   if (auto* r = RoomManager::get()) r->ChangePosCat();
 }
 
-void MenuManager::SelectVkladkaStats(int k) {
+void StatisticsPanel::SelectVkladkaStats(int k) {
   if (k < 0 || k >= static_cast<int>(StatsVkladki.size())) return;
   const auto last = static_cast<std::size_t>(std::clamp(CloseVkladkaStats, 0, 3));
   const auto next = static_cast<std::size_t>(k);

@@ -3,12 +3,12 @@
 #include <cassert>
 
 #include "engine/engine.h"
+#include "engine/media.h"
 #include "events/push_sent.h"
 #include "player/room_manager.h"
 #include "state/changes.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
-#include "ui/menu_manager.h"
 
 namespace pf {
 
@@ -124,8 +124,7 @@ void PlayerStats::LvlCheck() {
     if (auto* room = RoomManager::get()) room->ChekRoomId();
     levelled = true;
   }
-  if (levelled)
-    if (auto* m = MenuManager::get()) m->LVLUpSound();
+  if (levelled) Engine::instance().audio.play(sound::kLevelUp);
 }
 
 void PlayerStats::PlayerStart() {

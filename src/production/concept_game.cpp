@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/media.h"
 #include "events/push_sent.h"
 #include "player/player_stats.h"
 #include "player/room_manager.h"
@@ -18,7 +19,6 @@
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
-#include "ui/menu_manager.h"
 
 namespace pf {
 
@@ -414,7 +414,7 @@ std::string ConceptGame::missingRefusal() const {
 void ConceptGame::ChangeParametrPanel1(bool vaule) {
   if (!conceptComplete()) {
     explainRefusal(missingRefusal());
-    if (auto* m = MenuManager::get()) m->AttensionMoney();
+    Engine::instance().audio.play(sound::kAttention);
     return;
   }
   if (books::studied(3)) {
@@ -433,7 +433,7 @@ void ConceptGame::StartCreatGames() {
   // otherwise index its tables with "not chosen".
   if (!conceptComplete() || sv.isGameCreate || sv.isFreelance) {
     if (!conceptComplete()) explainRefusal(missingRefusal());
-    if (auto* m = MenuManager::get()) m->AttensionMoney();
+    Engine::instance().audio.play(sound::kAttention);
     return;
   }
   sv.GameConcept = conceptWork;

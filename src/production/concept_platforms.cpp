@@ -2,12 +2,12 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "engine/media.h"
 #include "events/push_sent.h"
 #include "player/player_stats.h"
 #include "production/concept_game.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
-#include "ui/menu_manager.h"
 
 namespace pf {
 
@@ -54,7 +54,7 @@ void ConceptGame::BuyPlatform() {
   const int price = SendPlatform[static_cast<std::size_t>(p - 1)];
   auto& stats = PlayerStats::instance();
   if (stats.Data.Money.value() < price) {
-    if (auto* m = MenuManager::get()) m->AttensionMoney();
+    Engine::instance().audio.play(sound::kAttention);
     return;
   }
   sv.unlocPlatformsLicensie[static_cast<std::size_t>(p)] = true;
@@ -62,7 +62,7 @@ void ConceptGame::BuyPlatform() {
   push.SetSMS(L().Messages.Bank.Name, L().Messages.Bank.Charge,
               "<color=#C93131>-" + std::to_string(price) + "</color>", 0, 5.0f);
   push.CloseNews();
-  if (auto* m = MenuManager::get()) m->SendSound();
+  Engine::instance().audio.play(sound::kSend);
   ViewPlatforms();
 }
 

@@ -7,10 +7,10 @@
 #include "engine/engine.h"
 #include "events/push_sent.h"
 #include "player/player_stats.h"
+#include "production/work_panel.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
-#include "ui/menu_manager.h"
 
 namespace pf {
 
@@ -37,11 +37,9 @@ Frilance& Frilance::instance() {
 }
 Frilance* Frilance::get() { return g_frilance; }
 
-Frilance::Frilance() {
+Frilance::Frilance(const ui::Panel* jobs) {
   g_frilance = this;
   auto& e = Engine::instance();
-  const ui::Panel* jobs =
-      MenuManager::get() ? &MenuManager::get()->barPanels[MenuManager::Jobs] : nullptr;
   for (int i = 0; i < kSlots; ++i) {
     const auto s = static_cast<std::size_t>(i);
     workFrilance[s].parent = delayFrilance[s].parent = jobs;
@@ -117,7 +115,7 @@ void Frilance::CreatFrilance(int id) {
 
 void Frilance::UpdateFrilance() {
   Save& sv = SV();
-  const bool jobsOpen = MenuManager::get() && MenuManager::get()->JobsB;
+  const bool jobsOpen = WorkPanel::instance().jobsPanelOpen();
   for (int i = 0; i < kSlots && i < static_cast<int>(sv.frilanceWork.size()); ++i) {
     FrilanceWork& w = sv.frilanceWork[static_cast<std::size_t>(i)];
     if (w.delayWork > 0)
@@ -176,7 +174,7 @@ void Frilance::SelectFrilance(int Number) {
   if (sv.isFreelance || sv.isGameCreate || slot.ready) return;
   auto& rng = Engine::instance().rng;
   sv.selectFrilanceWork = FrilanceWork::fromOffer(slot);
-  if (auto* m = MenuManager::get(); m && m->JobsB) m->JobsPanel();
+  WorkPanel::instance().closeJobsPanel();
   sv.isFreelance = true;
   slot.delayWork = rng.Int(7, 24);
   slot.ready = true;
@@ -185,7 +183,7 @@ void Frilance::SelectFrilance(int Number) {
   // chosen: a contract of 5 balls or fewer gets no mini-game: its counter starts above its
   // number of balls, so it never reaches 0; a job that short has no room for an interruption.
   c.MGDelay = total > 5 ? rng.Int(5, total - 1) : total + 1;
-  if (auto* m = MenuManager::get()) m->StartWork();
+  if (auto* m = WorkPanel::get()) m->StartWork();
   ViewFrilance();
 }
 
@@ -211,11 +209,11 @@ void Frilance::EndFrilance() {
 }
 
 void Frilance::EndFrillanceNULL() {
-  auto* m = MenuManager::get();
+  auto* m = WorkPanel::get();
   if (m) m->Animators(false);
   SV().isFreelance = false;
   ViewFrilance();
-  if (m) m->ChekButtonCreat();
+  if (m) m->checkCreatButton();
 }
 
 }  // namespace pf

@@ -13,7 +13,7 @@ namespace pf {
 
 class Frilance {
  public:
-  Frilance();
+  explicit Frilance(const ui::Panel* jobs);  // jobs: the bar's jobs panel, where the offers show
   ~Frilance();
   static Frilance& instance();
   static Frilance* get();

@@ -6,11 +6,12 @@
 #include <cstdio>
 
 #include "engine/engine.h"
+#include "engine/media.h"
 #include "events/push_sent.h"
+#include "production/work_panel.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
-#include "ui/menu_manager.h"
 
 namespace pf {
 
@@ -113,7 +114,7 @@ void MiniGame::Start_minigame(int id) {
   (void)id;  // kind 0 is the only one
   auto& rng = Engine::instance().rng;
   ToolBox::PauseAllGame(true);
-  if (auto* m = MenuManager::get()) m->KlavaMute(true);
+  Engine::instance().audio.typingMuted = true;
   MiniGames[0].active = true;
   MiniGamePanel.active = true;
   col = rng.Int(1, 2);
@@ -152,7 +153,7 @@ void MiniGame::Mini_1_PressText(int id) {
   }
   time += 1;
   PressImg[static_cast<std::size_t>(id)].color = RedGray[0];
-  if (auto* m = MenuManager::get()) m->AttensionMoney();
+  Engine::instance().audio.play(sound::kAttention);
 }
 
 void MiniGame::Mini_1_UpdateTEXT() {
@@ -174,7 +175,7 @@ void MiniGame::Mini_1_UpdateTEXT() {
 
 void MiniGame::ChekFinishMini_1() {
   Save& sv = SV();
-  auto* m = MenuManager::get();
+  auto* m = WorkPanel::get();
   auto& push = PushSent::instance();
   if (col <= 0) {
     if (sv.isFreelance) {

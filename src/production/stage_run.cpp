@@ -5,15 +5,16 @@
 #include <cctype>
 
 #include "engine/engine.h"
+#include "engine/media.h"
 #include "events/push_sent.h"
 #include "player/player_stats.h"
 #include "production/concept_game.h"
 #include "production/mini_indi.h"
+#include "production/work_panel.h"
 #include "services/social_manager.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
-#include "ui/menu_manager.h"
 
 namespace pf {
 
@@ -141,7 +142,7 @@ MiniIndi::~MiniIndi() {
 
 void MiniIndi::FirstBalls() {
   Save& sv = SV();
-  if (auto* m = MenuManager::get()) m->StartCreat();
+  if (auto* m = WorkPanel::get()) m->StartCreat();
   sv.CreatGame.DelayTime = 4;
   const Concept& c = sv.GameConcept;
   auto& social = SocialManager::instance();
@@ -159,7 +160,7 @@ void MiniIndi::CreatFirstBalls() {
     if (cg.DelayTime == 0) EndCreat();
     return;
   }
-  auto* m = MenuManager::get();
+  auto* m = WorkPanel::get();
   if (m && (cg.DelayTime == 3 || cg.DelayTime == 2)) {
     const int r = Engine::instance().rng.Int(0, 999);
     if (r <= 400)
@@ -212,16 +213,16 @@ void MiniIndi::EndStage() {
 void MiniIndi::EndCreat() {
   SV().CreatGame.Stage = 4;
   EndCreatPanel.active = true;
-  if (auto* m = MenuManager::get()) {
+  if (auto* m = WorkPanel::get()) {
     m->UpdateParametrPanelShar(false);
-    m->MusicvStartReliz();
-    m->ChekButtonCreat();
+    Engine::instance().audio.play(sound::kBell);
+    m->checkCreatButton();
   }
 }
 
 void MiniIndi::StartGameCreatOnStart() {
   auto& cg = SV().CreatGame;
-  auto* m = MenuManager::get();
+  auto* m = WorkPanel::get();
   if (cg.TimeStage > 0) {
     if (auto* ps = PlayerStats::get()) ps->Stage = true;
   } else {
@@ -242,7 +243,7 @@ void MiniIndi::StartGameCreatOnStart() {
         break;
       case 4:
         EndCreatPanel.active = true;
-        if (m) m->ChekButtonCreat();
+        if (m) m->checkCreatButton();
         break;
       default:
         break;
@@ -252,7 +253,7 @@ void MiniIndi::StartGameCreatOnStart() {
 }
 
 void MiniIndi::CloseSharPanel(bool state) {
-  if (auto* m = MenuManager::get()) m->Animators(state);
+  if (auto* m = WorkPanel::get()) m->Animators(state);
   EndCreatPanel.active = false;
   StageParent.active = false;
 }

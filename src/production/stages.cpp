@@ -10,11 +10,11 @@
 #include "production/books.h"
 #include "production/concept_game.h"
 #include "production/mini_indi.h"
+#include "production/work_panel.h"
 #include "production/znania.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
-#include "ui/menu_manager.h"
 
 namespace pf {
 
@@ -49,7 +49,7 @@ void MiniIndi::openStage(int stage) {
                   ConceptGame::GetNameShanr(sv.GameConcept.idShanr) + "/" +
                   ConceptGame::GetNameTematika(sv.GameConcept.idTematic);
   ToolBox::PauseAllGame(true);
-  if (auto* m = MenuManager::get()) m->KlavaMute(true);
+  Engine::instance().audio.typingMuted = true;
   StageParent.active = true;
   StagePanel[0].active = true;
   StagePanel[1].active = StagePanel[2].active = false;
@@ -328,11 +328,11 @@ void MiniIndi::StageClose() {
   if (!StageParent.active || !sv.isGameCreate || cg.Stage < 1 || cg.Stage > 3) return;
   StageParent.active = false;
   auto& e = Engine::instance();
-  auto* m = MenuManager::get();
+  auto* m = WorkPanel::get();
   ChekProcent();
   if (m) m->UpdateParametrPanelShar(false);
   ToolBox::PauseAllGame(false);
-  if (m) m->KlavaMute(false);
+  if (m) Engine::instance().audio.typingMuted = false;
   float a = kStageSeconds;
   if (ChekFunc()) {
     const auto& list = *stageFunctions();

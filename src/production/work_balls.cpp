@@ -1,15 +1,17 @@
 // The main screen's work balls: the ball operations with their experience and research points,
 // the delayed counter refreshes and the work panel.
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "engine/engine.h"
+#include "engine/media.h"
 #include "events/push_sent.h"
 #include "player/player_stats.h"
 #include "production/concept_game.h"
+#include "production/work_panel.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
-#include "ui/menu_manager.h"
 
 namespace pf {
 
@@ -26,14 +28,27 @@ void advance(int& cursor, std::size_t slots) {
 
 std::string clampedCount(int remaining) { return std::to_string(std::max(remaining, 0)); }
 
+WorkPanel* g_work = nullptr;
+
 }  // namespace
 
-void MenuManager::bindWorkBalls() {
+WorkPanel& WorkPanel::instance() {
+  assert(g_work);
+  return *g_work;
+}
+WorkPanel* WorkPanel::get() { return g_work; }
+
+WorkPanel::~WorkPanel() {
+  if (g_work == this) g_work = nullptr;
+}
+
+WorkPanel::WorkPanel(const ui::Panel* root) {
+  g_work = this;
   auto& clips = Engine::instance().clips;
   for (const char* c : kClip)
     if (clips.length(c) == 0) clips.set(c, 1.0f);
   Parent.active = true;
-  Parent.parent = &root;
+  Parent.parent = root;
   std::vector<Balls*>* pools[3] = {&SharikPoolTexnol, &SharikPoolDisain, &SharikPoolBag};
   static const char* names[3] = {"SharikPoolTexnol", "SharikPoolDisain", "SharikPoolBag"};
   for (int k = 0; k < 3; ++k) {
@@ -53,8 +68,8 @@ void MenuManager::bindWorkBalls() {
        {static_cast<ui::Widget*>(&NameWork), static_cast<ui::Widget*>(&InfWork),
         static_cast<ui::Widget*>(&StatBarTime), static_cast<ui::Widget*>(&ScoreBarTE),
         static_cast<ui::Widget*>(&SharPanelTexnol), static_cast<ui::Widget*>(&SharPanelDisain)})
-    w->parent = &root;
-  BagGB.parent = &root;
+    w->parent = root;
+  BagGB.parent = root;
   BagGB.active = true;
   SharPanelBag.parent = &BagGB;
   StatBarTime.fill = 0;
@@ -75,13 +90,14 @@ void MenuManager::bindWorkBalls() {
       .field("NumT", NumT)
       .field("NumD", NumD)
       .field("NumB", NumB);
+  catalogToken_ = Engine::instance().catalog.add("MenuManager", &table_);
 }
 
 // ---- the work panel ------------------------------------------------------------------------
 
-void MenuManager::Animators(bool state) { PanelStatsSharAnim.bools["Work"] = state; }
+void WorkPanel::Animators(bool state) { PanelStatsSharAnim.bools["Work"] = state; }
 
-void MenuManager::StartWork() {
+void WorkPanel::StartWork() {
   const Save& sv = SV();
   const Lang& l = L();
   Animators(true);
@@ -93,10 +109,10 @@ void MenuManager::StartWork() {
   SharPanelDisain.text = clampedCount(sv.selectFrilanceWork.disainShar);
   SharPanelBag.text.clear();
   BagGB.active = false;
-  ChekButtonCreat();
+  checkCreatButton();
 }
 
-void MenuManager::StartCreat() {
+void WorkPanel::StartCreat() {
   const Save& sv = SV();
   Animators(true);
   NameWork.text = sv.GameConcept.nameGame;
@@ -107,10 +123,10 @@ void MenuManager::StartCreat() {
   SharPanelDisain.text = std::to_string(sv.CreatGame.DisainBall);
   SharPanelBag.text = std::to_string(sv.CreatGame.BagBall);
   BagGB.active = true;
-  ChekButtonCreat();
+  checkCreatButton();
 }
 
-void MenuManager::UpdateParametrPanelShar(bool isFrillance) {
+void WorkPanel::UpdateParametrPanelShar(bool isFrillance) {
   const Save& sv = SV();
   auto share = [](float part, float whole) {
     return whole > 0 ? std::clamp(part / whole, 0.0f, 1.0f) : 0.0f;
@@ -137,17 +153,17 @@ void MenuManager::UpdateParametrPanelShar(bool isFrillance) {
 
 // ---- ball operations -----------------------------------------------------------------------
 
-void MenuManager::PlusTexnol(bool isFrillance, bool isDouble) {
+void WorkPanel::PlusTexnol(bool isFrillance, bool isDouble) {
   plusWorkBall(0, isFrillance, isDouble);
 }
 
-void MenuManager::PlusDisain(bool isFrillance, bool isDouble) {
+void WorkPanel::PlusDisain(bool isFrillance, bool isDouble) {
   plusWorkBall(1, isFrillance, isDouble);
 }
 
 // A technology (kind 0) or design (kind 1) ball: experience and research points, then the ball
 // itself, the points it adds to the contract or the game, and the delayed counter refresh.
-void MenuManager::plusWorkBall(int kind, bool isFrillance, bool isDouble) {
+void WorkPanel::plusWorkBall(int kind, bool isFrillance, bool isDouble) {
   auto& e = Engine::instance();
   Save& sv = SV();
   const int f = levelFactor();
@@ -161,7 +177,7 @@ void MenuManager::plusWorkBall(int kind, bool isFrillance, bool isDouble) {
   const int n = isDouble ? 2 : 1;
   ball.PlayAnim();
   ball.SetText("+" + std::to_string(n));
-  if (hooks.studioMirrorBall) hooks.studioMirrorBall(kind, slot, ball.text.text);
+  mirror(kind, slot, ball.text.text);
   if (isFrillance) {
     (kind == 0 ? sv.selectFrilanceWork.texnolShar : sv.selectFrilanceWork.disainShar) -= n;
     sv.selectFrilanceWork.MGDelay -= 1;  // a double ball is still one ball
@@ -175,42 +191,42 @@ void MenuManager::plusWorkBall(int kind, bool isFrillance, bool isDouble) {
     PlusTexnoTE(isFrillance, delay);
   else
     PlusDisainTE(isFrillance, delay);
-  MusicvBalls();
+  Engine::instance().audio.play(sound::kBall);
   advance(slot, pool.size());
 }
 
-void MenuManager::PlusBag() {
+void WorkPanel::PlusBag() {
   Save& sv = SV();
   if (SharikPoolBag.empty()) return;
   Balls& ball = *SharikPoolBag[static_cast<std::size_t>(NumB)];
   ball.PlayAnim();
   ball.SetText("+1");
-  if (hooks.studioMirrorBall) hooks.studioMirrorBall(2, NumB, ball.text.text);
+  mirror(2, NumB, ball.text.text);
   if (auto* ps = PlayerStats::get()) ps->AnimPlayer();
   sv.CreatGame.BagBall += 1;
   BagTE(ball.GetAnimLength(kClip[2]));
-  MusicvBalls();
+  Engine::instance().audio.play(sound::kBall);
   advance(NumB, SharikPoolBag.size());
 }
 
-void MenuManager::MinusBag() {
+void WorkPanel::MinusBag() {
   Save& sv = SV();
   if (SharikPoolBag.empty()) return;
   Balls& ball = *SharikPoolBag[static_cast<std::size_t>(NumB)];
   ball.PlayAnim();
   ball.SetText("-1");
-  if (hooks.studioMirrorBall) hooks.studioMirrorBall(2, NumB, ball.text.text);
+  mirror(2, NumB, ball.text.text);
   if (auto* ps = PlayerStats::get()) ps->AnimPlayer();
   sv.CreatGame.BagBall = std::max(sv.CreatGame.BagBall - 1, 0);
   sv.sience += levelFactor();
   BagTE(ball.GetAnimLength(kClip[2]));
-  MusicvBalls();
+  Engine::instance().audio.play(sound::kBall);
   advance(NumB, SharikPoolBag.size());
 }
 
 // ---- delayed refreshes: the counter changes when the ball's animation ends --------------------
 
-void MenuManager::PlusTexnoTE(bool isFrillance, float delay) {
+void WorkPanel::PlusTexnoTE(bool isFrillance, float delay) {
   Engine::instance().loop.after(
       delay,
       [this, isFrillance] {
@@ -222,7 +238,7 @@ void MenuManager::PlusTexnoTE(bool isFrillance, float delay) {
       &ballRoutines_);
 }
 
-void MenuManager::PlusDisainTE(bool isFrillance, float delay) {
+void WorkPanel::PlusDisainTE(bool isFrillance, float delay) {
   Engine::instance().loop.after(
       delay,
       [this, isFrillance] {
@@ -234,15 +250,21 @@ void MenuManager::PlusDisainTE(bool isFrillance, float delay) {
       &ballRoutines_);
 }
 
-void MenuManager::BagTE(float delay) {
+void WorkPanel::BagTE(float delay) {
   Engine::instance().loop.after(
       delay,
       [this] {
         BagBallStats.trigger("Ball");
         SharPanelBag.text = std::to_string(SV().CreatGame.BagBall);
-        ChekButtonCreat();  // the last bug gone: the game can be released
+        checkCreatButton();  // the last bug gone: the game can be released
       },
       &ballRoutines_);
+}
+
+// The studio's own figure shows the same balls while the studio view is on.
+void WorkPanel::mirror(int kind, int slot, const std::string& text) {
+  if (Hooks::check(hooks.studioViewShown, "studioViewShown")())
+    Hooks::check(hooks.studioMirrorBall, "studioMirrorBall")(kind, slot, text);
 }
 
 }  // namespace pf

@@ -5,10 +5,11 @@
 #include "player/player_stats.h"
 #include "player/room_manager.h"
 #include "production/frilance.h"
+#include "production/mini_indi.h"
+#include "production/work_panel.h"
 #include "state/changes.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
-#include "ui/menu_manager.h"
 
 namespace pf {
 
@@ -48,7 +49,7 @@ void PlayerStats::WorkForce() {
 
 void PlayerStats::UpdateBalls() {
   if (ToolBox::pauseBool || !ToolBox::GameActive) return;
-  auto* menu = MenuManager::get();
+  auto* menu = WorkPanel::get();
   if (!menu) return;
   auto& e = Engine::instance();
   Save& sv = SV();
@@ -109,7 +110,7 @@ void PlayerStats::MinusBag() {
   deltaUpdate = ps.TexnolForce + e.rng.Real(0.5f, 1.5f);
   creatgameDelatBag = now + deltaUpdate;
   if (e.rng.Real(0, 2.5f) > 0.5f)
-    if (auto* menu = MenuManager::get()) menu->MinusBag();
+    if (auto* menu = WorkPanel::get()) menu->MinusBag();
 }
 
 }  // namespace pf

@@ -5,10 +5,11 @@
 #include <cstdio>
 
 #include "engine/engine.h"
+#include "engine/media.h"
 #include "player/player_stats.h"
+#include "production/knowledge_tabs.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
-#include "ui/menu_manager.h"
 
 namespace pf {
 
@@ -86,12 +87,12 @@ ZnaniaScript* ZnaniaScript::get() { return g_znania; }
 ZnaniaScript::ZnaniaScript() {
   g_znania = this;
   auto& e = Engine::instance();
-  auto* m = MenuManager::get();
+  auto* tabs = KnowledgeTabs::get();
   const ui::Panel* tab[3] = {nullptr, nullptr, nullptr};
   const ui::Panel* engTab[3] = {nullptr, nullptr, nullptr};
-  if (m)
+  if (tabs)
     for (std::size_t i = 0; i < 3; ++i)
-      tab[i] = &m->VkladkaZnania[i], engTab[i] = &m->VkladkaZnaniaEng[i];
+      tab[i] = &tabs->VkladkaZnania[i], engTab[i] = &tabs->VkladkaZnaniaEng[i];
   for (auto* t : {&LVLSkill, &ScoreLVLSkill, &Disain, &Texnol, &Speed, &Shtrav, &Op})
     t->parent = tab[0];
   ScoreImg.parent = tab[0];
@@ -202,7 +203,7 @@ void ZnaniaScript::UpdateHaraPlayer(int Number) {
     HarTE[static_cast<std::size_t>(Number)].text = number(*value);
   }
   PlayerStats::instance().UpdateLVL();
-  if (auto* m = MenuManager::get()) m->UpSkillSound();
+  Engine::instance().audio.play(sound::kSkillUp);
 }
 
 void ZnaniaScript::AttensionSkill() {
@@ -302,17 +303,17 @@ bool ZnaniaScript::unlock(Bools& owned, const std::vector<FuncBloc>& list, int i
 void ZnaniaScript::UnlockTexnolBase(int id) {
   if (!unlock(SV().Engien[0].FunctionTexnol, texnolFunc, id)) return;
   ViewTexnolBase();
-  if (auto* m = MenuManager::get()) m->UpParametrSound();
+  Engine::instance().audio.play(sound::kParameterUp);
 }
 void ZnaniaScript::UnlockGrafBase(int id) {
   if (!unlock(SV().Engien[0].FunctionDisain, grafFunc, id)) return;
   ViewGrafBase();
-  if (auto* m = MenuManager::get()) m->UpParametrSound();
+  Engine::instance().audio.play(sound::kParameterUp);
 }
 void ZnaniaScript::UnlockSoundBase(int id) {
   if (!unlock(SV().Engien[0].FunctionSound, soundFunc, id)) return;
   ViewSoundBase();
-  if (auto* m = MenuManager::get()) m->UpParametrSound();
+  Engine::instance().audio.play(sound::kParameterUp);
 }
 
 // ---- themes ----------------------------------------------------------------------------------
@@ -367,7 +368,7 @@ void ZnaniaScript::UpdateTematic(int Number) {
   if (k >= sv.UnlockTematick.size() || sv.UnlockTematick[k] >= 25) return;
   sv.UnlockTematick[k] += 1;
   sv.sience -= 1;
-  if (auto* m = MenuManager::get()) m->UpParametrSound();
+  Engine::instance().audio.play(sound::kParameterUp);
   TematicksTransformArray[static_cast<std::size_t>(Number)].ScoreTemat.text =
       std::to_string(sv.UnlockTematick[k]) + "/25";
   sv.LVLscore += 1;

@@ -7,7 +7,6 @@
 #include "services/social_manager.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
-#include "ui/menu_manager.h"
 
 namespace pf {
 
@@ -28,11 +27,9 @@ Achivment& Achivment::instance() {
 }
 Achivment* Achivment::get() { return g_achivment; }
 
-Achivment::Achivment() {
+Achivment::Achivment(const ui::Panel* bar) {
   g_achivment = this;
   auto& e = Engine::instance();
-  const ui::Panel* bar = nullptr;
-  if (auto* m = MenuManager::get()) bar = &m->barPanels[MenuManager::Achivment];
   AchPage.parent = LeadersPage.parent = bar;
   AchPage.active = true;
   for (std::size_t i = 0; i < 2; ++i) {

@@ -14,7 +14,7 @@ namespace pf {
 
 class Achivment {
  public:
-  Achivment();
+  explicit Achivment(const ui::Panel* bar);  // bar: the bar's achievements panel
   ~Achivment();
   static Achivment& instance();
   static Achivment* get();

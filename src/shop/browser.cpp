@@ -1,13 +1,15 @@
 // The in-game web browser of the shop panel: its tabs, sub-pages, back control, address bar and
 // the home page with the day's trends. The goods on the pages are ShopScript's.
+#include <cassert>
 #include <string>
 
 #include "engine/engine.h"
+#include "shop/agency_pages.h"
+#include "shop/shop_browser.h"
 #include "shop/shop_script.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
-#include "ui/menu_manager.h"
 
 namespace pf {
 
@@ -36,15 +38,22 @@ constexpr std::string Lang::*kCategoryTitles[6] = {&Lang::cpuTE,    &Lang::mothe
                                                    &Lang::gpuTE,    &Lang::operaTE,
                                                    &Lang::corpusTE, &Lang::moniTE};
 
-template <class W, std::size_t N>
-void addIndexed(Inspector& t, const std::string& name, std::array<W, N>& a) {
-  for (std::size_t i = 0; i < N; ++i) t.widget(name + "[" + std::to_string(i) + "]", a[i]);
-}
+ShopBrowser* g_browser = nullptr;
 
 }  // namespace
 
-void MenuManager::bindShopBrowser() {
-  const ui::Panel* shop = &barPanels[Shop];
+ShopBrowser& ShopBrowser::instance() {
+  assert(g_browser);
+  return *g_browser;
+}
+ShopBrowser* ShopBrowser::get() { return g_browser; }
+
+ShopBrowser::~ShopBrowser() {
+  if (g_browser == this) g_browser = nullptr;
+}
+
+ShopBrowser::ShopBrowser(const ui::Panel* shop) {
+  g_browser = this;
   for (auto& p : ShopVkladki) p.parent = shop, p.active = false;
   ShopVkladki[0].active = true;
   for (auto& p : ShopVkladkiAvito) p.parent = &ShopVkladki[1];
@@ -81,26 +90,27 @@ void MenuManager::bindShopBrowser() {
       .field("CloseVkladkaAvito", CloseVkladkaAvito)
       .field("CloseVkladkaIvidel", CloseVkladkaIvidel)
       .widget("shopAddress", shopAddress)
-      .widget("shopBack", shopBack);
-  addIndexed(table_, "ShopVkladki", ShopVkladki);
-  addIndexed(table_, "ShopVkladkiAvito", ShopVkladkiAvito);
-  addIndexed(table_, "ShopVkladkiIvidel", ShopVkladkiIvidel);
-  addIndexed(table_, "TrendImg", TrendImg);
-  addIndexed(table_, "shopTabButtons", shopTabButtons);
-  addIndexed(table_, "avitoButtons", avitoButtons);
-  addIndexed(table_, "ividelButtons", ividelButtons);
-  addIndexed(table_, "forumPage", forumPage);
+      .widget("shopBack", shopBack)
+      .widgets("ShopVkladki", ShopVkladki)
+      .widgets("ShopVkladkiAvito", ShopVkladkiAvito)
+      .widgets("ShopVkladkiIvidel", ShopVkladkiIvidel)
+      .widgets("TrendImg", TrendImg)
+      .widgets("shopTabButtons", shopTabButtons)
+      .widgets("avitoButtons", avitoButtons)
+      .widgets("ividelButtons", ividelButtons)
+      .widgets("forumPage", forumPage);
 
-  shopOpsToken_ =
-      OpsScope(Engine::instance().ops)
-          .add("MenuManager.SelectVkladka", [this](int k) { SelectVkladka(k); })
-          .add("MenuManager.CloseVkladkiShop", [this] { CloseVkladkiShop(); })
-          .add("MenuManager.SelectVkladkaAvito", [this](int k) { SelectVkladkaAvito(k); })
-          .add("MenuManager.SelectVkladkaIvidel", [this](int k) { SelectVkladkaIvidel(k); })
-          .done();
+  auto& e = Engine::instance();
+  opsToken_ = OpsScope(e.ops)
+                  .add("MenuManager.SelectVkladka", [this](int k) { SelectVkladka(k); })
+                  .add("MenuManager.CloseVkladkiShop", [this] { CloseVkladkiShop(); })
+                  .add("MenuManager.SelectVkladkaAvito", [this](int k) { SelectVkladkaAvito(k); })
+                  .add("MenuManager.SelectVkladkaIvidel", [this](int k) { SelectVkladkaIvidel(k); })
+                  .done();
+  catalogToken_ = e.catalog.add("MenuManager", &table_);
 }
 
-void MenuManager::SelectVkladka(int k) {
+void ShopBrowser::SelectVkladka(int k) {
   if (!validTab(k)) return;
   if (validTab(CloseVkladka)) ShopVkladki[static_cast<std::size_t>(CloseVkladka)].active = false;
   ShopVkladki[static_cast<std::size_t>(k)].active = true;
@@ -127,12 +137,12 @@ void MenuManager::SelectVkladka(int k) {
       break;
     case 6:
       shopAddress.text = kCardsAddress;
-      if (hooks.onCardsTab) hooks.onCardsTab();
+      if (auto* agency = AgencyPages::get()) agency->SelectVkladkaCodeHunt(0);
       break;
   }
 }
 
-void MenuManager::CloseVkladkiShop() {
+void ShopBrowser::CloseVkladkiShop() {
   if (CloseVkladka == 1 && CloseVkladkaAvito > 0)
     SelectVkladkaAvito(0);
   else if (CloseVkladka == 2 && CloseVkladkaIvidel > 0)
@@ -141,7 +151,7 @@ void MenuManager::CloseVkladkiShop() {
     SelectVkladka(0);
 }
 
-void MenuManager::SelectVkladkaAvito(int k) {
+void ShopBrowser::SelectVkladkaAvito(int k) {
   if (k < 0 || k > 6) return;  // the list and its six categories
   ShopVkladkiAvito[0].active = k == 0;
   ShopVkladkiAvito[1].active = k > 0;
@@ -152,7 +162,7 @@ void MenuManager::SelectVkladkaAvito(int k) {
   if (const char* a = addressOf(CloseVkladka - 1, k)) shopAddress.text = a;
 }
 
-void MenuManager::SelectVkladkaIvidel(int k) {
+void ShopBrowser::SelectVkladkaIvidel(int k) {
   if (k < 0 || k > 2) return;  // the index page, consoles, phones
   ShopVkladkiIvidel[0].active = k == 0;
   ShopVkladkiIvidel[1].active = k > 0;
@@ -161,7 +171,7 @@ void MenuManager::SelectVkladkaIvidel(int k) {
   if (const char* a = addressOf(1, k)) shopAddress.text = a;
 }
 
-void MenuManager::UpdateTrend() {
+void ShopBrowser::UpdateTrend() {
   const Save& sv = SV();
   for (std::size_t i = 0; i < TrendImg.size(); ++i)
     TrendImg[i].sprite = i < sv.TrendId.size() ? sv.TrendId[i] + 1 : 0;  // sprite 0: no theme

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/media.h"
 #include "events/push_sent.h"
 #include "shop/shop_script.h"
 #include "state/lang_manager.h"
@@ -13,8 +14,6 @@
 #include "state/worker_faces.h"
 #include "studio/places.h"
 #include "studio/studio_script.h"
-#include "ui/menu_manager.h"
-#include "ui/sounds.h"
 
 namespace pf {
 
@@ -94,17 +93,13 @@ WorkerParametr makeWorker(Random& rng, int packKind, int cls) {
   return w;
 }
 
-void muteTyping(bool state) {
-  if (auto* m = MenuManager::get()) m->KlavaMute(state);
-}
+void muteTyping(bool state) { Engine::instance().audio.typingMuted = state; }
 
 }  // namespace
 
 // ---- the opening animation's events -------------------------------------------------------
 
-void CardOpenScript::Open() {
-  if (auto* m = MenuManager::get()) m->OpenPachka();
-}
+void CardOpenScript::Open() { Engine::instance().audio.play(sound::kCard); }
 
 void CardOpenScript::Sound() { Engine::instance().audio.play(sound::kPanel); }
 

@@ -1,17 +1,19 @@
 // The hiring agency of the browser's tab 6: three pages (common search, special search, gold
 // packs), an order with its price option and speed, the daily countdown and the delivery.
+#include <cassert>
 #include <charconv>
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/media.h"
 #include "events/push_sent.h"
 #include "player/player_stats.h"
 #include "player/spend_check.h"
+#include "shop/agency_pages.h"
 #include "shop/shop_script.h"
 #include "state/fill_in.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
-#include "ui/menu_manager.h"
 
 namespace pf {
 
@@ -22,8 +24,8 @@ constexpr int kPages = 3;
 void refuse(const std::string& why) { Engine::instance().log.line(why); }
 
 int openPage() {
-  auto* m = MenuManager::get();
-  return m ? m->CloseVkladkaCodehunt : 0;
+  auto* pages = AgencyPages::get();
+  return pages ? pages->CloseVkladkaCodehunt : 0;
 }
 
 // The shortest decimal form of a table value: 100, 0.5, 7.
@@ -41,14 +43,29 @@ void paint(CodeButton& b, bool chosen) { b.image.color = ShopScript::colorBttn[c
 
 }  // namespace
 
-// ---- the page switch (MenuManager) --------------------------------------------------------
+// ---- the page switch ------------------------------------------------------------------------
 
-void MenuManager::bindCardAgency() {
+namespace {
+AgencyPages* g_pages = nullptr;
+}
+
+AgencyPages& AgencyPages::instance() {
+  assert(g_pages);
+  return *g_pages;
+}
+AgencyPages* AgencyPages::get() { return g_pages; }
+
+AgencyPages::~AgencyPages() {
+  if (g_pages == this) g_pages = nullptr;
+}
+
+AgencyPages::AgencyPages(const ui::Panel* agencyTab) {
+  g_pages = this;
   for (std::size_t k = 0; k < VkladkiCodehunt.size(); ++k) {
-    VkladkiCodehunt[k].parent = &ShopVkladki[6];
+    VkladkiCodehunt[k].parent = agencyTab;
     VkladkiCodehunt[k].active = k == 0;
-    ShapkiCodehunt[k].parent = &ShopVkladki[6];
-    codehuntButtons[k].parent = &ShopVkladki[6];
+    ShapkiCodehunt[k].parent = agencyTab;
+    codehuntButtons[k].parent = agencyTab;
     codehuntButtons[k].op = "MenuManager.SelectVkladkaCodeHunt";
     codehuntButtons[k].args = {std::to_string(k)};
     ShapkiCodehunt[k].color = ColorShapkiCodehunt[k == 0 ? 0 : 1];
@@ -58,13 +75,15 @@ void MenuManager::bindCardAgency() {
         .widget("codehuntButtons" + i, codehuntButtons[k]);
   }
   table_.field("CloseVkladkaCodehunt", CloseVkladkaCodehunt);
-  cardsOpsToken_ =
-      OpsScope(Engine::instance().ops)
+  auto& e = Engine::instance();
+  opsToken_ =
+      OpsScope(e.ops)
           .add("MenuManager.SelectVkladkaCodeHunt", [this](int k) { SelectVkladkaCodeHunt(k); })
           .done();
+  catalogToken_ = e.catalog.add("MenuManager", &table_);
 }
 
-void MenuManager::SelectVkladkaCodeHunt(int k) {
+void AgencyPages::SelectVkladkaCodeHunt(int k) {
   if (k < 0 || k >= kPages) {
     refuse("MenuManager.SelectVkladkaCodeHunt: no agency page " + std::to_string(k));
     return;
@@ -144,12 +163,11 @@ void ShopScript::BuyCode() {
     return;
   }
   auto& push = PushSent::instance();
-  auto& menu = MenuManager::instance();
   // One search at a time: a second order would overwrite the first after its price was paid.
   if (orderPending(sv)) {
     refuse("ShopScript.BuyCode: a search is already under way");
     push.SetNews(NewsKind::Message, "", L().CardTexts.OrderPending, 0, 1, 0, 0);
-    menu.AttensionMoney();
+    Engine::instance().audio.play(sound::kAttention);
     ViewCode();
     return;
   }
@@ -157,7 +175,7 @@ void ShopScript::BuyCode() {
   auto& stats = PlayerStats::instance();
   if (!(stats.Data.Money >= Securelong(price))) {  // the exact price is enough
     push.SetNews(NewsKind::Message, "", L().Messages.Offers.NoMoney, 0, 1, 0, 0);
-    menu.AttensionMoney();
+    Engine::instance().audio.play(sound::kAttention);
     return;
   }
   sv.CardCreat.creatid = page;
@@ -166,7 +184,7 @@ void ShopScript::BuyCode() {
       page == 0 ? kSearchDays[static_cast<std::size_t>(idtime)] : kSpecialSearchDays;
   UpdateTimeCH();
   stats.ChangeMoney(true, Securelong(price));
-  menu.SendSound();
+  Engine::instance().audio.play(sound::kSend);
   ViewCode();
 }
 

@@ -6,13 +6,13 @@
 
 #include "engine/engine.h"
 #include "events/push_sent.h"
+#include "shop/agency_pages.h"
 #include "shop/shop_script.h"
 #include "state/fill_in.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
 #include "studio/studio_script.h"
-#include "ui/menu_manager.h"
 
 namespace pf {
 
@@ -63,7 +63,7 @@ void addWorker(Inspector& t, const std::string& name, WorkerParametr& w) {
 
 void ShopScript::buildCardWidgets() {
   // The agency: widgets hang under the pages of tab 6 when the main screen exists.
-  if (auto* m = MenuManager::get()) {
+  if (auto* m = AgencyPages::get()) {
     for (std::size_t p = 0; p < 2; ++p) {
       SelectParametr[p].parent = TimeDelay[p].parent = &m->VkladkiCodehunt[p];
       TimeCH[p].parent = &TimeDelay[p];
@@ -248,7 +248,7 @@ void ShopScript::OpenCardWorkerinStudio(bool value) {
     return;
   }
   ToolBox::PauseAllGame(true);
-  if (auto* m = MenuManager::get()) m->KlavaMute(true);
+  Engine::instance().audio.typingMuted = true;
   const WorkerParametr& w = SV().Studio.ListWorker[static_cast<std::size_t>(id)];
   NameCard[2].text = fullName(w);
   RemoveWorkerButton.confirm = fillIn(L().ComfortTexts.ConfirmDismiss, {{"name", fullName(w)}});

@@ -4,13 +4,14 @@
 #include <span>
 #include <string>
 
+#include "engine/engine.h"
 #include "events/push_sent.h"
 #include "player/player_stats.h"
 #include "player/room_manager.h"
+#include "shop/shop_browser.h"
 #include "shop/shop_script.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
-#include "ui/menu_manager.h"
 
 namespace pf {
 
@@ -45,8 +46,8 @@ const StorePage kPages[2] = {
 };
 
 const StorePage* openPage() {
-  auto* m = MenuManager::get();
-  const int p = m ? m->CloseVkladkaIvidel : 0;
+  auto* browser = ShopBrowser::get();
+  const int p = browser ? browser->CloseVkladkaIvidel : 0;
   return p == 1 || p == 2 ? &kPages[p - 1] : nullptr;
 }
 
@@ -108,13 +109,13 @@ void ShopScript::BuyIvidel(int id) {
   auto& stats = PlayerStats::instance();
   if (!(stats.Data.Money >= Securelong(price))) {  // the exact price is enough
     PushSent::instance().SetNews(NewsKind::Message, "", L().Messages.Offers.NoMoney, 0, 1, 0, 0);
-    MenuManager::instance().AttensionMoney();
+    Engine::instance().audio.play(sound::kAttention);
     ViewIvidel();
     return;
   }
   owned[static_cast<std::size_t>(id)] = true;
   stats.ChangeMoney(true, price);
-  MenuManager::instance().SendSound();
+  Engine::instance().audio.play(sound::kSend);
   ViewIvidel();
 }
 

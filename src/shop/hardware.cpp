@@ -5,14 +5,15 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/media.h"
 #include "events/push_sent.h"
 #include "player/player_stats.h"
 #include "player/room_manager.h"
+#include "shop/shop_browser.h"
 #include "shop/shop_script.h"
 #include "state/fill_in.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
-#include "ui/menu_manager.h"
 
 namespace pf {
 
@@ -79,8 +80,8 @@ const CategoryInfo kCategories[6] = {
 
 // The open category, or nullptr for the category list (and for anything outside 1..6).
 const CategoryInfo* openCategory() {
-  auto* m = MenuManager::get();
-  const int c = m ? m->CloseVkladkaAvito : 0;
+  auto* browser = ShopBrowser::get();
+  const int c = browser ? browser->CloseVkladkaAvito : 0;
   return c >= 1 && c <= 6 ? &kCategories[c - 1] : nullptr;
 }
 
@@ -141,13 +142,13 @@ void ShopScript::Buy(int id) {
   auto& stats = PlayerStats::instance();
   if (!(stats.Data.Money >= Securelong(c->price[i]))) {  // the exact price is enough
     PushSent::instance().SetNews(NewsKind::Message, "", L().Messages.Offers.NoMoney, 0, 1, 0, 0);
-    MenuManager::instance().AttensionMoney();
+    Engine::instance().audio.play(sound::kAttention);
     View();
     return;
   }
   owned[i] = true;
   stats.ChangeMoney(true, c->price[i]);
-  MenuManager::instance().SendSound();
+  Engine::instance().audio.play(sound::kSend);
   View();
 }
 

@@ -3,11 +3,11 @@
 // through GetSkill and GetValueSkill.
 #include <string>
 
+#include "engine/engine.h"
 #include "production/znania.h"
 #include "shop/shop_script.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
-#include "ui/menu_manager.h"
 
 namespace pf {
 
@@ -61,11 +61,11 @@ void ShopScript::ExploreLitra(int id) {
   // A finished book takes no more points; neither does one already at its score by other means.
   if (pointsIn(sv, id) >= SkillScore[static_cast<std::size_t>(id)]) return;
   if (sv.sience <= 0) {
-    MenuManager::instance().AttensionMoney();
+    Engine::instance().audio.play(sound::kAttention);
     return;
   }
   sv.sience -= 1;
-  MenuManager::instance().UpParametrSound();
+  Engine::instance().audio.play(sound::kParameterUp);
   sv.unlockSkillLitra[static_cast<std::size_t>(id)] += 1;
   ViewLitra();
 }

@@ -3,7 +3,7 @@
 #include <cassert>
 
 #include "engine/engine.h"
-#include "ui/menu_manager.h"
+#include "shop/shop_browser.h"
 
 namespace pf {
 
@@ -51,7 +51,7 @@ ShopScript::~ShopScript() {
 // The pools are filled once, as copies of their block templates; every redraw only shows, hides
 // and rewrites them. The lists hang under the browser's pages when the main screen exists.
 void ShopScript::buildPools() {
-  if (auto* m = MenuManager::get()) {
+  if (auto* m = ShopBrowser::get()) {
     ParentAvitia.parent = PanelName.parent = &m->ShopVkladkiAvito[1];
     ParentIvidel.parent = &m->ShopVkladkiIvidel[1];
     ParentLitra.parent = SienceLitra.parent = &m->ShopVkladki[3];

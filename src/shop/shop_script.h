@@ -1,6 +1,6 @@
 // The in-game browser's shops: computer parts, consoles and phones, and the books the player
 // studies with research points. The browser shell itself (tabs, address bar, back control) is
-// MenuManager's; this controller draws and sells the goods of its pages.
+// ShopBrowser's (shop_browser.h); this controller draws and sells the goods of its pages.
 //
 //   hardware.cpp    the parts shop: six categories, level and price tables, buying and equipping
 //   devices.cpp     the console and phone store: goods released over the years, buying and placing

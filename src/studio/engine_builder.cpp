@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "engine/media.h"
 #include "events/push_sent.h"
 #include "player/player_stats.h"
 #include "production/mini_indi.h"
@@ -13,7 +14,7 @@
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "studio/places.h"
-#include "ui/menu_manager.h"
+#include "studio/studio_tabs.h"
 
 namespace pf {
 
@@ -24,9 +25,7 @@ std::string idx(int i) { return "[" + std::to_string(i) + "]"; }
 
 void log(const std::string& s) { Engine::instance().log.line(s); }
 
-void alert() {
-  if (auto* m = MenuManager::get()) m->AttensionMoney();
-}
+void alert() { Engine::instance().audio.play(sound::kAttention); }
 
 const std::vector<stringShop>& listTexts(int stageFunc) {
   const Lang& l = L();
@@ -49,7 +48,7 @@ EngineBuilder::EngineBuilder() {
   g_builder = this;
   auto& e = Engine::instance();
   const ui::Panel* tab = nullptr;
-  if (auto* m = MenuManager::get()) tab = &m->VkladkaStudio[1];
+  if (auto* tabs = StudioTabs::get()) tab = &tabs->VkladkaStudio[1];
   ViewPanel.parent = CreatPanel.parent = tab;
   ViewPanel.active = true;
   for (int i = 0; i < kSlots; ++i) {

@@ -4,12 +4,14 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "engine/media.h"
 #include "player/player_stats.h"
+#include "production/mini_indi.h"
+#include "production/work_panel.h"
 #include "state/changes.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
 #include "studio/studio_script.h"
-#include "ui/menu_manager.h"
 
 namespace pf {
 
@@ -134,9 +136,9 @@ void StudioScript::PlusTexnolAct(bool isFrillance, int id) {
     sv.selectFrilanceWork.texnolShar -= 1;
   else
     sv.CreatGame.TexnolBall += 1;
-  if (auto* m = MenuManager::get()) {
+  if (auto* m = WorkPanel::get()) {
     m->PlusTexnoTE(isFrillance, delay);
-    m->MusicvBalls();
+    Engine::instance().audio.play(sound::kBall);
   }
 }
 
@@ -148,9 +150,9 @@ void StudioScript::PlusDisainAct(bool isFrillance, int id) {
     sv.selectFrilanceWork.disainShar -= 1;
   else
     sv.CreatGame.DisainBall += 1;
-  if (auto* m = MenuManager::get()) {
+  if (auto* m = WorkPanel::get()) {
     m->PlusDisainTE(isFrillance, delay);
-    m->MusicvBalls();
+    Engine::instance().audio.play(sound::kBall);
   }
 }
 
@@ -158,9 +160,9 @@ void StudioScript::PlusBagAct(int id) {
   if (!placeOk(id, "PlusBagAct")) return;
   const float delay = ball(2, id, "+1");
   SV().CreatGame.BagBall += 1;
-  if (auto* m = MenuManager::get()) {
+  if (auto* m = WorkPanel::get()) {
     m->BagTE(delay);
-    m->MusicvBalls();
+    Engine::instance().audio.play(sound::kBall);
   }
 }
 
@@ -169,15 +171,15 @@ void StudioScript::MinusBagAct(int id) {
   const float delay = ball(2, id, "-1");
   auto& cg = SV().CreatGame;
   cg.BagBall = std::max(cg.BagBall - 1, 0);
-  if (auto* m = MenuManager::get()) {
+  if (auto* m = WorkPanel::get()) {
     m->BagTE(delay);
-    m->MusicvBalls();
+    Engine::instance().audio.play(sound::kBall);
   }
 }
 
 void StudioScript::mirrorBall(int kind, int slot, const std::string& text) {
-  auto* m = MenuManager::get();
-  if (!m || !m->isStudio || kind < 0 || kind > 2 || slot < 0) return;
+  // The work panel calls this only while the studio view shows.
+  if (kind < 0 || kind > 2 || slot < 0) return;
   auto& pool = kind == 0 ? SharikPoolTexnolGG : kind == 1 ? SharikPoolDisainGG : SharikPoolBagGG;
   Balls& b = pool[static_cast<std::size_t>(slot % kBallSlots)];
   b.PlayAnim();

@@ -7,7 +7,7 @@
 
 #include "engine/engine.h"
 #include "state/player_saves.h"
-#include "ui/menu_manager.h"
+#include "studio/studio_tabs.h"
 
 namespace pf {
 
@@ -49,7 +49,7 @@ StudioScript& StudioScript::instance() {
 }
 StudioScript* StudioScript::get() { return g_studio; }
 
-StudioScript::StudioScript()
+StudioScript::StudioScript(const ui::Panel* view)
     : frillanceDeltaTexnol(kPlaces),
       frillanceDeltaDisain(kPlaces),
       creatgameDeltaTexnol(kPlaces),
@@ -74,7 +74,7 @@ StudioScript::StudioScript()
                          {0.62f, 0.62f},
                          {0.86f, 0.62f}},
                         {0.92f, 0.18f}, {0.50f, 0.86f});
-  bindWidgets();
+  bindWidgets(view);
   bindBalls();
   auto& e = Engine::instance();
   opsToken_ =
@@ -123,13 +123,9 @@ bool StudioScript::placeOk(int id, const char* op) const {
   return false;
 }
 
-void StudioScript::bindWidgets() {
-  const ui::Panel* view = nullptr;
+void StudioScript::bindWidgets(const ui::Panel* view) {
   const ui::Panel* tab = nullptr;
-  if (auto* m = MenuManager::get()) {
-    view = &m->studioScreen;
-    tab = &m->VkladkaStudio[0];
-  }
+  if (auto* tabs = StudioTabs::get()) tab = &tabs->VkladkaStudio[0];
   StudioImg.parent = view;
   Radio.set = "radio", Radio.parent = view;
   GGobj.obj.active = true, GGobj.obj.parent = view;

@@ -66,7 +66,7 @@ struct PlayerFigure {
 
 class StudioScript {
  public:
-  StudioScript();
+  explicit StudioScript(const ui::Panel* view);  // view: the main screen's studio view
   ~StudioScript();
   static StudioScript& instance();
   static StudioScript* get();
@@ -153,7 +153,7 @@ class StudioScript {
  private:
   bool placeOk(int id, const char* op) const;      // a valid place, or a log line
   float ball(int kind, int id, const char* text);  // plays place id's slot of pool `kind`
-  void bindWidgets();
+  void bindWidgets(const ui::Panel* view);
   void bindBalls();
   Inspector table_;
   CatalogToken catalogToken_;

@@ -3,11 +3,19 @@
 #include <cassert>
 
 #include "engine/engine.h"
+#include "engine/media.h"
+#include "market/reliz_game_script.h"
 #include "player/player_stats.h"
+#include "production/concept_game.h"
+#include "production/frilance.h"
+#include "production/knowledge_tabs.h"
+#include "production/znania.h"
+#include "services/achivment.h"
+#include "shop/shop_browser.h"
 #include "state/pause_display.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
-#include "ui/sounds.h"
+#include "studio/studio_tabs.h"
 #include "ui/tutors.h"
 
 namespace pf {
@@ -96,26 +104,6 @@ void MenuManager::Setup() {
 
 namespace pf {
 
-namespace {
-void play(const char* name) { Engine::instance().audio.play(name); }
-}  // namespace
-
-void MenuManager::AttensionMoney() { play(sound::kAttention); }
-void MenuManager::MusicvStartReliz() { play(sound::kBell); }
-void MenuManager::SendSound() { play(sound::kSend); }
-void MenuManager::LVLUpSound() { play(sound::kLevelUp); }
-void MenuManager::ChatTutorsSound() { play(sound::kChat); }
-void MenuManager::MusicvBalls() { play(sound::kBall); }
-void MenuManager::UpSkillSound() { play(sound::kSkillUp); }
-void MenuManager::UpParametrSound() { play(sound::kParameterUp); }
-void MenuManager::OpenPachka() { play(sound::kCard); }
-void MenuManager::NewsSound() { play(sound::kNews); }
-void MenuManager::KlavaMute(bool State) { Engine::instance().audio.typingMuted = State; }
-
-}  // namespace pf
-
-namespace pf {
-
 bool& MenuManager::flag(int bar) {
   bool* flags[kBarCount] = {&JobsB, &ZnanieB, &ShopB, &AchivmentB, &CreatB, &StudioB};
   return *flags[bar];
@@ -131,25 +119,49 @@ void MenuManager::togglePanel(int bar) {
   }
   Engine::instance().audio.play(sound::kPanel);
   if (!opening && bar == Shop) Engine::instance().audio.play(sound::kClose);  // the browser shuts
-  if (opening && bar == Znanie) SelectVkladkaZnania(0);
-  if (opening && bar == Studio) SelectVkladkaStudio(0);
-  if (opening && hooks.onOpen[static_cast<std::size_t>(bar)])
-    hooks.onOpen[static_cast<std::size_t>(bar)]();
+  if (opening) openedPanel(bar);
 }
 
-void MenuManager::closePanels() {
-  for (int i = 0; i < kBarCount; ++i) {
-    flag(i) = false;
-    barAnimator.bools[kBarParam[i]] = false;
-    barPanels[static_cast<std::size_t>(i)].active = false;
+// What each panel shows as it opens belongs to its area.
+void MenuManager::openedPanel(int bar) {
+  switch (bar) {
+    case Jobs:
+      Frilance::instance().ViewFrilance();
+      break;
+    case Znanie:
+      KnowledgeTabs::instance().SelectVkladkaZnania(0);
+      ZnaniaScript::instance().OpenPanel();
+      break;
+    case Shop:
+      ShopBrowser::instance().SelectVkladka(0);  // always the home page, the trends redrawn
+      break;
+    case Achivment:
+      Achivment::instance().OpenPanel();
+      break;
+    case Creat:
+      RelizGameScript::instance().OpenEndCreatGame();
+      break;
+    case Studio:
+      StudioTabs::instance().SelectVkladkaStudio(0);
+      ShopBrowser::instance().SelectVkladkaAvito(0);  // the parts shop back at its category list
+      break;
   }
+}
+
+void MenuManager::closeJobsPanel() {
+  if (JobsB) JobsPanel();
+}
+
+// Through the development button's own choice, as the player would shut it.
+void MenuManager::closeEndPanel() {
+  if (CreatB) CreatPanel();
 }
 
 void MenuManager::CreatPanel() {
   const Save& sv = SV();
   if (!sv.isGameCreate && !sv.isFreelance) {
     if (!sv.tutors[1]) StartTutorial(1);  // the first game: the creation tutorial over the concept
-    hooks.openConcept();
+    ConceptGame::instance().OpenConceptPanel(true);
     return;
   }
   if (sv.isFreelance || sv.CreatGame.Stage != 4) return;

@@ -1,10 +1,10 @@
 // Background music and the radio. The game decides which track starts; the window plays it and
 // says when it has ended.
 #include "engine/engine.h"
+#include "engine/media.h"
 #include "player/player_stats.h"
 #include "state/player_saves.h"
 #include "ui/menu_manager.h"
-#include "ui/sounds.h"
 
 namespace pf {
 

@@ -6,7 +6,9 @@
 #include "events/push_sent.h"
 #include "player/player_stats.h"
 #include "player/times.h"
+#include "production/work_panel.h"
 #include "services/start_menu.h"
+#include "shop/shop_browser.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "studio/studio_script.h"
@@ -47,12 +49,14 @@ void MenuManager::switchPlace() {
       clip / 2,
       [this] {
         Save& s = SV();
-        if (hooks.refreshStudio) hooks.refreshStudio();
+        StudioScript::instance().UpdateStudio();
         studioScreen.active = isStudio;
         for (auto& b : studioButtons) b.active = isStudio;
         BackPanels();
         if (isStudio && !s.tutors[2]) StartTutorial(2);  // only on the way in
-        if (hooks.viewChanged) hooks.viewChanged(isStudio);
+        // The work panel's parameters and the information column follow the view they sit over.
+        WorkPanel::instance().PanelStatsSharAnim.bools["Studio"] = isStudio;
+        PushSent::instance().PanelInfAnim.bools["Studio"] = isStudio;
         flatScreen.active = !isStudio;
         for (auto& b : znanieButtons) b.active = !isStudio;
         ChekButtonStudio();
@@ -78,7 +82,8 @@ void MenuManager::ChekButtonStudio() {
   paramPanels[2].active = sv.isStudio && isStudio;
   // The studio panel and the hiring agency serve a studio: until one is open they take no press.
   barButtons[Studio].interactable = sv.isStudio;
-  shopTabButtons[kCardsTab].interactable = sv.isStudio;
+  if (auto* browser = ShopBrowser::get())
+    browser->shopTabButtons[ShopBrowser::kCardsTab].interactable = sv.isStudio;
   if (!sv.isStudio) return;
   // chosen: the badge counts the studio's upgrades (the stored level is never raised by the
   // game, so it stood at 0): the levels of the buildings left behind, then the current one's;

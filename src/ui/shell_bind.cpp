@@ -1,17 +1,10 @@
 // The shell's operations and named widgets, and the life of the tutorial copy.
 #include "engine/engine.h"
+#include "engine/media.h"
 #include "ui/menu_manager.h"
 #include "ui/tutors.h"
 
 namespace pf {
-
-namespace {
-template <class A>
-void nameAll(Inspector& t, const std::string& base, A& arr) {
-  for (std::size_t i = 0; i < arr.size(); ++i)
-    t.widget(base + "[" + std::to_string(i) + "]", arr[i]);
-}
-}  // namespace
 
 void MenuManager::bindShell() {
   auto& e = Engine::instance();
@@ -36,31 +29,6 @@ void MenuManager::bindShell() {
   releaseButton.active = releaseReady.active = creatReady.active = false;
   ParentTutors.active = true;
   ParentTutors.parent = &root;
-
-  const ui::Panel* znanie = &barPanels[Znanie];
-  const ui::Panel* studio = &barPanels[Studio];
-  for (int k = 0; k < 3; ++k) {
-    const auto i = static_cast<std::size_t>(k);
-    VkladkaZnania[i].parent = ZnaniaHeaders[i].parent = znaniaTabButtons[i].parent = znanie;
-    VkladkaZnania[i].active = k == 0;
-    ZnaniaHeaders[i].color = kTabColor[k == 0 ? 1 : 0];
-    znaniaTabButtons[i].op = "MenuManager.SelectVkladkaZnania",
-    znaniaTabButtons[i].args = {std::to_string(k)};
-    VkladkaZnaniaEng[i].parent = ZnaniaEngHeaders[i].parent = znaniaEngTabButtons[i].parent =
-        &VkladkaZnania[2];
-    VkladkaZnaniaEng[i].active = k == 0;
-    ZnaniaEngHeaders[i].color = kTabColor[k == 0 ? 1 : 0];
-    znaniaEngTabButtons[i].op = "MenuManager.SelectInVrkladkaZnaniaEng";
-    znaniaEngTabButtons[i].args = {std::to_string(k)};
-  }
-  for (int k = 0; k < 2; ++k) {
-    const auto i = static_cast<std::size_t>(k);
-    VkladkaStudio[i].parent = StudioHeaders[i].parent = studioTabButtons[i].parent = studio;
-    VkladkaStudio[i].active = k == 0;
-    StudioHeaders[i].color = kTabColor[k == 0 ? 1 : 0];
-    studioTabButtons[i].op = "MenuManager.SelectVkladkaStudio",
-    studioTabButtons[i].args = {std::to_string(k)};
-  }
 
   flatScreen.parent = studioScreen.parent = changePanel.parent = &root;
   flatScreen.active = true;
@@ -90,41 +58,24 @@ void MenuManager::bindShell() {
       .widget("ParentTutors", ParentTutors)
       .field("pauseGameMenu", pauseGameMenu)
       .field("isStudio", isStudio)
-      .field("CloseVkladkaZnania", CloseVkladkaZnania)
-      .field("CloseVkladkaZnaniaEng", CloseVkladkaZnaniaEng)
-      .field("CloseVkladkaStudio", CloseVkladkaStudio);
-  nameAll(table_, "VkladkaZnania", VkladkaZnania);
-  nameAll(table_, "VkladkaZnaniaEng", VkladkaZnaniaEng);
-  nameAll(table_, "VkladkaStudio", VkladkaStudio);
-  nameAll(table_, "ZnaniaHeaders", ZnaniaHeaders);
-  nameAll(table_, "ZnaniaEngHeaders", ZnaniaEngHeaders);
-  nameAll(table_, "StudioHeaders", StudioHeaders);
-  nameAll(table_, "znaniaTabButtons", znaniaTabButtons);
-  nameAll(table_, "znaniaEngTabButtons", znaniaEngTabButtons);
-  nameAll(table_, "studioTabButtons", studioTabButtons);
-  nameAll(table_, "studioButtons", studioButtons);
-  nameAll(table_, "znanieButtons", znanieButtons);
-  nameAll(table_, "paramPanels", paramPanels);
-  nameAll(table_, "radioAnimators", radioAnimators);
+      .widgets("studioButtons", studioButtons)
+      .widgets("znanieButtons", znanieButtons)
+      .widgets("paramPanels", paramPanels)
+      .widgets("radioAnimators", radioAnimators);
   table_.computed("track", [] { return std::to_string(Engine::instance().audio.track); });
   table_.computed("trackSet", [] { return std::to_string(Engine::instance().audio.trackSet); });
 
-  shellOpsToken_ =
-      OpsScope(e.ops)
-          .add("MenuManager.BackPanels", [this] { BackPanels(); })
-          .add("MenuManager.PauseGameManual", [this] { PauseGameManual(); })
-          .add("MenuManager.GameSpeed", [this](int speed) { GameSpeed(speed); })
-          .add("MenuManager.ChangePlace", [this] { ChangePlace(); })
-          .add("MenuManager.SelectVkladkaZnania", [this](int k) { SelectVkladkaZnania(k); })
-          .add("MenuManager.SelectInVrkladkaZnaniaEng",
-               [this](int k) { SelectInVrkladkaZnaniaEng(k); })
-          .add("MenuManager.SelectVkladkaStudio", [this](int k) { SelectVkladkaStudio(k); })
-          .add("MenuManager.RadioSwitch", [this] { RadioSwitch(); })
-          .add("MenuManager.MusicvTutors", [this] { MusicvTutors(); })
-          .add("MenuManager.NewsSound", [this] { NewsSound(); })
-          .add("MenuManager.VkGroup", [this] { VkGroup(); })
-          .add("MenuManager.OpenGooglePlay", [this] { OpenGooglePlay(); })
-          .done();
+  shellOpsToken_ = OpsScope(e.ops)
+                       .add("MenuManager.BackPanels", [this] { BackPanels(); })
+                       .add("MenuManager.PauseGameManual", [this] { PauseGameManual(); })
+                       .add("MenuManager.GameSpeed", [this](int speed) { GameSpeed(speed); })
+                       .add("MenuManager.ChangePlace", [this] { ChangePlace(); })
+                       .add("MenuManager.RadioSwitch", [this] { RadioSwitch(); })
+                       .add("MenuManager.MusicvTutors", [this] { MusicvTutors(); })
+                       .add("MenuManager.NewsSound", [&e] { e.audio.play(sound::kNews); })
+                       .add("MenuManager.VkGroup", [this] { VkGroup(); })
+                       .add("MenuManager.OpenGooglePlay", [this] { OpenGooglePlay(); })
+                       .done();
   musicToken_ = e.loop.onFrame(FrameSlot::Screen, [this](const Frame&) {
     musicFrame();
     ChekButtonCreat();

@@ -1,13 +1,15 @@
 // What the end of each tutorial does: a new career, the first game, the studio.
 #include <algorithm>
 #include <cctype>
-#include <functional>
 
 #include "engine/engine.h"
 #include "events/push_sent.h"
 #include "player/player_stats.h"
 #include "player/times.h"
+#include "production/concept_game.h"
+#include "production/frilance.h"
 #include "services/social_manager.h"
+#include "shop/shop_script.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
@@ -17,10 +19,6 @@
 namespace pf {
 
 namespace {
-void run(const std::function<void()>& f) {
-  if (f) f();
-}
-
 std::string lowerAscii(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -40,10 +38,8 @@ void Tutors::StartPreset() {
   sv.tutors[0] = true;
   ToolBox::PauseAllGame(false);
   if (auto* t = Times::get()) t->StartRoutine();  // this time through to the active game
-  if (auto* m = MenuManager::get()) {
-    run(m->hooks.firstOffers);
-    run(m->hooks.platformShares);
-  }
+  if (auto* frilance = Frilance::get()) frilance->UpdateFrilance();  // the first offers
+  if (auto* cg = ConceptGame::get()) cg->UpdateProcPlatform();       // the market shares
   auto& push = PushSent::instance();
   push.SetNews(NewsKind::Message, "",
                fillIn(L().Messages.Events.Welcome, {{"name", sv.namePlayer}}), 0, 1, 3.0f, 0);
@@ -78,7 +74,7 @@ void Tutors::StudioPreset() {
   auto* m = MenuManager::get();
   if (m) m->ChekButtonStudio();
   ToolBox::PauseAllGame(false);
-  if (m) run(m->hooks.studioCardPack);
+  if (auto* shop = ShopScript::get()) shop->PlusCard(true, 0, 1);  // one common pack
 }
 
 }  // namespace pf

@@ -1,8 +1,6 @@
 // The sounds the window synthesizes: each one the game asks for exists and can be heard, nothing
 // clicks where a sound starts, ends or loops, and the maker that makes them on its own thread
 // serves the same sounds, and a track only once asked.
-#include "ui/sounds.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +13,7 @@
 
 #include "../../app/sound/sound_maker.h"
 #include "../../app/sound/synth.h"
+#include "engine/media.h"
 
 namespace pfapp::synth {
 namespace {

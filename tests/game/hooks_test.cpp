@@ -15,10 +15,12 @@
 #include "player/clock_steps.h"
 #include "player/player_stats.h"
 #include "production/mini_indi.h"
+#include "production/work_panel.h"
+#include "services/ad_manager.h"
+#include "shop/shop_script.h"
 #include "state/pause_display.h"
 #include "studio/studio_script.h"
 #include "test_game.h"
-#include "ui/menu_manager.h"
 
 namespace pf {
 namespace {
@@ -50,7 +52,7 @@ TEST(Hooks, EveryHookOfTheGameScreenIsSet) {
   test::TestGame g;
   g.newCareer();
   Walk w;
-  w.over("MenuManager", MenuManager::instance().hooks);
+  w.over("WorkPanel", WorkPanel::instance().hooks);
   w.over("PushSent", PushSent::instance().hooks);
   w.over("PlayerStats", PlayerStats::instance().hooks);
   w.over("SettingsPanel", PlayerStats::instance().settings.hooks);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "market/reliz_game_script.h"
+#include "market/statistics_panel.h"
 #include "market_fixture.h"
 #include "player/player_stats.h"
 #include "state/toolbox.h"
@@ -99,14 +100,13 @@ TEST(History, ThirdGameAsksForAReviewAndFifthOpensTheStatistics) {
     auto& r = RelizGameScript::instance();
     r.Startifonreliz();
     r.SetGameHistory();
-    auto& menu = MenuManager::instance();
     EXPECT_EQ(newsWith(PushSent::instance(), "Привет, <size=18>Вера!</size>"),
               released == 3 ? 1 : 0);
-    EXPECT_EQ(menu.StatsPanel.active, released == 5);
+    EXPECT_EQ(StatisticsPanel::instance().StatsPanel.active, released == 5);
     if (released == 5) {
-      EXPECT_EQ(menu.CloseVkladkaStats, 3);
-      EXPECT_TRUE(menu.StatsVkladki[3].active);
-      EXPECT_FALSE(menu.StatsVkladki[0].active);
+      EXPECT_EQ(StatisticsPanel::instance().CloseVkladkaStats, 3);
+      EXPECT_TRUE(StatisticsPanel::instance().StatsVkladki[3].active);
+      EXPECT_FALSE(StatisticsPanel::instance().StatsVkladki[0].active);
       EXPECT_TRUE(ToolBox::pauseBool);
       ASSERT_EQ(PlayerStats::instance().CareerChart.size(), 1u);  // the game whose sales just ended
       EXPECT_EQ(PlayerStats::instance().CareerChart[0].nameGame, "Игра");
@@ -121,8 +121,8 @@ TEST(Statistics, PanelPausesHidesTheFlatAndShowsTotals) {
   auto& stats = PlayerStats::instance();
   auto& ops = g.engine.ops;
   ASSERT_TRUE(menu.flatScreen.active);
-  ASSERT_EQ(ops.press(menu.statsOpenButton), ui::PressResult::Pressed);
-  EXPECT_TRUE(menu.StatsPanel.active);
+  ASSERT_EQ(ops.press(StatisticsPanel::instance().statsOpenButton), ui::PressResult::Pressed);
+  EXPECT_TRUE(StatisticsPanel::instance().StatsPanel.active);
   EXPECT_TRUE(ToolBox::pauseBool);
   EXPECT_FALSE(menu.flatScreen.active);
   EXPECT_EQ(stats.KolGame.text, "Создано игры:\n<color=#0C9CDBFF><size=60>0</size></color>");
@@ -133,10 +133,12 @@ TEST(Statistics, PanelPausesHidesTheFlatAndShowsTotals) {
   st.allGameKol = 3, st.avergRate = 20.5f, st.moneyGame = 10000, st.maxMoney = 6000,
   st.maxDowln = 7000;
   st.allMoney = 25000, st.moneyFrillance = 4000;
-  ASSERT_EQ(ops.press(menu.statsTabButtons[1]), ui::PressResult::Pressed);
-  EXPECT_EQ(menu.StatsShapki[1].sprite, menu.SpriteStats[1]);
-  EXPECT_EQ(menu.StatsShapki[0].sprite, menu.SpriteStats[0]);
-  ops.press(menu.statsTabButtons[0]);
+  ASSERT_EQ(ops.press(StatisticsPanel::instance().statsTabButtons[1]), ui::PressResult::Pressed);
+  EXPECT_EQ(StatisticsPanel::instance().StatsShapki[1].sprite,
+            StatisticsPanel::instance().SpriteStats[1]);
+  EXPECT_EQ(StatisticsPanel::instance().StatsShapki[0].sprite,
+            StatisticsPanel::instance().SpriteStats[0]);
+  ops.press(StatisticsPanel::instance().statsTabButtons[0]);
   EXPECT_EQ(stats.AvageRate.text, "Средняя оценка:\n<color=#A0C15AFF><size=60>6.83</size></color>");
   EXPECT_EQ(stats.AvageMoney.text,
             "Ср. доход с игры:\n<color=#30B454FF><size=60>3333</size></color>");
@@ -150,8 +152,8 @@ TEST(Statistics, PanelPausesHidesTheFlatAndShowsTotals) {
             "Максимальное скачивание с игры:\n<color=#0C9CDBFF><size=60>7000</size></color>");
   EXPECT_TRUE(stats.KolGame.visible());
 
-  ASSERT_EQ(ops.press(menu.statsCloseButton), ui::PressResult::Pressed);
-  EXPECT_FALSE(menu.StatsPanel.active);
+  ASSERT_EQ(ops.press(StatisticsPanel::instance().statsCloseButton), ui::PressResult::Pressed);
+  EXPECT_FALSE(StatisticsPanel::instance().StatsPanel.active);
   EXPECT_FALSE(ToolBox::pauseBool);
   EXPECT_TRUE(menu.flatScreen.active);
   EXPECT_FALSE(menu.studioScreen.active);

@@ -5,6 +5,7 @@
 #include "events/push_sent.h"
 #include "player/player_stats.h"
 #include "production/concept_game.h"
+#include "production/work_panel.h"
 #include "state/lang_manager.h"
 #include "state/toolbox.h"
 #include "test_game.h"
@@ -224,8 +225,8 @@ TEST(Concept, StartingChargesThePlatformAndStartsDevelopment) {
   EXPECT_EQ(sv.CreatGame.TexnolBall, 0);
   EXPECT_EQ(sv.CreatGame.DelayTime, 4);
   EXPECT_EQ(PushSent::instance().smsItems.front().sms.MonText, "<color=#C93131>-1000</color>");
-  EXPECT_EQ(MenuManager::instance().NameWork.text, "Тестовая игра");
-  EXPECT_EQ(MenuManager::instance().InfWork.text,
+  EXPECT_EQ(WorkPanel::instance().NameWork.text, "Тестовая игра");
+  EXPECT_EQ(WorkPanel::instance().InfWork.text,
             ConceptGame::GetNameShanr(2) + "/" + ConceptGame::GetNameTematika(sv.sortTematiks[0]));
   c.StartCreatGames();  // a second start while developing is refused
   EXPECT_EQ(PlayerStats::instance().Data.Money.value(), -500);

@@ -4,6 +4,7 @@
 
 #include "events/push_sent.h"
 #include "player/player_stats.h"
+#include "production/work_panel.h"
 #include "state/toolbox.h"
 #include "test_game.h"
 #include "ui/menu_manager.h"
@@ -64,9 +65,9 @@ TEST(Freelance, TakingAnOfferStartsTheContract) {
   EXPECT_TRUE(c.MGDelay >= 5 && c.MGDelay <= 9) << c.MGDelay;
   EXPECT_TRUE(sv.frilanceWork[2].ready);
   EXPECT_TRUE(sv.frilanceWork[2].delayWork >= 7 && sv.frilanceWork[2].delayWork <= 24);
-  EXPECT_TRUE(menu.PanelStatsSharAnim.bools["Work"]);
-  EXPECT_EQ(menu.SharPanelTexnol.text, "6");
-  EXPECT_FALSE(menu.BagGB.active);
+  EXPECT_TRUE(WorkPanel::instance().PanelStatsSharAnim.bools["Work"]);
+  EXPECT_EQ(WorkPanel::instance().SharPanelTexnol.text, "6");
+  EXPECT_FALSE(WorkPanel::instance().BagGB.active);
   auto& f = Frilance::instance();
   EXPECT_FALSE(f.JobSelectButton[0].interactable);
   EXPECT_EQ(f.WaitButton[0].sprite, f.ChangerSprite[1]);
@@ -133,7 +134,7 @@ TEST(Freelance, CompletionCheck) {
       EXPECT_EQ(items.front().sms.MonText, "<color=#C93131>-350</color>");
     }
     if (c.ends) {
-      EXPECT_FALSE(MenuManager::instance().PanelStatsSharAnim.bools["Work"]);
+      EXPECT_FALSE(WorkPanel::instance().PanelStatsSharAnim.bools["Work"]);
     }
   }
 }

@@ -4,6 +4,7 @@
 #include "player/player_stats.h"
 #include "production/concept_game.h"
 #include "production/mini_indi.h"
+#include "production/work_panel.h"
 #include "production/znania.h"
 #include "state/lang_manager.h"
 #include "state/toolbox.h"
@@ -202,7 +203,7 @@ TEST(Stages, WholeDevelopmentUpToDebugging) {
   g.frames(0.5f, 4);
   EXPECT_EQ(sv.CreatGame.Stage, 4);
   EXPECT_TRUE(indi.EndCreatPanel.active);
-  EXPECT_EQ(MenuManager::instance().ScoreBarTE.text, L().Debug);
+  EXPECT_EQ(WorkPanel::instance().ScoreBarTE.text, L().Debug);
   EXPECT_GT(sv.CreatGame.TexnolBall, 0);
   EXPECT_GT(sv.CreatGame.DisainBall, 0);
   EXPECT_GE(sv.CreatGame.Koef, -0.3f);
@@ -253,7 +254,7 @@ TEST(Stages, ResumingAfterARestart) {
         EXPECT_EQ(sv.GameConcept.minusMoney, paid);
         break;
     }
-    EXPECT_TRUE(MenuManager::instance().PanelStatsSharAnim.bools["Work"]);
+    EXPECT_TRUE(WorkPanel::instance().PanelStatsSharAnim.bools["Work"]);
   }
 }
 

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "events/push_sent.h"
 #include "player/player_stats.h"
 #include "player/room_manager.h"
 #include "production/mini_indi.h"
+#include "production/work_panel.h"
 #include "state/changes.h"
 #include "state/lang_manager.h"
 #include "state/toolbox.h"
@@ -63,14 +67,13 @@ TEST(WorkBalls, ExperienceAndResearchFollowTheLevel) {
     TestGame g;
     g.newCareer();
     auto& sv = g.sv();
-    auto& menu = MenuManager::instance();
     sv.LVL = c.level;
     for (int i = 0; i < 40; ++i) {
       sv.LVLscore = 0, sv.sience = 0;
       if (i % 2)
-        menu.PlusTexnol(false, false);
+        WorkPanel::instance().PlusTexnol(false, false);
       else
-        menu.PlusDisain(false, false);
+        WorkPanel::instance().PlusDisain(false, false);
       EXPECT_EQ(sv.sience, c.factor);
       EXPECT_EQ(sv.LVLscore % c.factor, 0);
       EXPECT_GE(sv.LVLscore, 5 * c.factor);
@@ -85,23 +88,23 @@ TEST(WorkBalls, ContractBallsCountDownAndOfferTheMiniGameOnce) {
   TestGame g;
   g.newCareer();
   auto& sv = g.sv();
-  auto& menu = MenuManager::instance();
   sv.isFreelance = true;
   sv.selectFrilanceWork.texnolShar = 5;
   sv.selectFrilanceWork.disainShar = 5;
   sv.selectFrilanceWork.MGDelay = 2;
-  menu.PlusTexnol(true, true);  // a double ball: two units, still one ball towards the mini-game
+  WorkPanel::instance().PlusTexnol(
+      true, true);  // a double ball: two units, still one ball towards the mini-game
   EXPECT_EQ(sv.selectFrilanceWork.texnolShar, 3);
   EXPECT_EQ(sv.selectFrilanceWork.MGDelay, 1);
   EXPECT_EQ(queuedMiniGames(), 0);
   ToolBox::PauseAllGame(true);  // keep the offer queued: no mini-game controller reads it here
   PushSent::instance().hooks.startMiniGame = [] {};
-  menu.PlusDisain(true, false);
+  WorkPanel::instance().PlusDisain(true, false);
   EXPECT_EQ(sv.selectFrilanceWork.disainShar, 4);
   EXPECT_EQ(sv.selectFrilanceWork.MGDelay, 0);
   EXPECT_EQ(queuedMiniGames(), 1);
-  menu.PlusDisain(true, true);
-  menu.PlusTexnol(true, false);
+  WorkPanel::instance().PlusDisain(true, true);
+  WorkPanel::instance().PlusTexnol(true, false);
   EXPECT_EQ(sv.selectFrilanceWork.MGDelay, -2);
   EXPECT_EQ(queuedMiniGames(), 1);
   EXPECT_EQ(sv.CreatGame.TexnolBall + sv.CreatGame.DisainBall, 0);
@@ -111,42 +114,42 @@ TEST(WorkBalls, CountersChangeWhenTheBallLandsAndShowTheValueThen) {
   TestGame g;
   g.newCareer();
   auto& sv = g.sv();
-  auto& menu = MenuManager::instance();
   ToolBox::PauseAllGame(true);  // routines still run; the scheduler does not
   sv.isFreelance = true;
   sv.selectFrilanceWork.texnolShar = 2;
   sv.selectFrilanceWork.MGDelay = 100;
-  menu.StartWork();
-  EXPECT_EQ(menu.SharPanelTexnol.text, "2");
-  EXPECT_LT(menu.SharikPoolTexnol[0]->startedAt, 0);  // never thrown: nothing in flight
+  WorkPanel::instance().StartWork();
+  EXPECT_EQ(WorkPanel::instance().SharPanelTexnol.text, "2");
+  EXPECT_LT(WorkPanel::instance().SharikPoolTexnol[0]->startedAt,
+            0);  // never thrown: nothing in flight
   g.frames(0.1f);
   const double thrown = Engine::instance().loop.now();
-  menu.PlusTexnol(true, false);
-  menu.PlusTexnol(true, true);  // -1 left: shown as 0
+  WorkPanel::instance().PlusTexnol(true, false);
+  WorkPanel::instance().PlusTexnol(true, true);  // -1 left: shown as 0
   // The screen times each ball's flight from its throw.
-  EXPECT_EQ(menu.SharikPoolTexnol[0]->startedAt, thrown);
-  EXPECT_EQ(menu.SharPanelTexnol.text, "2");
+  EXPECT_EQ(WorkPanel::instance().SharikPoolTexnol[0]->startedAt, thrown);
+  EXPECT_EQ(WorkPanel::instance().SharPanelTexnol.text, "2");
   const float clip = Engine::instance().clips.length("TexnolBall");
   g.frames(clip * 0.5f);
-  EXPECT_EQ(menu.SharPanelTexnol.text, "2");
+  EXPECT_EQ(WorkPanel::instance().SharPanelTexnol.text, "2");
   g.frames(clip * 0.6f);
-  EXPECT_EQ(menu.SharPanelTexnol.text, "0");
-  EXPECT_EQ(menu.TexnolBallStats.triggers, 2);
-  EXPECT_EQ(menu.TexnolBallStats.lastTrigger, "Ball");
-  EXPECT_EQ(menu.SharikPoolTexnol[0]->text.text, "+1");
-  EXPECT_EQ(menu.SharikPoolTexnol[1]->text.text, "+2");
-  EXPECT_EQ(menu.NumT, 2);
+  EXPECT_EQ(WorkPanel::instance().SharPanelTexnol.text, "0");
+  EXPECT_EQ(WorkPanel::instance().TexnolBallStats.triggers, 2);
+  EXPECT_EQ(WorkPanel::instance().TexnolBallStats.lastTrigger, "Ball");
+  EXPECT_EQ(WorkPanel::instance().SharikPoolTexnol[0]->text.text, "+1");
+  EXPECT_EQ(WorkPanel::instance().SharikPoolTexnol[1]->text.text, "+2");
+  EXPECT_EQ(WorkPanel::instance().NumT, 2);
 }
 
 TEST(WorkBalls, PoolsWrapAroundTheirSlots) {
   TestGame g;
   g.newCareer();
-  auto& menu = MenuManager::instance();
-  const int slots = static_cast<int>(menu.SharikPoolBag.size());
+  const int slots = static_cast<int>(WorkPanel::instance().SharikPoolBag.size());
   ASSERT_GT(slots, 0);
-  for (int i = 0; i < slots + 1; ++i) menu.PlusBag();
-  EXPECT_EQ(menu.NumB, 1);
-  EXPECT_EQ(menu.SharikPoolBag[0]->anim.triggers, 2);  // restarted with the newest ball
+  for (int i = 0; i < slots + 1; ++i) WorkPanel::instance().PlusBag();
+  EXPECT_EQ(WorkPanel::instance().NumB, 1);
+  EXPECT_EQ(WorkPanel::instance().SharikPoolBag[0]->anim.triggers,
+            2);  // restarted with the newest ball
   EXPECT_EQ(g.sv().CreatGame.BagBall, slots + 1);
 }
 
@@ -157,11 +160,26 @@ TEST(WorkBalls, RemovingABugNeverGoesBelowZeroButStillPaysResearch) {
   sv.CreatGame.BagBall = 0;
   sv.sience = 0;
   const int score = sv.LVLscore;
-  MenuManager::instance().MinusBag();
+  WorkPanel::instance().MinusBag();
   EXPECT_EQ(sv.CreatGame.BagBall, 0);
   EXPECT_EQ(sv.sience, 1);
   EXPECT_EQ(sv.LVLscore, score);
-  EXPECT_EQ(MenuManager::instance().SharikPoolBag[0]->text.text, "-1");
+  EXPECT_EQ(WorkPanel::instance().SharikPoolBag[0]->text.text, "-1");
+}
+
+// What the work asks of the main screen is set by the game screen; one left unset is an error
+// that names it, never a press that silently does nothing.
+TEST(WorkBalls, AnUnsetHookOfTheMainScreenIsAClearError) {
+  TestGame g;
+  g.newCareer();
+  auto& work = WorkPanel::instance();
+  work.hooks.checkCreatButton = nullptr;
+  try {
+    work.StartWork();
+    ADD_FAILURE() << "no error";
+  } catch (const std::logic_error& e) {
+    EXPECT_NE(std::string(e.what()).find("checkCreatButton"), std::string::npos) << e.what();
+  }
 }
 
 TEST(BallScheduler, FirstAttemptsHappenInTheFirstRunningFrame) {
@@ -231,7 +249,7 @@ TEST(BallScheduler, TheLastBugGoneSaysTheGameCanBeReleased) {
   sv.isGameCreate = true;
   sv.CreatGame.Stage = 4;
   sv.CreatGame.BagBall = 2;
-  menu.StartCreat();
+  WorkPanel::instance().StartCreat();
   // In debugging the work panel leads to the release, but does not call the game ready yet.
   EXPECT_TRUE(menu.releaseButton.visible());
   EXPECT_EQ(menu.releaseButton.label, L().HelpTexts.Release);
@@ -257,20 +275,20 @@ TEST(BallScheduler, DoublesNeedASkillAboveTheDrawnThreshold) {
   g.autoclose = true;
   g.newCareer();
   auto& sv = g.sv();
-  auto& menu = MenuManager::instance();
   sv.isFreelance = true;
   sv.selectFrilanceWork.timeWork = sv.selectFrilanceWork.allTimeWork = 100000;
   sv.selectFrilanceWork.MGDelay = -1;
   sv.texnolPlayer = 10;  // the threshold is never below 10
   sv.selectFrilanceWork.texnolShar = 1000000;
   g.frames(0.1f, 600);
-  for (auto* b : menu.SharikPoolTexnol) EXPECT_NE(b->text.text, "+2");
+  for (auto* b : WorkPanel::instance().SharikPoolTexnol) EXPECT_NE(b->text.text, "+2");
   sv.texnolPlayer = 400;  // above every threshold outside the studio
-  const int next = menu.NumT;
+  const int next = WorkPanel::instance().NumT;
   g.frames(0.1f, 200);
-  ASSERT_NE(menu.NumT, next);
-  const int last = (menu.NumT + MenuManager::kBallSlots - 1) % MenuManager::kBallSlots;
-  EXPECT_EQ(menu.SharikPoolTexnol[static_cast<std::size_t>(last)]->text.text, "+2");
+  ASSERT_NE(WorkPanel::instance().NumT, next);
+  const int last = (WorkPanel::instance().NumT + WorkPanel::kBallSlots - 1) % WorkPanel::kBallSlots;
+  EXPECT_EQ(WorkPanel::instance().SharikPoolTexnol[static_cast<std::size_t>(last)]->text.text,
+            "+2");
 }
 
 }  // namespace

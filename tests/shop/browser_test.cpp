@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "engine/media.h"
+#include "shop/agency_pages.h"
+#include "shop/shop_browser.h"
 #include "shop/shop_fixture.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
-#include "ui/sounds.h"
 
 namespace pf {
 namespace {
@@ -23,10 +25,10 @@ TEST(ShopBrowser, HomeAddressInEachLanguage) {
     LangManager::instance().LangLoad();
     g.newCareer();
     ASSERT_TRUE(g.engine.ops.call("MenuManager.ShopPanel", {}).ok);
-    EXPECT_EQ(MenuManager::instance().shopAddress.text, home) << code;
+    EXPECT_EQ(ShopBrowser::instance().shopAddress.text, home) << code;
     ASSERT_TRUE(g.engine.ops.call("MenuManager.SelectVkladka", {"4"}).ok);
     ASSERT_TRUE(g.engine.ops.call("MenuManager.CloseVkladkiShop", {}).ok);
-    EXPECT_EQ(MenuManager::instance().shopAddress.text, home) << code;
+    EXPECT_EQ(ShopBrowser::instance().shopAddress.text, home) << code;
   }
 }
 
@@ -34,27 +36,27 @@ TEST(ShopBrowser, OpensOnTheHomePageWithFreshTrendsEveryTime) {
   ShopGame s;
   auto& m = s.menu();
   EXPECT_TRUE(m.ShopB);
-  EXPECT_EQ(m.CloseVkladka, 0);
-  EXPECT_TRUE(m.ShopVkladki[0].visible());
-  EXPECT_EQ(m.shopAddress.text, kHome);
+  EXPECT_EQ(ShopBrowser::instance().CloseVkladka, 0);
+  EXPECT_TRUE(ShopBrowser::instance().ShopVkladki[0].visible());
+  EXPECT_EQ(ShopBrowser::instance().shopAddress.text, kHome);
 
   s.call("MenuManager.SelectVkladka", 1);
   s.call("MenuManager.SelectVkladkaAvito", 2);
-  EXPECT_FALSE(m.ShopVkladki[0].visible());
+  EXPECT_FALSE(ShopBrowser::instance().ShopVkladki[0].visible());
   s.call("MenuManager.ShopPanel");  // close
   EXPECT_FALSE(m.ShopB);
   EXPECT_EQ(s.lastSound(), sound::kClose);
 
   s.g.sv().TrendId = {3, 7, 0};
   s.call("MenuManager.ShopPanel");  // reopen
-  EXPECT_EQ(m.CloseVkladka, 0);
-  EXPECT_TRUE(m.ShopVkladki[0].visible());
-  EXPECT_FALSE(m.ShopVkladki[1].visible());
-  EXPECT_EQ(m.shopAddress.text, kHome);
-  EXPECT_EQ(m.TrendImg[0].sprite, 4);
-  EXPECT_EQ(m.TrendImg[1].sprite, 8);
-  EXPECT_EQ(m.TrendImg[2].sprite, 1);
-  EXPECT_EQ(m.TrendImg[0].set, "theme");
+  EXPECT_EQ(ShopBrowser::instance().CloseVkladka, 0);
+  EXPECT_TRUE(ShopBrowser::instance().ShopVkladki[0].visible());
+  EXPECT_FALSE(ShopBrowser::instance().ShopVkladki[1].visible());
+  EXPECT_EQ(ShopBrowser::instance().shopAddress.text, kHome);
+  EXPECT_EQ(ShopBrowser::instance().TrendImg[0].sprite, 4);
+  EXPECT_EQ(ShopBrowser::instance().TrendImg[1].sprite, 8);
+  EXPECT_EQ(ShopBrowser::instance().TrendImg[2].sprite, 1);
+  EXPECT_EQ(ShopBrowser::instance().TrendImg[0].set, "theme");
 
   // Another panel closes the shop without the browser's closing sound.
   s.call("MenuManager.JobsPanel");
@@ -67,12 +69,11 @@ TEST(ShopBrowser, DailyTrendStepRedrawsTheHomePage) {
   s.g.sv().delayTrend = 0;
   s.g.days(1);
   for (std::size_t i = 0; i < 3; ++i)
-    EXPECT_EQ(s.menu().TrendImg[i].sprite, s.g.sv().TrendId[i] + 1) << i;
+    EXPECT_EQ(ShopBrowser::instance().TrendImg[i].sprite, s.g.sv().TrendId[i] + 1) << i;
 }
 
 TEST(ShopBrowser, TabsSubPagesAddressesAndBackControl) {
   ShopGame s;
-  auto& m = s.menu();
   const auto& a = ToolBox::shopAddresses;
   struct Step {
     const char* op;
@@ -99,24 +100,27 @@ TEST(ShopBrowser, TabsSubPagesAddressesAndBackControl) {
       s.call(st.op);
     else
       s.call(st.op, st.arg);
-    EXPECT_EQ(m.CloseVkladka, st.tab);
-    EXPECT_EQ(m.CloseVkladkaAvito, st.category);
-    EXPECT_EQ(m.CloseVkladkaIvidel, st.page);
-    EXPECT_EQ(m.shopAddress.text, st.address);
+    EXPECT_EQ(ShopBrowser::instance().CloseVkladka, st.tab);
+    EXPECT_EQ(ShopBrowser::instance().CloseVkladkaAvito, st.category);
+    EXPECT_EQ(ShopBrowser::instance().CloseVkladkaIvidel, st.page);
+    EXPECT_EQ(ShopBrowser::instance().shopAddress.text, st.address);
     for (int k = 0; k < 7; ++k)
-      EXPECT_EQ(m.ShopVkladki[static_cast<std::size_t>(k)].visible(), k == st.tab) << k;
+      EXPECT_EQ(ShopBrowser::instance().ShopVkladki[static_cast<std::size_t>(k)].visible(),
+                k == st.tab)
+          << k;
   }
   // The list and goods pages swap.
   s.call("MenuManager.SelectVkladka", 1);
   s.call("MenuManager.SelectVkladkaAvito", 3);
-  EXPECT_FALSE(m.ShopVkladkiAvito[0].visible());
-  EXPECT_TRUE(m.ShopVkladkiAvito[1].visible());
+  EXPECT_FALSE(ShopBrowser::instance().ShopVkladkiAvito[0].visible());
+  EXPECT_TRUE(ShopBrowser::instance().ShopVkladkiAvito[1].visible());
   s.call("MenuManager.SelectVkladkaAvito", 0);
-  EXPECT_TRUE(m.ShopVkladkiAvito[0].visible());
-  EXPECT_FALSE(m.ShopVkladkiAvito[1].visible());
+  EXPECT_TRUE(ShopBrowser::instance().ShopVkladkiAvito[0].visible());
+  EXPECT_FALSE(ShopBrowser::instance().ShopVkladkiAvito[1].visible());
   // The category buttons are captioned with the titles their goods pages carry.
   for (int k = 1; k <= 6; ++k) {
-    const std::string caption = m.avitoButtons[static_cast<std::size_t>(k - 1)].label;
+    const std::string caption =
+        ShopBrowser::instance().avitoButtons[static_cast<std::size_t>(k - 1)].label;
     s.call("MenuManager.SelectVkladkaAvito", k);
     EXPECT_FALSE(caption.empty()) << k;
     EXPECT_EQ(caption, s.shop().PanelName.text) << k;
@@ -125,13 +129,14 @@ TEST(ShopBrowser, TabsSubPagesAddressesAndBackControl) {
 
 TEST(ShopBrowser, CardsTabRunsItsPageAndStaticForumPageShowsText) {
   ShopGame s;
-  int opened = 0;
-  s.menu().hooks.onCardsTab = [&opened] { ++opened; };
+  auto& agency = AgencyPages::instance();
+  agency.SelectVkladkaCodeHunt(2);
   s.call("MenuManager.SelectVkladka", 6);
-  EXPECT_EQ(opened, 1);
-  EXPECT_EQ(s.menu().CloseVkladka, 6);
+  EXPECT_EQ(agency.CloseVkladkaCodehunt, 0);  // the agency opens on its first page
+  EXPECT_TRUE(agency.VkladkiCodehunt[0].active);
+  EXPECT_EQ(ShopBrowser::instance().CloseVkladka, 6);
   s.call("MenuManager.SelectVkladka", 4);
-  for (const auto& t : s.menu().forumPage) {
+  for (const auto& t : ShopBrowser::instance().forumPage) {
     EXPECT_TRUE(t.visible());
     EXPECT_FALSE(t.text.empty());
   }

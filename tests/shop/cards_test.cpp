@@ -6,6 +6,7 @@
 
 #include "engine/fields.h"
 #include "market/reliz_game_script.h"
+#include "shop/agency_pages.h"
 #include "shop/shop_fixture.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
@@ -184,8 +185,8 @@ TEST(Cards, RefusedOrders) {
   CardGame s;
   s.call("MenuManager.SelectVkladka", 6);
   s.call("MenuManager.SelectVkladkaCodeHunt", 1);
-  EXPECT_EQ(s.menu().ShapkiCodehunt[1].color, MenuManager::ColorShapkiCodehunt[0]);
-  EXPECT_EQ(s.menu().ShapkiCodehunt[0].color, MenuManager::ColorShapkiCodehunt[1]);
+  EXPECT_EQ(AgencyPages::instance().ShapkiCodehunt[1].color, AgencyPages::ColorShapkiCodehunt[0]);
+  EXPECT_EQ(AgencyPages::instance().ShapkiCodehunt[0].color, AgencyPages::ColorShapkiCodehunt[1]);
   s.call("ShopScript.PressPriceCH", 2);
   s.setMoney(776999);
   s.call("ShopScript.BuyCode");
@@ -227,7 +228,7 @@ TEST(Cards, RefusedOrders) {
   }
   EXPECT_EQ(s.shop().idprice, 2);
   EXPECT_EQ(s.shop().idtime, 1);
-  EXPECT_EQ(s.menu().CloseVkladkaCodehunt, 0);
+  EXPECT_EQ(AgencyPages::instance().CloseVkladkaCodehunt, 0);
 }
 
 TEST(Cards, TurningTheCards) {
@@ -350,7 +351,7 @@ TEST(Cards, PacksWaitForTheStudio) {
 
   // The studio tutorial's end grants one more, and both open in one run.
   s.sv().isStudio = true;
-  s.menu().hooks.studioCardPack();
+  s.shop().PlusCard(true, 0, 1);
   EXPECT_EQ(s.sv().CardList.size(), 2u);
   EXPECT_EQ(s.state(), "Wait");
   EXPECT_EQ(s.shop().Pachka.sprite, 1);

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "engine/media.h"
 #include "events/push_sent.h"
 #include "player/room_manager.h"
 #include "shop/shop_fixture.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
-#include "ui/sounds.h"
 
 namespace pf {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/media.h"
 #include "events/push_sent.h"
 #include "player/room_manager.h"
 #include "shop/shop_fixture.h"
 #include "state/player_saves.h"
-#include "ui/sounds.h"
 
 namespace pf {
 namespace {

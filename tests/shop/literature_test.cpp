@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/media.h"
 #include "production/znania.h"
 #include "shop/shop_fixture.h"
 #include "state/fill_in.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
-#include "ui/sounds.h"
 
 namespace pf {
 namespace {

@@ -14,6 +14,7 @@
 #include "production/znania.h"
 #include "state/lang_fields.h"
 #include "state/lang_manager.h"
+#include "studio/studio_tabs.h"
 #include "test_game.h"
 #include "ui/menu_manager.h"
 
@@ -240,7 +241,7 @@ TEST(EngineBuilder, LeavingAndRestartingBeginsAFreshBill) {
   b.TrueName();
   b.SelectFunctionStage(0);
   // Opening the engines tab leaves the builder unpaid.
-  MenuManager::instance().SelectVkladkaStudio(1);
+  StudioTabs::instance().SelectVkladkaStudio(1);
   EXPECT_EQ(b.Stage, 0);
   EXPECT_TRUE(b.ViewPanel.active && !b.CreatPanel.active);
   EXPECT_FALSE(g.sv().Engien[1].isTrue);

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "studio/studio_fixture.h"
+#include "studio/studio_tabs.h"
 #include "ui/menu_manager.h"
 
 namespace pf {
@@ -16,7 +17,7 @@ TEST(EngineBuilderRows, RowsAboveThePlayersLevelCannotBeChosen) {
   g.sv().LVL = 3;  // graphics functions unlock at levels 2, 6, 11, 18, 26
   auto& menu = MenuManager::instance();
   menu.StudioPanel();
-  menu.SelectVkladkaStudio(1);
+  StudioTabs::instance().SelectVkladkaStudio(1);
   EngineBuilder& e = g.studio().engines;
   e.ChangeStageCreatEngien();
   e.SetIcon(2);

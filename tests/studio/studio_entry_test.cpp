@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "events/push_sent.h"
+#include "production/work_panel.h"
+#include "shop/agency_pages.h"
+#include "shop/shop_browser.h"
 #include "shop/shop_script.h"
 #include "studio/studio_fixture.h"
 #include "ui/menu_manager.h"
@@ -36,7 +39,7 @@ TEST(StudioEntry, AcceptedOfferOpensTheViewAndTheTutorial) {
   EXPECT_TRUE(StudioScript::instance().GGobj.obj.visible());
 
   // The player's balls are mirrored over the figure while the studio view shows.
-  m.PlusBag();
+  WorkPanel::instance().PlusBag();
   EXPECT_EQ(StudioScript::instance().SharikPoolBagGG[0].text.text, "+1");
   EXPECT_EQ(StudioScript::instance().SharikPoolBagGG[0].anim.triggers, 1);
 }
@@ -54,14 +57,15 @@ TEST(StudioEntry, StudioControlsWaitForTheStudio) {
     EXPECT_EQ(ops.press(m.barButtons[MenuManager::Studio]), ui::PressResult::NotInteractable)
         << when;
     m.ShopPanel();
-    EXPECT_EQ(ops.press(m.shopTabButtons[MenuManager::kCardsTab]), ui::PressResult::NotInteractable)
+    EXPECT_EQ(ops.press(ShopBrowser::instance().shopTabButtons[ShopBrowser::kCardsTab]),
+              ui::PressResult::NotInteractable)
         << when;
     m.ShopPanel();
     stats.Data.Money = Securelong(900000);
     stats.Data.Fans = Securelong(60000);
     StudioScript::instance().ViewStudioPanel();
     EXPECT_FALSE(StudioScript::instance().StudioUpdate.active) << when;
-    m.CloseVkladkaCodehunt = 0;
+    AgencyPages::instance().CloseVkladkaCodehunt = 0;
     shop.BuyCode();
     EXPECT_EQ(stats.Data.Money.value(), 900000) << when;
     EXPECT_EQ(g.sv().CardCreat.delayTime, -1) << when;
@@ -80,11 +84,11 @@ TEST(StudioEntry, StudioControlsWaitForTheStudio) {
     ASSERT_TRUE(ops.call("Tutors.NextPage_Studio", {}).ok);
   ASSERT_TRUE(g.sv().isStudio);
   EXPECT_TRUE(m.barButtons[MenuManager::Studio].interactable);
-  EXPECT_TRUE(m.shopTabButtons[MenuManager::kCardsTab].interactable);
+  EXPECT_TRUE(ShopBrowser::instance().shopTabButtons[ShopBrowser::kCardsTab].interactable);
   stats.Data.Money = Securelong(900000);
   StudioScript::instance().ViewStudioPanel();
   EXPECT_TRUE(StudioScript::instance().StudioUpdate.active);
-  m.CloseVkladkaCodehunt = 0;
+  AgencyPages::instance().CloseVkladkaCodehunt = 0;
   shop.BuyCode();
   EXPECT_LT(stats.Data.Money.value(), 900000);
   EXPECT_GE(g.sv().CardCreat.delayTime, 0);

@@ -7,6 +7,7 @@
 #include "engine/hold_repeat.h"
 #include "events/push_sent.h"
 #include "market/reliz_game_script.h"
+#include "market/statistics_panel.h"
 #include "production/concept_game.h"
 #include "production/znania.h"
 #include "services/start_menu.h"
@@ -72,7 +73,7 @@ TEST(KeyboardPlay, EscapeBacksOutOfWhatLiesOnTopAndNothingReachesUnderIt) {
   EXPECT_EQ(keyButton(Key::Digit1), nullptr);
   EXPECT_EQ(keyButton(Key::Space), nullptr);
   pressKey(Key::Escape);
-  EXPECT_FALSE(k.menu().StatsPanel.active);
+  EXPECT_FALSE(StatisticsPanel::instance().StatsPanel.active);
   EXPECT_FALSE(ToolBox::pauseBool);
 
   // The concept panel closes the same way.
@@ -110,9 +111,9 @@ TEST(KeyboardPlay, TheRatingReviewCardTakesTheKeysOverTheStatistics) {
   // Escape closes the card; the statistics beneath stay, and the next Escape closes them.
   pressKey(Key::Escape);
   EXPECT_FALSE(card.visible());
-  EXPECT_TRUE(k.menu().StatsPanel.active);
+  EXPECT_TRUE(StatisticsPanel::instance().StatsPanel.active);
   pressKey(Key::Escape);
-  EXPECT_FALSE(k.menu().StatsPanel.active);
+  EXPECT_FALSE(StatisticsPanel::instance().StatsPanel.active);
 }
 
 // The confirming card: no key reaches under it, Escape answers no and nothing is done.

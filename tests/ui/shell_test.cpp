@@ -3,16 +3,23 @@
 #include <algorithm>
 
 #include "engine/fields.h"
+#include "engine/media.h"
+#include "engine/tab_strip.h"
 #include "events/push_sent.h"
 #include "player/player_stats.h"
 #include "player/room_manager.h"
 #include "player/times.h"
+#include "production/concept_game.h"
+#include "production/knowledge_tabs.h"
+#include "production/work_panel.h"
+#include "production/znania.h"
 #include "services/start_menu.h"
 #include "state/lang_manager.h"
 #include "state/toolbox.h"
+#include "studio/studio_script.h"
+#include "studio/studio_tabs.h"
 #include "test_game.h"
 #include "ui/menu_manager.h"
-#include "ui/sounds.h"
 #include "ui/tutors.h"
 
 namespace pf {
@@ -100,12 +107,10 @@ TEST(ShellPanels, DevelopmentButtonFollowsContractAndStage) {
     auto& sv = s.g.sv();
     sv.tutors[1] = true;
     sv.isFreelance = c.contract, sv.isGameCreate = c.developing, sv.CreatGame.Stage = c.stage;
-    int concepts = 0;
-    s.menu().hooks.openConcept = [&] { ++concepts; };
     s.menu().ChekButtonCreat();
     EXPECT_EQ(s.menu().creatLock.active, c.locked) << c.contract << c.developing << c.stage;
     s.call("MenuManager.CreatPanel");
-    EXPECT_EQ(concepts, c.opensConcept ? 1 : 0);
+    EXPECT_EQ(ConceptGame::instance().ConceptGamePanel.active, c.opensConcept);
     EXPECT_EQ(s.menu().CreatB, c.creatOpens);
     EXPECT_EQ(Tutors::get(), nullptr);
   }
@@ -156,8 +161,6 @@ TEST(ShellPlace, WithStudioTheViewSwitchesBehindTheOverlay) {
   sv.isStudio = true, sv.tutors[2] = true;
   sv.Studio.Name = "Ёжик", sv.Studio.LVL = 2;
   auto& m = s.menu();
-  std::vector<bool> views;
-  m.hooks.viewChanged = [&](bool studio) { views.push_back(studio); };
   s.call("MenuManager.JobsPanel");
   s.call("MenuManager.ChangePlace");
   EXPECT_TRUE(m.changePanel.active);
@@ -170,7 +173,9 @@ TEST(ShellPlace, WithStudioTheViewSwitchesBehindTheOverlay) {
   EXPECT_TRUE(m.studioButtons[3].active);
   EXPECT_FALSE(m.znanieButtons[0].active);
   EXPECT_FALSE(m.JobsB);  // the open panel closed
-  EXPECT_EQ(views, std::vector<bool>{true});
+  // The work panel and the information column follow the view.
+  EXPECT_TRUE(WorkPanel::instance().PanelStatsSharAnim.bools["Studio"]);
+  EXPECT_TRUE(s.push().PanelInfAnim.bools["Studio"]);
   EXPECT_EQ((std::vector<bool>{m.paramPanels[0].active, m.paramPanels[1].active,
                                m.paramPanels[2].active}),
             (std::vector<bool>{false, false, true}));
@@ -311,35 +316,35 @@ TEST(ShellSettings, PanelShowsRadioServicesAndMusicSet) {
 
 TEST(ShellTabs, TabsKeepOneOpenAndCallTheirArea) {
   Shell s;
-  auto& m = s.menu();
-  std::vector<std::string> shown;
-  m.hooks.showSkills = [&] { shown.push_back("skills"); };
-  m.hooks.showThemes = [&] { shown.push_back("themes"); };
-  m.hooks.showFunctions = [&](int k) { shown.push_back("functions" + std::to_string(k)); };
-  m.hooks.showStudio = [&] { shown.push_back("studio"); };
-  m.hooks.showEngines = [&] { shown.push_back("engines"); };
-  m.hooks.closeEngineBuilding = [&] { shown.push_back("close building"); };
-
-  s.call("MenuManager.ZnaniePanel");  // opens on tab 0
+  auto& z = ZnaniaScript::instance();
+  z.LVLSkill.text.clear();
+  s.call("MenuManager.ZnaniePanel");  // opens on tab 0, the skills drawn
+  EXPECT_EQ(z.LVLSkill.text, std::to_string(s.g.sv().LVL));
+  auto& firstTheme = z.TematicksTransformArray[static_cast<std::size_t>(s.g.sv().sortTematiks[0])];
+  firstTheme.order = -1;
   s.call("MenuManager.SelectVkladkaZnania", {"1"});
+  EXPECT_EQ(firstTheme.order, 0);  // the themes drawn, in their sorted order
   s.call("MenuManager.SelectVkladkaZnania", {"2"});
   s.call("MenuManager.SelectInVrkladkaZnaniaEng", {"2"});
   s.call("MenuManager.SelectVkladkaZnania", {"9"});  // no such tab: nothing
-  EXPECT_EQ(m.CloseVkladkaZnania, 2);
-  EXPECT_EQ(m.CloseVkladkaZnaniaEng, 2);
-  EXPECT_EQ((std::vector<bool>{m.VkladkaZnania[0].active, m.VkladkaZnania[1].active,
-                               m.VkladkaZnania[2].active}),
+  EXPECT_EQ(KnowledgeTabs::instance().CloseVkladkaZnania, 2);
+  EXPECT_EQ(KnowledgeTabs::instance().CloseVkladkaZnaniaEng, 2);
+  EXPECT_EQ((std::vector<bool>{KnowledgeTabs::instance().VkladkaZnania[0].active,
+                               KnowledgeTabs::instance().VkladkaZnania[1].active,
+                               KnowledgeTabs::instance().VkladkaZnania[2].active}),
             (std::vector<bool>{false, false, true}));
-  EXPECT_EQ(m.ZnaniaHeaders[1].color, MenuManager::kTabColor[0]);
-  EXPECT_EQ(m.ZnaniaHeaders[2].color, MenuManager::kTabColor[1]);
-  EXPECT_EQ(m.ZnaniaEngHeaders[0].color, MenuManager::kTabColor[0]);
+  EXPECT_EQ(KnowledgeTabs::instance().ZnaniaHeaders[1].color, tabs::kColor[0]);
+  EXPECT_EQ(KnowledgeTabs::instance().ZnaniaHeaders[2].color, tabs::kColor[1]);
+  EXPECT_EQ(KnowledgeTabs::instance().ZnaniaEngHeaders[0].color, tabs::kColor[0]);
 
   s.call("MenuManager.StudioPanel");  // opens on tab 0
   s.call("MenuManager.SelectVkladkaStudio", {"1"});
-  EXPECT_EQ(m.CloseVkladkaStudio, 1);
-  EXPECT_FALSE(m.VkladkaStudio[0].active);
-  EXPECT_EQ(shown, (std::vector<std::string>{"skills", "themes", "functions0", "functions2",
-                                             "studio", "engines", "close building"}));
+  EXPECT_EQ(StudioTabs::instance().CloseVkladkaStudio, 1);
+  EXPECT_FALSE(StudioTabs::instance().VkladkaStudio[0].active);
+  // The engines tab shows the list, its builder shut.
+  auto& engines = StudioScript::instance().engines;
+  EXPECT_TRUE(engines.ViewPanel.active);
+  EXPECT_FALSE(engines.CreatPanel.active);
 }
 
 TEST(ShellLinks, StorePageClosesOnlyAShowingPanel) {

@@ -10,6 +10,7 @@
 #include "player/player_stats.h"
 #include "production/concept_game.h"
 #include "runner.h"
+#include "shop/shop_script.h"
 #include "state/lang_manager.h"
 #include "state/toolbox.h"
 #include "test_game.h"
@@ -149,12 +150,12 @@ TEST(StartTutorial, LeavingHalfwayShowsItAgainFromTheStart) {
 TEST(CreationTutorial, FirstCreateShowsItThenTheConcept) {
   TestGame g;
   g.newCareer();
-  int concepts = 0;
-  MenuManager::instance().hooks.openConcept = [&] { ++concepts; };
+  auto& cg = ConceptGame::instance();
   ASSERT_TRUE(g.engine.ops.call("MenuManager.CreatPanel", {}).ok);
   ASSERT_NE(Tutors::get(), nullptr);
   EXPECT_EQ(Tutors::instance().running, Tutors::Creat);
-  EXPECT_EQ(concepts, 1);
+  EXPECT_TRUE(cg.ConceptGamePanel.active);
+  cg.ConceptGamePanel.active = false;  // the tutorial alone: no cg stays beneath it
   EXPECT_TRUE(ToolBox::pauseBool);
   for (int i = 0; i < 100 && Tutors::get(); ++i)
     ASSERT_TRUE(g.engine.ops.call("Tutors.NextPage_Creat", {}).ok);
@@ -164,10 +165,10 @@ TEST(CreationTutorial, FirstCreateShowsItThenTheConcept) {
   g.frames(0.02f);  // the copy is freed after the frame
   ASSERT_TRUE(g.engine.ops.call("MenuManager.CreatPanel", {}).ok);
   EXPECT_EQ(Tutors::get(), nullptr);  // once only
-  EXPECT_EQ(concepts, 2);
+  EXPECT_TRUE(cg.ConceptGamePanel.active);
 }
 
-// With the real concept beneath it, the tutorial's end leaves the game paused for the open
+// With the real cg beneath it, the tutorial's end leaves the game paused for the open
 // panel: no day passes until the concept closes.
 TEST(CreationTutorial, ItsEndKeepsTheGamePausedUnderTheOpenConcept) {
   TestGame g;
@@ -199,9 +200,7 @@ TEST(StudioTutorial, OpensTheStudioAtItsPrice) {
     TestGame g;
     g.newCareer("Вера");
     g.sv().avatarId = 4;
-    int packs = 0;
     auto& m = MenuManager::instance();
-    m.hooks.studioCardPack = [&] { ++packs; };
     PlayerStats::instance().Data.Money = Securelong(c.money);
     m.StartTutorial(Tutors::Studio);
     auto& t = Tutors::instance();
@@ -220,8 +219,10 @@ TEST(StudioTutorial, OpensTheStudioAtItsPrice) {
     EXPECT_EQ(sv.Studio.delayCoastMoney, 30);
     EXPECT_EQ(PlayerStats::instance().Data.Money.value(), c.money - 325000);
     EXPECT_EQ(sv.unlockAchivment[20].Vaule, c.achievement) << c.name;
-    EXPECT_EQ(packs, 1);
-    EXPECT_FALSE(ToolBox::pauseBool);
+    // The studio's first card pack opens, and its card view holds the pause.
+    EXPECT_EQ(sv.CardList.size(), 1u);
+    EXPECT_TRUE(ShopScript::instance().isOpen);
+    EXPECT_TRUE(ToolBox::pauseBool);
     EXPECT_TRUE(m.paramPanels[1].active);
     EXPECT_EQ(m.studioNameText.text, c.name);
   }

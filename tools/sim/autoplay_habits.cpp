@@ -11,12 +11,16 @@
 #include "production/books.h"
 #include "production/concept_game.h"
 #include "production/frilance.h"
+#include "production/knowledge_tabs.h"
 #include "production/znania.h"
+#include "shop/agency_pages.h"
+#include "shop/shop_browser.h"
 #include "shop/shop_script.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
 #include "state/toolbox.h"
 #include "studio/studio_script.h"
+#include "studio/studio_tabs.h"
 #include "ui/menu_manager.h"
 #include "ui/tutors.h"
 
@@ -98,7 +102,7 @@ void Bot::collectPrize() {
 // Skill points into the weakest of design, technology and speed.
 void Bot::spendSkillPoints() {
   auto* z = ZnaniaScript::get();
-  auto* m = MenuManager::get();
+  auto* m = KnowledgeTabs::get();
   if (!z || !m || sv().op < 1 || !openBar(MenuManager::Znanie)) return;
   press(m->znaniaTabButtons[0]);
   const float* skills[3] = {&sv().disainPlayer, &sv().texnolPlayer, &sv().speedPlayer};
@@ -127,7 +131,7 @@ void Bot::spendResearch() {
 // The cheapest function of the base engine the saved points pay for, on its tab.
 bool Bot::researchFunction() {
   auto* z = ZnaniaScript::get();
-  auto* m = MenuManager::get();
+  auto* m = KnowledgeTabs::get();
   if (!z || !m) return false;
   const std::vector<FuncBloc>* lists[3] = {&ZnaniaScript::texnolFunc, &ZnaniaScript::grafFunc,
                                            &ZnaniaScript::soundFunc};
@@ -155,7 +159,7 @@ bool Bot::researchFunction() {
 // One point into the theme on offer that is furthest on.
 bool Bot::researchTheme() {
   auto* z = ZnaniaScript::get();
-  auto* m = MenuManager::get();
+  auto* m = KnowledgeTabs::get();
   if (!z || !m || !openBar(MenuManager::Znanie)) return false;
   if (m->CloseVkladkaZnania != 1) press(m->znaniaTabButtons[1]);
   int best = -1, bestPoints = -1;
@@ -171,7 +175,7 @@ bool Bot::researchTheme() {
 // One point into the first book the player's level allows that is not finished.
 bool Bot::studyBook() {
   auto* s = ShopScript::get();
-  auto* m = MenuManager::get();
+  auto* m = ShopBrowser::get();
   if (!s || !m || !openBar(MenuManager::Shop)) return false;
   if (m->CloseVkladka != 3) press(m->shopTabButtons[3]);
   for (int b = 0; b < ShopScript::kBooks; ++b) {
@@ -189,7 +193,7 @@ bool Bot::studyBook() {
 // pays for, bought and put in.
 void Bot::buyParts() {
   auto* s = ShopScript::get();
-  auto* m = MenuManager::get();
+  auto* m = ShopBrowser::get();
   if (!s || !m || money() < 3 * kReserve || !openBar(MenuManager::Shop)) return;
   const Lang& l = L();
   press(m->shopTabButtons[1]);
@@ -274,7 +278,7 @@ void Bot::runCampaigns() {
 // The next building level once the fans are there and the price is half the money.
 void Bot::upgradeStudio() {
   auto* st = StudioScript::get();
-  auto* m = MenuManager::get();
+  auto* m = StudioTabs::get();
   if (!st || !m || !sv().isStudio || st->atLastLevel()) return;
   const auto& row = st->currentRow();
   auto* ps = PlayerStats::get();
@@ -288,7 +292,7 @@ void Bot::upgradeStudio() {
 // at the dearest option ten times its price pays for, else the common one.
 void Bot::orderWorkers() {
   auto* s = ShopScript::get();
-  auto* m = MenuManager::get();
+  auto* m = ShopBrowser::get();
   const Save& v = sv();
   if (!s || !m || !v.isStudio || !v.CardList.empty() || s->isOpen) return;
   int free = 0;
@@ -301,7 +305,7 @@ void Bot::orderWorkers() {
   for (int k = 2; k >= 0 && option < 0; --k)
     if (money() >= 10LL * ShopScript::priceSpecial[static_cast<std::size_t>(k)]) option = k;
   const int page = option >= 0 ? 1 : 0;
-  press(m->codehuntButtons[static_cast<std::size_t>(page)]);
+  press(AgencyPages::instance().codehuntButtons[static_cast<std::size_t>(page)]);
   if (!s->SelectParametr[static_cast<std::size_t>(page)].visible()) return;  // one under way
   if (page == 1)
     press(s->BttnMoneyCardSpecial[static_cast<std::size_t>(option)].button);

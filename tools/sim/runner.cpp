@@ -399,7 +399,7 @@ std::string Runner::doNewgame(const std::string& rest) {
     return "newgame: the name field is not showing";
   if (auto r = engine_->ops.call((*field)->op, {typed(name, (*field)->charLimit)}); !r.ok)
     return r.error;
-  for (int guard = 0; cat.find("Tutors"); ++guard) {
+  for (int guard = 0; cat.has("Tutors"); ++guard) {
     if (guard == 200) return "newgame: the start tutorial does not end";
     if (auto why = press("Tutors.NextPage_Start"); !why.empty()) return why;
   }
@@ -511,14 +511,15 @@ std::string Runner::doGet(const std::string& rest) {
   }
   auto dot = what.find('.');
   if (dot == std::string::npos) return "unknown path '" + what + "'";
-  const auto* table = engine_->catalog.find(what.substr(0, dot));
-  if (!table) return "unknown controller '" + what.substr(0, dot) + "'";
+  const std::string controller = what.substr(0, dot), name = what.substr(dot + 1);
+  const auto& catalog = engine_->catalog;
+  if (!catalog.has(controller)) return "unknown controller '" + controller + "'";
   std::string json;
-  if (table->fieldJson(what.substr(dot + 1), json)) {
+  if (catalog.fieldJson(controller, name, json)) {
     out_ << json << "\n";
     return {};
   }
-  if (const auto* w = table->findWidget(what.substr(dot + 1))) {
+  if (const auto* w = catalog.findWidget(controller, name)) {
     out_ << widgetJson(*w) << "\n";
     return {};
   }

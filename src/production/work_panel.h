@@ -1,0 +1,97 @@
+// The work panel over the player's figure: the job's title, its progress bar, the three ball
+// counters, and the work balls that rise as technology, design and bugs are added. Its names are
+// the main screen's ("MenuManager.SharPanelTexnol").
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/frame_loop.h"
+#include "engine/hook_list.h"
+#include "engine/inspect.h"
+#include "engine/pool.h"
+#include "engine/ui.h"
+#include "production/balls.h"
+
+namespace pf {
+
+class WorkPanel {
+ public:
+  explicit WorkPanel(const ui::Panel* root);  // root: the main screen
+  ~WorkPanel();
+  static WorkPanel& instance();
+  static WorkPanel* get();
+
+  void StartWork();                                  // the work panel for the running contract
+  void StartCreat();                                 // the work panel for the game in development
+  void UpdateParametrPanelShar(bool isFrillance);    // progress bar and its label
+  void PlusTexnol(bool isFrillance, bool isDouble);  // one technology ball worth 1 (2 when double)
+  void PlusDisain(bool isFrillance, bool isDouble);  // one design ball
+  void plusWorkBall(int kind, bool isFrillance,
+                    bool isDouble);                 // both of the above: 0 technology, 1 design
+  void PlusBag();                                   // one bug ball into the game
+  void MinusBag();                                  // one bug out of the game
+  void PlusTexnoTE(bool isFrillance, float delay);  // counter refreshes when the ball lands
+  void PlusDisainTE(bool isFrillance, float delay);
+  void BagTE(float delay);
+  void Animators(bool state);           // the work panel's "Work" bool
+  static constexpr int kBallSlots = 6;  // balls of one kind in flight at once
+  std::vector<Balls*> SharikPoolTexnol, SharikPoolDisain,
+      SharikPoolBag;                 // the slots, in cycle order
+  int NumT = 0, NumD = 0, NumB = 0;  // the slot the next ball of each kind uses
+  ui::Panel Parent;                  // where the balls rise, over the player's figure
+  ui::Text NameWork, InfWork;        // the job's title and subtitle
+  ui::Image StatBarTime;             // progress bar (fill)
+  ui::Text ScoreBarTE;               // the bar's label
+  ui::Text SharPanelTexnol, SharPanelDisain, SharPanelBag;      // the three counters
+  ui::Panel BagGB;                                              // the bug counter's group
+  ui::Animator PanelStatsSharAnim;                              // bool "Work" slides the panel in
+  ui::Animator TexnolBallStats, DisainBallStats, BagBallStats;  // trigger "Ball" on each refresh
+
+  // What the work asks of the main screen above it: the bar's jobs and end-of-development panels,
+  // the development button's marks, and the studio view's mirror of the balls. Each is called
+  // through check(): a missing one is an error, never a silent no-op.
+  struct Hooks {
+    std::function<bool()> jobsPanelOpen;
+    std::function<void()> closeJobsPanel;    // shut when open: a contract was taken
+    std::function<void()> closeEndPanel;     // shut when open: a release is over
+    std::function<void()> checkCreatButton;  // the lock and the release marks follow
+    std::function<bool()> studioViewShown;   // the studio view is on the screen
+    // The studio view's mirror of a ball: kind 0 technology, 1 design, 2 bug; slot; text.
+    std::function<void(int kind, int slot, const std::string& text)> studioMirrorBall;
+
+    static constexpr std::size_t kCount = 6;
+    template <class F>
+    void each(F&& f) {
+      f("jobsPanelOpen", jobsPanelOpen);
+      f("closeJobsPanel", closeJobsPanel);
+      f("closeEndPanel", closeEndPanel);
+      f("checkCreatButton", checkCreatButton);
+      f("studioViewShown", studioViewShown);
+      f("studioMirrorBall", studioMirrorBall);
+    }
+    // The hook itself, or a clear error naming it when the game screen left it unset.
+    template <class H>
+    static const H& check(const H& hook, const char* name) {
+      if (!hook) throw std::logic_error(std::string("WorkPanel::Hooks::") + name + " is not set");
+      return hook;
+    }
+  } hooks;
+  static_assert(holdsHooks<Hooks>(Hooks::kCount), "WorkPanel::Hooks::each misses a member");
+  // The hooks as the work's areas call them.
+  bool jobsPanelOpen() const { return Hooks::check(hooks.jobsPanelOpen, "jobsPanelOpen")(); }
+  void closeJobsPanel() const { Hooks::check(hooks.closeJobsPanel, "closeJobsPanel")(); }
+  void closeEndPanel() const { Hooks::check(hooks.closeEndPanel, "closeEndPanel")(); }
+  void checkCreatButton() const { Hooks::check(hooks.checkCreatButton, "checkCreatButton")(); }
+
+ private:
+  void mirror(int kind, int slot, const std::string& text);
+  Inspector table_;
+  CatalogToken catalogToken_;
+  Pool<Balls> ballPools_[3];   // storage of the three ball pools
+  RoutineOwner ballRoutines_;  // the pending counter refreshes
+};
+
+}  // namespace pf
