@@ -25,16 +25,17 @@ bool startStage(benchmark::State& state, NewCareer& game) {
   sv.tutors[1] = true;  // the development tutorial was read
   auto& idea = ConceptGame::instance();
   idea.OpenConceptPanel(true);
-  idea.PresNameGame("Тихая гавань");
-  idea.PresZhanar(0);
-  idea.PresTematic(sv.sortTematiks[0]);
-  idea.PresPlatforms(0);
+  idea.enterGameName("Тихая гавань");
+  idea.pressGenre(0);
+  idea.pressTheme(sv.themeOrder[0]);
+  idea.pressPlatform(0);
   idea.conceptWork.idGamesize = 1;
   idea.StartCreatGames();
   for (int i = 0; i < 4 * 60 + 30; ++i) game.engine.loop.step(kFrame);  // the first balls
   MiniIndi::instance().NextPage();  // the sliders as they stand, no design function
   auto& cg = sv.CreatGame;
-  if (!sv.isGameCreate || cg.Stage != 1 || !PlayerStats::instance().Stage || ToolBox::pauseBool) {
+  if (!sv.isGameInDevelopment || cg.Stage != 1 || !PlayerStats::instance().Stage ||
+      ToolBox::pauseBool) {
     state.SkipWithError("stage 1 did not start");
     return false;
   }

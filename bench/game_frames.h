@@ -46,7 +46,7 @@ struct NewCareer {
   long dayNumber() {
     const Save& s = sv();
     long days = s.year * 365L + s.day;
-    for (int m = 1; m < s.mouth && m <= 12; ++m)
+    for (int m = 1; m < s.month && m <= 12; ++m)
       days += kMonthDays[static_cast<std::size_t>(m - 1)];
     return days;
   }
@@ -103,7 +103,7 @@ struct StagePoints {
   }
   int points() {
     const auto& cg = game.sv().CreatGame;
-    return cg.TexnolBall + cg.DisainBall + cg.BagBall;
+    return cg.techBalls + cg.designBalls + cg.bugBalls;
   }
   benchmark::State& state;
   NewCareer& game;

@@ -20,8 +20,9 @@ namespace {
 constexpr int kMinute = 60 * 60;
 
 bool ready(benchmark::State& state) {
-  auto* reliz = RelizGameScript::get();
-  if (!reliz || reliz->Panelgames.size() != kGamesOnSale || SV().gameReliz.size() != kGamesOnSale) {
+  auto* releaseScript = RelizGameScript::get();
+  if (!releaseScript || releaseScript->Panelgames.size() != kGamesOnSale ||
+      SV().releasedGames.size() != kGamesOnSale) {
     state.SkipWithError("the twelve games are not on sale");
     return false;
   }

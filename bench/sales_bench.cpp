@@ -22,8 +22,10 @@ constexpr int kMinute = 60 * 60;  // one minute of play: no game reaches its twe
 constexpr int kGames = kGamesOnSale;
 
 bool onSale(benchmark::State& state) {
-  auto* reliz = RelizGameScript::get();
-  if (reliz && reliz->Panelgames.size() == kGames && SV().gameReliz.size() == kGames) return true;
+  auto* releaseScript = RelizGameScript::get();
+  if (releaseScript && releaseScript->Panelgames.size() == kGames &&
+      SV().releasedGames.size() == kGames)
+    return true;
   state.SkipWithError("the twelve games are not on sale");
   return false;
 }

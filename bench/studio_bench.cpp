@@ -48,8 +48,8 @@ void BM_StudioStaffStep(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     sv.timeDayDelay = 0;
-    game.engine.loop.step(kFrame);  // the staff's own step ran inside; the timed one follows
-    studio.creatgameDeltaTexnol.assign(8, 0.0f);  // every place due, as in its busiest frame
+    game.engine.loop.step(kFrame);         // the staff's own step ran inside; the timed one follows
+    studio.gameTechDelta.assign(8, 0.0f);  // every place due, as in its busiest frame
     state.ResumeTiming();
     studio.productionStep();
   }

@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)pf::languageShapeIssues(input, lang, {});    // what the start menu names
   // The lookups every screen makes with indices taken from the record.
   for (int i : {-1, 0, 5, 40, 1 << 30}) {
-    (void)pf::textAt(lang.NameTematic, i);
+    (void)pf::textAt(lang.themeNames, i);
     (void)pf::itemAt(lang.CPU, i);
   }
   const std::string once = pf::fields::toJson(lang);

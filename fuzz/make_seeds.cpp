@@ -33,8 +33,8 @@ std::string nested(const std::string& open, const std::string& close, int depth,
 pf::Save newCareer() {
   pf::Save s;
   s.Default();
-  for (std::size_t i = 0; i < s.sortTematiks.size(); ++i)
-    s.sortTematiks[i] = static_cast<int>((i * 13 + 5) % s.sortTematiks.size());
+  for (std::size_t i = 0; i < s.themeOrder.size(); ++i)
+    s.themeOrder[i] = static_cast<int>((i * 13 + 5) % s.themeOrder.size());
   s.namePlayer = "Тая \"Байт\" Кузнецова";
   s.avatarId = 3;
   s.tutors[0] = true;

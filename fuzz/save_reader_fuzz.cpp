@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   pf::Save save;
   if (!pf::fields::fromJson(input, save)) return 0;  // unreadable: the store keeps it aside
-  save.Aibolit_save();
+  save.repair();
   const std::string once = pf::fields::toJson(save);
   pf::Save again;
   std::string error;

@@ -515,7 +515,7 @@ Response Api::writeSlot(const std::string& player, const Request& r) {
     career = pf::Save{};
     if (!pf::fields::fromJson(tamed, career, &why)) return problem(422, "not a career: " + why);
   }
-  if (!career.tutors.empty() && career.tutors[0]) career.Aibolit_save();
+  if (!career.tutors.empty() && career.tutors[0]) career.repair();
   const std::string stored = pf::fields::toJson(career);
   const std::int64_t now = nowSeconds();
   Result w;

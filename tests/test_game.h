@@ -31,7 +31,7 @@ struct TestGame {
     Save& s = sv();
     s = Save();
     s.Default();
-    PlayerSaves::instance().SortirovkaTematika();
+    PlayerSaves::instance().sortThemes();
     s.namePlayer = name;
     s.tutors[0] = true;
     session.openGame();

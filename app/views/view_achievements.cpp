@@ -6,7 +6,7 @@
 
 #include "player/player_stats.h"
 #include "render/icons.h"
-#include "services/achivment.h"
+#include "services/achievements.h"
 #include "services/social_manager.h"
 #include "state/player_saves.h"
 #include "ui/menu_manager.h"
@@ -37,7 +37,7 @@ void achievementsPage(Achivment& a, Rect r) {
   const TextOpts infO{.sizeDp = 13, .color = kInkSoft};
   const float gap = dp(8), picW = dp(46), nameH = dp(22), barH = dp(6);
   const float textW = r.w - dp(20) - picW - dp(10);
-  const auto& progress = pf::SV().unlockAchivment;
+  const auto& progress = pf::SV().achievementUnlocked;
   const auto& targets = pf::SocialManager::instance().ArrayAchievement;
   std::vector<float> heights(a.Rows.size(), 0);
   float total = 0;
@@ -54,7 +54,7 @@ void achievementsPage(Achivment& a, Rect r) {
     if (heights[i] <= 0) continue;
     Rect box{r.x, y, r.w, heights[i]};
     y += heights[i] + gap;
-    const bool done = i < progress.size() && progress[i].Comleted;
+    const bool done = i < progress.size() && progress[i].completed;
     frame(box, done ? 0xFFF6DDFF : 0xFFFFFFFF, done ? 0xF0D89AFF : 0xE1E4EEFF);
     Rect c = box.inset(dp(10), dp(8));
     Rect pic = c.cutLeft(picW, dp(10)).top(picW);
@@ -83,7 +83,7 @@ void achievementsPage(Achivment& a, Rect r) {
     if (row.inf.visible()) label(shownAmount(row.inf.text), c, infO);
     if (!done && i < progress.size() && i < targets.size() && targets[i].steps > 0) {
       const double f = std::clamp(
-          static_cast<double>(progress[i].Vaule) / static_cast<double>(targets[i].steps), 0.0, 1.0);
+          static_cast<double>(progress[i].value) / static_cast<double>(targets[i].steps), 0.0, 1.0);
       dl->AddRectFilled(bar.min(), bar.max(), rgba(0xE1E4EEFF), bar.h * 0.5f);
       if (f > 0)
         dl->AddRectFilled(

@@ -118,10 +118,11 @@ void engineFacts(const pf::ConceptGame& c, Rect r) {
     const pf::ui::Text* value;
   };
   std::vector<Fact> facts;
-  if (c.LVLEngiens.visible() && !c.LVLEngiens.text.empty()) facts.push_back({"⭐", &c.LVLEngiens});
-  facts.push_back({"🎨", &c.EngiensFuncTE[0]});
-  facts.push_back({"⚙️", &c.EngiensFuncTE[1]});
-  facts.push_back({"🎵", &c.EngiensFuncTE[2]});
+  if (c.engineLevelText.visible() && !c.engineLevelText.text.empty())
+    facts.push_back({"⭐", &c.engineLevelText});
+  facts.push_back({"🎨", &c.engineFunctionTexts[0]});
+  facts.push_back({"⚙️", &c.engineFunctionTexts[1]});
+  facts.push_back({"🎵", &c.engineFunctionTexts[2]});
   const int n = static_cast<int>(facts.size());
   for (int i = 0; i < n; ++i) {
     Rect cell = r.column(i, n, dp(2));
@@ -152,7 +153,7 @@ void overviewPage(pf::ConceptGame& c, Rect in) {
   Rect cost = in.cutBottom(dp(34), dp(10));
   if (c.MoneyMinus.visible()) {
     const std::string line =
-        l.coast + ": <color=#7FE0A8>" + shownAmount(c.MoneyMinus.text) + "</color>";
+        l.cost + ": <color=#7FE0A8>" + shownAmount(c.MoneyMinus.text) + "</color>";
     pill(cost.x, cost.y, cost.h, "💵", line, 0x00000055, kWhite, 15);
   }
   // The four choices, two by two.
@@ -160,13 +161,13 @@ void overviewPage(pf::ConceptGame& c, Rect in) {
   Rect grid = in.top(cardH * 2 + dp(10));
   Rect row0 = grid.top(cardH), row1 = grid.bottomPart(cardH);
   choiceCard(c.pageButtons[1], row0.column(0, 2, dp(10)), pf::textAt(l.TitelConcept, 1),
-             c.ZhanarImg, c.ZhanrTE);
+             c.genreImage, c.genreText);
   choiceCard(c.pageButtons[2], row0.column(1, 2, dp(10)), pf::textAt(l.TitelConcept, 2),
-             c.TematicImg, c.TematicTE);
+             c.themeImage, c.themeText);
   choiceCard(c.pageButtons[3], row1.column(0, 2, dp(10)), pf::textAt(l.TitelConcept, 3),
              c.PlatformImg, c.PlatformsTE);
   const Rect facts = choiceCard(c.pageButtons[4], row1.column(1, 2, dp(10)),
-                                pf::textAt(l.TitelConcept, 4), c.EngiensImg, c.EngiensTE, 20);
+                                pf::textAt(l.TitelConcept, 4), c.engineImage, c.engineText, 20);
   engineFacts(c, facts);
 }
 

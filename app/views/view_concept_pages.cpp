@@ -34,7 +34,7 @@ void genrePage(pf::ConceptGame& c, Rect body) {
   const float gap = dp(12);
   const float cellH = std::min((body.h - gap * 2) / 3, dp(150));
   for (int g = 0; g < pf::ConceptGame::kGenres; ++g) {
-    const auto& b = c.zhanarButtons[static_cast<std::size_t>(g)];
+    const auto& b = c.genreButtons[static_cast<std::size_t>(g)];
     if (!b.visible()) continue;
     Rect row{body.x, body.y + static_cast<float>(g / 2) * (cellH + gap), body.w, cellH};
     Rect cell = row.column(g % 2, 2, gap);
@@ -47,14 +47,14 @@ void genrePage(pf::ConceptGame& c, Rect body) {
           TextOpts{
               .sizeDp = 17, .color = kInk, .align = 1, .valign = 1, .bold = true, .wrap = false});
     const float side = std::min({in.w, in.h, dp(84)});
-    plateIcon(c.ZhanarImg.set, g + 1, in.centered(side, side), 0xE6E1D6FF);
+    plateIcon(c.genreImage.set, g + 1, in.centered(side, side), 0xE6E1D6FF);
   }
 }
 
 void themePage(pf::ConceptGame& c, Rect body) {
   // Researched themes in research order, three to a row.
   std::vector<const pf::ConceptGame::ThemeObject*> shown;
-  for (const auto& o : c.TematicksTransformArray)
+  for (const auto& o : c.themeObjects)
     if (o.obj.visible()) shown.push_back(&o);
   std::sort(shown.begin(), shown.end(),
             [](const auto* a, const auto* b) { return a->order < b->order; });
@@ -104,7 +104,7 @@ void platformPage(pf::ConceptGame& c, Rect body) {
 void enginePage(pf::ConceptGame& c, Rect body) {
   // The engines the player owns: picture, name, level and researched function counts.
   std::vector<const pf::ConceptGame::EngineBlock*> shown;
-  for (const auto& b : c.PoolBlockEngien)
+  for (const auto& b : c.engineChoices)
     if (b.block.visible()) shown.push_back(&b);
   scrollList("concept-engines", body, static_cast<int>(shown.size()), dp(96), [&](int i, Rect row) {
     const auto& b = *shown[static_cast<std::size_t>(i)];
@@ -121,8 +121,8 @@ void enginePage(pf::ConceptGame& c, Rect body) {
     };
     std::vector<Fact> facts;
     if (!b.lvl.text.empty()) facts.push_back({"⭐", &b.lvl});
-    facts.push_back({"🎨", &b.disain});
-    facts.push_back({"⚙️", &b.texnol});
+    facts.push_back({"🎨", &b.design});
+    facts.push_back({"⚙️", &b.tech});
     facts.push_back({"🎵", &b.sound});
     Rect line = in.cutTop(dp(26));
     for (const Fact& f : facts) {

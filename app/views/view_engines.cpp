@@ -77,9 +77,9 @@ void engineList(const EngineBuilder& e, Rect r) {
   }
   const float rowH = dp(72), gap = dp(8);
   int shown = 0;
-  for (const auto& b : e.PanelBlocEngien) shown += b.block.visible() ? 1 : 0;
+  for (const auto& b : e.engineBlocks) shown += b.block.visible() ? 1 : 0;
   float y = beginScroll("engines", r, static_cast<float>(shown) * (rowH + gap));
-  for (const auto& b : e.PanelBlocEngien) {
+  for (const auto& b : e.engineBlocks) {
     if (!b.block.visible()) continue;
     engineRow(b, Rect{r.x, y, r.w, rowH});
     y += rowH + gap;
@@ -140,7 +140,7 @@ void namePage(EngineBuilder& e, Rect r) {
   Rect top = r.cutTop(pic, dp(12));
   const Rect p = top.centered(pic, pic);
   drawList()->AddRectFilled(p.min(), p.max(), rgba(0xE6EEFAFF), dp(16));
-  image(e.EngienCreatIMG, p.inset(pic * 0.14f));
+  image(e.chosenIconImage, p.inset(pic * 0.14f));
   const Rect field = r.cutTop(dp(46), dp(12));
   inputField(e.NameField, field, FieldOpts{.hint = w.NameHint});
   // A border round the field: it is white on the white page.
@@ -212,8 +212,8 @@ void builder(EngineBuilder& e, Rect r) {
   Rect bill = r.cutTop(dp(34), dp(10));
   card(bill, 0xF3F5FAFF, 10, false);
   Rect b = bill.inset(dp(10), 0);
-  if (e.EngienCreatIMG.visible())
-    image(e.EngienCreatIMG, b.cutLeft(dp(24), dp(8)).centered(dp(22), dp(22)));
+  if (e.chosenIconImage.visible())
+    image(e.chosenIconImage, b.cutLeft(dp(24), dp(8)).centered(dp(22), dp(22)));
   const TextOpts o{.sizeDp = 14, .color = kInkSoft, .valign = 1, .bold = true, .wrap = false};
   const float lw = textWidth(w.Bill, o);
   label(w.Bill, b.cutLeft(lw, dp(8)), o);
@@ -225,14 +225,15 @@ void builder(EngineBuilder& e, Rect r) {
     const float tw = textWidth(e.MoneyCreat.text, billO);
     const Rect pic{b.x + tw + dp(4), b.center().y - dp(9), dp(18), dp(18)};
     glyph("🔬", pic);
-    tooltip(pic, pf::L().HelpTexts.Sience);
+    tooltip(pic, pf::L().HelpTexts.researchPointsText);
   }
   // The whole bill and the research it needs, and a shortfall told from the first step on.
   const TextOpts planO{.sizeDp = 12, .color = kInkSoft};
   if (e.billPlan.visible())
     text(e.billPlan, r.cutTop(textHeight(e.billPlan.text, r.w, planO), dp(6)), planO);
-  if (e.sienceShort.visible())
-    text(e.sienceShort, r.cutTop(textHeight(e.sienceShort.text, r.w, planO), dp(8)), planO);
+  if (e.researchPointsShort.visible())
+    text(e.researchPointsShort, r.cutTop(textHeight(e.researchPointsShort.text, r.w, planO), dp(8)),
+         planO);
   if (e.CreatParametr[0].visible())
     iconPage(e, r);
   else if (e.CreatParametr[1].visible())

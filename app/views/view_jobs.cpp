@@ -25,16 +25,16 @@ float textColumnWidth(float cardW) {
 }
 
 float linesHeight(const pf::Frilance& f, std::size_t i, float w) {
-  return textHeight(f.IzdatelTE[i].text, w, kName) + textHeight(f.WorkInf1TE[i].text, w, kLine1) +
+  return textHeight(f.clientText[i].text, w, kName) + textHeight(f.WorkInf1TE[i].text, w, kLine1) +
          textHeight(f.WorkInf2TE[i].text, w, kLine2) + dp(4);
 }
 
 float slotHeight(const pf::Frilance& f, std::size_t i, float w) {
-  if (f.workFrilance[i].visible()) {
+  if (f.offerCards[i].visible()) {
     const float top = std::max(dp(kPicDp), linesHeight(f, i, textColumnWidth(w)));
     return dp(kPadDp) * 2 + top + dp(kGapDp) + dp(kRowDp);
   }
-  if (f.delayFrilance[i].visible()) return dp(64);
+  if (f.waitingCards[i].visible()) return dp(64);
   return 0;
 }
 
@@ -53,7 +53,7 @@ void offerCard(const pf::Frilance& f, std::size_t i, Rect r) {
   Rect row = in.cutBottom(dp(kRowDp), dp(kGapDp));
   // The client's picture.
   Rect pic = in.cutLeft(dp(kPicDp), dp(kGapDp)).top(dp(kPicDp));
-  image(f.IzdatelImg[i], pic.inset(dp(4)));
+  image(f.clientImage[i], pic.inset(dp(4)));
   // Money and deadline on the right.
   Rect right = in.cutRight(dp(kRightDp), dp(kGapDp));
   Rect money = right.cutTop(dp(30), dp(4));
@@ -66,15 +66,15 @@ void offerCard(const pf::Frilance& f, std::size_t i, Rect r) {
   text(f.SrokTE[i], right, TextOpts{.sizeDp = 13, .color = kInk, .align = 1, .bold = true});
   // Client, job and its description.
   for (const auto& [t, o] :
-       {std::pair{&f.IzdatelTE[i], &kName}, std::pair{&f.WorkInf1TE[i], &kLine1},
+       {std::pair{&f.clientText[i], &kName}, std::pair{&f.WorkInf1TE[i], &kLine1},
         std::pair{&f.WorkInf2TE[i], &kLine2}}) {
     const float h = textHeight(t->text, in.w, *o);
     text(*t, in.cutTop(h, dp(2)), *o);
   }
   // The work asked for, and the take button.
   const float chipW = dp(76);
-  amountChip(row.cutLeft(chipW, dp(8)).centered(chipW, dp(34)), 0, f.SharTexnolTE[i]);
-  amountChip(row.cutLeft(chipW, dp(8)).centered(chipW, dp(34)), 1, f.SharDisianTE[i]);
+  amountChip(row.cutLeft(chipW, dp(8)).centered(chipW, dp(34)), 0, f.techShareText[i]);
+  amountChip(row.cutLeft(chipW, dp(8)).centered(chipW, dp(34)), 1, f.designShareText[i]);
   const pf::ui::Image& look = f.WaitButton[i];
   const Icon* icon = iconFor(look.set, look.sprite);
   const bool busy = !f.JobSelectButton[i].interactable;
@@ -99,7 +99,7 @@ void offers(const pf::Frilance& f, Rect list, float top) {
     const float h = slotHeight(f, i, list.w);
     if (h <= 0) continue;
     const Rect r{list.x, y, list.w, h};
-    if (f.workFrilance[i].visible())
+    if (f.offerCards[i].visible())
       offerCard(f, i, r);
     else
       waitingCard(f, i, r);

@@ -46,14 +46,14 @@ void tabRow(Rect r, const std::array<pf::ui::Button, N>& buttons,
 // The research points in their pill, with what they are for on hover or a long press.
 void sciencePill(float x, Rect row, const std::string& points) {
   const float w = pill(x, row.y, row.h, "🔬", points, 0xE6EEFAFF, kInk, 15);
-  tooltip(Rect{x, row.y, w, row.h}, pf::L().HelpTexts.Sience);
+  tooltip(Rect{x, row.y, w, row.h}, pf::L().HelpTexts.researchPointsText);
 }
 
 // ---- skills ----------------------------------------------------------------------------------
 
 float skillValue(std::size_t i) {
   const pf::Save& sv = pf::SV();
-  return i == 0 ? sv.disainPlayer : i == 1 ? sv.texnolPlayer : sv.speedPlayer;
+  return i == 0 ? sv.playerDesign : i == 1 ? sv.playerTech : sv.speedPlayer;
 }
 
 void skillsTab(ZnaniaScript& z, Rect r) {
@@ -86,7 +86,7 @@ void skillsTab(ZnaniaScript& z, Rect r) {
     tooltip(Rect{x, pts.y, w, pts.h}, help.SkillPoints);
     x += w + dp(8);
   }
-  if (z.Sience[0].visible()) sciencePill(x, pts, z.Sience[0].text);
+  if (z.researchPointsText[0].visible()) sciencePill(x, pts, z.researchPointsText[0].text);
   if (z.Shtrav.visible() && !z.Shtrav.text.empty()) {
     const TextOpts o{.sizeDp = 14, .color = kDanger, .align = 1, .bold = true};
     Rect note = r.cutTop(textHeight(z.Shtrav.text, r.w, o), dp(10));
@@ -132,26 +132,26 @@ void skillsTab(ZnaniaScript& z, Rect r) {
 // The shown theme objects in the tab's child order (the research order).
 std::vector<int> shownThemes(const ZnaniaScript& z) {
   std::vector<int> ids;
-  for (int t = 0; t < static_cast<int>(z.TematicksTransformArray.size()); ++t)
-    if (z.TematicksTransformArray[static_cast<std::size_t>(t)].obj.visible()) ids.push_back(t);
+  for (int t = 0; t < static_cast<int>(z.themeObjects.size()); ++t)
+    if (z.themeObjects[static_cast<std::size_t>(t)].obj.visible()) ids.push_back(t);
   std::stable_sort(ids.begin(), ids.end(), [&z](int a, int b) {
-    return z.TematicksTransformArray[static_cast<std::size_t>(a)].order <
-           z.TematicksTransformArray[static_cast<std::size_t>(b)].order;
+    return z.themeObjects[static_cast<std::size_t>(a)].order <
+           z.themeObjects[static_cast<std::size_t>(b)].order;
   });
   return ids;
 }
 
 // Research progress of the theme's position, 0..1, for the bar under its name.
 float themeProgress(int order) {
-  const auto& u = pf::SV().UnlockTematick;
+  const auto& u = pf::SV().themeUnlocked;
   if (order < 0 || order >= static_cast<int>(u.size())) return 0;
   return std::clamp(static_cast<float>(u[static_cast<std::size_t>(order)]) / 25.0f, 0.0f, 1.0f);
 }
 
 void themesTab(ZnaniaScript& z, Rect r) {
-  if (z.Sience[1].visible()) {
+  if (z.researchPointsText[1].visible()) {
     Rect pts = r.cutTop(dp(32), dp(10));
-    sciencePill(pts.x, pts, z.Sience[1].text);
+    sciencePill(pts.x, pts, z.researchPointsText[1].text);
   }
   const std::vector<int> ids = shownThemes(z);
   const float rowH = dp(64), gap = dp(8);
@@ -160,7 +160,7 @@ void themesTab(ZnaniaScript& z, Rect r) {
   const pf::Lang& lang = pf::L();
   const TextOpts nameO{.sizeDp = 16, .color = kInk, .valign = 1, .bold = true, .wrap = false};
   for (int t : ids) {
-    const auto& o = z.TematicksTransformArray[static_cast<std::size_t>(t)];
+    const auto& o = z.themeObjects[static_cast<std::size_t>(t)];
     Rect box{r.x, y, r.w, rowH};
     y += rowH + gap;
     const bool open = o.Open.visible();
@@ -181,11 +181,11 @@ void themesTab(ZnaniaScript& z, Rect r) {
     Rect btn = c.cutRight(btnW, dp(10)).centered(btnW, std::min(c.h, dp(40)));
     Rect name = c.cutTop(open ? c.h : c.h * 0.55f);
     dl->PushClipRect(name.min(), name.max(), true);
-    label(pf::textAt(lang.NameTematic, t), name, nameO);
+    label(pf::textAt(lang.themeNames, t), name, nameO);
     dl->PopClipRect();
-    if (!open && o.ScoreTemat.visible()) {
+    if (!open && o.scoreText.visible()) {
       Rect score = c.cutRight(dp(48), dp(6));
-      text(o.ScoreTemat, score,
+      text(o.scoreText, score,
            {.sizeDp = 13, .color = kInkSoft, .align = 2, .valign = 1, .bold = true, .wrap = false});
       Rect bar = c.centered(c.w, dp(8));
       dl->AddRectFilled(bar.min(), bar.max(), rgba(0xD6DAE3FF), bar.h * 0.5f);
@@ -194,7 +194,7 @@ void themesTab(ZnaniaScript& z, Rect r) {
         dl->AddRectFilled(bar.min(), ImVec2(bar.x + std::max(bar.h, bar.w * f), bar.bottom()),
                           rgba(kAccentBlue), bar.h * 0.5f);
     }
-    button(o.BTematics, btn,
+    button(o.researchButton, btn,
            ButtonOpts{
                .fill = open ? kAccent : kAccentBlue,
                .textDp = 15,
@@ -249,7 +249,7 @@ void functionList(const std::array<ZnaniaScript::FunctionRow, N>& rows, const ch
       const Rect cost = side.top(dp(26));
       const float w = dp(26);
       glyph("🔬", Rect{cost.x, cost.y + dp(3), dp(20), dp(20)});
-      tooltip(cost, pf::L().HelpTexts.Sience);
+      tooltip(cost, pf::L().HelpTexts.researchPointsText);
       text(row.cost, Rect{cost.x + w, cost.y, cost.w - w, cost.h},
            {.sizeDp = 15, .color = kInk, .valign = 1, .bold = true, .wrap = false});
     }
@@ -265,16 +265,16 @@ void functionList(const std::array<ZnaniaScript::FunctionRow, N>& rows, const ch
 }
 
 void functionsTab(KnowledgeTabs& m, ZnaniaScript& z, Rect r) {
-  tabRow(r.cutTop(dp(44), dp(10)), m.znaniaEngTabButtons, m.ZnaniaEngHeaders, kEngGlyph);
-  if (z.Sience[2].visible()) {
+  tabRow(r.cutTop(dp(44), dp(10)), m.engineFunctionTabButtons, m.engineFunctionHeaders, kEngGlyph);
+  if (z.researchPointsText[2].visible()) {
     Rect pts = r.cutTop(dp(32), dp(10));
-    sciencePill(pts.x, pts, z.Sience[2].text);
+    sciencePill(pts.x, pts, z.researchPointsText[2].text);
   }
-  if (m.VkladkaZnaniaEng[0].visible())
+  if (m.engineFunctionPages[0].visible())
     functionList(z.texnolRows, kEngGlyph[0], 0x4A90D9FF, r, "fn_texnol");
-  else if (m.VkladkaZnaniaEng[1].visible())
+  else if (m.engineFunctionPages[1].visible())
     functionList(z.grafRows, kEngGlyph[1], 0xE46FA0FF, r, "fn_graf");
-  else if (m.VkladkaZnaniaEng[2].visible())
+  else if (m.engineFunctionPages[2].visible())
     functionList(z.soundRows, kEngGlyph[2], 0x7CC46AFF, r, "fn_sound");
 }
 
@@ -293,16 +293,16 @@ void drawKnowledgePanel(Rect sheet) {
   Rect close = head.cutRight(dp(48), dp(8));
   button(menu->barButtons[MenuManager::Znanie], close,
          ButtonOpts{.fill = 0x454E8AFF, .roundingDp = 24, .textDp = 18, .caption = "✖"});
-  tabRow(head, m->znaniaTabButtons, m->ZnaniaHeaders, kTabGlyph);
+  tabRow(head, m->knowledgeTabButtons, m->knowledgeHeaders, kTabGlyph);
   // The open tab's page, in the colour of its lit header.
   const Rect page = in;
   drawList()->AddRectFilled(page.min(), page.max(), rgba(0xFFFFFFFF), dp(14));
   Rect content = page.inset(dp(10), dp(10));
-  if (m->VkladkaZnania[0].visible())
+  if (m->knowledgePages[0].visible())
     skillsTab(*z, content);
-  else if (m->VkladkaZnania[1].visible())
+  else if (m->knowledgePages[1].visible())
     themesTab(*z, content);
-  else if (m->VkladkaZnania[2].visible())
+  else if (m->knowledgePages[2].visible())
     functionsTab(*m, *z, content);
 }
 

@@ -41,17 +41,17 @@ void counter(const pf::ui::Text& value, int kind, std::uint32_t ink, Rect r) {
 }  // namespace
 
 void drawReleasePanel(Rect sheet) {
-  auto* reliz = pf::RelizGameScript::get();
+  auto* releaseScript = pf::RelizGameScript::get();
   auto* menu = pf::MenuManager::get();
-  if (!reliz || !menu || !menu->barPanels[pf::MenuManager::Creat].visible()) return;
+  if (!releaseScript || !menu || !menu->barPanels[pf::MenuManager::Creat].visible()) return;
 
   // The card takes what its content needs, under the top of the sheet.
   int faces = 0;
-  for (const auto& w : reliz->WorkerCreat) faces += w.visible() ? 1 : 0;
+  for (const auto& w : releaseScript->WorkerCreat) faces += w.visible() ? 1 : 0;
   Rect area = sheet.inset(dp(12), dp(10));
   const float w = std::min(area.w, dp(430)), inner = w - dp(32);
   const TextOpts nameOpts{.sizeDp = 24, .color = kInk, .align = 1, .bold = true};
-  const float nameH = std::min(dp(64), textHeight(reliz->GameName.text, inner, nameOpts));
+  const float nameH = std::min(dp(64), textHeight(releaseScript->GameName.text, inner, nameOpts));
   const float tileH = dp(92);
   const float cell = std::min(dp(40), (inner - dp(6) * 7) / 8);
   const float need = dp(14 + 36 + 10) + nameH + dp(4 + 22 + 14) + tileH + dp(16) +
@@ -69,22 +69,22 @@ void drawReleasePanel(Rect sheet) {
         {.sizeDp = 20, .color = kInkSoft, .valign = 1, .bold = true, .wrap = false});
 
   // The game: its name, genre and theme.
-  text(reliz->GameName, in.cutTop(nameH, dp(4)), nameOpts);
-  text(reliz->TematikaShanr, in.cutTop(dp(22), dp(14)),
+  text(releaseScript->GameName, in.cutTop(nameH, dp(4)), nameOpts);
+  text(releaseScript->themeAndGenreText, in.cutTop(dp(22), dp(14)),
        {.sizeDp = 15, .color = kInkSoft, .align = 1, .valign = 1, .wrap = false});
 
   // Technology, design and the bugs still left to remove.
   Rect tiles = in.cutTop(tileH, dp(16));
-  counter(reliz->TexnolBall, 0, 0xD99A00FF, tiles.column(0, 3, dp(10)));
-  counter(reliz->DisainBall, 1, 0x1E9CC0FF, tiles.column(1, 3, dp(10)));
-  counter(reliz->BagBall, 2, kDanger, tiles.column(2, 3, dp(10)));
+  counter(releaseScript->techBalls, 0, 0xD99A00FF, tiles.column(0, 3, dp(10)));
+  counter(releaseScript->designBalls, 1, 0x1E9CC0FF, tiles.column(1, 3, dp(10)));
+  counter(releaseScript->bugBalls, 2, kDanger, tiles.column(2, 3, dp(10)));
 
   // In the studio, the faces of those who worked on it.
   if (faces > 0) {
     Rect row = in.cutTop(cell, dp(14));
     row = row.centered(cell * static_cast<float>(faces) + dp(6) * static_cast<float>(faces - 1),
                        cell);
-    for (const auto& face : reliz->WorkerCreat) {
+    for (const auto& face : releaseScript->WorkerCreat) {
       if (!face.visible()) continue;
       Rect c = row.cutLeft(cell, dp(6));
       drawList()->AddCircleFilled(c.center(), cell * 0.5f, rgba(0xE3E7F1FF), 24);
@@ -96,10 +96,10 @@ void drawReleasePanel(Rect sheet) {
   Rect release = in.cutBottom(dp(56), dp(14));
   Rect field = in.cutBottom(dp(46));
   glyph("✏️", field.cutLeft(dp(26), dp(8)).centered(dp(24), dp(24)));
-  inputField(reliz->infField, field, {.textDp = 16, .hint = pf::L().HelpTexts.Description});
+  inputField(releaseScript->infField, field, {.textDp = 16, .hint = pf::L().HelpTexts.Description});
   tooltip(field, pf::L().HelpTexts.Description);
   button(
-      reliz->releaseButton, release,
+      releaseScript->releaseButton, release,
       {.fill = kAccent, .roundingDp = 16, .textDp = 20, .glyph = "🚀", .caption = releaseCaption()});
 }
 

@@ -117,7 +117,7 @@ void salesPanel(const pf::SalesPanel& p, const pf::RelizGame* g, Rect r, bool co
       {.sizeDp = 13, .color = kWhite, .valign = 1, .bold = true, .wrap = false, .ellipsis = true});
 
   if (!compact)
-    clipped(p.shanr, in.cutTop(dp(14), dp(4)),
+    clipped(p.genre, in.cutTop(dp(14), dp(4)),
             {.sizeDp = 11, .color = 0xAEB6D8FF, .valign = 1, .wrap = false, .ellipsis = true});
 
   // The weekly bars, and the drawer's handle beside them.
@@ -152,9 +152,9 @@ void salesPanel(const pf::SalesPanel& p, const pf::RelizGame* g, Rect r, bool co
 }  // namespace
 
 float drawSalesPanels(Rect column) {
-  auto* reliz = pf::RelizGameScript::get();
-  if (!reliz || !reliz->PanelInf.visible() || column.empty()) return 0;
-  const auto& panels = reliz->Panelgames;
+  auto* releaseScript = pf::RelizGameScript::get();
+  if (!releaseScript || !releaseScript->PanelInf.visible() || column.empty()) return 0;
+  const auto& panels = releaseScript->Panelgames;
   int shown = 0;
   for (const auto& p : panels) shown += p->root.visible();
   if (shown == 0) return 0;
@@ -169,7 +169,7 @@ float drawSalesPanels(Rect column) {
   const float height = std::min(content, std::max(dp(kPanelDp), column.h * 0.34f));
   ClipScroll scroll;
   float y = scroll.begin("sales", column.top(height), content);
-  const auto& games = pf::SV().gameReliz;
+  const auto& games = pf::SV().releasedGames;
   for (std::size_t k = panels.size(); k-- > 0;) {  // newest on top
     const pf::SalesPanel& p = *panels[k];
     if (!p.root.visible()) continue;

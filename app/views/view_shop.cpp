@@ -40,7 +40,7 @@ void tabStrip(const pf::ShopBrowser& m, Rect r) {
   for (std::size_t k = 0; k < m.shopTabButtons.size(); ++k) {
     const auto& b = m.shopTabButtons[k];
     if (!b.visible()) continue;
-    const bool open = m.CloseVkladka == static_cast<int>(k);
+    const bool open = m.openShopTab == static_cast<int>(k);
     Rect cell = r.column(col++, shown, dp(6));
     button(b, cell,
            {.fill = open ? kAccentBlue : 0x2E3560FFu,
@@ -69,12 +69,12 @@ void drawShopPanel(Rect sheet) {
   tabStrip(*m, in.cutTop(dp(44), dp(8)));
   drawList()->AddRectFilled(in.min(), in.max(), rgba(shop::kPage), dp(14));
 
-  if (m->ShopVkladki[0].visible()) shop::homePage(*m, in);
-  if (m->ShopVkladki[1].visible()) shop::hardwarePage(*m, s, in);
-  if (m->ShopVkladki[2].visible()) shop::devicesPage(*m, s, in);
-  if (m->ShopVkladki[3].visible() && s) shop::booksPage(*s, in);
-  if (m->ShopVkladki[4].visible()) shop::forumPage(*m, in);
-  if (m->ShopVkladki[6].visible() && s) shop::agencyPage(pf::AgencyPages::instance(), *s, in);
+  if (m->shopPages[0].visible()) shop::homePage(*m, in);
+  if (m->shopPages[1].visible()) shop::hardwarePage(*m, s, in);
+  if (m->shopPages[2].visible()) shop::devicesPage(*m, s, in);
+  if (m->shopPages[3].visible() && s) shop::booksPage(*s, in);
+  if (m->shopPages[4].visible()) shop::forumPage(*m, in);
+  if (m->shopPages[6].visible() && s) shop::agencyPage(pf::AgencyPages::instance(), *s, in);
 }
 
 }  // namespace pfapp

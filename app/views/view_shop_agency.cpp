@@ -51,7 +51,7 @@ void pageTabs(const pf::AgencyPages& m, Rect r, std::uint32_t* openColour) {
   for (std::size_t k = 0; k < m.codehuntButtons.size(); ++k) {
     const Rect cell = r.column(static_cast<int>(k), 3, dp(4));
     const std::uint32_t bar = m.ShapkiCodehunt[k].color;
-    const bool open = m.VkladkiCodehunt[k].visible();
+    const bool open = m.agencyPages[k].visible();
     if (open) *openColour = bar;
     ImDrawList* dl = drawList();
     dl->AddRectFilled(cell.min(), ImVec2(cell.right(), cell.bottom() + (open ? dp(4) : 0)),
@@ -184,8 +184,8 @@ void goldPage(const pf::ShopScript& s, Rect col) {
 
 void agencyPage(const pf::AgencyPages& m, const pf::ShopScript& s, Rect page) {
   int open = -1;
-  for (std::size_t k = 0; k < m.VkladkiCodehunt.size(); ++k)
-    if (m.VkladkiCodehunt[k].visible()) open = static_cast<int>(k);
+  for (std::size_t k = 0; k < m.agencyPages.size(); ++k)
+    if (m.agencyPages[k].visible()) open = static_cast<int>(k);
   const float w = page.w - dp(20);
   const float blockH = open >= 0 ? pageHeight(s, open, w - dp(2 * kPad)) : 0;
   const float total = dp(10) + dp(kMast) + dp(10) + dp(kTabs) + blockH + dp(10);

@@ -12,17 +12,17 @@ void booksPage(const pf::ShopScript& s, Rect page) {
     if (b.block.visible())
       goods.push_back({&b.NameLitraTE, &b.InfLitraTE, nullptr, nullptr, &b.BuyLitraTE, &b.picture,
                        &b.progress, &b.button});
-  goodsList("shop_books", page, goods, s.SienceLitra.visible() ? dp(36) : 0, [&s](Rect r) {
-    if (s.SienceLitra.text.empty()) return;
+  goodsList("shop_books", page, goods, s.researchBooks.visible() ? dp(36) : 0, [&s](Rect r) {
+    if (s.researchBooks.text.empty()) return;
     // The research points as a pill at the right, where the study buttons line up below.
     const float w =
-        textWidth(s.SienceLitra.text, {.sizeDp = 17, .bold = true}) + dp(12 + 22 + 6 + 12);
+        textWidth(s.researchBooks.text, {.sizeDp = 17, .bold = true}) + dp(12 + 22 + 6 + 12);
     Rect pill = r.rightPart(w);
     drawList()->AddRectFilled(pill.min(), pill.max(), rgba(0x3A4380FF), pill.h * 0.5f);
     Rect in = pill.inset(dp(12), 0);
     glyph("🔬", in.cutLeft(dp(22), dp(6)).centered(dp(22), dp(22)));
-    tooltip(pill, pf::L().HelpTexts.Sience);
-    text(s.SienceLitra, in, {17, palette::kWhite, 0, 1, true, false, false});
+    tooltip(pill, pf::L().HelpTexts.researchPointsText);
+    text(s.researchBooks, in, {17, palette::kWhite, 0, 1, true, false, false});
   });
 }
 

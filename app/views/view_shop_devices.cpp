@@ -29,14 +29,14 @@ void storeIndex(const pf::ShopBrowser& m, Rect page) {
 }  // namespace
 
 void devicesPage(const pf::ShopBrowser& m, const pf::ShopScript* s, Rect page) {
-  if (m.ShopVkladkiIvidel[0].visible()) storeIndex(m, page);
-  if (!s || !m.ShopVkladkiIvidel[1].visible()) return;
+  if (m.deviceStorePages[0].visible()) storeIndex(m, page);
+  if (!s || !m.deviceStorePages[1].visible()) return;
   std::vector<Good> goods;
   for (const pf::IvidelBlock& b : s->PoolBlockIvidel)
     if (b.block.visible())
       goods.push_back({&b.NameIvidelTE, &b.InfIvidelTE, nullptr, &b.PriceIvidelTE, &b.BuyIvidelTE,
                        &b.ImgBlockIvidel, nullptr, &b.button});
-  const int dept = m.CloseVkladkaIvidel;
+  const int dept = m.openDeviceStorePage;
   const std::string id = "shop_store_" + std::to_string(dept);
   goodsList(id.c_str(), page, goods, dp(40), [dept](Rect r) {
     if (dept == 1 || dept == 2)

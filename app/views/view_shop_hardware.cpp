@@ -48,14 +48,14 @@ void categoryList(const pf::ShopBrowser& m, Rect page) {
 }  // namespace
 
 void hardwarePage(const pf::ShopBrowser& m, const pf::ShopScript* s, Rect page) {
-  if (m.ShopVkladkiAvito[0].visible()) categoryList(m, page);
-  if (!s || !m.ShopVkladkiAvito[1].visible()) return;
+  if (m.hardwarePages[0].visible()) categoryList(m, page);
+  if (!s || !m.hardwarePages[1].visible()) return;
   std::vector<Good> goods;
   for (const pf::ShopBlock& b : s->PoolBlock)
     if (b.block.visible())
       goods.push_back(
           {&b.NameTE, &b.InfTE, &b.HarTE, &b.PriceTE, &b.BuyTE, &b.ImgBlock, nullptr, &b.button});
-  const std::string id = "shop_parts_" + std::to_string(m.CloseVkladkaAvito);
+  const std::string id = "shop_parts_" + std::to_string(m.openHardwareCategory);
   goodsList(id.c_str(), page, goods, s->PanelName.visible() ? dp(34) : 0, [s](Rect r) {
     text(s->PanelName, r, {.sizeDp = 21, .color = kWhite, .valign = 1, .bold = true});
   });

@@ -51,7 +51,7 @@ void trendTile(const pf::ui::Image& picture, int place, Rect r) {
   image(picture, pic.inset(dp(8)));
   // The picture is the theme's: sprite t + 1 shows theme t, whose name the language file holds.
   if (picture.visible() && picture.sprite > 0) {
-    const std::string& name = pf::textAt(pf::L().NameTematic, picture.sprite - 1);
+    const std::string& name = pf::textAt(pf::L().themeNames, picture.sprite - 1);
     label(name, in, {.sizeDp = fittingSize(name, in.w), .color = kWhite, .align = 1, .bold = true});
   }
 }

@@ -164,11 +164,11 @@ void workerEntry(const pf::MiniIndi::WorkerEntry& w, Rect r) {
   Rect facts = in;
   const TextOpts value{.sizeDp = 13, .color = kInkSoft, .valign = 1, .bold = true, .wrap = false};
   glyph("🎨", facts.cutLeft(dp(16), dp(3)).centered(dp(16), dp(16)));
-  text(w.disain, facts.cutLeft(dp(28), dp(4)), value);
+  text(w.design, facts.cutLeft(dp(28), dp(4)), value);
   glyph("⚙️", facts.cutRight(dp(16), dp(3)).centered(dp(16), dp(16)));
   TextOpts right = value;
   right.align = 2;
-  text(w.texnol, facts.cutRight(dp(28), dp(4)), right);
+  text(w.tech, facts.cutRight(dp(28), dp(4)), right);
   if (w.bar.visible()) {
     Rect bar = facts.centered(facts.w, dp(8));
     const float f = std::clamp(w.bar.fill, 0.0f, 1.0f);
@@ -235,7 +235,7 @@ void drawStageSetup() {
   Rect cost = in.cutBottom(dp(34), dp(10));
   if (m->MoneyTEStage.visible())
     pill(cost.x, cost.y, cost.h, "💵",
-         pf::L().coast + ": <color=#7FE0A8>" + shownAmount(m->MoneyTEStage.text) + "</color>",
+         pf::L().cost + ": <color=#7FE0A8>" + shownAmount(m->MoneyTEStage.text) + "</color>",
          0x00000055, kWhite, 15);
   const bool workers = m->StagePanel[2].visible();
   if (m->StagePanel[0].visible()) {

@@ -44,12 +44,12 @@ void total(const pf::ui::Text& t, const char* emoji, Rect r, bool inline_) {
 void totalsTab(pf::PlayerStats& s, Rect r) {
   const float h = std::clamp((r.h - dp(10) * 5) / 5.5f, dp(64), dp(84));
   Rect row = r.cutTop(h, dp(10));
-  total(s.KolGame, "🎮", row.column(0, 2, dp(10)), false);
+  total(s.gameCount, "🎮", row.column(0, 2, dp(10)), false);
   total(s.AvageRate, "⭐", row.column(1, 2, dp(10)), false);
   row = r.cutTop(h, dp(10));
   total(s.AvageMoney, "💰", row.column(0, 2, dp(10)), false);
   total(s.MaxMoneyGame, "🏅", row.column(1, 2, dp(10)), false);
-  total(s.MaxDowln, "⬇️", r.cutTop(h, dp(10)), false);
+  total(s.maxDownloadsText, "⬇️", r.cutTop(h, dp(10)), false);
   total(s.AllMoney, "💵", r.cutTop(h * 0.75f, dp(10)), true);
   total(s.AllMoneyFrill, "💼", r.cutTop(h * 0.75f, dp(10)), true);
 }
@@ -184,10 +184,10 @@ void drawStatsPanel() {
     }
   }
 
-  if (m->StatsVkladki[0].visible()) totalsTab(*s, page);
-  if (m->StatsVkladki[1].visible()) drawHistoryTab(*s, page);
-  if (m->StatsVkladki[2].visible()) settingsTab(*s, *menu, page);
-  if (m->StatsVkladki[3].visible()) drawCareerChartTab(*s, page);
+  if (m->statsPages[0].visible()) totalsTab(*s, page);
+  if (m->statsPages[1].visible()) drawHistoryTab(*s, page);
+  if (m->statsPages[2].visible()) settingsTab(*s, *menu, page);
+  if (m->statsPages[3].visible()) drawCareerChartTab(*s, page);
   blockInput(wasBlocked);
 }
 

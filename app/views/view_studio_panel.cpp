@@ -167,9 +167,9 @@ void drawStudioPanel(Rect sheet) {
   tabs(head, *tabStrip);
   drawList()->AddRectFilled(in.min(), in.max(), rgba(kWhite), dp(14));
   const Rect page = in.inset(dp(10), dp(10));
-  if (tabStrip->VkladkaStudio[0].visible())
+  if (tabStrip->studioPages[0].visible())
     buildingTab(*st, *m, page);
-  else if (tabStrip->VkladkaStudio[1].visible())
+  else if (tabStrip->studioPages[1].visible())
     drawEnginesTab(page);
 }
 

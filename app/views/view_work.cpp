@@ -132,10 +132,10 @@ void flight(const pf::Balls& b, int kind, int slot, double now, Rect from, float
 // (the flat's own pools would throw each ball twice), and every worker's from its figure.
 void studioFlights(const pf::StudioScript& st, double now) {
   const StudioFigures& fig = studioFigures();
-  const pf::StudioScript::PlacePool* mirror[3] = {&st.SharikPoolTexnolGG, &st.SharikPoolDisainGG,
-                                                  &st.SharikPoolBagGG};
+  const pf::StudioScript::PlacePool* mirror[3] = {&st.techBallPoolGG, &st.designBallPoolGG,
+                                                  &st.bugBallPoolGG};
   const std::array<pf::StudioScript::PlacePool, pf::StudioScript::kPlaces>* staff[3] = {
-      &st.SharikPoolTexnol, &st.SharikPoolDisain, &st.SharikPoolBag};
+      &st.techBallPool, &st.designBallPool, &st.bugBallPool};
   for (int k = 0; k < 3; ++k) {
     for (std::size_t i = 0; i < mirror[k]->size(); ++i)
       if (const pf::Balls& b = (*mirror[k])[i]; b.text.visible())
@@ -155,8 +155,7 @@ void flights(const pf::WorkPanel& m, const pf::MenuManager& menu) {
     studioFlights(*st, now);
     return;
   }
-  const std::vector<pf::Balls*>* pools[3] = {&m.SharikPoolTexnol, &m.SharikPoolDisain,
-                                             &m.SharikPoolBag};
+  const std::vector<pf::Balls*>* pools[3] = {&m.techBallPool, &m.designBallPool, &m.bugBallPool};
   for (int k = 0; k < 3; ++k)
     for (std::size_t i = 0; i < pools[k]->size(); ++i)
       if (const pf::Balls* b = (*pools[k])[i]; b && b->text.visible())
@@ -190,7 +189,7 @@ void drawWorkPanel(Rect strip) {
   const bool in = work != m->PanelStatsSharAnim.bools.end() && work->second;
   const float step = ImGui::GetIO().DeltaTime / kSlideSeconds;
   g_slide = std::clamp(g_slide + (in ? step : -step), 0.0f, 1.0f);
-  const bool bug = m->BagGB.visible();
+  const bool bug = m->bugGB.visible();
   g_geo = workGeo(strip, g_slide, bug);
   g_geoKnown = true;
   const double now = engine().loop.now();
@@ -244,9 +243,9 @@ void drawWorkPanel(Rect strip) {
                   .bold = true,
                   .shadow = true,
                   .wrap = false});
-    counter(g, 0, m->SharPanelTexnol, pulseScale(m->TexnolBallStats, g_pulse[0], now));
-    counter(g, 1, m->SharPanelDisain, pulseScale(m->DisainBallStats, g_pulse[1], now));
-    if (bug) counter(g, 2, m->SharPanelBag, pulseScale(m->BagBallStats, g_pulse[2], now));
+    counter(g, 0, m->techBar, pulseScale(m->techBallStats, g_pulse[0], now));
+    counter(g, 1, m->designBar, pulseScale(m->designBallStats, g_pulse[1], now));
+    if (bug) counter(g, 2, m->bugBar, pulseScale(m->bugBallStats, g_pulse[2], now));
   }
   if (m->Parent.visible()) flights(*m, *menu);
 }

@@ -73,9 +73,9 @@ std::string PushSent::dateKey(int day, int month, int year) {
   return buf;
 }
 
-void PushSent::ChekTimeEvent() {
+void PushSent::checkDatedEvent() {
   Save& sv = SV();
-  const std::string key = dateKey(sv.day, sv.mouth, sv.year);
+  const std::string key = dateKey(sv.day, sv.month, sv.year);
   int row = -1;
   for (std::size_t r = 0; r < NewsTime.size(); ++r)
     if (key == NewsTime[r]) {

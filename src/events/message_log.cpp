@@ -37,7 +37,7 @@ LogEntry dated(LogKind kind) {
   const Save& sv = SV();
   LogEntry e;
   e.kind = static_cast<int>(kind);
-  e.day = sv.day, e.mouth = sv.mouth, e.year = sv.year;
+  e.day = sv.day, e.month = sv.month, e.year = sv.year;
   e.lang = LangManager::instance().code();
   return e;
 }
@@ -190,7 +190,7 @@ void MessageLog::Open(int state) {
   LogPanel.active = open;
 }
 
-std::string MessageLog::dateText(const LogEntry& e) { return pf::dateText(e.day, e.mouth, e.year); }
+std::string MessageLog::dateText(const LogEntry& e) { return pf::dateText(e.day, e.month, e.year); }
 
 // ---- the store ----------------------------------------------------------------------------
 

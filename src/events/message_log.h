@@ -26,7 +26,7 @@ enum class LogKind { Money = 0, Message = 1, News = 2 };
 
 struct LogEntry {
   int kind = 0;                      // LogKind
-  int day = 0, mouth = 0, year = 0;  // the in-game date it came on
+  int day = 0, month = 0, year = 0;  // the in-game date it came on
   std::string sender;                // an SMS's sender; a newspaper article's headline
   std::string text;                  // the body as the player read it (rich text)
   std::string amount;                // an SMS's amount line (money, skill points), may be empty
@@ -113,7 +113,7 @@ struct StoredLog {
 
 // clang-format off
 PF_RECORD(pf::LogEntry, PF_FIELD(pf::LogEntry, kind), PF_FIELD(pf::LogEntry, day),
-          PF_FIELD(pf::LogEntry, mouth), PF_FIELD(pf::LogEntry, year),
+          PF_FIELD_AS(pf::LogEntry, month, mouth), PF_FIELD(pf::LogEntry, year),
           PF_FIELD(pf::LogEntry, sender), PF_FIELD(pf::LogEntry, text),
           PF_FIELD(pf::LogEntry, amount), PF_FIELD(pf::LogEntry, lang));
 PF_RECORD(pf::StoredLog, PF_FIELD(pf::StoredLog, entries));

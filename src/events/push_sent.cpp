@@ -53,7 +53,7 @@ PushSent::PushSent() {
   ReklamaCredit.parent = creditDecline.parent = &PressNews[5];
   ReklamaCreditLabel[0].parent = ReklamaCreditLabel[1].parent = &PressNews[5];
   // Each choice has a caption for a video-paid variant and one for the plain variant; this build
-  // has no video service behind these panels, so ChekReklamaDie/ChekReklamaCredit show the second.
+  // has no video service behind these panels, so checkAdvertEnd/checkCreditAdvert show the second.
   const stringPlayerTexts& tx = L().Messages.Player;
   ReklamaDieLabel[0].text = tx.TreatVideo;
   ReklamaDieLabel[1].text = fillIn(tx.TreatPaid, {{"money", std::to_string(kTreatmentCost)}});
@@ -159,7 +159,7 @@ void PushSent::PushNews(int id) {
     switch (id) {
       case 0:
         infoDie.text = n.NewsTE;
-        ChekReklamaDie();
+        checkAdvertEnd();
         break;
       case 1:
         Izdat.sprite = n.IdFon;
@@ -168,7 +168,7 @@ void PushSent::PushNews(int id) {
         break;
       case 2:
         InfoSob.text = n.NewsTE;
-        if (n.IdPress == 5) ChekReklamaCredit();
+        if (n.IdPress == 5) checkCreditAdvert();
         break;
       default:
         InfoRate.text = n.NewsTE;
@@ -213,10 +213,10 @@ void PushSent::CloseNews() {
   if (!StageOn) ToolBox::PauseAllGame(false);
   mute(false);
   if (!_newpaper.empty()) _newpaper.erase(_newpaper.begin());
-  ChekNews();
+  checkNews();
 }
 
-void PushSent::ChekNews() {
+void PushSent::checkNews() {
   if (!_newpaper.empty())
     PushNews(_newpaper.front().IdPanel);
   else
@@ -247,13 +247,13 @@ void PushSent::PressYesNo(bool value) {
   CloseNews();
 }
 
-void PushSent::ChekReklamaDie() {
+void PushSent::checkAdvertEnd() {
   for (auto* b : {&PolKapitDie, &ReklamaDie}) b->interactable = true;
   for (auto* l : {&ReklamaDieLabel, &PolKapitDieLabel})
     (*l)[0].active = false, (*l)[1].active = true;
 }
 
-void PushSent::ChekReklamaCredit() {
+void PushSent::checkCreditAdvert() {
   ReklamaCredit.interactable = true;
   ReklamaCreditLabel[0].active = false, ReklamaCreditLabel[1].active = true;
 }
@@ -284,7 +284,7 @@ void PushSent::PushSMS(const SMS& s, float timeDelay) {
   // sales panels, which sit under the pop-ups, so the newest SMS is on top of the older ones.
   // With no game released there is nothing between them and an SMS goes on top as well.
   std::size_t at = 0;
-  if (s.id != 1 && !SV().gameReliz.empty()) {
+  if (s.id != 1 && !SV().releasedGames.empty()) {
     while (at < smsItems.size() && smsItems[at].sms.id == 1) ++at;
   }
   const std::uint64_t key = item.key;

@@ -66,11 +66,11 @@ class PushSent {
   void PushNews(int id);
   void PressActive();
   void CloseNews();
-  void ChekNews();
+  void checkNews();
   void PressBuy(bool value);
   void PressYesNo(bool value);
-  void ChekReklamaDie();
-  void ChekReklamaCredit();
+  void checkAdvertEnd();
+  void checkCreditAdvert();
 
   // ---- SMS ----
   void SetSMS(const std::string& Name, const std::string& Inf, const std::string& Money, int Id,
@@ -79,9 +79,9 @@ class PushSent {
   void GetPrize(std::uint64_t key);  // the bonus pop-up's control (one prize at most)
 
   // ---- dated events, promotions, jokes (dated_events.cpp, promotions.cpp) ----
-  void ChekTimeEvent();  // today's row of NewsTime: its article and effect
-  void PushPromotion();  // a promotional SMS, or none
-  void ChangePikabu();   // a new joke line
+  void checkDatedEvent();  // today's row of NewsTime: its article and effect
+  void PushPromotion();    // a promotional SMS, or none
+  void ChangePikabu();     // a new joke line
   static const std::array<const char*, 155> NewsTime;  // event dates "DDMMYY", by row
   static std::string dateKey(int day, int month, int year);
 

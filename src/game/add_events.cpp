@@ -15,16 +15,15 @@ void addEvents(Game& g) {
   auto& push = g.make<PushSent>();
   g.make<MessageLog>();
   auto& s = g.steps();
-  s.datedEvents = [&push] { push.ChekTimeEvent(); };
+  s.datedEvents = [&push] { push.checkDatedEvent(); };
   s.postPromotion = [&push] { push.PushPromotion(); };
   s.drawJoke = [&push] { push.ChangePikabu(); };
   // The studio offer: a message with yes and no, its buttons after 2 s, the studio's action.
   // A line of ours below it says what the studio costs now and what a month of it costs.
   s.postStudioOffer = [&push](const std::string& text) {
-    const std::string cost =
-        fillIn(L().ComfortTexts.StudioCost,
-               {{"price", formatGrouped(Tutors::kStudioPrice)},
-                {"upkeep", formatGrouped(StudioScript::CoastStudioComunal[0])}});
+    const std::string cost = fillIn(L().ComfortTexts.StudioCost,
+                                    {{"price", formatGrouped(Tutors::kStudioPrice)},
+                                     {"upkeep", formatGrouped(StudioScript::studioBillsCost[0])}});
     push.SetNews(NewsKind::Message, "", text + "\n\n" + cost, 0, 3, 2.0f, 1);
   };
 }

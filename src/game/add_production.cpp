@@ -21,22 +21,22 @@ void addProduction(Game& g) {
   auto& work = g.make<WorkPanel>(&menu.root);
   stats.bindWork();
   g.make<KnowledgeTabs>(&menu.barPanels[MenuManager::Znanie]);
-  auto& frilance = g.make<Frilance>(&menu.barPanels[MenuManager::Jobs]);
+  auto& freelance = g.make<Frilance>(&menu.barPanels[MenuManager::Jobs]);
   auto& cg = g.make<ConceptGame>();
   auto& indi = g.make<MiniIndi>();
   auto& mini = g.make<MiniGame>();
-  auto& znania = g.make<ZnaniaScript>();
+  auto& knowledge = g.make<ZnaniaScript>();
 
   auto& s = g.steps();
   s.resumeContract = [&work] { work.StartWork(); };
   s.resumeDevelopment = [&indi] { indi.StartGameCreatOnStart(); };
-  s.contractFrame = [&work] { work.UpdateParametrPanelShar(true); };
-  s.developmentFrame = [&work] { work.UpdateParametrPanelShar(false); };
+  s.contractFrame = [&work] { work.updateProgressBar(true); };
+  s.developmentFrame = [&work] { work.updateProgressBar(false); };
   s.miniGameOffer = [&push] { push.SetNews(NewsKind::MiniGame, "", "", 0, 0, 2, 0); };
   s.stageEnd = [&indi] { indi.EndStage(); };
-  s.phaseCheck = [&indi] { indi.ChekTimeStage(); };
+  s.phaseCheck = [&indi] { indi.checkPhaseTime(); };
   s.firstBallsStep = [&indi] { indi.CreatFirstBalls(); };
-  s.freelanceDaily = [&frilance] { frilance.UpdateFrilance(); };
+  s.freelanceDaily = [&freelance] { freelance.freelanceDay(); };
   s.drawPlatformShares = [&cg] { cg.UpdateProcPlatform(); };
 
   push.hooks.startMiniGame = [&mini] { mini.Start_minigame(0); };
@@ -47,11 +47,11 @@ void addProduction(Game& g) {
   work.hooks.jobsPanelOpen = [&menu] { return menu.JobsB; };
   work.hooks.closeJobsPanel = [&menu] { menu.closeJobsPanel(); };
   work.hooks.closeEndPanel = [&menu] { menu.closeEndPanel(); };
-  work.hooks.checkCreatButton = [&menu] { menu.ChekButtonCreat(); };
+  work.hooks.checkCreatButton = [&menu] { menu.refreshDevelopButton(); };
   work.hooks.studioViewShown = [&menu] { return menu.isStudio; };
 
-  onChange(g, Change::Skills, [&znania] { znania.ViewSkill(); });
-  onChange(g, Change::EnergyPenalty, [&znania] { znania.UpdateShtrav(); });
+  onChange(g, Change::Skills, [&knowledge] { knowledge.ViewSkill(); });
+  onChange(g, Change::EnergyPenalty, [&knowledge] { knowledge.UpdateShtrav(); });
 }
 
 }  // namespace pf

@@ -15,7 +15,7 @@ namespace pf {
 void addShop(Game& g) {
   auto& menu = MenuManager::instance();
   auto& browser = g.make<ShopBrowser>(&menu.barPanels[MenuManager::Shop]);
-  g.make<AgencyPages>(&browser.ShopVkladki[ShopBrowser::kCardsTab]);
+  g.make<AgencyPages>(&browser.shopPages[ShopBrowser::kCardsTab]);
   auto& shop = g.make<ShopScript>();
   // A dated release puts goods on sale while the store may be open.
   onChange(g, Change::GoodsOnSale, [&shop] { shop.ViewIvidel(); });

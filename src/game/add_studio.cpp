@@ -19,9 +19,9 @@ void addStudio(Game& g) {
   auto& s = g.steps();
   s.studioDaily = [&studio] {
     studio.UpdateGG();
-    studio.UpdateEnergiWorker();
+    studio.updateWorkerEnergy();
   };
-  s.studioPayDay = [&studio] { studio.CoastWorker(); };
+  s.studioPayDay = [&studio] { studio.workerCost(); };
 
   // Yes to the offer: the studio view opens as if the studio were there, and its tutorial (which
   // opens the studio for good) starts behind the overlay.

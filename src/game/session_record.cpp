@@ -57,9 +57,9 @@ void SessionRecord::frame(float dt) {
 void SessionRecord::afterFrame(Session& session) {
   if (!recorder_ || !session.game() || !ToolBox::GameActive) return;
   const Save& sv = PlayerSaves::instance().sv;
-  if (sv.day == day_ && sv.mouth == mouth_ && sv.year == year_) return;
+  if (sv.day == day_ && sv.month == month_ && sv.year == year_) return;
   const bool first = day_ < 0;
-  day_ = sv.day, mouth_ = sv.mouth, year_ = sv.year;
+  day_ = sv.day, month_ = sv.month, year_ = sv.year;
   if (!first) write();
 }
 

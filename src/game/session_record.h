@@ -52,7 +52,7 @@ class SessionRecord {
   std::ofstream file_;
   std::unique_ptr<Recorder> recorder_;
   std::string error_;
-  int day_ = -1, mouth_ = -1, year_ = -1;  // the in-game date last seen
+  int day_ = -1, month_ = -1, year_ = -1;  // the in-game date last seen
 };
 
 }  // namespace pf

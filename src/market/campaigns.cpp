@@ -25,8 +25,8 @@ bool bookFinished(int id) {
   return progress[static_cast<std::size_t>(id)] == kLitraFullValue[static_cast<std::size_t>(id)];
 }
 
-std::int64_t campaignCost(const AdBoostParametr& kind, float koef) {
-  return static_cast<std::int64_t>(static_cast<float>(kind.price) * koef);
+std::int64_t campaignCost(const AdBoostParametr& kind, float factor) {
+  return static_cast<std::int64_t>(static_cast<float>(kind.price) * factor);
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ bool RelizGameScript::campaignUnlocked(int slot) {
 }
 
 void RelizGameScript::UpdateAdboost(int id) {
-  const auto& list = SV().gameReliz;
+  const auto& list = SV().releasedGames;
   if (id < 0 || static_cast<std::size_t>(id) >= list.size() ||
       static_cast<std::size_t>(id) >= Panelgames.size())
     return;
@@ -63,7 +63,7 @@ void RelizGameScript::UpdateAdboost(int id) {
       p.fill[c].fill = 1;
     const bool open = campaignUnlocked(static_cast<int>(c));
     p.lock[c].active = !open;
-    const std::int64_t cost = open ? campaignCost(kind, g.KoefAdBoost[c]) : 0;
+    const std::int64_t cost = open ? campaignCost(kind, g.adBoostPrice[c]) : 0;
     // The label follows the price: written again only when the price it shows changed.
     if (open && (p.campaign[c].price != cost || p.price[c].text.empty())) {
       char buf[24] = {'-'};
@@ -82,13 +82,13 @@ void RelizGameScript::PressIdAdBoost(const std::string& id) {
   const std::size_t index = static_cast<std::size_t>(std::stoi(id.substr(0, 3)));
   const std::size_t slot = static_cast<std::size_t>(id[3] - '0');
   Save& sv = SV();
-  if (index >= sv.gameReliz.size() || slot >= AdboostPtr.size()) return;
-  RelizGame& g = sv.gameReliz[index];
+  if (index >= sv.releasedGames.size() || slot >= AdboostPtr.size()) return;
+  RelizGame& g = sv.releasedGames[index];
   // 2: a locked slot, a running campaign or a cool-down with time left does nothing.
   if (!campaignUnlocked(static_cast<int>(slot)) || g.Adboost[slot] || g.TimeDelayAdboost[slot] > 0)
     return;
   const AdBoostParametr& kind = AdboostPtr[slot];
-  const std::int64_t cost = campaignCost(kind, g.KoefAdBoost[slot]);  // 3
+  const std::int64_t cost = campaignCost(kind, g.adBoostPrice[slot]);  // 3
   auto& stats = PlayerStats::instance();
   if (stats.Data.Money.value() < cost) {  // 4
     PushSent::instance().SetNews(NewsKind::Message, "", L().Messages.Offers.NoMoney, 0, 1, 0.0f, 0);
@@ -103,7 +103,7 @@ void RelizGameScript::PressIdAdBoost(const std::string& id) {
       static_cast<int>(std::min<std::int64_t>(std::int64_t{g.minusMoney} + cost, INT32_MAX));
   g.TimeAdboost[slot] = kind.Time;
   g.Adboost[slot] = true;
-  g.KoefAdBoost[slot] += 0.2f;
+  g.adBoostPrice[slot] += 0.2f;
   UpdateAdboost(static_cast<int>(index));
 }
 

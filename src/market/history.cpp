@@ -44,8 +44,8 @@ void RelizGameScript::SetGameHistory() { fileGame(0); }
 
 void RelizGameScript::fileGame(std::size_t index) {
   Save& sv = SV();
-  if (index >= sv.gameReliz.size()) return;
-  const int n = sv.statsPlayer.allGameKol;
+  if (index >= sv.releasedGames.size()) return;
+  const int n = sv.statsPlayer.gamesReleased;
   if (n == 3)  // 1
     PushSent::instance().SetNews(NewsKind::Review, "",
                                  fillIn(L().Messages.Market.Review, {{"name", sv.namePlayer}}), 0,
@@ -53,19 +53,19 @@ void RelizGameScript::fileGame(std::size_t index) {
   if (n == 5)  // 2
     if (auto* panel = StatisticsPanel::get()) {
       panel->StatsPanelOpen(1);
-      panel->SelectVkladkaStats(3);
+      panel->selectStatsTab(3);
     }
   auto& st = sv.statsPlayer;  // 3, 4
-  const RelizGame& g = sv.gameReliz[index];
+  const RelizGame& g = sv.releasedGames[index];
   switch (g.idGamesize) {
     case 1:
-      market::fileInHistory(st.IndiList, st.kolIndi, g);
+      market::fileInHistory(st.IndiList, st.indieCount, g);
       break;
     case 2:
-      market::fileInHistory(st.MediumList, st.kolMedium, g);
+      market::fileInHistory(st.MediumList, st.mediumCount, g);
       break;
     case 3:
-      market::fileInHistory(st.AAAList, st.kolAAA, g);
+      market::fileInHistory(st.AAAList, st.aaaCount, g);
       break;
     default:
       break;  // a game without a size has no history to enter

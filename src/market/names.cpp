@@ -6,7 +6,7 @@ namespace pf::market {
 
 std::string genreThemeText(int genre, int theme) {
   const Lang& l = L();
-  return textAt(l.GameZhanar, genre) + "/" + textAt(l.NameTematic, theme);
+  return textAt(l.genreNames, genre) + "/" + textAt(l.themeNames, theme);
 }
 
 }  // namespace pf::market

@@ -15,8 +15,8 @@ float clampOrLow(float v, float lo, float hi) { return v >= lo ? std::min(v, hi)
 
 float sizeDivisor(int size) { return size == 2 ? 1.2f : size == 3 ? 1.4f : 1.0f; }
 
-float balanceFactor(float genreRatio, int Disain, int Texnol) {
-  const float D = static_cast<float>(Disain), T = static_cast<float>(Texnol);
+float balanceFactor(float genreRatio, int design, int tech) {
+  const float D = static_cast<float>(design), T = static_cast<float>(tech);
   const float f = std::fabs(genreRatio * D - T) / std::max(D, T);
   if (f < 0.15f) return 1.1f;
   if (f < 0.25f) return 1.0f;
@@ -25,10 +25,10 @@ float balanceFactor(float genreRatio, int Disain, int Texnol) {
   return 0.97f;  // also when f is not a number
 }
 
-float bugFactor(int Disain, int Texnol, int Bag) {
-  const long long sum = static_cast<long long>(Disain) + Texnol;
+float bugFactor(int design, int tech, int bugs) {
+  const long long sum = static_cast<long long>(design) + tech;
   if (sum == 0) return 0;
-  return clampOrLow(1.0f - 0.8f * static_cast<float>(Bag) / static_cast<float>(sum), 0.0f, 1.0f);
+  return clampOrLow(1.0f - 0.8f * static_cast<float>(bugs) / static_cast<float>(sum), 0.0f, 1.0f);
 }
 
 float scoreMargin(float bs, float bs2, bool studio) {
@@ -52,20 +52,20 @@ float ratingOf(float rawScore, const RatingSteps& st) {
 RatingResult rate(const RatingInput& in) {
   RatingResult r;
   RatingSteps& st = r.steps;
-  const long long sum = static_cast<long long>(in.Disain) + in.Texnol;
+  const long long sum = static_cast<long long>(in.design) + in.tech;
   st.scored = sum != 0;  // a game without points scores 0 and no division by its points is made
   st.halfPoints = static_cast<int>(sum / 2);
   st.sizeDivisor = sizeDivisor(in.size);
   st.genreRatio = genreRatio(in.genre);
-  st.sliders = in.KoefPolzun;
+  st.sliders = in.sliderRatio;
   st.repetition = in.repetition;
   st.platformFit = platformFit(in.genre, in.platform);
   st.themeFit = themeFit(in.genre, in.theme);
   if (st.scored) {
-    const float D = static_cast<float>(in.Disain), T = static_cast<float>(in.Texnol);
+    const float D = static_cast<float>(in.design), T = static_cast<float>(in.tech);
     st.deviation = std::fabs(st.genreRatio * D - T) / std::max(D, T);
-    st.balance = balanceFactor(st.genreRatio, in.Disain, in.Texnol);
-    st.bugFactor = bugFactor(in.Disain, in.Texnol, in.Bag);
+    st.balance = balanceFactor(st.genreRatio, in.design, in.tech);
+    st.bugFactor = bugFactor(in.design, in.tech, in.bugs);
   }
   st.bestScore = in.bestScore, st.bestScore2 = in.bestScore2, st.studio = in.studio;
   st.margin = scoreMargin(in.bestScore, in.bestScore2, in.studio);

@@ -5,11 +5,11 @@ namespace pf::market {
 
 // What the rating reads of a game and of the career.
 struct RatingInput {
-  int Disain = 0, Texnol = 0, Bag = 0;  // D, T, B
-  int size = 1;                         // 1 small, 2 medium, 3 large
+  int design = 0, tech = 0, bugs = 0;  // D, T, B
+  int size = 1;                        // 1 small, 2 medium, 3 large
   int genre = 0, theme = 0, platform = 0;
-  float KoefPolzun = 0;  // the development choices
-  float repetition = 0;  // 0, or -0.05 for a repeated genre and theme
+  float sliderRatio = 0;  // the development choices
+  float repetition = 0;   // 0, or -0.05 for a repeated genre and theme
   float bestScore = 19, bestScore2 = 0;
   bool studio = false;
 };
@@ -24,7 +24,7 @@ struct RatingSteps {
   float deviation = 0;    // f, how far the game is from that ratio
   float balance = 0;      // h
   float bugFactor = 0;    // q
-  float sliders = 0;      // KoefPolzun, the stages' slider fit
+  float sliders = 0;      // sliderRatio, the stages' slider fit
   float repetition = 0;   // r
   float platformFit = 1;  // genre and platform
   float themeFit = 1;     // genre and theme
@@ -41,8 +41,8 @@ struct RatingResult {
 };
 
 float sizeDivisor(int size);                                        // a
-float balanceFactor(float genreRatio, int Disain, int Texnol);      // h
-float bugFactor(int Disain, int Texnol, int Bag);                   // q; 0 when there are no points
+float balanceFactor(float genreRatio, int design, int tech);        // h
+float bugFactor(int design, int tech, int bugs);                    // q; 0 when there are no points
 float scoreMargin(float bestScore, float bestScore2, bool studio);  // m
 RatingResult rate(const RatingInput& in);
 // The raw score and the rating from their steps, in the order the rule multiplies them.

@@ -91,7 +91,7 @@ void RelizGameScript::retryNotes() {
 
 void RelizGameScript::noteStage(int stage, float fit) {
   const Save& sv = SV();
-  notes.noteStage(stage, fit, sv.GameConcept.nameGame, sv.GameConcept.idShanr);
+  notes.noteStage(stage, fit, sv.GameConcept.nameGame, sv.GameConcept.genreId);
   storeNotes();
 }
 
@@ -99,10 +99,10 @@ void RelizGameScript::keepReview(const RelizGame& g, const market::RatingResult&
                                  std::int64_t fans) {
   const Save& sv = SV();
   RatingReview r = makeReview(g, res, notes);
-  r.number = sv.statsPlayer.allGameKol + 1;
-  r.day = sv.day, r.mouth = sv.mouth, r.year = sv.year;
+  r.number = sv.statsPlayer.gamesReleased + 1;
+  r.day = sv.day, r.month = sv.month, r.year = sv.year;
   r.fans = fans;
-  for (int trend : sv.TrendId) r.trendHits += trend == g.idTematic ? 1 : 0;
+  for (int trend : sv.TrendId) r.trendHits += trend == g.themeId ? 1 : 0;
   r.trendHype = 40.0f * static_cast<float>(r.trendHits);
   notes.games.push_back(std::move(r));
   notes.devStages.clear(), notes.devName.clear(), notes.devGenre = -1;
@@ -111,7 +111,7 @@ void RelizGameScript::keepReview(const RelizGame& g, const market::RatingResult&
 }
 
 void RelizGameScript::OpenReviewOnSale(int i) {
-  const auto& list = SV().gameReliz;
+  const auto& list = SV().releasedGames;
   if (i < 0 || static_cast<std::size_t>(i) >= list.size()) {
     log("RelizGameScript.OpenReviewOnSale: no game on sale at " + std::to_string(i));
     return;
@@ -145,7 +145,7 @@ void RelizGameScript::showReview(const RelizGame& g) {
   std::vector<std::string> lines;
   if (kept) {
     const RatingReview& r = *kept;
-    const std::string genre = textAt(L().GameZhanar, r.idShanr);
+    const std::string genre = textAt(L().genreNames, r.genreId);
     auto line = [&](const std::string& text, std::string v,
                     std::initializer_list<std::pair<const char*, std::string>> more = {}) {
       std::string s = fillIn(text, more);
@@ -153,14 +153,14 @@ void RelizGameScript::showReview(const RelizGame& g) {
     };
     if (r.scored) {
       line(tx.Points, std::to_string(r.halfPoints),
-           {{"design", std::to_string(r.Disain)}, {"tech", std::to_string(r.Texnol)}});
+           {{"design", std::to_string(r.design)}, {"tech", std::to_string(r.tech)}});
       line(tx.Size, shown(r.sizeDivisor));
       line(r.balance >= 1.1f   ? tx.BalanceGreat
            : r.balance >= 1.0f ? tx.BalanceFine
                                : tx.BalancePoor,
            shown(r.balance), {{"ratio", shown(r.genreRatio)}});
       line(r.bugFactor >= 1 ? tx.BugsNone : tx.Bugs, shown(r.bugFactor),
-           {{"bugs", std::to_string(r.Bag)}});
+           {{"bugs", std::to_string(r.bugs)}});
       if (r.stageSliders.empty()) {
         line(tx.StagesNotKept, shown(r.sliders, true));
       } else {
@@ -177,7 +177,7 @@ void RelizGameScript::showReview(const RelizGame& g) {
            : r.platformFit == 1 ? tx.PlatformEven
                                 : tx.PlatformPoor,
            shown(r.platformFit), {{"platform", platform}});
-      const std::string theme = textAt(L().NameTematic, r.idTematic);
+      const std::string theme = textAt(L().themeNames, r.themeId);
       line(r.themeFit >= 1      ? tx.ThemeGood
            : r.themeFit >= 0.8f ? tx.ThemeFine
                                 : tx.ThemePoor,

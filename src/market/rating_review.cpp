@@ -18,9 +18,9 @@ market::RatingSteps RatingReview::steps() const {
 
 bool RatingReview::isOf(const RelizGame& g) const {
   return g.rate != 0 && nameGame == g.nameGame && idGamesize == g.idGamesize &&
-         yearGame == g.yearGame && idShanr == g.idShanr && idTematic == g.idTematic &&
-         idPlatform == g.idPlatform && Disain == g.Disain && Texnol == g.Texnol && Bag == g.Bag &&
-         KoefPolzun == g.KoefPolzun && rate == g.rate;
+         yearGame == g.yearGame && genreId == g.genreId && themeId == g.themeId &&
+         idPlatform == g.idPlatform && design == g.design && tech == g.tech && bugs == g.bugs &&
+         sliderRatio == g.sliderRatio && rate == g.rate;
 }
 
 void RatingNotes::noteStage(int stage, float fit, const std::string& name, int genre) {
@@ -49,7 +49,7 @@ const RatingReview* RatingNotes::find(const RelizGame& g) const {
 
 void RatingNotes::prune(const Save& sv) {
   auto kept = [&sv](const RatingReview& r) {
-    for (const RelizGame& g : sv.gameReliz)
+    for (const RelizGame& g : sv.releasedGames)
       if (r.isOf(g)) return true;
     for (const auto* list :
          {&sv.statsPlayer.IndiList, &sv.statsPlayer.MediumList, &sv.statsPlayer.AAAList})
@@ -64,9 +64,9 @@ RatingReview makeReview(const RelizGame& g, const market::RatingResult& res,
                         const RatingNotes& notes) {
   RatingReview r;
   r.nameGame = g.nameGame;
-  r.idGamesize = g.idGamesize, r.yearGame = g.yearGame, r.idShanr = g.idShanr;
-  r.idTematic = g.idTematic, r.idPlatform = g.idPlatform;
-  r.Disain = g.Disain, r.Texnol = g.Texnol, r.Bag = g.Bag, r.KoefPolzun = g.KoefPolzun;
+  r.idGamesize = g.idGamesize, r.yearGame = g.yearGame, r.genreId = g.genreId;
+  r.themeId = g.themeId, r.idPlatform = g.idPlatform;
+  r.design = g.design, r.tech = g.tech, r.bugs = g.bugs, r.sliderRatio = g.sliderRatio;
   r.rate = res.rating;
   const market::RatingSteps& st = res.steps;
   r.scored = st.scored, r.halfPoints = st.halfPoints, r.sizeDivisor = st.sizeDivisor;
@@ -79,10 +79,10 @@ RatingReview makeReview(const RelizGame& g, const market::RatingResult& res,
   r.rawScore = res.rawScore;
   // The stages' fits are this game's only when they add up, as the development added them, to
   // the sum the rating used.
-  if (notes.devGenre == g.idShanr && notes.devName == g.nameGame && notes.devStages.size() == 3) {
+  if (notes.devGenre == g.genreId && notes.devName == g.nameGame && notes.devStages.size() == 3) {
     float sum = 0;
     for (float f : notes.devStages) sum += f;
-    if (sum == g.KoefPolzun) r.stageSliders = notes.devStages;
+    if (sum == g.sliderRatio) r.stageSliders = notes.devStages;
   }
   return r;
 }

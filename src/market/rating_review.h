@@ -18,13 +18,13 @@ struct Save;
 struct RatingReview {
   // Which game: what a released game keeps in every list it moves through.
   std::string nameGame;
-  int idGamesize = 0, yearGame = 0, idShanr = 0, idTematic = 0, idPlatform = 0;
-  int Disain = 0, Texnol = 0, Bag = 0;
-  float KoefPolzun = 0;
+  int idGamesize = 0, yearGame = 0, genreId = 0, themeId = 0, idPlatform = 0;
+  int design = 0, tech = 0, bugs = 0;
+  float sliderRatio = 0;
   float rate = 0;  // the rating stored with the game
   // When: the career's release count and the in-game date, and the fans the game met.
   int number = 0;  // 1 for the career's first release
-  int day = 0, mouth = 0, year = 0;
+  int day = 0, month = 0, year = 0;
   std::int64_t fans = 0;
   // The steps, as market::RatingSteps holds them.
   bool scored = false;
@@ -62,7 +62,7 @@ struct RatingNotes {
 };
 
 // A new review of a game just rated; the stages' fits are taken from `notes` when they are the
-// ones that summed to the game's KoefPolzun.
+// ones that summed to the game's sliderRatio.
 RatingReview makeReview(const RelizGame& g, const market::RatingResult& res,
                         const RatingNotes& notes);
 
@@ -71,12 +71,12 @@ RatingReview makeReview(const RelizGame& g, const market::RatingResult& res,
 // clang-format off
 PF_RECORD(pf::RatingReview,
   PF_FIELD(pf::RatingReview, nameGame), PF_FIELD(pf::RatingReview, idGamesize),
-  PF_FIELD(pf::RatingReview, yearGame), PF_FIELD(pf::RatingReview, idShanr),
-  PF_FIELD(pf::RatingReview, idTematic), PF_FIELD(pf::RatingReview, idPlatform),
-  PF_FIELD(pf::RatingReview, Disain), PF_FIELD(pf::RatingReview, Texnol),
-  PF_FIELD(pf::RatingReview, Bag), PF_FIELD(pf::RatingReview, KoefPolzun),
+  PF_FIELD(pf::RatingReview, yearGame), PF_FIELD_AS(pf::RatingReview, genreId, idShanr),
+  PF_FIELD_AS(pf::RatingReview, themeId, idTematic), PF_FIELD(pf::RatingReview, idPlatform),
+  PF_FIELD_AS(pf::RatingReview, design, Disain), PF_FIELD_AS(pf::RatingReview, tech, Texnol),
+  PF_FIELD_AS(pf::RatingReview, bugs, Bag), PF_FIELD_AS(pf::RatingReview, sliderRatio, KoefPolzun),
   PF_FIELD(pf::RatingReview, rate), PF_FIELD(pf::RatingReview, number),
-  PF_FIELD(pf::RatingReview, day), PF_FIELD(pf::RatingReview, mouth),
+  PF_FIELD(pf::RatingReview, day), PF_FIELD_AS(pf::RatingReview, month, mouth),
   PF_FIELD(pf::RatingReview, year), PF_FIELD(pf::RatingReview, fans),
   PF_FIELD(pf::RatingReview, scored), PF_FIELD(pf::RatingReview, halfPoints),
   PF_FIELD(pf::RatingReview, sizeDivisor), PF_FIELD(pf::RatingReview, genreRatio),

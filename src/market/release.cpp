@@ -22,13 +22,13 @@ namespace {
 const std::vector<RelizGame>* historyOfSize(const StatsPlayer& st, int size, int& count) {
   switch (size) {
     case 1:
-      count = st.kolIndi;
+      count = st.indieCount;
       return &st.IndiList;
     case 2:
-      count = st.kolMedium;
+      count = st.mediumCount;
       return &st.MediumList;
     case 3:
-      count = st.kolAAA;
+      count = st.aaaCount;
       return &st.AAAList;
     default:
       count = 0;
@@ -37,13 +37,13 @@ const std::vector<RelizGame>* historyOfSize(const StatsPlayer& st, int size, int
 }
 
 bool sameKind(const RelizGame& a, const RelizGame& b) {
-  return a.idTematic == b.idTematic && a.idShanr == b.idShanr;
+  return a.themeId == b.themeId && a.genreId == b.genreId;
 }
 
 // The public dislikes a game of the same genre and theme as the one released just before it, or
 // as the last game filed in the history of its size.
 bool repeatsLastGame(const Save& sv) {
-  const auto& list = sv.gameReliz;
+  const auto& list = sv.releasedGames;
   const RelizGame& g = list.back();
   if (list.size() >= 2 && sameKind(list[list.size() - 2], g)) return true;
   int count = 0;
@@ -66,10 +66,10 @@ std::string num(float v) {
 void RelizGameScript::OpenEndCreatGame() {
   const Save& sv = SV();
   GameName.text = sv.GameConcept.nameGame;
-  TematikaShanr.text = market::genreThemeText(sv.GameConcept.idShanr, sv.GameConcept.idTematic);
-  TexnolBall.text = std::to_string(sv.CreatGame.TexnolBall);
-  DisainBall.text = std::to_string(sv.CreatGame.DisainBall);
-  BagBall.text = std::to_string(sv.CreatGame.BagBall);
+  themeAndGenreText.text = market::genreThemeText(sv.GameConcept.genreId, sv.GameConcept.themeId);
+  techBalls.text = std::to_string(sv.CreatGame.techBalls);
+  designBalls.text = std::to_string(sv.CreatGame.designBalls);
+  bugBalls.text = std::to_string(sv.CreatGame.bugBalls);
   const auto& workers = sv.Studio.ListWorker;
   for (std::size_t k = 0; k < WorkerCreat.size(); ++k) {
     auto& icon = WorkerCreat[k];
@@ -100,22 +100,22 @@ void RelizGameScript::MarkGame() {
   Save& sv = SV();
   // Only a game in its debugging phase can be released; anything else would release the last
   // concept a second time.
-  if (!sv.isGameCreate || sv.CreatGame.Stage != 4) return;
+  if (!sv.isGameInDevelopment || sv.CreatGame.Stage != 4) return;
   auto& push = PushSent::instance();
   auto& rng = Engine::instance().rng;
 
-  sv.gameReliz.emplace_back(sv.GameConcept, sv.CreatGame, InfGame);  // 1
+  sv.releasedGames.emplace_back(sv.GameConcept, sv.CreatGame, InfGame);  // 1
 
   const bool repeated = repeatsLastGame(sv);  // 4
   if (repeated)
     push.SetNews(NewsKind::Message, "",
                  fillIn(L().Messages.Market.Repeat, {{"name", sv.namePlayer}}), 0, 1, 2.0f, 0);
 
-  RelizGame& g = sv.gameReliz.back();
+  RelizGame& g = sv.releasedGames.back();
   market::RatingInput in;
-  in.Disain = g.Disain, in.Texnol = g.Texnol, in.Bag = g.Bag;
-  in.size = g.idGamesize, in.genre = g.idShanr, in.theme = g.idTematic, in.platform = g.idPlatform;
-  in.KoefPolzun = g.KoefPolzun;
+  in.design = g.design, in.tech = g.tech, in.bugs = g.bugs;
+  in.size = g.idGamesize, in.genre = g.genreId, in.theme = g.themeId, in.platform = g.idPlatform;
+  in.sliderRatio = g.sliderRatio;
   in.repetition = repeated ? -0.05f : 0.0f;
   in.bestScore = sv.bestScore, in.bestScore2 = sv.bestScore2;
   in.studio = sv.isStudio;
@@ -130,7 +130,7 @@ void RelizGameScript::MarkGame() {
 
   bool trendNews = false;  // 10
   for (int trend : sv.TrendId) {
-    if (trend != g.idTematic) continue;
+    if (trend != g.themeId) continue;
     g.hype += 40;
     if (!trendNews) push.SetNews(NewsKind::Message, "", L().Messages.Market.Trend, 0, 1, 0.0f, 0);
     trendNews = true;
@@ -157,11 +157,11 @@ void RelizGameScript::MarkGame() {
   social.SetAchievment(7, 1, true);
 
   sv.statsPlayer.avergRate += R;  // 14
-  sv.statsPlayer.allGameKol += 1;
+  sv.statsPlayer.gamesReleased += 1;
 
   DelayClose();  // 15
-  sv.isGameCreate = false;
-  sv.isGameRelize = true;
+  sv.isGameInDevelopment = false;
+  sv.isGameReleased = true;
   CreatPanel();
   if (auto* indi = MiniIndi::get()) indi->CloseSharPanel(false);  // the work panel hides
 }

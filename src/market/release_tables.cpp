@@ -67,9 +67,9 @@ std::size_t clampIndex(int i) {
 
 }  // namespace
 
-const std::array<float, kGenres> TexnolDisainShanr = {1.8f, 0.4f, 0.6f, 1.6f, 1.6f, 0.5f};
+const std::array<float, kGenres> techDesignByGenre = {1.8f, 0.4f, 0.6f, 1.6f, 1.6f, 0.5f};
 
-const std::array<std::array<float, kPlatforms>, kGenres> PlatfomShanr = {{
+const std::array<std::array<float, kPlatforms>, kGenres> platformByGenre = {{
     {1, 0.96f, 0.985f, 1, 1.07f, 1, 1.015f, 1, 1.015f, 1, 1.025f},
     {1, 0.98f, 0.985f, 0.935f, 1.015f, 0.98f, 0.98f, 0.98f, 0.98f, 0.99f, 0.98f},
     {1, 1.02f, 0.96f, 1.07f, 0.98f, 1, 1, 1, 1, 1, 1.01f},
@@ -78,17 +78,17 @@ const std::array<std::array<float, kPlatforms>, kGenres> PlatfomShanr = {{
     {1, 1.04f, 1.05f, 1.02f, 0.93f, 0.98f, 1.04f, 0.98f, 1.02f, 1, 1.02f},
 }};
 
-const std::array<std::array<float, kThemes>, kGenres> TematicShanr = byGenre();
+const std::array<std::array<float, kThemes>, kGenres> themeByGenre = byGenre();
 
 const std::array<float, kPlatforms> PricePlatform = {1.0f, 0.9f, 0.95f, 1.2f, 1.0f, 1.1f,
                                                      1.1f, 1.3f, 1.3f,  1.3f, 1.3f};
 
-float genreRatio(int genre) { return TexnolDisainShanr[clampIndex<kGenres>(genre)]; }
+float genreRatio(int genre) { return techDesignByGenre[clampIndex<kGenres>(genre)]; }
 float platformFit(int genre, int platform) {
-  return PlatfomShanr[clampIndex<kGenres>(genre)][clampIndex<kPlatforms>(platform)];
+  return platformByGenre[clampIndex<kGenres>(genre)][clampIndex<kPlatforms>(platform)];
 }
 float themeFit(int genre, int theme) {
-  return TematicShanr[clampIndex<kGenres>(genre)][clampIndex<kThemes>(theme)];
+  return themeByGenre[clampIndex<kGenres>(genre)][clampIndex<kThemes>(theme)];
 }
 float platformPrice(int platform) { return PricePlatform[clampIndex<kPlatforms>(platform)]; }
 

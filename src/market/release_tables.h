@@ -9,11 +9,11 @@
 namespace pf::market {
 
 // Technology-to-design ratio that each genre rewards.
-extern const std::array<float, kGenres> TexnolDisainShanr;
+extern const std::array<float, kGenres> techDesignByGenre;
 // Genre-platform fit, by [genre][platform].
-extern const std::array<std::array<float, kPlatforms>, kGenres> PlatfomShanr;
+extern const std::array<std::array<float, kPlatforms>, kGenres> platformByGenre;
 // Genre-theme fit, by [genre][theme].
-extern const std::array<std::array<float, kThemes>, kGenres> TematicShanr;
+extern const std::array<std::array<float, kThemes>, kGenres> themeByGenre;
 // Money per download, by platform.
 extern const std::array<float, kPlatforms> PricePlatform;
 

@@ -9,18 +9,18 @@
 namespace pf {
 
 namespace {
-RelizGameScript* g_reliz = nullptr;
+RelizGameScript* g_release = nullptr;
 }
 
 RelizGameScript& RelizGameScript::instance() {
-  assert(g_reliz);
-  return *g_reliz;
+  assert(g_release);
+  return *g_release;
 }
-RelizGameScript* RelizGameScript::get() { return g_reliz; }
+RelizGameScript* RelizGameScript::get() { return g_release; }
 
 SalesPanel::SalesPanel() {
   root.active = true;
-  for (ui::Text* t : {&name, &shanr, &downloads, &rating, &hype}) t->parent = &root;
+  for (ui::Text* t : {&name, &genre, &downloads, &rating, &hype}) t->parent = &root;
   icon.parent = Lougle.parent = Discount.parent = &root;
   icon.set = "sales", icon.sprite = 0;
   Lougle.set = Discount.set = "store_badge";
@@ -40,7 +40,7 @@ SalesPanel::SalesPanel() {
 }
 
 RelizGameScript::RelizGameScript(const ui::Panel* root, const ui::Panel* creat) {
-  g_reliz = this;
+  g_release = this;
   auto& e = Engine::instance();
   // The campaign kinds: a short one for every game, then three that the marketing books open,
   // each dearer, longer and stronger than the one before ({price, running seconds, cool-down
@@ -61,7 +61,7 @@ RelizGameScript::RelizGameScript(const ui::Panel* root, const ui::Panel* creat) 
                  {2900000, 20.0f, 60.0f, 5.0f},
                  {6960000, 30.0f, 90.0f, 8.0f}}};
 
-  for (ui::Text* t : {&GameName, &TematikaShanr, &TexnolBall, &DisainBall, &BagBall})
+  for (ui::Text* t : {&GameName, &themeAndGenreText, &techBalls, &designBalls, &bugBalls})
     t->parent = creat;
   for (auto& w : WorkerCreat) w.parent = creat;
   infField.parent = releaseButton.parent = creat;
@@ -96,16 +96,16 @@ RelizGameScript::RelizGameScript(const ui::Panel* root, const ui::Panel* creat) 
 
 RelizGameScript::~RelizGameScript() {
   Engine::instance().loop.cancelOwner(this);
-  if (g_reliz == this) g_reliz = nullptr;
+  if (g_release == this) g_release = nullptr;
 }
 
 void RelizGameScript::rebuildTable() {
   table_ = Inspector();
   table_.widget("GameName", GameName)
-      .widget("TematikaShanr", TematikaShanr)
-      .widget("TexnolBall", TexnolBall)
-      .widget("DisainBall", DisainBall)
-      .widget("BagBall", BagBall)
+      .widget("TematikaShanr", themeAndGenreText)
+      .widget("TexnolBall", techBalls)
+      .widget("DisainBall", designBalls)
+      .widget("BagBall", bugBalls)
       .widget("infField", infField)
       .widget("releaseButton", releaseButton)
       .widget("PanelInf", PanelInf)
@@ -142,7 +142,7 @@ void RelizGameScript::rebuildTable() {
     const std::string n = "Panelgames[" + std::to_string(i) + "].";
     table_.widget(n + "root", p.root)
         .widget(n + "name", p.name)
-        .widget(n + "shanr", p.shanr)
+        .widget(n + "shanr", p.genre)
         .widget(n + "downloads", p.downloads)
         .widget(n + "rating", p.rating)
         .widget(n + "ratingButton", p.ratingButton)

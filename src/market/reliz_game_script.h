@@ -35,20 +35,20 @@ class RelizGameScript {
   void MarkGame();                          // the release button: rate the game and put it on sale
   void DelayClose();    // closes the end-of-development panel and resumes the game
   std::string InfGame;  // the description as last typed; kept for the next game
-  ui::Text GameName, TematikaShanr, TexnolBall, DisainBall, BagBall;
+  ui::Text GameName, themeAndGenreText, techBalls, designBalls, bugBalls;
   std::array<ui::Image, 8> WorkerCreat;  // one face per studio work place ("worker_m" / "worker_g")
   ui::InputField infField;               // the description, calls PressInfGame
   ui::Button releaseButton;              // calls MarkGame
 
   // ---- sales panels (sales_panels.cpp) ----
-  void CreatPanel();         // a panel for the game last added to Save.gameReliz
-  void Startifonreliz();     // game start: a panel for every game on sale
+  void CreatPanel();         // a panel for the game last added to Save.releasedGames
+  void showReleaseInfo();    // game start: a panel for every game on sale
   void SetAdBoostId(int i);  // binds panel i's buttons to its index
   void OpenPanelAdboost(const std::string& id);  // the drawer button; id = panel index
-  void DeletGame();                              // the oldest game leaves the market with its panel
+  void retireOldestGame();                       // the oldest game leaves the market with its panel
   ui::Panel PanelInf;                            // the information column's area for the panels
   std::vector<std::unique_ptr<SalesPanel>>
-      Panelgames;                   // index-aligned with Save.gameReliz; shown newest first
+      Panelgames;                   // index-aligned with Save.releasedGames; shown newest first
   Bools Panelgamesbools;            // campaign drawer open, per panel
   std::vector<ImageGrafic> Grafic;  // each panel's twelve bars
 
@@ -78,7 +78,7 @@ class RelizGameScript {
   void retryNotes();        // with every write of the career: the reviews a failed write left
 
   // ---- history (history.cpp) ----
-  void SetGameHistory();  // files the oldest game on sale, then DeletGame()
+  void SetGameHistory();  // files the oldest game on sale, then retireOldestGame()
 
   // What the shop does for the release. Card packs wait in the record while no card agency is
   // connected (see release.cpp).

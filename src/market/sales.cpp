@@ -52,22 +52,22 @@ void RelizGameScript::UpdateStatPanels() {
   const float dt = Engine::instance().loop.dt();
   // A game that leaves the market moves the next one to its index, and the loop moves on: that
   // game skips this one frame, as every game on sale ages at the same pace.
-  for (std::size_t i = 0; i < sv.gameReliz.size(); ++i) {
-    RelizGame& g = sv.gameReliz[i];
+  for (std::size_t i = 0; i < sv.releasedGames.size(); ++i) {
+    RelizGame& g = sv.releasedGames[i];
     g.TimeDelay += dt;  // 1
     if (g.TimeDelay >= ToolBox::SecondTimeDelay) {
       g.CountDay += 1;
       g.TimeDelay = 0;
-      g.isPluss = rng.Int(0, 1) == 1;
+      g.hypeRising = rng.Int(0, 1) == 1;
     }
     if (g.CountDay >= 7) {  // 2
-      const std::size_t w = at(g.CountWeek, g.DowlnWeek.size());
-      g.DowlnAll = std::trunc(g.DowlnAll);
-      g.DowlnWeek[w] = std::trunc(g.DowlnWeek[w]);
-      g.DowlnMax = std::trunc(g.DowlnMax);
+      const std::size_t w = at(g.CountWeek, g.weeklyDownloads.size());
+      g.totalDownloads = std::trunc(g.totalDownloads);
+      g.weeklyDownloads[w] = std::trunc(g.weeklyDownloads[w]);
+      g.maxWeeklyDownloads = std::trunc(g.maxWeeklyDownloads);
       const float u = rng.Real(-0.1f, 0.15f);
-      const auto pay =
-          static_cast<std::int64_t>(g.DowlnWeek[w] * (market::platformPrice(g.idPlatform) + u));
+      const auto pay = static_cast<std::int64_t>(g.weeklyDownloads[w] *
+                                                 (market::platformPrice(g.idPlatform) + u));
       g.Money = static_cast<int>(
           std::clamp<std::int64_t>(std::int64_t{g.Money} + pay, INT32_MIN, INT32_MAX));
       if (pay != 0) {
@@ -87,7 +87,7 @@ void RelizGameScript::UpdateStatPanels() {
     }
     float multiplier = 0, coefficient = 0;  // 3
     sizeTerms(g.idGamesize, multiplier, coefficient);
-    const float k = trendFactor(sv, g.idTematic);
+    const float k = trendFactor(sv, g.themeId);
     HypeUpdate(static_cast<int>(i));
     UpdateAdboost(static_cast<int>(i));
     const float d = std::trunc(g.hype) * coefficient * g.rate * k * multiplier *
@@ -97,21 +97,21 @@ void RelizGameScript::UpdateStatPanels() {
       const auto gained = static_cast<std::int64_t>(d * v);
       PlayerStats::instance().ChangeFans(false, gained);
     }
-    const std::size_t w = at(g.CountWeek, g.DowlnWeek.size());
-    g.DowlnWeek[w] += d;
-    g.DowlnAll += d;
+    const std::size_t w = at(g.CountWeek, g.weeklyDownloads.size());
+    g.weeklyDownloads[w] += d;
+    g.totalDownloads += d;
     if (i >= Panelgames.size()) continue;  // a record edited behind the panels' back
     SalesPanel& p = *Panelgames[i];
     // The whole-number texts change far less often than the numbers: each is written again
     // (in place) only when the number it shows, once rounded, changed.
-    const double week = std::round(static_cast<double>(g.DowlnWeek[w]));
-    const double all = std::round(static_cast<double>(g.DowlnAll));
+    const double week = std::round(static_cast<double>(g.weeklyDownloads[w]));
+    const double all = std::round(static_cast<double>(g.totalDownloads));
     if (week != p.shown.week || all != p.shown.all) {
       std::string& downloads = p.downloads.text;
       downloads.clear();
-      market::appendWhole(downloads, g.DowlnWeek[w]);
+      market::appendWhole(downloads, g.weeklyDownloads[w]);
       downloads += " / ";
-      market::appendWhole(downloads, g.DowlnAll);
+      market::appendWhole(downloads, g.totalDownloads);
       p.shown.week = week;
       p.shown.all = all;
     }
@@ -123,18 +123,19 @@ void RelizGameScript::UpdateStatPanels() {
       p.shown.hype = hype;
       p.shown.hypeLabel = label;
     }
-    if (g.DowlnWeek[w] < g.DowlnMax) {
-      p.bars[w].fill = g.DowlnWeek[w] / g.DowlnMax;
+    if (g.weeklyDownloads[w] < g.maxWeeklyDownloads) {
+      p.bars[w].fill = g.weeklyDownloads[w] / g.maxWeeklyDownloads;
     } else {
-      g.DowlnMax = g.DowlnWeek[w];
+      g.maxWeeklyDownloads = g.weeklyDownloads[w];
       for (std::size_t b = 0; b <= w; ++b)
-        p.bars[b].fill = g.DowlnMax > 0 ? g.DowlnWeek[b] / g.DowlnMax : 0.0f;
+        p.bars[b].fill =
+            g.maxWeeklyDownloads > 0 ? g.weeklyDownloads[b] / g.maxWeeklyDownloads : 0.0f;
     }
   }
 }
 
 void RelizGameScript::HypeUpdate(int id) {
-  auto& list = SV().gameReliz;
+  auto& list = SV().releasedGames;
   if (id < 0 || static_cast<std::size_t>(id) >= list.size()) return;
   RelizGame& g = list[static_cast<std::size_t>(id)];
   auto& rng = Engine::instance().rng;
@@ -156,7 +157,7 @@ void RelizGameScript::HypeUpdate(int id) {
       g.TimeDelayAdboost[c] -= dt;
   }
   float x = 0, y = 0;  // 2
-  if (g.isPluss) {
+  if (g.hypeRising) {
     x = rng.Real(-1.5f, -0.5f);
     y = rng.Real(1.0f, 1.3f);
   } else {
@@ -168,26 +169,27 @@ void RelizGameScript::HypeUpdate(int id) {
 
 void RelizGameScript::endSales(std::size_t index) {
   Save& sv = SV();
-  if (sv.gameReliz.size() == 1) sv.isGameRelize = false;  // 1
+  if (sv.releasedGames.size() == 1) sv.isGameReleased = false;  // 1
   auto& social = SocialManager::instance();
   social.ReportLeaderboardScore(PlayerStats::instance().Data.Fans.value(),
                                 LeaderBoardType::Fans);  // 2
-  const RelizGame& g = sv.gameReliz[index];
+  const RelizGame& g = sv.releasedGames[index];
   const stringMarketTexts& tx = L().Messages.Market;
   PushSent::instance().SetNews(
       NewsKind::Article, fillIn(tx.EndSalesTitle, {{"game", g.nameGame}}),  // 3
       fillIn(tx.EndSalesBody, {{"game", g.nameGame},
                                {"money", std::to_string(g.Money)},
-                               {"downloads", market::formatDefault(g.DowlnAll)}}),
+                               {"downloads", market::formatDefault(g.totalDownloads)}}),
       1, 1, 2.0f, 0);
   auto& st = sv.statsPlayer;  // 4
   if (g.Money > st.maxMoney) st.maxMoney = g.Money;
-  const auto downloads = static_cast<std::int64_t>(std::clamp(g.DowlnAll, 0.0f, 2.0e9f));
-  if (g.DowlnAll > static_cast<float>(st.maxDowln)) st.maxDowln = static_cast<int>(downloads);
+  const auto downloads = static_cast<std::int64_t>(std::clamp(g.totalDownloads, 0.0f, 2.0e9f));
+  if (g.totalDownloads > static_cast<float>(st.maxDownloads))
+    st.maxDownloads = static_cast<int>(downloads);
   for (int k : {0, 1, 2})  // 5
-    if (sv.unlockAchivment[static_cast<std::size_t>(k)].Vaule < g.Money)
+    if (sv.achievementUnlocked[static_cast<std::size_t>(k)].value < g.Money)
       social.SetAchievment(k, g.Money, false);
-  if (static_cast<float>(sv.unlockAchivment[10].Vaule) < g.DowlnAll)
+  if (static_cast<float>(sv.achievementUnlocked[10].value) < g.totalDownloads)
     social.SetAchievment(10, downloads, false);
   fileGame(index);  // 6, which ends with the game's removal
 }

@@ -27,7 +27,7 @@ struct SalesPanel {
   ui::Panel root;  // the panel in the information column
   // Texts 0..4 of the panel, in the order the game addresses them.
   ui::Text name;                       // 0 the game's name
-  ui::Text shanr;                      // 1 genre/theme
+  ui::Text genre;                      // 1 genre/theme
   ui::Text downloads;                  // 2 this week's / all downloads
   ui::Text rating;                     // 3 the rating (a five-point score on phones)
   ui::Button ratingButton;             // the rating: opens its review card

@@ -46,7 +46,7 @@ SalesPanel& RelizGameScript::makePanel(const RelizGame& g) {
 void RelizGameScript::fillPanelTexts(SalesPanel& p, const RelizGame& g) {
   p.shown = {};  // the texts below are not the tick's: its next frame writes its own
   p.name.text = g.nameGame;
-  p.shanr.text = market::genreThemeText(g.idShanr, g.idTematic);
+  p.genre.text = market::genreThemeText(g.genreId, g.themeId);
   p.hype.text = L().Messages.Market.Hype + market::formatDefault(g.hype);
   const bool phone = market::isPhonePlatform(g.idPlatform);
   p.rating.text = market::formatOneDecimal(phone ? g.rate * 0.5f : g.rate);
@@ -55,7 +55,7 @@ void RelizGameScript::fillPanelTexts(SalesPanel& p, const RelizGame& g) {
 }
 
 void RelizGameScript::CreatPanel() {
-  const auto& list = SV().gameReliz;
+  const auto& list = SV().releasedGames;
   if (list.empty()) return;
   SalesPanel& p = makePanel(list.back());
   p.downloads.text = "0/0";
@@ -64,21 +64,21 @@ void RelizGameScript::CreatPanel() {
   SetAdBoostId(index);
 }
 
-void RelizGameScript::Startifonreliz() {
+void RelizGameScript::showReleaseInfo() {
   Panelgames.clear();
   Panelgamesbools.clear();
   Grafic.clear();
-  const auto& list = SV().gameReliz;
+  const auto& list = SV().releasedGames;
   for (std::size_t i = 0; i < list.size(); ++i) {
     const RelizGame& g = list[i];
     SalesPanel& p = makePanel(g);
     // A game whose twelfth week was settled shows that week; the next tick ends its sales.
     const int week = std::clamp(g.CountWeek, 0, kSalesWeeks - 1);
-    p.downloads.text = market::formatWhole(g.DowlnWeek[static_cast<std::size_t>(week)]) + " / " +
-                       market::formatWhole(g.DowlnAll);
+    p.downloads.text = market::formatWhole(g.weeklyDownloads[static_cast<std::size_t>(week)]) +
+                       " / " + market::formatWhole(g.totalDownloads);
     for (int w = 0; w <= week; ++w)
       p.bars[static_cast<std::size_t>(w)].fill =
-          share(g.DowlnWeek[static_cast<std::size_t>(w)], g.DowlnMax);
+          share(g.weeklyDownloads[static_cast<std::size_t>(w)], g.maxWeeklyDownloads);
   }
   rebuildTable();
   for (std::size_t i = 0; i < Panelgames.size(); ++i) SetAdBoostId(static_cast<int>(i));
@@ -112,10 +112,10 @@ void RelizGameScript::OpenPanelAdboost(const std::string& id) {
   p.drawer.active = open;
 }
 
-void RelizGameScript::DeletGame() { removeGame(0); }
+void RelizGameScript::retireOldestGame() { removeGame(0); }
 
 void RelizGameScript::removeGame(std::size_t index) {
-  auto& list = SV().gameReliz;
+  auto& list = SV().releasedGames;
   if (index < list.size()) list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
   if (index < Panelgames.size()) {
     Panelgames.erase(Panelgames.begin() + static_cast<std::ptrdiff_t>(index));

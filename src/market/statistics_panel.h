@@ -19,16 +19,16 @@ class StatisticsPanel {
   static StatisticsPanel& instance();
   static StatisticsPanel* get();
 
-  void StatsPanelOpen(int State);  // 1 opens (the game pauses, flat and studio hide), 0 closes
-  void SelectVkladkaStats(int k);  // tab k: 0 totals, 1 histories, 2 settings, 3 career chart
-  ui::Panel StatsPanel;            // the panel's canvas
-  std::array<ui::Panel, 4> StatsVkladki;         // the tabs' contents
+  void StatsPanelOpen(int State);       // 1 opens (the game pauses, flat and studio hide), 0 closes
+  void selectStatsTab(int k);           // tab k: 0 totals, 1 histories, 2 settings, 3 career chart
+  ui::Panel StatsPanel;                 // the panel's canvas
+  std::array<ui::Panel, 4> statsPages;  // the tabs' contents
   std::array<ui::Image, 4> StatsShapki;          // the tabs' headers ("stats_tab" set: SpriteStats)
   std::array<int, 2> SpriteStats{0, 1};          // header sprites: not selected, selected
-  int CloseVkladkaStats = 0;                     // the tab shown last
+  int openStatsTab = 0;                          // the tab shown last
   bool TempStudio = false, TempRoom = false;     // the studio and flat screens were on at opening
   ui::Button statsOpenButton, statsCloseButton;  // StatsPanelOpen(1) / (0)
-  std::array<ui::Button, 4> statsTabButtons;     // SelectVkladkaStats(k)
+  std::array<ui::Button, 4> statsTabButtons;     // selectStatsTab(k)
 
  private:
   ui::Panel* flatScreen_;

@@ -34,9 +34,9 @@ StatisticsPanel::StatisticsPanel(const ui::Panel* root, ui::Panel* flat, ui::Pan
   statsOpenButton.args = {"1"};
   statsCloseButton.args = {"0"};
   statsCloseButton.parent = &StatsPanel;
-  for (std::size_t k = 0; k < StatsVkladki.size(); ++k) {
-    StatsVkladki[k].parent = &StatsPanel;
-    StatsVkladki[k].active = k == 0;
+  for (std::size_t k = 0; k < statsPages.size(); ++k) {
+    statsPages[k].parent = &StatsPanel;
+    statsPages[k].active = k == 0;
     StatsShapki[k].parent = &StatsPanel;
     StatsShapki[k].set = "stats_tab";
     StatsShapki[k].sprite = SpriteStats[k == 0 ? 1 : 0];
@@ -44,20 +44,20 @@ StatisticsPanel::StatisticsPanel(const ui::Panel* root, ui::Panel* flat, ui::Pan
     statsTabButtons[k].op = "MenuManager.SelectVkladkaStats";
     statsTabButtons[k].args = {std::to_string(k)};
     const std::string i = "[" + std::to_string(k) + "]";
-    table_.widget("StatsVkladki" + i, StatsVkladki[k])
+    table_.widget("StatsVkladki" + i, statsPages[k])
         .widget("StatsShapki" + i, StatsShapki[k])
         .widget("statsTabButtons" + i, statsTabButtons[k]);
   }
   table_.widget("StatsPanel", StatsPanel)
       .widget("statsOpenButton", statsOpenButton)
       .widget("statsCloseButton", statsCloseButton)
-      .field("CloseVkladkaStats", CloseVkladkaStats)
+      .field("CloseVkladkaStats", openStatsTab)
       .field("TempStudio", TempStudio)
       .field("TempRoom", TempRoom);
   auto& e = Engine::instance();
   opsToken_ = OpsScope(e.ops)
                   .add("MenuManager.StatsPanelOpen", [this](int s) { StatsPanelOpen(s); })
-                  .add("MenuManager.SelectVkladkaStats", [this](int k) { SelectVkladkaStats(k); })
+                  .add("MenuManager.SelectVkladkaStats", [this](int k) { selectStatsTab(k); })
                   .done();
   catalogToken_ = e.catalog.add("MenuManager", &table_);
 }
@@ -79,19 +79,19 @@ void StatisticsPanel::StatsPanelOpen(int State) {
     flatScreen_->active = TempRoom;
   }
   StatsPanel.active = open;  // 3
-  SelectVkladkaStats(0);     // 4
+  selectStatsTab(0);         // 4
   if (auto* r = RoomManager::get()) r->ChangePosCat();
 }
 
-void StatisticsPanel::SelectVkladkaStats(int k) {
-  if (k < 0 || k >= static_cast<int>(StatsVkladki.size())) return;
-  const auto last = static_cast<std::size_t>(std::clamp(CloseVkladkaStats, 0, 3));
+void StatisticsPanel::selectStatsTab(int k) {
+  if (k < 0 || k >= static_cast<int>(statsPages.size())) return;
+  const auto last = static_cast<std::size_t>(std::clamp(openStatsTab, 0, 3));
   const auto next = static_cast<std::size_t>(k);
-  StatsVkladki[last].active = false;
-  StatsVkladki[next].active = true;
+  statsPages[last].active = false;
+  statsPages[next].active = true;
   StatsShapki[last].sprite = SpriteStats[0];
   StatsShapki[next].sprite = SpriteStats[1];
-  CloseVkladkaStats = k;
+  openStatsTab = k;
   auto* stats = PlayerStats::get();
   if (!stats) return;
   switch (k) {

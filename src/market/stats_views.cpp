@@ -25,18 +25,19 @@ void fillRow(HistoryRow& row, const RelizGame& g, int rank, const std::array<int
   row.ratingButton.op = "RelizGameScript.OpenReviewFiled";
   row.ratingButton.args = {std::to_string(size + 1), std::to_string(slot)};
   auto& t = row.texts;
-  t[0].text = std::to_string(g.Texnol);
-  t[1].text = std::to_string(g.Disain);
-  t[2].text = std::to_string(g.Bag);
+  t[0].text = std::to_string(g.tech);
+  t[1].text = std::to_string(g.design);
+  t[2].text = std::to_string(g.bugs);
   t[3].text = g.nameGame;
-  t[4].text = market::genreThemeText(g.idShanr, g.idTematic);
+  t[4].text = market::genreThemeText(g.genreId, g.themeId);
   t[5].text = market::formatOneDecimalLead(g.rate);
-  t[6].text = market::formatDefault(g.DowlnAll);
+  t[6].text = market::formatDefault(g.totalDownloads);
   t[7].text =
       std::to_string(g.Money) + "/<color=#C93131>" + std::to_string(g.minusMoney) + "</color>";
   t[10].text = std::to_string(rank);
-  for (std::size_t w = 0; w < 11 && w < g.DowlnWeek.size(); ++w)
-    row.images[9 + w].fill = g.DowlnMax > 0 ? g.DowlnWeek[w] / g.DowlnMax : 0.0f;
+  for (std::size_t w = 0; w < 11 && w < g.weeklyDownloads.size(); ++w)
+    row.images[9 + w].fill =
+        g.maxWeeklyDownloads > 0 ? g.weeklyDownloads[w] / g.maxWeeklyDownloads : 0.0f;
   row.images[20].sprite = g.idPlatform + 1;
   row.images[21].sprite = sizeSprites[static_cast<std::size_t>(std::clamp(g.idGamesize, 1, 3) - 1)];
 }
@@ -58,13 +59,13 @@ HistoryRow::HistoryRow() {
 }
 
 void PlayerStats::bindStatsViews() {
-  table_.widget("KolGame", KolGame)
+  table_.widget("KolGame", gameCount)
       .widget("AvageRate", AvageRate)
       .widget("AvageMoney", AvageMoney)
       .widget("MaxMoneyGame", MaxMoneyGame)
       .widget("AllMoney", AllMoney)
       .widget("AllMoneyFrill", AllMoneyFrill)
-      .widget("MaxDowln", MaxDowln)
+      .widget("MaxDowln", maxDownloadsText)
       .widget("Parent", Parent)
       .field("CareerChart", CareerChart);
   Parent.active = true;
@@ -85,9 +86,9 @@ void PlayerStats::bindStatsViews() {
 
 void PlayerStats::StatsPlayer() {
   const pf::StatsPlayer& st = SV().statsPlayer;
-  const int n = st.allGameKol;
+  const int n = st.gamesReleased;
   const stringStatsTexts& tx = L().Messages.Stats;
-  KolGame.text = big(tx.GamesMade, "#0C9CDBFF", 60, std::to_string(n));
+  gameCount.text = big(tx.GamesMade, "#0C9CDBFF", 60, std::to_string(n));
   AvageRate.text =
       big(tx.AverageRating, "#A0C15AFF", 60,
           n <= 0 ? "0" : market::formatTwoDecimals(st.avergRate / static_cast<float>(n)));
@@ -95,8 +96,8 @@ void PlayerStats::StatsPlayer() {
       big(tx.AverageIncome, "#30B454FF", 60, n <= 0 ? "0" : std::to_string(st.moneyGame / n));
   MaxMoneyGame.text = big(tx.MaxIncome, "#30B454FF", 60, std::to_string(st.maxMoney));
   AllMoney.text = big(tx.TotalEarned, "#30B454FF", 55, std::to_string(st.allMoney));
-  AllMoneyFrill.text = big(tx.FreelanceEarned, "#30B454FF", 55, std::to_string(st.moneyFrillance));
-  MaxDowln.text = big(tx.MaxDownloads, "#0C9CDBFF", 60, std::to_string(st.maxDowln));
+  AllMoneyFrill.text = big(tx.FreelanceEarned, "#30B454FF", 55, std::to_string(st.freelanceMoney));
+  maxDownloadsText.text = big(tx.MaxDownloads, "#0C9CDBFF", 60, std::to_string(st.maxDownloads));
 }
 
 void PlayerStats::ViewGameStats() {
@@ -118,10 +119,10 @@ void PlayerStats::ViewGameStats() {
 void PlayerStats::ViewCareerChart() {
   const Save& sv = SV();
   CareerChart.clear();
-  const auto* reliz = RelizGameScript::get();
-  auto add = [this, reliz](const RelizGame& g, bool onSale) {
+  const auto* releaseScript = RelizGameScript::get();
+  auto add = [this, releaseScript](const RelizGame& g, bool onSale) {
     CareerChartEntry e{g.nameGame, g.idGamesize, g.rate, g.Money, g.minusMoney, onSale};
-    if (const RatingReview* r = reliz ? reliz->notes.find(g) : nullptr)
+    if (const RatingReview* r = releaseScript ? releaseScript->notes.find(g) : nullptr)
       e.number = r->number, e.fans = r->fans;
     CareerChart.push_back(std::move(e));
   };
@@ -129,7 +130,7 @@ void PlayerStats::ViewCareerChart() {
        {&sv.statsPlayer.IndiList, &sv.statsPlayer.MediumList, &sv.statsPlayer.AAAList})
     for (const RelizGame& g : *list)
       if (g.rate != 0) add(g, false);
-  for (const RelizGame& g : sv.gameReliz) add(g, true);
+  for (const RelizGame& g : sv.releasedGames) add(g, true);
   // In the order they came out where that is known; the games from before the reviews were
   // kept (number 0) are the older ones and stay first, in their list order.
   std::stable_sort(

@@ -30,14 +30,14 @@ void PlayerStats::OpenChangeAvatar(bool value) {
   changeAvatarPanel.active = value;
   if (!value) return;
   UpdateAvatarChange();
-  ChekAvatarBttn();
+  checkAvatarButton();
 }
 
 void PlayerStats::SelectAvatar(int id) {
   if (!validAvatar(id)) return;
   idAvatar = id;
   UpdateAvatarChange();
-  ChekAvatarBttn();
+  checkAvatarButton();
 }
 
 void PlayerStats::UpdateAvatarChange() {
@@ -45,7 +45,7 @@ void PlayerStats::UpdateAvatarChange() {
     avatarHighlights[static_cast<std::size_t>(i)].color = highlightColor[i == idAvatar ? 1 : 0];
 }
 
-void PlayerStats::ChekAvatarBttn() {
+void PlayerStats::checkAvatarButton() {
   const bool videoReady = hooks.rewardedVideoReady();
   confirmAvatar.interactable = idAvatar != SV().avatarId && videoReady;
 }

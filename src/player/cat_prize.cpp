@@ -25,7 +25,7 @@ std::int64_t shareOf(Securelong balance, float factor) {
 }
 }  // namespace
 
-void PlayerStats::ChekPriz() {
+void PlayerStats::checkPrize() {
   if (CatBool) return;
   if (auto* p = PushSent::get()) {
     p->SetSMS("", "", "", 1, 25.0f);
@@ -61,7 +61,7 @@ void PlayerStats::Priz() {
     }
     default: {
       const int amount = rng.Int(10, 49);
-      sv.sience += amount;
+      sv.researchPoints += amount;
       catSms(L().Messages.Player.CatSience, "#B34E94", amount);
     }
   }

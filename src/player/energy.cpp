@@ -29,23 +29,23 @@ void bankSms(const std::string& text, std::int64_t amount) {
 }
 }  // namespace
 
-void PlayerStats::UpdateEnergi() {
+void PlayerStats::updateEnergy() {
   Save& sv = SV();
-  energyText.text = std::to_string(static_cast<long long>(std::lround(sv.energi)));
-  energyBar.fill = sv.energi / 100.0f;
-  if (sv.energi == 100.0f) {
+  energyText.text = std::to_string(static_cast<long long>(std::lround(sv.energy)));
+  energyBar.fill = sv.energy / 100.0f;
+  if (sv.energy == 100.0f) {
     energyArrow.text.clear();
   } else {
-    const bool draining = sv.isFreelance || sv.isGameCreate;
+    const bool draining = sv.isFreelance || sv.isGameInDevelopment;
     energyArrow.text = draining ? "<" : ">";
     energyArrowLeft = draining;
   }
-  const bool canRest = sv.energi <= 50.0f;
+  const bool canRest = sv.energy <= 50.0f;
   restButton.interactable = canRest;
   restButton.refusal = canRest ? "" : L().HelpTexts.RestLater;
   restIndicator.active = canRest;
   changes().tell(Change::EnergyPenalty);
-  if (sv.energi == 0.0f) {
+  if (sv.energy == 0.0f) {
     if (auto* p = PushSent::get())
       p->SetNews(NewsKind::Energy, "",
                  fillIn(L().Messages.Player.ZeroEnergy, {{"name", sv.namePlayer}}), 0, 0, 2.0f, 0);
@@ -55,11 +55,11 @@ void PlayerStats::UpdateEnergi() {
 
 void PlayerStats::ReklamaHealth() {
   Save& sv = SV();
-  if (sv.energi > 50.0f) return;  // the button is disabled above half energy
+  if (sv.energy > 50.0f) return;  // the button is disabled above half energy
   ChangeMoney(true, kRestPrice);
   bankSms(L().Messages.Bank.Food, kRestPrice);
-  sv.energi = std::min(sv.energi + 75.0f, 100.0f);
-  UpdateEnergi();
+  sv.energy = std::min(sv.energy + 75.0f, 100.0f);
+  updateEnergy();
 }
 
 void PlayerStats::ReklamaDie() {
@@ -70,18 +70,18 @@ void PlayerStats::ReklamaDie() {
 }
 
 void PlayerStats::Rewiev() {
-  SV().energi = 100.0f;
+  SV().energy = 100.0f;
   if (zeroEnergyPanelOpen()) PushSent::instance().CloseNews();
-  UpdateEnergi();
+  updateEnergy();
 }
 
-void PlayerStats::WaitTimeEnergi() {
+void PlayerStats::waitForEnergy() {
   if (!zeroEnergyPanelOpen()) return;
   Save& sv = SV();
-  sv.energi = 100.0f;
+  sv.energy = 100.0f;
   sv.delayReloadHealth = 7;
   PushSent::instance().CloseNews();
-  UpdateEnergi();
+  updateEnergy();
 }
 
 void PlayerStats::MinusReloadHealth() {

@@ -32,7 +32,7 @@ void PlayerStats::addPlayerPanels() {
   opsToken_ = OpsScope(Engine::instance().ops)
                   .add("PlayerStats.ReklamaHealth", [this] { ReklamaHealth(); })
                   .add("PlayerStats.ReklamaDie", [this] { ReklamaDie(); })
-                  .add("PlayerStats.WaitTimeEnergi", [this] { WaitTimeEnergi(); })
+                  .add("PlayerStats.WaitTimeEnergi", [this] { waitForEnergy(); })
                   .add("PlayerStats.ReklamaCredit", [this] { ReklamaCredit(); })
                   .add("PlayerStats.OpenChangeAvatar", [this](bool v) { OpenChangeAvatar(v); })
                   .add("PlayerStats.SelectAvatar", [this](int id) { SelectAvatar(id); })

@@ -52,8 +52,8 @@ PlayerStats::PlayerStats() {
       .widget("nameText", nameText)
       .widget("lvlText", lvlText)
       .widget("lvlBar", lvlBar)
-      .field("ps.TexnolForce", ps.TexnolForce)
-      .field("ps.DisainForce", ps.DisainForce);
+      .field("ps.TexnolForce", ps.techForce)
+      .field("ps.DisainForce", ps.designForce);
   table_.computed("Data.Money", [this] { return std::to_string(Data.Money.value()); });
   table_.computed("Data.Fans", [this] { return std::to_string(Data.Fans.value()); });
   addPlayerPanels();
@@ -121,7 +121,7 @@ void PlayerStats::LvlCheck() {
     if (auto* p = PushSent::get())
       p->SetSMS(L().Messages.Player.LevelUp, std::to_string(sv.LVL),
                 fillIn(L().Messages.Player.LevelUpGrant, {{"op", std::to_string(grant)}}), 2, 5.0f);
-    if (auto* room = RoomManager::get()) room->ChekRoomId();
+    if (auto* room = RoomManager::get()) room->checkRoomId();
     levelled = true;
   }
   if (levelled) Engine::instance().audio.play(sound::kLevelUp);
@@ -136,7 +136,7 @@ void PlayerStats::PlayerStart() {
   nameText.text = sv.namePlayer;
   // The avatar, energy, computer, room and cat as the record left them.
   VieweSpritePalyer();
-  UpdateEnergi();
+  updateEnergy();
   if (auto* room = RoomManager::get()) {
     room->UpdateKompHar();
     if (sv.tutors[0]) {

@@ -23,8 +23,8 @@ struct Static_Data {
 
 // The player's attempt intervals in seconds, computed by the work force.
 struct Parametrs {
-  float TexnolForce = 0;
-  float DisainForce = 0;
+  float techForce = 0;
+  float designForce = 0;
 };
 
 class PlayerStats {
@@ -52,12 +52,12 @@ class PlayerStats {
   void bindWork();     // the fixed-step work force and the per-frame scheduler; production calls it
   void WorkForce();    // ps from energy, skills and computer
   void UpdateBalls();  // the scheduler: one running frame of the player's work
-  void MinusBag();     // one timed bug-removal attempt of the debugging phase
+  void removeBugBall();  // one timed bug-removal attempt of the debugging phase
   // Running time of the next attempts (not stored: 0 after every start, so the first attempt
   // happens in the first running frame).
-  double frillanceDeltaTexnol = 0, frillanceDeltaDisain = 0;
-  double creatgameDeltaTexnol = 0, creatgameDeltaDisain = 0;
-  double creatgameDelatBag = 0;
+  double freelanceTechDelta = 0, freelanceDesignDelta = 0;
+  double gameTechDelta = 0, gameDesignDelta = 0;
+  double gameBugDelta = 0;
   float deltaUpdate = 0;  // the interval drawn last
   bool Stage = false;     // a development stage runs: development balls flow
 
@@ -65,10 +65,10 @@ class PlayerStats {
   void PlayerStart();
 
   // ---- energy and rest (energy.cpp) ----
-  void UpdateEnergi();       // displays; at exactly 0 the zero-energy panel, and the pause
+  void updateEnergy();       // displays; at exactly 0 the zero-energy panel, and the pause
   void ReklamaHealth();      // the rest button: a paid meal, +75 energy
   void ReklamaDie();         // zero-energy panel: paid treatment
-  void WaitTimeEnergi();     // zero-energy panel: a rest week
+  void waitForEnergy();      // zero-energy panel: a rest week
   void Rewiev();             // full recovery, the panel closes
   void MinusReloadHealth();  // one day of rest-week expenses
 
@@ -80,7 +80,7 @@ class PlayerStats {
 
   // ---- the cat's prizes (cat_prize.cpp) ----
   bool CatBool = false;  // a prize is announced and not collected (not stored)
-  void ChekPriz();       // the cat announces a prize
+  void checkPrize();     // the cat announces a prize
   void ReklamaPriz();    // the pop-up collects it
   void Priz();           // one of four random prizes
 
@@ -92,7 +92,7 @@ class PlayerStats {
   void OpenChangeAvatar(bool value);
   void SelectAvatar(int id);
   void UpdateAvatarChange();
-  void ChekAvatarBttn();
+  void checkAvatarButton();
   void ReklamaChangeAvatar();  // confirm: asks for a rewarded video
   void ChangeAvatarSucces();   // the video's reward: the new avatar
 
@@ -101,7 +101,8 @@ class PlayerStats {
   void StatsPlayer();      // the totals tab
   void ViewGameStats();    // the histories tab: one row per filed game, by size
   void ViewCareerChart();  // tab 3: rating and income of every game released and still known
-  ui::Text KolGame, AvageRate, AvageMoney, MaxMoneyGame, AllMoney, AllMoneyFrill, MaxDowln;
+  ui::Text gameCount, AvageRate, AvageMoney, MaxMoneyGame, AllMoney, AllMoneyFrill,
+      maxDownloadsText;
   ui::Panel Parent;                                                            // the histories area
   std::array<HistoryRow, 10> PoolObjectIndi, PoolObjectMedium, PoolObjectAAA;  // rows by size
   std::array<int, 3> Sizesprite{0, 1, 2};     // "size" pictures for sizes 1, 2, 3

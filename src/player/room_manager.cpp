@@ -78,7 +78,7 @@ void RoomManager::UpdateKompHar() {
   graficaKomp = at(CPUGraf, r.cpu) + at(MotherGraf, r.motherbBoard) + at(GPUGraf, r.gpu) +
                 at(MonitorGraf, r.monitor);
   speedKomp = at(CPUSpeed, r.cpu) + at(MotherSpeed, r.motherbBoard) + at(GPUSpeed, r.gpu) +
-              at(OperaSpeed, r.operativka);
+              at(OperaSpeed, r.memory);
   UpdatePlayerStatsKomp();
 }
 
@@ -97,7 +97,7 @@ float RoomManager::computerTerm() const {
 
 void RoomManager::RoomsUpdate() {
   const auto& r = SV().roomSetting;
-  ChekRoomId();
+  checkRoomId();
   caseAnimator.trigger(std::to_string(r.corpus));
   for (std::size_t i = 0; i < monitors.size(); ++i)
     monitors[i].active = static_cast<int>(i) == r.monitor;
@@ -105,7 +105,7 @@ void RoomManager::RoomsUpdate() {
   consoleImage.sprite = r.console;
 }
 
-void RoomManager::ChekRoomId() {
+void RoomManager::checkRoomId() {
   const int lvl = SV().LVL;
   RoomId = lvl < 10 ? 0 : lvl < 25 ? 1 : 2;
   roomImage.sprite = RoomId;
@@ -130,8 +130,8 @@ void RoomManager::KomunalMOney() {
   const auto& r = SV().roomSetting;
   const float price = COMUNAL + Engine::instance().rng.Real(-0.5f, 0.6f);
   const int watts = at(CPUVat, r.cpu) + at(GrafVat, r.gpu) + at(MotherVat, r.motherbBoard) +
-                    at(MonitorVat, r.monitor) + at(OperaVat, r.operativka) +
-                    at(ConsoleVat, r.console) + at(PhoneVat, r.phone);
+                    at(MonitorVat, r.monitor) + at(OperaVat, r.memory) + at(ConsoleVat, r.console) +
+                    at(PhoneVat, r.phone);
   const auto bill = static_cast<std::int64_t>(static_cast<float>(watts) * price);
   if (auto* ps = PlayerStats::get()) ps->ChangeMoney(true, bill);
   char priceText[32];

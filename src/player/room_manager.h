@@ -38,7 +38,7 @@ class RoomManager {
 
   // ---- room ----
   void RoomsUpdate();
-  void ChekRoomId();
+  void checkRoomId();
   void SetPosRoom(int id);
   void ActiveCat();
   void ChangePosCat();

@@ -14,7 +14,7 @@ namespace pf {
 // One filed game on the histories tab. Texts and images keep the row template's child order.
 struct HistoryRow {
   ui::Panel root;  // hidden until the row gets a game
-  // 0 Texnol, 1 Disain, 2 Bag, 3 name, 4 genre/theme, 5 rating, 6 downloads,
+  // 0 tech, 1 design, 2 bugs, 3 name, 4 genre/theme, 5 rating, 6 downloads,
   // 7 income/spending, 8 and 9 the template's captions, 10 the rank.
   std::array<ui::Text, 11> texts;
   // 0..8 the template's decoration, 9..19 the bars of sales weeks 1..11, 20 the platform's icon

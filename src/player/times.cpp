@@ -59,11 +59,11 @@ void Times::frame(float dt) {
 void Times::MiliSecUpdate(float dt) {
   Save& sv = SV();
   if (sv.isFreelance) {
-    sv.selectFrilanceWork.timeWork -= dt;
+    sv.takenFreelanceJob.timeWork -= dt;
     run(steps.contractFrame);
   }
   auto& cg = sv.CreatGame;
-  if (sv.isGameCreate && cg.TimeStage > 0) {
+  if (sv.isGameInDevelopment && cg.TimeStage > 0) {
     if (cg.Stage >= 1 && cg.Stage <= 3) {
       const int phase = std::clamp(static_cast<int>(cg.StageTimeInt), 0, 2);
       cg.StageTime[static_cast<std::size_t>(cg.Stage - 1)][static_cast<std::size_t>(phase)] -= dt;
@@ -79,12 +79,12 @@ void Times::MiliSecUpdate(float dt) {
     if (cg.TimeStage <= 0) run(steps.stageEnd);
     run(steps.phaseCheck);
   }
-  if (sv.isGameRelize) run(steps.salesFrame);
+  if (sv.isGameReleased) run(steps.salesFrame);
 }
 
 void Times::SecondUpdate() {
   Save& sv = SV();
-  if (sv.isGameCreate && sv.CreatGame.DelayTime > 0) {
+  if (sv.isGameInDevelopment && sv.CreatGame.DelayTime > 0) {
     sv.CreatGame.DelayTime -= 1;
     run(steps.firstBallsStep);
   }
@@ -92,21 +92,21 @@ void Times::SecondUpdate() {
 
 void Times::TimeFormat() {
   Save& sv = SV();
-  sv.mouth = std::clamp(sv.mouth, 1, 12);
-  if (sv.day > kMonthDays[static_cast<std::size_t>(sv.mouth - 1)]) {
-    sv.mouth += 1;
+  sv.month = std::clamp(sv.month, 1, 12);
+  if (sv.day > kMonthDays[static_cast<std::size_t>(sv.month - 1)]) {
+    sv.month += 1;
     sv.day = 1;
   }
-  if (sv.mouth > static_cast<int>(kMonthDays.size())) {
+  if (sv.month > static_cast<int>(kMonthDays.size())) {
     sv.year += 1;
-    sv.mouth = 1;
+    sv.month = 1;
   }
   TimeStringUpdate();
 }
 
 void Times::TimeStringUpdate() {
   const Save& sv = SV();
-  const auto text = dateText(sv.day, sv.mouth, sv.year);
+  const auto text = dateText(sv.day, sv.month, sv.year);
   for (auto* t : Timers) t->text = text;
 }
 
@@ -114,8 +114,8 @@ void Times::DayUpdate() {
   auto& e = Engine::instance();
   Save& sv = SV();
   // 1. energy
-  const float load = sv.isFreelance ? 7.0f : sv.isGameCreate ? 6.0f : 0.0f;
-  sv.energi = std::clamp(sv.energi + 3.0f - load, 0.0f, 100.0f);
+  const float load = sv.isFreelance ? 7.0f : sv.isGameInDevelopment ? 6.0f : 0.0f;
+  sv.energy = std::clamp(sv.energy + 3.0f - load, 0.0f, 100.0f);
   run(steps.energyDisplay);
   // 2. dated events
   run(steps.datedEvents);
@@ -139,7 +139,7 @@ void Times::DayUpdate() {
   }
   // 7. trends
   if (sv.delayTrend < 1) {
-    const int top = static_cast<int>(sv.UnlockTematick.size()) - 1;
+    const int top = static_cast<int>(sv.themeUnlocked.size()) - 1;
     for (int& t : sv.TrendId) t = e.rng.Int(0, top);
     run(steps.trendDisplay);
     sv.delayTrend = e.rng.Int(35, 62);
@@ -169,11 +169,11 @@ void Times::DayUpdate() {
   else if (sv.delayCredit == 0)
     run(steps.bankDemand);
   // 11. utilities
-  if (sv.delayComunal < 1) {
+  if (sv.daysToUtilities < 1) {
     run(steps.utilityBill);
-    sv.delayComunal = 30;
+    sv.daysToUtilities = 30;
   } else {
-    sv.delayComunal -= 1;
+    sv.daysToUtilities -= 1;
   }
   // 12. card pack
   if (sv.CardCreat.delayTime > 0) {
@@ -198,11 +198,11 @@ void Times::DayUpdate() {
   // 15. studio
   if (sv.isStudio) {
     run(steps.studioDaily);
-    if (sv.Studio.delayCoastMoney < 1) {
+    if (sv.Studio.daysToBills < 1) {
       run(steps.studioPayDay);
-      sv.Studio.delayCoastMoney = 30;
+      sv.Studio.daysToBills = 30;
     } else {
-      sv.Studio.delayCoastMoney -= 1;
+      sv.Studio.daysToBills -= 1;
     }
   }
   // Progress is never lost: the record goes back to the store at every day change.
@@ -215,17 +215,17 @@ void Times::StartRoutine() {
   if (!sv.tutors[0]) run(steps.startTutorial);  // 2: no career yet, the start tutorial opens
   run(steps.mainScreenSetup);
   if (!sv.tutors[0]) return;  // 3: the clock waits for the tutorial to end
-  sv.Aibolit_save();          // 4
+  sv.repair();                // 4
   TimeStringUpdate();         // 5
   if (sv.isFreelance)
     run(steps.resumeContract);  // 6
-  else if (sv.isGameCreate)
+  else if (sv.isGameInDevelopment)
     run(steps.resumeDevelopment);
-  if (sv.isGameRelize) run(steps.resumeSales);  // 7
-  run(steps.datedEvents);                       // 8
-  run(steps.drawJoke);                          // 9
-  run(steps.playerStart);                       // 10
-  ToolBox::GameActive = true;                   // 11
+  if (sv.isGameReleased) run(steps.resumeSales);  // 7
+  run(steps.datedEvents);                         // 8
+  run(steps.drawJoke);                            // 9
+  run(steps.playerStart);                         // 10
+  ToolBox::GameActive = true;                     // 11
   // Achievements completed on the platform are not taken over on the start menu: a player who
   // signed in there gets them now, with the career on screen.
   run(steps.servicesStart);

@@ -50,16 +50,17 @@ ConceptGame::ConceptGame() {
   GameNameTE.parent = &PanelsConcept[0];
   GameNameTE.op = "ConceptGame.PresNameGame";
   GameNameTE.charLimit = 24;
-  for (auto* w : {static_cast<ui::Widget*>(&MoneyMinus), static_cast<ui::Widget*>(&ZhanrTE),
-                  static_cast<ui::Widget*>(&TematicTE), static_cast<ui::Widget*>(&PlatformsTE),
-                  static_cast<ui::Widget*>(&ZhanarImg), static_cast<ui::Widget*>(&TematicImg),
-                  static_cast<ui::Widget*>(&PlatformImg), static_cast<ui::Widget*>(&EngiensTE),
-                  static_cast<ui::Widget*>(&EngiensImg), static_cast<ui::Widget*>(&LVLEngiens),
-                  static_cast<ui::Widget*>(&nextButton)})
+  for (auto* w :
+       {static_cast<ui::Widget*>(&MoneyMinus), static_cast<ui::Widget*>(&genreText),
+        static_cast<ui::Widget*>(&themeText), static_cast<ui::Widget*>(&PlatformsTE),
+        static_cast<ui::Widget*>(&genreImage), static_cast<ui::Widget*>(&themeImage),
+        static_cast<ui::Widget*>(&PlatformImg), static_cast<ui::Widget*>(&engineText),
+        static_cast<ui::Widget*>(&engineImage), static_cast<ui::Widget*>(&engineLevelText),
+        static_cast<ui::Widget*>(&nextButton)})
     w->parent = &PanelsConcept[0];
-  for (auto& t : EngiensFuncTE) t.parent = &PanelsConcept[0];
-  ZhanarImg.set = "genre", TematicImg.set = "theme", PlatformImg.set = "platform",
-  EngiensImg.set = "engine";
+  for (auto& t : engineFunctionTexts) t.parent = &PanelsConcept[0];
+  genreImage.set = "genre", themeImage.set = "theme", PlatformImg.set = "platform",
+  engineImage.set = "engine";
   nextButton.op = "ConceptGame.ChangeParametrPanel1", nextButton.args = {"true"};
   backButton.parent = startButton.parent = &GameParametr[1];
   backButton.op = "ConceptGame.ChangeParametrPanel1", backButton.args = {"false"};
@@ -88,13 +89,13 @@ ConceptGame::ConceptGame() {
         .widget("pageButtons" + idx(k), b);
   }
   for (int g = 0; g < kGenres; ++g) {
-    auto& b = zhanarButtons[static_cast<std::size_t>(g)];
+    auto& b = genreButtons[static_cast<std::size_t>(g)];
     b.parent = &PanelsConcept[1];
     b.op = "ConceptGame.PresZhanar", b.args = {std::to_string(g)};
     table_.widget("zhanarButtons" + idx(g), b);
   }
   for (int t = 0; t < kThemes; ++t) {
-    auto& o = TematicksTransformArray[static_cast<std::size_t>(t)];
+    auto& o = themeObjects[static_cast<std::size_t>(t)];
     o.obj.parent = &PanelsConcept[2];
     o.icon.parent = o.name.parent = o.button.parent = &o.obj;
     o.icon.set = "theme", o.icon.sprite = t + 1;
@@ -122,10 +123,10 @@ ConceptGame::ConceptGame() {
         .widget(n + ".button", b.button);
   }
   for (int i = 0; i < kEngines; ++i) {
-    auto& b = PoolBlockEngien[static_cast<std::size_t>(i)];
+    auto& b = engineChoices[static_cast<std::size_t>(i)];
     b.block.parent = &PanelsConcept[4];
     for (auto* w : {static_cast<ui::Widget*>(&b.name), static_cast<ui::Widget*>(&b.lvl),
-                    static_cast<ui::Widget*>(&b.disain), static_cast<ui::Widget*>(&b.texnol),
+                    static_cast<ui::Widget*>(&b.design), static_cast<ui::Widget*>(&b.tech),
                     static_cast<ui::Widget*>(&b.sound), static_cast<ui::Widget*>(&b.picture),
                     static_cast<ui::Widget*>(&b.button)})
       w->parent = &b.block;
@@ -145,18 +146,18 @@ ConceptGame::ConceptGame() {
       .widget("Fon", Fon)
       .widget("GameNameTE", GameNameTE)
       .widget("MoneyMinus", MoneyMinus)
-      .widget("ZhanrTE", ZhanrTE)
-      .widget("TematicTE", TematicTE)
+      .widget("ZhanrTE", genreText)
+      .widget("TematicTE", themeText)
       .widget("PlatformsTE", PlatformsTE)
-      .widget("ZhanarImg", ZhanarImg)
-      .widget("TematicImg", TematicImg)
+      .widget("ZhanarImg", genreImage)
+      .widget("TematicImg", themeImage)
       .widget("PlatformImg", PlatformImg)
-      .widget("EngiensTE", EngiensTE)
-      .widget("EngiensImg", EngiensImg)
-      .widget("LVLEngiens", LVLEngiens)
-      .widget("EngiensFuncTE[0]", EngiensFuncTE[0])
-      .widget("EngiensFuncTE[1]", EngiensFuncTE[1])
-      .widget("EngiensFuncTE[2]", EngiensFuncTE[2])
+      .widget("EngiensTE", engineText)
+      .widget("EngiensImg", engineImage)
+      .widget("LVLEngiens", engineLevelText)
+      .widget("EngiensFuncTE[0]", engineFunctionTexts[0])
+      .widget("EngiensFuncTE[1]", engineFunctionTexts[1])
+      .widget("EngiensFuncTE[2]", engineFunctionTexts[2])
       .widget("nextButton", nextButton)
       .widget("backButton", backButton)
       .widget("startButton", startButton)
@@ -164,23 +165,23 @@ ConceptGame::ConceptGame() {
       .field("conceptWork.idGamesize", conceptWork.idGamesize)
       .field("conceptWork.nameGame", conceptWork.nameGame)
       .field("conceptWork.yearGame", conceptWork.yearGame)
-      .field("conceptWork.idShanr", conceptWork.idShanr)
-      .field("conceptWork.idTematic", conceptWork.idTematic)
+      .field("conceptWork.idShanr", conceptWork.genreId)
+      .field("conceptWork.idTematic", conceptWork.themeId)
       .field("conceptWork.idPlatform", conceptWork.idPlatform)
       .field("conceptWork.minusMoney", conceptWork.minusMoney)
-      .field("conceptWork.engien", conceptWork.engien)
+      .field("conceptWork.engien", conceptWork.engineId)
       .field("ClosePanelConcept", ClosePanelConcept)
       .field("CoatsBuyPlatform", CoatsBuyPlatform);
   opsToken_ =
       OpsScope(e.ops)
           .add("ConceptGame.OpenConceptPanel", [this](bool v) { OpenConceptPanel(v); })
-          .add("ConceptGame.PresNameGame", [this](std::string n) { PresNameGame(n); })
+          .add("ConceptGame.PresNameGame", [this](std::string n) { enterGameName(n); })
           .add("ConceptGame.PressGameSize", [this](int id) { PressGameSize(id); })
-          .add("ConceptGame.PresZhanar", [this](int id) { PresZhanar(id); })
-          .add("ConceptGame.PresTematic", [this](int id) { PresTematic(id); })
-          .add("ConceptGame.PresPlatforms", [this](int id) { PresPlatforms(id); })
-          .add("ConceptGame.PressEngien", [this](int id) { PressEngien(id); })
-          .add("ConceptGame.PresYears", [this](int y) { PresYears(y); })
+          .add("ConceptGame.PresZhanar", [this](int id) { pressGenre(id); })
+          .add("ConceptGame.PresTematic", [this](int id) { pressTheme(id); })
+          .add("ConceptGame.PresPlatforms", [this](int id) { pressPlatform(id); })
+          .add("ConceptGame.PressEngien", [this](int id) { pressEngine(id); })
+          .add("ConceptGame.PresYears", [this](int y) { pressYear(y); })
           .add("ConceptGame.OpenPanelSetting", [this](int k) { OpenPanelSetting(k); })
           .add("ConceptGame.ChangeParametrPanel1", [this](bool v) { ChangeParametrPanel1(v); })
           .add("ConceptGame.StartCreatGames", [this] { StartCreatGames(); })
@@ -191,13 +192,13 @@ ConceptGame::ConceptGame() {
   for (int p = 0; p < kPlatforms; ++p) {
     auto& b = PoolBlockPlatform[static_cast<std::size_t>(p)];
     b.name.text = textAt(l.NamePlatforms, p);
-    b.cost.text = l.coast + ": <color=#30B454>" +
+    b.cost.text = l.cost + ": <color=#30B454>" +
                   std::to_string(SendPlatformMinus[static_cast<std::size_t>(p)]) + "</color>";
   }
   for (int g = 0; g < kGenres; ++g)
-    zhanarButtons[static_cast<std::size_t>(g)].label = textAt(l.GameZhanar, g);
+    genreButtons[static_cast<std::size_t>(g)].label = textAt(l.genreNames, g);
   for (int t = 0; t < kThemes; ++t)
-    TematicksTransformArray[static_cast<std::size_t>(t)].name.text = textAt(l.NameTematic, t);
+    themeObjects[static_cast<std::size_t>(t)].name.text = textAt(l.themeNames, t);
 }
 
 ConceptGame::~ConceptGame() {
@@ -206,8 +207,8 @@ ConceptGame::~ConceptGame() {
 
 // ---- names ---------------------------------------------------------------------------------
 
-std::string ConceptGame::GetNameShanr(int id) { return textAt(L().GameZhanar, id); }
-std::string ConceptGame::GetNameTematika(int id) { return textAt(L().NameTematic, id); }
+std::string ConceptGame::genreName(int id) { return textAt(L().genreNames, id); }
+std::string ConceptGame::themeName(int id) { return textAt(L().themeNames, id); }
 std::string ConceptGame::GetNamePlatforms(int id) { return textAt(L().NamePlatforms, id); }
 
 std::string ConceptGame::levelText(float lvl) {
@@ -250,13 +251,13 @@ void ConceptGame::OpenConceptPanel(bool state) {
   ConceptActive(true);
   GameParametr[0].active = true;
   GameParametr[1].active = false;
-  ZhanrTE.text = textAt(l.TitelConcept, 1);
-  TematicTE.text = textAt(l.TitelConcept, 2);
+  genreText.text = textAt(l.TitelConcept, 1);
+  themeText.text = textAt(l.TitelConcept, 2);
   PlatformsTE.text = textAt(l.TitelConcept, 3);
   GameNameTE.text.clear();
   conceptWork.Default();
-  PressEngien(0);
-  ZhanarImg.sprite = TematicImg.sprite = PlatformImg.sprite = 0;
+  pressEngine(0);
+  genreImage.sprite = themeImage.sprite = PlatformImg.sprite = 0;
   UpdateMoney();
   ViewSize();
   ToolBox::PauseAllGame(true);
@@ -269,11 +270,11 @@ void ConceptGame::OpenPanelSetting(int k) {
   PanelsConcept[static_cast<std::size_t>(k)].active = true;
   TitelConcept.text = textAt(L().TitelConcept, k);
   if (k == 2)
-    ViewTematikcs();
+    viewThemes();
   else if (k == 3)
     ViewPlatforms();
   else if (k == 4)
-    ViewEngien();
+    viewEngineChoice();
 }
 
 void ConceptGame::UpdateMoney() {
@@ -286,7 +287,7 @@ void ConceptGame::UpdateMoney() {
 
 // ---- choices -------------------------------------------------------------------------------
 
-void ConceptGame::PresNameGame(const std::string& Name) {
+void ConceptGame::enterGameName(const std::string& Name) {
   conceptWork.nameGame = Name;
   GameNameTE.text = Name;
 }
@@ -313,69 +314,69 @@ void ConceptGame::PressGameSize(int id) {
   conceptWork.idGamesize = id;
 }
 
-void ConceptGame::PresZhanar(int idZhanar) {
-  if (idZhanar < 0 || idZhanar >= kGenres) return;
-  conceptWork.idShanr = idZhanar;
+void ConceptGame::pressGenre(int genreId) {
+  if (genreId < 0 || genreId >= kGenres) return;
+  conceptWork.genreId = genreId;
   OpenPanelSetting(0);
-  ZhanarImg.sprite = idZhanar + 1;
-  ZhanrTE.text = GetNameShanr(idZhanar);
+  genreImage.sprite = genreId + 1;
+  genreText.text = genreName(genreId);
 }
 
-void ConceptGame::PresTematic(int idTematic) {
-  if (idTematic < 0 || idTematic >= kThemes) return;
-  conceptWork.idTematic = idTematic;
-  TematicTE.text = GetNameTematika(idTematic);
-  TematicImg.sprite = idTematic + 1;
+void ConceptGame::pressTheme(int themeId) {
+  if (themeId < 0 || themeId >= kThemes) return;
+  conceptWork.themeId = themeId;
+  themeText.text = themeName(themeId);
+  themeImage.sprite = themeId + 1;
   OpenPanelSetting(0);
 }
 
-void ConceptGame::ViewTematikcs() {
+void ConceptGame::viewThemes() {
   const Save& sv = SV();
-  for (int k = 0; k < kThemes && k < static_cast<int>(sv.sortTematiks.size()); ++k) {
-    const int t = sv.sortTematiks[static_cast<std::size_t>(k)];
+  for (int k = 0; k < kThemes && k < static_cast<int>(sv.themeOrder.size()); ++k) {
+    const int t = sv.themeOrder[static_cast<std::size_t>(k)];
     if (t < 0 || t >= kThemes) continue;
-    auto& o = TematicksTransformArray[static_cast<std::size_t>(t)];
+    auto& o = themeObjects[static_cast<std::size_t>(t)];
     o.order = k;
-    o.obj.active = k < static_cast<int>(sv.UnlockTematick.size()) &&
-                   sv.UnlockTematick[static_cast<std::size_t>(k)] == 25;
+    o.obj.active = k < static_cast<int>(sv.themeUnlocked.size()) &&
+                   sv.themeUnlocked[static_cast<std::size_t>(k)] == 25;
   }
 }
 
-void ConceptGame::PressEngien(int id) {
+void ConceptGame::pressEngine(int id) {
   const Save& sv = SV();
-  if (id < 0 || id >= static_cast<int>(sv.Engien.size()) ||
-      !sv.Engien[static_cast<std::size_t>(id)].isTrue)
+  if (id < 0 || id >= static_cast<int>(sv.engines.size()) ||
+      !sv.engines[static_cast<std::size_t>(id)].occupied)
     return;
-  const EngienParametr& eng = sv.Engien[static_cast<std::size_t>(id)];
-  conceptWork.engien = id;
-  EngiensTE.text = eng.name;
-  EngiensImg.sprite = eng.idIcon;
-  EngiensFuncTE[0].text = std::to_string(functionCount(eng.FunctionDisain));
-  EngiensFuncTE[1].text = std::to_string(functionCount(eng.FunctionTexnol));
-  EngiensFuncTE[2].text = std::to_string(functionCount(eng.FunctionSound));
-  LVLEngiens.text = levelText(eng.lvl);
+  const EngineParams& eng = sv.engines[static_cast<std::size_t>(id)];
+  conceptWork.engineId = id;
+  engineText.text = eng.name;
+  engineImage.sprite = eng.idIcon;
+  engineFunctionTexts[0].text = std::to_string(functionCount(eng.designFunctions));
+  engineFunctionTexts[1].text = std::to_string(functionCount(eng.techFunctions));
+  engineFunctionTexts[2].text = std::to_string(functionCount(eng.soundFunctions));
+  engineLevelText.text = levelText(eng.lvl);
   OpenPanelSetting(0);
 }
 
-void ConceptGame::ViewEngien() {
+void ConceptGame::viewEngineChoice() {
   const Save& sv = SV();
   for (int i = 0; i < kEngines; ++i) {
-    auto& b = PoolBlockEngien[static_cast<std::size_t>(i)];
+    auto& b = engineChoices[static_cast<std::size_t>(i)];
     const bool has =
-        i < static_cast<int>(sv.Engien.size()) && sv.Engien[static_cast<std::size_t>(i)].isTrue;
+        i < static_cast<int>(sv.engines.size()) && sv.engines[static_cast<std::size_t>(i)].occupied;
     b.block.active = has;
     if (!has) continue;
-    const EngienParametr& eng = sv.Engien[static_cast<std::size_t>(i)];
+    const EngineParams& eng = sv.engines[static_cast<std::size_t>(i)];
     b.name.text = eng.name;
     b.lvl.text = levelText(eng.lvl);
-    b.disain.text = std::to_string(functionCount(eng.FunctionDisain));
-    b.texnol.text = std::to_string(functionCount(eng.FunctionTexnol));
-    b.sound.text = std::to_string(functionCount(eng.FunctionSound));
+    b.design.text = std::to_string(functionCount(eng.designFunctions));
+    b.tech.text = std::to_string(functionCount(eng.techFunctions));
+    b.sound.text = std::to_string(functionCount(eng.soundFunctions));
     b.picture.sprite = eng.idIcon;
   }
 }
 
-void ConceptGame::PresYears(int years) {
+void ConceptGame::pressYear(int years) {
   if (years < 1 || years > 3) return;
   for (int i = 0; i < 3; ++i)
     GameYearImg[static_cast<std::size_t>(i)].color = i + 1 == years ? kHighlight : kDimmed;
@@ -395,8 +396,8 @@ bool ConceptGame::conceptComplete() const { return missingRefusal().empty(); }
 // concept has none.
 std::string ConceptGame::missingRefusal() const {
   const auto chosen = [](int v, int count) { return v >= 0 && v < count; };
-  const bool have[] = {!conceptWork.nameGame.empty(), chosen(conceptWork.idShanr, kGenres),
-                       chosen(conceptWork.idTematic, kThemes),
+  const bool have[] = {!conceptWork.nameGame.empty(), chosen(conceptWork.genreId, kGenres),
+                       chosen(conceptWork.themeId, kThemes),
                        chosen(conceptWork.idPlatform, kPlatforms)};
   const auto& t = L().PlayTexts;
   std::vector<const std::string*> missing;
@@ -431,7 +432,7 @@ void ConceptGame::StartCreatGames() {
   Save& sv = SV();
   // Only a complete concept starts, and only while nothing else runs: the development would
   // otherwise index its tables with "not chosen".
-  if (!conceptComplete() || sv.isGameCreate || sv.isFreelance) {
+  if (!conceptComplete() || sv.isGameInDevelopment || sv.isFreelance) {
     if (!conceptComplete()) explainRefusal(missingRefusal());
     Engine::instance().audio.play(sound::kAttention);
     return;
@@ -439,8 +440,8 @@ void ConceptGame::StartCreatGames() {
   sv.GameConcept = conceptWork;
   sv.CreatGame.Clear();
   OpenConceptPanel(false);
-  sv.isGameCreate = true;
-  if (auto* f = Frilance::get()) f->ViewFrilance();
+  sv.isGameInDevelopment = true;
+  if (auto* f = Frilance::get()) f->viewFreelance();
   const int cost = std::abs(sv.GameConcept.minusMoney);
   PlayerStats::instance().ChangeMoney(true, cost);
   PushSent::instance().SetSMS(

@@ -21,7 +21,7 @@ class ConceptGame {
 
   static constexpr int kPlatforms = pf::kPlatforms, kEngines = kEngineSlots, kGenres = pf::kGenres,
                        kThemes = pf::kThemes;
-  static constexpr int kUnchosen = 50;  // idShanr, idTematic, idPlatform, yearGame not chosen yet
+  static constexpr int kUnchosen = 50;  // genreId, themeId, idPlatform, yearGame not chosen yet
 
   // ---- the panel ----
   void OpenConceptPanel(bool state);  // opens (pauses the game) or closes (resumes)
@@ -33,13 +33,13 @@ class ConceptGame {
   Concept conceptWork;  // the game being conceived
 
   // ---- choices ----
-  void PresNameGame(const std::string& Name);
+  void enterGameName(const std::string& Name);
   void PressGameSize(int id);  // 1 indie, 2 medium, 3 AAA
-  void PresZhanar(int idZhanar);
-  void PresTematic(int idTematic);
-  void PresPlatforms(int idPlatforms);  // a platform without licence posts the licence offer
-  void PressEngien(int id);
-  void PresYears(int years);
+  void pressGenre(int genreId);
+  void pressTheme(int themeId);
+  void pressPlatform(int idPlatforms);  // a platform without licence posts the licence offer
+  void pressEngine(int id);
+  void pressYear(int years);
   void ChangeParametrPanel1(bool vaule);  // next: to the year page, or straight to the start
   void StartCreatGames();                 // charges the platform cost, development begins
   bool conceptComplete() const;           // name, genre, theme and platform chosen
@@ -48,9 +48,9 @@ class ConceptGame {
   // ---- redraws ----
   void UpdateMoney();
   void ViewSize();
-  void ViewTematikcs();
+  void viewThemes();
   void ViewPlatforms();
-  void ViewEngien();
+  void viewEngineChoice();
   void ViewYear();
 
   // ---- platforms ----
@@ -63,8 +63,8 @@ class ConceptGame {
   int CoatsBuyPlatform = 0;  // the platform whose licence offer is open
 
   // ---- names ----
-  static std::string GetNameShanr(int id);
-  static std::string GetNameTematika(int id);
+  static std::string genreName(int id);
+  static std::string themeName(int id);
   static std::string GetNamePlatforms(int id);
 
   // ---- screen ----
@@ -79,35 +79,35 @@ class ConceptGame {
   ui::Text MoneyMinus;
   std::array<ui::Button, 3> GameSizeB, GameYearB;
   std::array<ui::Image, 3> GameSizeImg, GameYearImg;  // colour: highlighted or dimmed
-  ui::Text ZhanrTE, TematicTE, PlatformsTE;
-  ui::Image ZhanarImg, TematicImg, PlatformImg;   // "genre", "theme", "platform" sets; 0 = nothing
-  std::array<ui::Button, kGenres> zhanarButtons;  // the genre page: PresZhanar(i)
+  ui::Text genreText, themeText, PlatformsTE;
+  ui::Image genreImage, themeImage, PlatformImg;  // "genre", "theme", "platform" sets; 0 = nothing
+  std::array<ui::Button, kGenres> genreButtons;   // the genre page: pressGenre(i)
   struct ThemeObject {
     ui::Panel obj;   // shown once researched
     ui::Image icon;  // "theme" sprite t + 1
     ui::Text name;
-    ui::Button button;  // PresTematic(t)
+    ui::Button button;  // pressTheme(t)
     int order = 0;      // place among the page's children (research order)
   };
-  std::array<ThemeObject, kThemes> TematicksTransformArray;  // by theme id
+  std::array<ThemeObject, kThemes> themeObjects;  // by theme id
   struct PlatformBlock {
     ui::Panel block;
     ui::Text name, cost, share, license;
     ui::Image picture;  // "platform" sprite p + 1
-    ui::Button button;  // PresPlatforms(p)
+    ui::Button button;  // pressPlatform(p)
   };
   std::array<PlatformBlock, kPlatforms> PoolBlockPlatform;
   struct EngineBlock {
     ui::Panel block;
-    ui::Text name, lvl, disain, texnol, sound;
+    ui::Text name, lvl, design, tech, sound;
     ui::Image picture;  // "engine" sprite idIcon
-    ui::Button button;  // PressEngien(e)
+    ui::Button button;  // pressEngine(e)
   };
-  std::array<EngineBlock, kEngines> PoolBlockEngien;
-  ui::Text EngiensTE, LVLEngiens;
-  ui::Image EngiensImg;
-  std::array<ui::Text, 3> EngiensFuncTE;  // researched design, technology, sound functions
-  std::array<ui::Button, 5> pageButtons;  // OpenPanelSetting(k)
+  std::array<EngineBlock, kEngines> engineChoices;
+  ui::Text engineText, engineLevelText;
+  ui::Image engineImage;
+  std::array<ui::Text, 3> engineFunctionTexts;  // researched design, technology, sound functions
+  std::array<ui::Button, 5> pageButtons;        // OpenPanelSetting(k)
   ui::Button nextButton, backButton, startButton, closeButton;
   static constexpr std::uint32_t kHighlight = 0xFFFFFFFF, kDimmed = 0x7F7F7FFF;
 

@@ -17,7 +17,7 @@ bool held(const Bools& flags, int p) {
 }
 }  // namespace
 
-void ConceptGame::PresPlatforms(int idPlatforms) {
+void ConceptGame::pressPlatform(int idPlatforms) {
   const int p = idPlatforms;
   if (p < 0 || p >= kPlatforms) return;
   const Save& sv = SV();

@@ -21,25 +21,25 @@ class Frilance {
   static constexpr int kSlots = kFreelanceSlots;
 
   // ---- offers ----
-  void CreatFrilance(int id);  // a new offer in slot id, sized to the player's present speed
-  void UpdateFrilance();       // the daily step of the five slots
-  void ViewFrilance();         // redraws the jobs panel
+  void newFreelanceOffer(int id);  // a new offer in slot id, sized to the player's present speed
+  void freelanceDay();             // the daily step of the five slots
+  void viewFreelance();            // redraws the jobs panel
 
   // ---- the running contract ----
-  void SelectFrilance(int Number);  // takes the offer in slot Number
-  void EndFrilance();               // paid when done in time, penalised when the time ran out
-  void EndFrillanceNULL();          // ends it without payment or penalty
+  void takeFreelanceJob(int Number);  // takes the offer in slot Number
+  void finishFreelanceJob();          // paid when done in time, penalised when the time ran out
+  void clearFreelanceJob();           // ends it without payment or penalty
   static constexpr int kPenaltyPercent = 35;  // of the price, for a missed deadline
 
   // ---- jobs panel, one entry per slot ----
-  std::array<ui::Panel, kSlots> workFrilance;   // the offer card
-  std::array<ui::Panel, kSlots> delayFrilance;  // the waiting card
-  std::array<ui::Text, kSlots> IzdatelTE, WorkInf1TE, WorkInf2TE, SrokTE, SharTexnolTE,
-      SharDisianTE, MoneyTE;
+  std::array<ui::Panel, kSlots> offerCards;    // the offer card
+  std::array<ui::Panel, kSlots> waitingCards;  // the waiting card
+  std::array<ui::Text, kSlots> clientText, WorkInf1TE, WorkInf2TE, SrokTE, techShareText,
+      designShareText, MoneyTE;
   std::array<ui::Text, kSlots> delayWork;          // the waiting card's text
-  std::array<ui::Button, kSlots> JobSelectButton;  // SelectFrilance(slot)
+  std::array<ui::Button, kSlots> JobSelectButton;  // takeFreelanceJob(slot)
   std::array<ui::Image, kSlots> WaitButton;        // the take button's picture
-  std::array<ui::Image, kSlots> IzdatelImg;        // the client's picture ("client", by izdatel)
+  std::array<ui::Image, kSlots> clientImage;       // the client's picture ("client", by client)
   std::array<int, 2> ChangerSprite{0, 1};          // free, busy
 
  private:

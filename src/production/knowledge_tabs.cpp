@@ -20,23 +20,23 @@ KnowledgeTabs* KnowledgeTabs::get() { return g_tabs; }
 
 KnowledgeTabs::KnowledgeTabs(const ui::Panel* knowledgePanel) {
   g_tabs = this;
-  tabs::lay(VkladkaZnania, ZnaniaHeaders, znaniaTabButtons, knowledgePanel,
+  tabs::lay(knowledgePages, knowledgeHeaders, knowledgeTabButtons, knowledgePanel,
             "MenuManager.SelectVkladkaZnania");
-  tabs::lay(VkladkaZnaniaEng, ZnaniaEngHeaders, znaniaEngTabButtons, &VkladkaZnania[2],
-            "MenuManager.SelectInVrkladkaZnaniaEng");
-  table_.field("CloseVkladkaZnania", CloseVkladkaZnania)
-      .field("CloseVkladkaZnaniaEng", CloseVkladkaZnaniaEng)
-      .widgets("VkladkaZnania", VkladkaZnania)
-      .widgets("VkladkaZnaniaEng", VkladkaZnaniaEng)
-      .widgets("ZnaniaHeaders", ZnaniaHeaders)
-      .widgets("ZnaniaEngHeaders", ZnaniaEngHeaders)
-      .widgets("znaniaTabButtons", znaniaTabButtons)
-      .widgets("znaniaEngTabButtons", znaniaEngTabButtons);
+  tabs::lay(engineFunctionPages, engineFunctionHeaders, engineFunctionTabButtons,
+            &knowledgePages[2], "MenuManager.SelectInVrkladkaZnaniaEng");
+  table_.field("CloseVkladkaZnania", openKnowledgeTab)
+      .field("CloseVkladkaZnaniaEng", openEngineFunctionTab)
+      .widgets("VkladkaZnania", knowledgePages)
+      .widgets("VkladkaZnaniaEng", engineFunctionPages)
+      .widgets("ZnaniaHeaders", knowledgeHeaders)
+      .widgets("ZnaniaEngHeaders", engineFunctionHeaders)
+      .widgets("znaniaTabButtons", knowledgeTabButtons)
+      .widgets("znaniaEngTabButtons", engineFunctionTabButtons);
   auto& e = Engine::instance();
   opsToken_ = OpsScope(e.ops)
-                  .add("MenuManager.SelectVkladkaZnania", [this](int k) { SelectVkladkaZnania(k); })
+                  .add("MenuManager.SelectVkladkaZnania", [this](int k) { selectKnowledgeTab(k); })
                   .add("MenuManager.SelectInVrkladkaZnaniaEng",
-                       [this](int k) { SelectInVrkladkaZnaniaEng(k); })
+                       [this](int k) { selectEngineFunctionTab(k); })
                   .done();
   catalogToken_ = e.catalog.add("MenuManager", &table_);
 }
@@ -45,23 +45,23 @@ KnowledgeTabs::~KnowledgeTabs() {
   if (g_tabs == this) g_tabs = nullptr;
 }
 
-void KnowledgeTabs::SelectVkladkaZnania(int k) {
-  if (!tabs::switchTo(VkladkaZnania, ZnaniaHeaders, CloseVkladkaZnania, k)) return;
+void KnowledgeTabs::selectKnowledgeTab(int k) {
+  if (!tabs::switchTo(knowledgePages, knowledgeHeaders, openKnowledgeTab, k)) return;
   if (k == 2) {
-    SelectInVrkladkaZnaniaEng(0);  // the technology functions, with their header lit
+    selectEngineFunctionTab(0);  // the technology functions, with their header lit
     return;
   }
-  auto* znania = ZnaniaScript::get();
-  if (!znania) return;
+  auto* knowledge = ZnaniaScript::get();
+  if (!knowledge) return;
   if (k == 0)
-    znania->ViewSkill();
+    knowledge->ViewSkill();
   else
-    znania->ViewTematikcs();
+    knowledge->viewThemes();
 }
 
-void KnowledgeTabs::SelectInVrkladkaZnaniaEng(int k) {
-  if (!tabs::switchTo(VkladkaZnaniaEng, ZnaniaEngHeaders, CloseVkladkaZnaniaEng, k)) return;
-  if (auto* znania = ZnaniaScript::get()) znania->showEngTab(k);
+void KnowledgeTabs::selectEngineFunctionTab(int k) {
+  if (!tabs::switchTo(engineFunctionPages, engineFunctionHeaders, openEngineFunctionTab, k)) return;
+  if (auto* knowledge = ZnaniaScript::get()) knowledge->showEngTab(k);
 }
 
 }  // namespace pf

@@ -18,12 +18,12 @@ class KnowledgeTabs {
   static KnowledgeTabs& instance();
   static KnowledgeTabs* get();
 
-  void SelectVkladkaZnania(int k);        // 0 skills, 1 themes, 2 engine functions
-  void SelectInVrkladkaZnaniaEng(int k);  // engine functions: 0 technology, 1 graphics, 2 sound
-  int CloseVkladkaZnania = 0, CloseVkladkaZnaniaEng = 0;  // open tabs
-  std::array<ui::Panel, 3> VkladkaZnania, VkladkaZnaniaEng;
-  std::array<ui::Image, 3> ZnaniaHeaders, ZnaniaEngHeaders;  // tab headers: colour = state
-  std::array<ui::Button, 3> znaniaTabButtons, znaniaEngTabButtons;
+  void selectKnowledgeTab(int k);       // 0 skills, 1 themes, 2 engine functions
+  void selectEngineFunctionTab(int k);  // engine functions: 0 technology, 1 graphics, 2 sound
+  int openKnowledgeTab = 0, openEngineFunctionTab = 0;  // open tabs
+  std::array<ui::Panel, 3> knowledgePages, engineFunctionPages;
+  std::array<ui::Image, 3> knowledgeHeaders, engineFunctionHeaders;  // tab headers: colour = state
+  std::array<ui::Button, 3> knowledgeTabButtons, engineFunctionTabButtons;
 
  private:
   Inspector table_;

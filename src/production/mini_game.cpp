@@ -139,7 +139,7 @@ void MiniGame::frame(float dt) {
   TimeTE.text = seconds(timeEnd - time);
   if (time >= timeEnd) {
     timebool = true;
-    ChekFinishMini_1();
+    checkMiniGameEnd();
   }
 }
 
@@ -165,7 +165,7 @@ void MiniGame::Mini_1_UpdateTEXT() {
     pickBlock();
     idText = 0;
     col -= 1;
-    ChekFinishMini_1();
+    checkMiniGameEnd();
   } else {
     idText += 1;
     Console.text += "\n" + block.Text[static_cast<std::size_t>(idText - 1)];
@@ -173,33 +173,33 @@ void MiniGame::Mini_1_UpdateTEXT() {
   if (gamemini) dealWords();
 }
 
-void MiniGame::ChekFinishMini_1() {
+void MiniGame::checkMiniGameEnd() {
   Save& sv = SV();
   auto* m = WorkPanel::get();
   auto& push = PushSent::instance();
   if (col <= 0) {
     if (sv.isFreelance) {
-      if (m) m->PlusTexnol(true, true), m->PlusDisain(true, true);
+      if (m) m->addTechBall(true, true), m->addDesignBall(true, true);
       push.SetSMS(L().Messages.Work.KindHacker, L().Messages.Work.KindHackerJob,
                   "<color=#FFC300>-2</color>  <color=#2AC4EC>-2</color>", 0, 5.0f);
-    } else if (sv.isGameCreate) {
-      if (m) m->MinusBag();
+    } else if (sv.isGameInDevelopment) {
+      if (m) m->removeBugBall();
       push.SetSMS(L().Messages.Work.KindHacker, L().Messages.Work.KindHackerGame,
                   L().Messages.Work.BugRemoved, 0, 5.0f);
     }
     Close_minigame();
   } else if (timebool) {
     if (sv.isFreelance) {
-      auto& c = sv.selectFrilanceWork;
+      auto& c = sv.takenFreelanceJob;
       // chosen: a tenth more of what is left, and the card shows exactly what was added, so the
       // player reads the counters' change; work already overdone adds nothing.
-      const int addT = std::max(c.texnolShar, 0) / 10;
-      const int addD = std::max(c.disainShar, 0) / 10;
-      c.texnolShar += addT;
-      c.disainShar += addD;
+      const int addT = std::max(c.techLeft, 0) / 10;
+      const int addD = std::max(c.designLeft, 0) / 10;
+      c.techLeft += addT;
+      c.designLeft += addD;
       if (m)
-        m->SharPanelTexnol.text = std::to_string(std::max(c.texnolShar, 0)),
-        m->SharPanelDisain.text = std::to_string(std::max(c.disainShar, 0));
+        m->techBar.text = std::to_string(std::max(c.techLeft, 0)),
+        m->designBar.text = std::to_string(std::max(c.designLeft, 0));
       // Only what was added is shown; a job too near its end to add to says so.
       std::string added;
       if (addT > 0) added = "<color=#FFC300>+" + std::to_string(addT) + "</color>";
@@ -207,10 +207,10 @@ void MiniGame::ChekFinishMini_1() {
         added += (added.empty() ? "" : "  ") + std::string("<color=#2AC4EC>+") +
                  std::to_string(addD) + "</color>";
       if (added.empty()) added = L().ComfortTexts.NothingAdded;
-      push.SetSMS(textAt(L().IzdatelFrilance, c.izdatel), L().Messages.Work.ClientRedo, added, 0,
+      push.SetSMS(textAt(L().freelanceClients, c.client), L().Messages.Work.ClientRedo, added, 0,
                   5.0f);
-    } else if (sv.isGameCreate) {
-      if (m) m->PlusBag();
+    } else if (sv.isGameInDevelopment) {
+      if (m) m->addBugBall();
       push.SetSMS(L().Messages.Work.EvilHacker, L().Messages.Work.EvilHackerGame,
                   L().Messages.Work.BugAdded, 0, 5.0f);
     }

@@ -28,7 +28,7 @@ class MiniGame {
   void frame(float dt);           // the line timer; runs although the game is paused
   void Mini_1_PressText(int id);  // word button id
   void Mini_1_UpdateTEXT();       // the line is written: the next one, or the next block
-  void ChekFinishMini_1();        // a win or a timeout, with its outcome
+  void checkMiniGameEnd();        // a win or a timeout, with its outcome
   void Close_minigame();
 
   // ---- state (not stored) ----

@@ -36,11 +36,11 @@ class MiniIndi {
   void Stage1();
   void Stage2();
   void Stage3();
-  void Polzunok1(float Procen);
-  void Polzunok2(float Procen);
-  void Polzunok3(float Procen);
-  void ChekProcent();      // shares from the three sliders
-  void ChekSkillZnanie();  // the genre book's hints over the sliders
+  void slider1(float Procen);
+  void slider2(float Procen);
+  void slider3(float Procen);
+  void updateSliderShares();  // shares from the three sliders
+  void checkSkillResearch();  // the genre book's hints over the sliders
   void NextPage();
   void priceNext();  // "next" shows the stage's cost when its press pays for the stage
   void ViewPanelWorkerStage(int id);  // the phase whose worker is chosen
@@ -48,11 +48,12 @@ class MiniIndi {
   void ViewWorkerStage();
   void SelectFunctionStage(int id);
   void ViewFunctionStage();
-  bool ChekFunc() const;  // the concept's engine has a researched function of this stage's kind
-  void StageClose();      // pays for the stage and starts it
+  bool hasStageFunction()
+      const;          // the concept's engine has a researched function of this stage's kind
+  void StageClose();  // pays for the stage and starts it
 
   // ---- the running stage ----
-  void ChekTimeStage();  // moves the phase on when its time is over
+  void checkPhaseTime();  // moves the phase on when its time is over
   void EndStage();
 
   // ---- state of the screen (not stored) ----
@@ -60,8 +61,8 @@ class MiniIndi {
   float ProcValue1 = 100, ProcValue2 = 100, ProcValue3 = 100;  // slider values, kept between stages
   float PointAll = 300, Proc1 = 0, Proc2 = 0, Proc3 = 0;       // their sum and shares in percent
   std::vector<bool> FuncArray;                                 // functions chosen for this stage
-  int idPanel = 0;                                    // the phase whose worker is being chosen
-  std::array<int, kStudioPlaces> localEnergiStage{};  // planned energy per worker (never reset)
+  int idPanel = 0;                               // the phase whose worker is being chosen
+  std::array<int, kStudioPlaces> stageEnergy{};  // planned energy per worker (never reset)
   // Phases whose energy cost is measured on technology (else design), by stage.
   static constexpr bool ColTrueCH[3][3] = {
       {true, false, false}, {false, true, true}, {false, true, false}};
@@ -89,12 +90,12 @@ class MiniIndi {
   std::array<ui::Panel, 3> StagePanel;  // 0 sliders, 1 functions, 2 workers
   ui::Text InfStage, MoneyTEStage;
   std::array<ui::Text, 3> ParametrTE, ParametrTE_3, Pluss_TE;
-  std::array<ui::Slider, 3> sliders;  // Polzunok1..3
+  std::array<ui::Slider, 3> sliders;  // slider1..3
   ui::Image Procimg1, Procimg2;       // the stacked share bar
   ui::Button nextButton;              // NextPage
   struct WorkerEntry {
     ui::Panel entry;
-    ui::Text name, energy, disain, texnol;
+    ui::Text name, energy, design, tech;
     ui::Image picture, mark, bar;
     ui::Button button;  // SelectWorker(w)
   };

@@ -70,7 +70,7 @@ MiniIndi::MiniIndi() {
   for (int w = 0; w < 8; ++w) {
     auto& x = Worker[static_cast<std::size_t>(w)];
     x.entry.parent = &StagePanel[2];
-    for (auto* t : {&x.name, &x.energy, &x.disain, &x.texnol}) t->parent = &x.entry;
+    for (auto* t : {&x.name, &x.energy, &x.design, &x.tech}) t->parent = &x.entry;
     for (auto* i : {&x.picture, &x.mark, &x.bar}) i->parent = &x.entry;
     x.button.parent = &x.entry;
     x.button.op = "MiniIndi.SelectWorker", x.button.args = {std::to_string(w)};
@@ -107,7 +107,7 @@ MiniIndi::MiniIndi() {
     return fields::refTo(v).json();
   });
   table_.computed("localEnergiStage", [this] {
-    std::vector<int> v(localEnergiStage.begin(), localEnergiStage.end());
+    std::vector<int> v(stageEnergy.begin(), stageEnergy.end());
     return fields::refTo(v).json();
   });
   table_.computed("StageTime", [] {
@@ -122,9 +122,9 @@ MiniIndi::MiniIndi() {
   });
   opsToken_ =
       OpsScope(e.ops)
-          .add("MiniIndi.Polzunok1", [this](float v) { Polzunok1(v); })
-          .add("MiniIndi.Polzunok2", [this](float v) { Polzunok2(v); })
-          .add("MiniIndi.Polzunok3", [this](float v) { Polzunok3(v); })
+          .add("MiniIndi.Polzunok1", [this](float v) { slider1(v); })
+          .add("MiniIndi.Polzunok2", [this](float v) { slider2(v); })
+          .add("MiniIndi.Polzunok3", [this](float v) { slider3(v); })
           .add("MiniIndi.NextPage", [this] { NextPage(); })
           .add("MiniIndi.ViewPanelWorkerStage", [this](int id) { ViewPanelWorkerStage(id); })
           .add("MiniIndi.SelectWorker", [this](int id) { SelectWorker(id); })
@@ -146,11 +146,11 @@ void MiniIndi::FirstBalls() {
   sv.CreatGame.DelayTime = 4;
   const Concept& c = sv.GameConcept;
   auto& social = SocialManager::instance();
-  if (c.idShanr == 3 && c.idTematic == 10 && sameLetters(c.nameGame, kEasterEggs[0]))
+  if (c.genreId == 3 && c.themeId == 10 && sameLetters(c.nameGame, kEasterEggs[0]))
     social.SetAchievment(17, 1, false);
-  if (c.idShanr == 3 && c.idTematic == 10 && sameLetters(c.nameGame, kEasterEggs[1]))
+  if (c.genreId == 3 && c.themeId == 10 && sameLetters(c.nameGame, kEasterEggs[1]))
     social.SetAchievment(18, 1, false);
-  if (c.idShanr == 0 && c.idTematic == 40 && sameLetters(c.nameGame, kEasterEggs[2]))
+  if (c.genreId == 0 && c.themeId == 40 && sameLetters(c.nameGame, kEasterEggs[2]))
     social.SetAchievment(19, 1, false);
 }
 
@@ -164,11 +164,11 @@ void MiniIndi::CreatFirstBalls() {
   if (m && (cg.DelayTime == 3 || cg.DelayTime == 2)) {
     const int r = Engine::instance().rng.Int(0, 999);
     if (r <= 400)
-      m->PlusTexnol(false, false);
+      m->addTechBall(false, false);
     else if (r <= 800)
-      m->PlusDisain(false, false);
+      m->addDesignBall(false, false);
     else if (r <= 900)
-      m->PlusBag();
+      m->addBugBall();
   }
   if (cg.DelayTime == 0) {
     if (auto* ps = PlayerStats::get()) ps->Stage = false;
@@ -179,7 +179,7 @@ void MiniIndi::CreatFirstBalls() {
 
 // ---- the running stage ---------------------------------------------------------------------
 
-void MiniIndi::ChekTimeStage() {
+void MiniIndi::checkPhaseTime() {
   auto& cg = SV().CreatGame;
   if (cg.Stage < 1 || cg.Stage > 3) return;
   const int phase = std::clamp(static_cast<int>(cg.StageTimeInt), 0, 2);
@@ -214,7 +214,7 @@ void MiniIndi::EndCreat() {
   SV().CreatGame.Stage = 4;
   EndCreatPanel.active = true;
   if (auto* m = WorkPanel::get()) {
-    m->UpdateParametrPanelShar(false);
+    m->updateProgressBar(false);
     Engine::instance().audio.play(sound::kBell);
     m->checkCreatButton();
   }

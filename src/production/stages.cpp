@@ -20,7 +20,7 @@ namespace pf {
 
 namespace {
 int stageIndex() { return std::clamp(SV().CreatGame.Stage, 1, 3) - 1; }
-int genre() { return std::clamp(SV().GameConcept.idShanr, 0, 5); }
+int genre() { return std::clamp(SV().GameConcept.genreId, 0, 5); }
 
 const Texts& stageLabels(int stage) {
   static const Texts none;
@@ -45,9 +45,8 @@ void MiniIndi::Stage3() { openStage(3); }
 void MiniIndi::openStage(int stage) {
   const Save& sv = SV();
   PushSent::instance().StageOn = true;
-  InfStage.text = sv.GameConcept.nameGame + "\n" +
-                  ConceptGame::GetNameShanr(sv.GameConcept.idShanr) + "/" +
-                  ConceptGame::GetNameTematika(sv.GameConcept.idTematic);
+  InfStage.text = sv.GameConcept.nameGame + "\n" + ConceptGame::genreName(sv.GameConcept.genreId) +
+                  "/" + ConceptGame::themeName(sv.GameConcept.themeId);
   ToolBox::PauseAllGame(true);
   Engine::instance().audio.typingMuted = true;
   StageParent.active = true;
@@ -56,7 +55,7 @@ void MiniIndi::openStage(int stage) {
   auto* backdrop = ConceptGame::get();
   if (backdrop) backdrop->ParentActive(true);
   moneyStage = kStageCost[stage - 1] * (sv.isStudio ? 10 : 1);
-  ChekProcent();
+  updateSliderShares();
   MoneyTEStage.text = std::to_string(moneyStage);
   priceNext();
   const Texts& labels = stageLabels(stage - 1);
@@ -65,25 +64,25 @@ void MiniIndi::openStage(int stage) {
     ParametrTE_3[static_cast<std::size_t>(i)].text = textAt(labels, i);
   }
   if (backdrop) backdrop->FonsRandom();
-  ChekSkillZnanie();
+  checkSkillResearch();
 }
 
 // ---- sliders and hints -----------------------------------------------------------------------
 
-void MiniIndi::Polzunok1(float Procen) {
+void MiniIndi::slider1(float Procen) {
   ProcValue1 = sliders[0].value = std::clamp(Procen, kSliderMin, kSliderMax);
-  ChekProcent();
+  updateSliderShares();
 }
-void MiniIndi::Polzunok2(float Procen) {
+void MiniIndi::slider2(float Procen) {
   ProcValue2 = sliders[1].value = std::clamp(Procen, kSliderMin, kSliderMax);
-  ChekProcent();
+  updateSliderShares();
 }
-void MiniIndi::Polzunok3(float Procen) {
+void MiniIndi::slider3(float Procen) {
   ProcValue3 = sliders[2].value = std::clamp(Procen, kSliderMin, kSliderMax);
-  ChekProcent();
+  updateSliderShares();
 }
 
-void MiniIndi::ChekProcent() {
+void MiniIndi::updateSliderShares() {
   PointAll = ProcValue1 + ProcValue2 + ProcValue3;
   if (PointAll <= 0) return;  // the sliders' minimum keeps the sum above 0
   Proc1 = ProcValue1 / PointAll * 100;
@@ -93,11 +92,11 @@ void MiniIndi::ChekProcent() {
   Procimg2.fill = (ProcValue1 + ProcValue2) / PointAll;
 }
 
-void MiniIndi::ChekSkillZnanie() {
+void MiniIndi::checkSkillResearch() {
   for (auto& t : Pluss_TE) t.text.clear();
   const int g = genre();
   const int v = books::points(g + 6);
-  const auto& c = ToolBox::GameKoefPolzun[g][stageIndex()];
+  const auto& c = ToolBox::gameSliderRatio[g][stageIndex()];
   if (v >= 100 && v <= 199) {
     for (int i = 0; i < 3; ++i)
       if (c[i] == 0.05f) {
@@ -123,8 +122,8 @@ void MiniIndi::ChekSkillZnanie() {
 void MiniIndi::priceNext() {
   // The same branches as NextPage: only its last one pays for the stage.
   const bool p0 = StagePanel[0].active, p2 = StagePanel[2].active;
-  const bool pays =
-      SV().GameConcept.idGamesize == 3 ? !(p0 && !p2) && !(p2 && ChekFunc()) : !(p0 && ChekFunc());
+  const bool pays = SV().GameConcept.idGamesize == 3 ? !(p0 && !p2) && !(p2 && hasStageFunction())
+                                                     : !(p0 && hasStageFunction());
   nextButton.price = pays ? std::abs(moneyStage) : 0;
 }
 
@@ -147,12 +146,12 @@ void MiniIndi::NextPage() {
         if (!list[static_cast<std::size_t>(w)].inPlace) continue;
         for (int phase = 0; phase < 3; ++phase) {
           plan[static_cast<std::size_t>(phase)] = w;
-          localEnergiStage[static_cast<std::size_t>(w)] += workerCost(w, phase);
+          stageEnergy[static_cast<std::size_t>(w)] += workerCost(w, phase);
         }
         break;
       }
       ViewPanelWorkerStage(0);
-    } else if (p2 && ChekFunc()) {
+    } else if (p2 && hasStageFunction()) {
       p0 = p2 = false;
       p1 = true;
       ViewFunctionStage();
@@ -162,7 +161,7 @@ void MiniIndi::NextPage() {
     }
     return;
   }
-  if (p0 && ChekFunc()) {
+  if (p0 && hasStageFunction()) {
     p0 = false;
     p1 = true;
     ViewFunctionStage();
@@ -178,9 +177,9 @@ int MiniIndi::workerCost(int worker, int phase) const {
   const auto& list = SV().Studio.ListWorker;
   if (worker < 0 || worker >= static_cast<int>(list.size())) return 0;
   const WorkerParametr& w = list[static_cast<std::size_t>(worker)];
-  const float both = static_cast<float>(w.Disain + w.Texnol);
+  const float both = static_cast<float>(w.design + w.tech);
   const float main =
-      static_cast<float>(ColTrueCH[stageIndex()][std::clamp(phase, 0, 2)] ? w.Texnol : w.Disain);
+      static_cast<float>(ColTrueCH[stageIndex()][std::clamp(phase, 0, 2)] ? w.tech : w.design);
   const float ratio = both > 0 ? main / both : 0.0f;
   return static_cast<int>((1.0f - ratio) * 45.0f);
 }
@@ -202,9 +201,9 @@ void MiniIndi::SelectWorker(int id) {
           .StageIdWorker[static_cast<std::size_t>(stageIndex())][static_cast<std::size_t>(idPanel)];
   if (chosen == id) return;
   if (chosen >= 0 && chosen < 8)
-    localEnergiStage[static_cast<std::size_t>(chosen)] -= workerCost(chosen, idPanel);
+    stageEnergy[static_cast<std::size_t>(chosen)] -= workerCost(chosen, idPanel);
   chosen = id;
-  localEnergiStage[static_cast<std::size_t>(id)] += workerCost(id, idPanel);
+  stageEnergy[static_cast<std::size_t>(id)] += workerCost(id, idPanel);
   ViewWorkerStage();
 }
 
@@ -226,16 +225,16 @@ void MiniIndi::ViewWorkerStage() {
     x.picture.set = p.isMan ? "worker_m" : "worker_g";
     x.picture.sprite = p.AvatarID;
     x.mark.active = chosen == w;
-    const int planned = (w < static_cast<int>(sv.CreatGame.WorkerEnergiStage.size())
-                             ? sv.CreatGame.WorkerEnergiStage[static_cast<std::size_t>(w)]
+    const int planned = (w < static_cast<int>(sv.CreatGame.workerStageEnergy.size())
+                             ? sv.CreatGame.workerStageEnergy[static_cast<std::size_t>(w)]
                              : 0) +
-                        localEnergiStage[static_cast<std::size_t>(w)];
+                        stageEnergy[static_cast<std::size_t>(w)];
     x.energy.text = std::to_string(planned) + "%";
-    x.bar.fill = p.Texnol + p.Disain > 0
-                     ? static_cast<float>(p.Texnol) / static_cast<float>(p.Texnol + p.Disain)
+    x.bar.fill = p.tech + p.design > 0
+                     ? static_cast<float>(p.tech) / static_cast<float>(p.tech + p.design)
                      : 0.0f;
-    x.disain.text = std::to_string(p.Disain);
-    x.texnol.text = std::to_string(p.Texnol);
+    x.design.text = std::to_string(p.design);
+    x.tech.text = std::to_string(p.tech);
   }
 }
 
@@ -248,26 +247,26 @@ const std::vector<FuncBloc>* MiniIndi::stageFunctions() const {
     case 1:
       return &ZnaniaScript::soundFunc;
     default:
-      return &ZnaniaScript::texnolFunc;
+      return &ZnaniaScript::techFunction;
   }
 }
 
 const Bools* MiniIndi::engineFunctions() const {
   const Save& sv = SV();
-  const int e = sv.GameConcept.engien;
-  if (e < 0 || e >= static_cast<int>(sv.Engien.size())) return nullptr;
-  const EngienParametr& eng = sv.Engien[static_cast<std::size_t>(e)];
+  const int e = sv.GameConcept.engineId;
+  if (e < 0 || e >= static_cast<int>(sv.engines.size())) return nullptr;
+  const EngineParams& eng = sv.engines[static_cast<std::size_t>(e)];
   switch (stageIndex()) {
     case 0:
-      return &eng.FunctionDisain;
+      return &eng.designFunctions;
     case 1:
-      return &eng.FunctionSound;
+      return &eng.soundFunctions;
     default:
-      return &eng.FunctionTexnol;
+      return &eng.techFunctions;
   }
 }
 
-bool MiniIndi::ChekFunc() const {
+bool MiniIndi::hasStageFunction() const {
   const Bools* owned = engineFunctions();
   if (!owned) return false;
   const std::size_t n = std::min(owned->size(), stageFunctions()->size());
@@ -301,7 +300,7 @@ void MiniIndi::ViewFunctionStage() {
     auto& b = PoolFunction[i];
     b.button.active = true;
     b.button.label = itemAt(texts, static_cast<int>(i)).name + "(<color=#30B454FF>" +
-                     std::to_string(list[i].coastMoney) + "</color>)";
+                     std::to_string(list[i].costMoney) + "</color>)";
     b.sprite.sprite = isSelect[0];
   }
 }
@@ -312,7 +311,7 @@ void MiniIndi::SelectFunctionStage(int id) {
       !PoolFunction[static_cast<std::size_t>(id)].button.visible())
     return;
   const auto i = static_cast<std::size_t>(id);
-  const int price = (*stageFunctions())[i].coastMoney;
+  const int price = (*stageFunctions())[i].costMoney;
   FuncArray[i] = !FuncArray[i];
   moneyStage += FuncArray[i] ? price : -price;
   PoolFunction[i].sprite.sprite = isSelect[FuncArray[i] ? 1 : 0];
@@ -325,28 +324,28 @@ void MiniIndi::SelectFunctionStage(int id) {
 void MiniIndi::StageClose() {
   Save& sv = SV();
   auto& cg = sv.CreatGame;
-  if (!StageParent.active || !sv.isGameCreate || cg.Stage < 1 || cg.Stage > 3) return;
+  if (!StageParent.active || !sv.isGameInDevelopment || cg.Stage < 1 || cg.Stage > 3) return;
   StageParent.active = false;
   auto& e = Engine::instance();
   auto* m = WorkPanel::get();
-  ChekProcent();
-  if (m) m->UpdateParametrPanelShar(false);
+  updateSliderShares();
+  if (m) m->updateProgressBar(false);
   ToolBox::PauseAllGame(false);
   if (m) Engine::instance().audio.typingMuted = false;
   float a = kStageSeconds;
-  if (ChekFunc()) {
+  if (hasStageFunction()) {
     const auto& list = *stageFunctions();
     for (std::size_t i = 0; i < FuncArray.size() && i < list.size(); ++i)
-      if (FuncArray[i]) cg.TexnicalLVL += list[i].texLVL, a += list[i].timePlus;
+      if (FuncArray[i]) cg.technicalLevel += list[i].techLevel, a += list[i].timePlus;
   }
   if (sv.GameConcept.idGamesize == 3)
-    for (std::size_t w = 0; w < 8 && w < cg.WorkerEnergiStage.size(); ++w)
-      cg.WorkerEnergiStage[w] += localEnergiStage[w];
+    for (std::size_t w = 0; w < 8 && w < cg.workerStageEnergy.size(); ++w)
+      cg.workerStageEnergy[w] += stageEnergy[w];
   cg.MGDelay = e.rng.Real(1, a - 1);
   const int column = ToolBox::dominantSlider(Proc1, Proc2, Proc3);
   const int stage = cg.Stage - 1;
-  const float fit = ToolBox::GameKoefPolzun[genre()][stage][column];
-  cg.Koef += fit;
+  const float fit = ToolBox::gameSliderRatio[genre()][stage][column];
+  cg.balanceSum += fit;
   hooks.stageFit(stage, fit);  // the rating's review shows each stage's part
   PlayerStats::instance().ChangeMoney(true, std::abs(moneyStage));
   sv.GameConcept.minusMoney += moneyStage;

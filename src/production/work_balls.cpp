@@ -49,7 +49,7 @@ WorkPanel::WorkPanel(const ui::Panel* root) {
     if (clips.length(c) == 0) clips.set(c, 1.0f);
   Parent.active = true;
   Parent.parent = root;
-  std::vector<Balls*>* pools[3] = {&SharikPoolTexnol, &SharikPoolDisain, &SharikPoolBag};
+  std::vector<Balls*>* pools[3] = {&techBallPool, &designBallPool, &bugBallPool};
   static const char* names[3] = {"SharikPoolTexnol", "SharikPoolDisain", "SharikPoolBag"};
   for (int k = 0; k < 3; ++k) {
     auto& storage = ballPools_[k];
@@ -67,11 +67,11 @@ WorkPanel::WorkPanel(const ui::Panel* root) {
   for (ui::Widget* w :
        {static_cast<ui::Widget*>(&NameWork), static_cast<ui::Widget*>(&InfWork),
         static_cast<ui::Widget*>(&StatBarTime), static_cast<ui::Widget*>(&ScoreBarTE),
-        static_cast<ui::Widget*>(&SharPanelTexnol), static_cast<ui::Widget*>(&SharPanelDisain)})
+        static_cast<ui::Widget*>(&techBar), static_cast<ui::Widget*>(&designBar)})
     w->parent = root;
-  BagGB.parent = root;
-  BagGB.active = true;
-  SharPanelBag.parent = &BagGB;
+  bugGB.parent = root;
+  bugGB.active = true;
+  bugBar.parent = &bugGB;
   StatBarTime.fill = 0;
   PanelStatsSharAnim.bools["Work"] = false;
   table_.widget("Parent", Parent)
@@ -79,14 +79,14 @@ WorkPanel::WorkPanel(const ui::Panel* root) {
       .widget("InfWork", InfWork)
       .widget("StatBarTime", StatBarTime)
       .widget("ScoreBarTE", ScoreBarTE)
-      .widget("SharPanelTexnol", SharPanelTexnol)
-      .widget("SharPanelDisain", SharPanelDisain)
-      .widget("SharPanelBag", SharPanelBag)
-      .widget("BagGB", BagGB)
+      .widget("SharPanelTexnol", techBar)
+      .widget("SharPanelDisain", designBar)
+      .widget("SharPanelBag", bugBar)
+      .widget("BagGB", bugGB)
       .widget("PanelStatsSharAnim", PanelStatsSharAnim)
-      .widget("TexnolBallStats", TexnolBallStats)
-      .widget("DisainBallStats", DisainBallStats)
-      .widget("BagBallStats", BagBallStats)
+      .widget("TexnolBallStats", techBallStats)
+      .widget("DisainBallStats", designBallStats)
+      .widget("BagBallStats", bugBallStats)
       .field("NumT", NumT)
       .field("NumD", NumD)
       .field("NumB", NumB);
@@ -101,14 +101,14 @@ void WorkPanel::StartWork() {
   const Save& sv = SV();
   const Lang& l = L();
   Animators(true);
-  NameWork.text = textAt(l.IzdatelFrilance, sv.selectFrilanceWork.izdatel);
+  NameWork.text = textAt(l.freelanceClients, sv.takenFreelanceJob.client);
   InfWork.text = l.contract;
   ScoreBarTE.text = l.time;
-  UpdateParametrPanelShar(true);
-  SharPanelTexnol.text = clampedCount(sv.selectFrilanceWork.texnolShar);
-  SharPanelDisain.text = clampedCount(sv.selectFrilanceWork.disainShar);
-  SharPanelBag.text.clear();
-  BagGB.active = false;
+  updateProgressBar(true);
+  techBar.text = clampedCount(sv.takenFreelanceJob.techLeft);
+  designBar.text = clampedCount(sv.takenFreelanceJob.designLeft);
+  bugBar.text.clear();
+  bugGB.active = false;
   checkCreatButton();
 }
 
@@ -116,23 +116,23 @@ void WorkPanel::StartCreat() {
   const Save& sv = SV();
   Animators(true);
   NameWork.text = sv.GameConcept.nameGame;
-  InfWork.text = ConceptGame::GetNameShanr(sv.GameConcept.idShanr) + "/" +
-                 ConceptGame::GetNameTematika(sv.GameConcept.idTematic);
-  UpdateParametrPanelShar(false);
-  SharPanelTexnol.text = std::to_string(sv.CreatGame.TexnolBall);
-  SharPanelDisain.text = std::to_string(sv.CreatGame.DisainBall);
-  SharPanelBag.text = std::to_string(sv.CreatGame.BagBall);
-  BagGB.active = true;
+  InfWork.text = ConceptGame::genreName(sv.GameConcept.genreId) + "/" +
+                 ConceptGame::themeName(sv.GameConcept.themeId);
+  updateProgressBar(false);
+  techBar.text = std::to_string(sv.CreatGame.techBalls);
+  designBar.text = std::to_string(sv.CreatGame.designBalls);
+  bugBar.text = std::to_string(sv.CreatGame.bugBalls);
+  bugGB.active = true;
   checkCreatButton();
 }
 
-void WorkPanel::UpdateParametrPanelShar(bool isFrillance) {
+void WorkPanel::updateProgressBar(bool isFreelance) {
   const Save& sv = SV();
   auto share = [](float part, float whole) {
     return whole > 0 ? std::clamp(part / whole, 0.0f, 1.0f) : 0.0f;
   };
-  if (isFrillance) {
-    StatBarTime.fill = share(sv.selectFrilanceWork.timeWork, sv.selectFrilanceWork.allTimeWork);
+  if (isFreelance) {
+    StatBarTime.fill = share(sv.takenFreelanceJob.timeWork, sv.takenFreelanceJob.allTimeWork);
     return;
   }
   const auto& cg = sv.CreatGame;
@@ -153,24 +153,24 @@ void WorkPanel::UpdateParametrPanelShar(bool isFrillance) {
 
 // ---- ball operations -----------------------------------------------------------------------
 
-void WorkPanel::PlusTexnol(bool isFrillance, bool isDouble) {
-  plusWorkBall(0, isFrillance, isDouble);
+void WorkPanel::addTechBall(bool isFreelance, bool isDouble) {
+  plusWorkBall(0, isFreelance, isDouble);
 }
 
-void WorkPanel::PlusDisain(bool isFrillance, bool isDouble) {
-  plusWorkBall(1, isFrillance, isDouble);
+void WorkPanel::addDesignBall(bool isFreelance, bool isDouble) {
+  plusWorkBall(1, isFreelance, isDouble);
 }
 
 // A technology (kind 0) or design (kind 1) ball: experience and research points, then the ball
 // itself, the points it adds to the contract or the game, and the delayed counter refresh.
-void WorkPanel::plusWorkBall(int kind, bool isFrillance, bool isDouble) {
+void WorkPanel::plusWorkBall(int kind, bool isFreelance, bool isDouble) {
   auto& e = Engine::instance();
   Save& sv = SV();
   const int f = levelFactor();
   sv.LVLscore += e.rng.Int(5, 14) * f;
-  sv.sience += f;
+  sv.researchPoints += f;
   if (auto* ps = PlayerStats::get()) ps->UpdateLVL();
-  auto& pool = kind == 0 ? SharikPoolTexnol : SharikPoolDisain;
+  auto& pool = kind == 0 ? techBallPool : designBallPool;
   int& slot = kind == 0 ? NumT : NumD;
   if (pool.empty()) return;
   Balls& ball = *pool[static_cast<std::size_t>(slot)];
@@ -178,84 +178,84 @@ void WorkPanel::plusWorkBall(int kind, bool isFrillance, bool isDouble) {
   ball.PlayAnim();
   ball.SetText("+" + std::to_string(n));
   mirror(kind, slot, ball.text.text);
-  if (isFrillance) {
-    (kind == 0 ? sv.selectFrilanceWork.texnolShar : sv.selectFrilanceWork.disainShar) -= n;
-    sv.selectFrilanceWork.MGDelay -= 1;  // a double ball is still one ball
-    if (sv.selectFrilanceWork.MGDelay == 0)
+  if (isFreelance) {
+    (kind == 0 ? sv.takenFreelanceJob.techLeft : sv.takenFreelanceJob.designLeft) -= n;
+    sv.takenFreelanceJob.MGDelay -= 1;  // a double ball is still one ball
+    if (sv.takenFreelanceJob.MGDelay == 0)
       PushSent::instance().SetNews(NewsKind::MiniGame, "", "", 0, 0, 2, 0);
   } else {
-    (kind == 0 ? sv.CreatGame.TexnolBall : sv.CreatGame.DisainBall) += n;
+    (kind == 0 ? sv.CreatGame.techBalls : sv.CreatGame.designBalls) += n;
   }
   const float delay = ball.GetAnimLength(kClip[kind]);
   if (kind == 0)
-    PlusTexnoTE(isFrillance, delay);
+    techCounterLater(isFreelance, delay);
   else
-    PlusDisainTE(isFrillance, delay);
+    designCounterLater(isFreelance, delay);
   Engine::instance().audio.play(sound::kBall);
   advance(slot, pool.size());
 }
 
-void WorkPanel::PlusBag() {
+void WorkPanel::addBugBall() {
   Save& sv = SV();
-  if (SharikPoolBag.empty()) return;
-  Balls& ball = *SharikPoolBag[static_cast<std::size_t>(NumB)];
+  if (bugBallPool.empty()) return;
+  Balls& ball = *bugBallPool[static_cast<std::size_t>(NumB)];
   ball.PlayAnim();
   ball.SetText("+1");
   mirror(2, NumB, ball.text.text);
   if (auto* ps = PlayerStats::get()) ps->AnimPlayer();
-  sv.CreatGame.BagBall += 1;
-  BagTE(ball.GetAnimLength(kClip[2]));
+  sv.CreatGame.bugBalls += 1;
+  bugsText(ball.GetAnimLength(kClip[2]));
   Engine::instance().audio.play(sound::kBall);
-  advance(NumB, SharikPoolBag.size());
+  advance(NumB, bugBallPool.size());
 }
 
-void WorkPanel::MinusBag() {
+void WorkPanel::removeBugBall() {
   Save& sv = SV();
-  if (SharikPoolBag.empty()) return;
-  Balls& ball = *SharikPoolBag[static_cast<std::size_t>(NumB)];
+  if (bugBallPool.empty()) return;
+  Balls& ball = *bugBallPool[static_cast<std::size_t>(NumB)];
   ball.PlayAnim();
   ball.SetText("-1");
   mirror(2, NumB, ball.text.text);
   if (auto* ps = PlayerStats::get()) ps->AnimPlayer();
-  sv.CreatGame.BagBall = std::max(sv.CreatGame.BagBall - 1, 0);
-  sv.sience += levelFactor();
-  BagTE(ball.GetAnimLength(kClip[2]));
+  sv.CreatGame.bugBalls = std::max(sv.CreatGame.bugBalls - 1, 0);
+  sv.researchPoints += levelFactor();
+  bugsText(ball.GetAnimLength(kClip[2]));
   Engine::instance().audio.play(sound::kBall);
-  advance(NumB, SharikPoolBag.size());
+  advance(NumB, bugBallPool.size());
 }
 
 // ---- delayed refreshes: the counter changes when the ball's animation ends --------------------
 
-void WorkPanel::PlusTexnoTE(bool isFrillance, float delay) {
+void WorkPanel::techCounterLater(bool isFreelance, float delay) {
   Engine::instance().loop.after(
       delay,
-      [this, isFrillance] {
-        TexnolBallStats.trigger("Ball");
+      [this, isFreelance] {
+        techBallStats.trigger("Ball");
         const Save& sv = SV();
-        SharPanelTexnol.text = isFrillance ? clampedCount(sv.selectFrilanceWork.texnolShar)
-                                           : std::to_string(sv.CreatGame.TexnolBall);
+        techBar.text = isFreelance ? clampedCount(sv.takenFreelanceJob.techLeft)
+                                   : std::to_string(sv.CreatGame.techBalls);
       },
       &ballRoutines_);
 }
 
-void WorkPanel::PlusDisainTE(bool isFrillance, float delay) {
+void WorkPanel::designCounterLater(bool isFreelance, float delay) {
   Engine::instance().loop.after(
       delay,
-      [this, isFrillance] {
-        DisainBallStats.trigger("Ball");
+      [this, isFreelance] {
+        designBallStats.trigger("Ball");
         const Save& sv = SV();
-        SharPanelDisain.text = isFrillance ? clampedCount(sv.selectFrilanceWork.disainShar)
-                                           : std::to_string(sv.CreatGame.DisainBall);
+        designBar.text = isFreelance ? clampedCount(sv.takenFreelanceJob.designLeft)
+                                     : std::to_string(sv.CreatGame.designBalls);
       },
       &ballRoutines_);
 }
 
-void WorkPanel::BagTE(float delay) {
+void WorkPanel::bugsText(float delay) {
   Engine::instance().loop.after(
       delay,
       [this] {
-        BagBallStats.trigger("Ball");
-        SharPanelBag.text = std::to_string(SV().CreatGame.BagBall);
+        bugBallStats.trigger("Ball");
+        bugBar.text = std::to_string(SV().CreatGame.bugBalls);
         checkCreatButton();  // the last bug gone: the game can be released
       },
       &ballRoutines_);

@@ -22,7 +22,7 @@ int technologyShare() {
   const auto& cg = SV().CreatGame;
   const int stage = std::clamp(cg.Stage, 1, 3);
   const int phase = std::clamp(static_cast<int>(cg.StageTimeInt), 0, 2);
-  return ToolBox::GameKoefTexnol[stage - 1][phase];
+  return ToolBox::gameTechFactor[stage - 1][phase];
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ void PlayerStats::bindWork() {
 
 void PlayerStats::WorkForce() {
   const Save& sv = SV();
-  const float e = sv.energi;
+  const float e = sv.energy;
   float skill = 1, speed = 1;  // energy 0 or less counts in full, like 25 and above
   if (e > 0 && e <= 15)
     skill = 0.25f, speed = 0.5f;
@@ -43,8 +43,8 @@ void PlayerStats::WorkForce() {
     skill = 0.5f, speed = 0.75f;
   const float computer = RoomManager::get() ? RoomManager::get()->computerTerm() : 0.0f;
   const float p = sv.speedPlayer * speed * 0.5859375f / 1000.0f;
-  ps.TexnolForce = 2.0f - (sv.texnolPlayer * skill * 0.3515625f / 1000.0f + p + computer);
-  ps.DisainForce = 2.0f - (sv.disainPlayer * skill * 0.3515625f / 1000.0f + p + computer);
+  ps.techForce = 2.0f - (sv.playerTech * skill * 0.3515625f / 1000.0f + p + computer);
+  ps.designForce = 2.0f - (sv.playerDesign * skill * 0.3515625f / 1000.0f + p + computer);
 }
 
 void PlayerStats::UpdateBalls() {
@@ -57,60 +57,60 @@ void PlayerStats::UpdateBalls() {
 
   if (sv.isFreelance) {
     // Completion is checked after the staff's balls, in the freelance check of the frame.
-    if (sv.selectFrilanceWork.texnolShar > 0 && now >= frillanceDeltaTexnol) {
-      deltaUpdate = ps.TexnolForce + e.rng.Real(-0.1f, 0.11f);
-      frillanceDeltaTexnol = now + deltaUpdate;
+    if (sv.takenFreelanceJob.techLeft > 0 && now >= freelanceTechDelta) {
+      deltaUpdate = ps.techForce + e.rng.Real(-0.1f, 0.11f);
+      freelanceTechDelta = now + deltaUpdate;
       if (e.rng.Real(0, 2) > 0.5f)
-        menu->PlusTexnol(true, sv.texnolPlayer > static_cast<float>(doubleThreshold()));
+        menu->addTechBall(true, sv.playerTech > static_cast<float>(doubleThreshold()));
     }
-    if (sv.selectFrilanceWork.disainShar > 0 && now >= frillanceDeltaDisain) {
-      deltaUpdate = ps.DisainForce + e.rng.Real(-0.1f, 0.11f);
-      frillanceDeltaDisain = now + deltaUpdate;
+    if (sv.takenFreelanceJob.designLeft > 0 && now >= freelanceDesignDelta) {
+      deltaUpdate = ps.designForce + e.rng.Real(-0.1f, 0.11f);
+      freelanceDesignDelta = now + deltaUpdate;
       if (e.rng.Real(0, 2) > 0.5f)
-        menu->PlusDisain(true, sv.disainPlayer > static_cast<float>(doubleThreshold()));
+        menu->addDesignBall(true, sv.playerDesign > static_cast<float>(doubleThreshold()));
     }
     return;
   }
-  if (!sv.isGameCreate) return;
+  if (!sv.isGameInDevelopment) return;
   auto& cg = sv.CreatGame;
   if (Stage && cg.Stage != 4) {
-    if (now >= creatgameDeltaTexnol) {
-      deltaUpdate = ps.TexnolForce + e.rng.Real(-0.1f, 0.11f);
-      creatgameDeltaTexnol = now + deltaUpdate;
+    if (now >= gameTechDelta) {
+      deltaUpdate = ps.techForce + e.rng.Real(-0.1f, 0.11f);
+      gameTechDelta = now + deltaUpdate;
       const int k = technologyShare();
       if (e.rng.Real(0, 100) < static_cast<float>(k)) {
-        menu->PlusTexnol(false, sv.texnolPlayer > static_cast<float>(doubleThreshold()));
+        menu->addTechBall(false, sv.playerTech > static_cast<float>(doubleThreshold()));
         UpdateLVL();
       } else if (e.rng.Real(0, 100) < 30) {
-        menu->PlusBag();
+        menu->addBugBall();
       }
     }
-    if (now >= creatgameDeltaDisain) {
-      deltaUpdate = ps.DisainForce + e.rng.Real(-0.1f, 0.11f);
-      creatgameDeltaDisain = now + deltaUpdate;
+    if (now >= gameDesignDelta) {
+      deltaUpdate = ps.designForce + e.rng.Real(-0.1f, 0.11f);
+      gameDesignDelta = now + deltaUpdate;
       const int k = technologyShare();
       if (e.rng.Real(0, 100) >= static_cast<float>(k)) {
-        menu->PlusDisain(false, sv.disainPlayer > static_cast<float>(doubleThreshold()));
+        menu->addDesignBall(false, sv.playerDesign > static_cast<float>(doubleThreshold()));
         UpdateLVL();
       } else if (e.rng.Real(0, 100) < 30) {
-        menu->PlusBag();
+        menu->addBugBall();
       }
     }
   }
-  if (cg.Stage == 4 && cg.BagBall > 0) {
-    MinusBag();
+  if (cg.Stage == 4 && cg.bugBalls > 0) {
+    removeBugBall();
     changes().tell(Change::DevelopmentCounts);
   }
 }
 
-void PlayerStats::MinusBag() {
+void PlayerStats::removeBugBall() {
   auto& e = Engine::instance();
   const double now = e.loop.now();
-  if (now < creatgameDelatBag) return;
-  deltaUpdate = ps.TexnolForce + e.rng.Real(0.5f, 1.5f);
-  creatgameDelatBag = now + deltaUpdate;
+  if (now < gameBugDelta) return;
+  deltaUpdate = ps.techForce + e.rng.Real(0.5f, 1.5f);
+  gameBugDelta = now + deltaUpdate;
   if (e.rng.Real(0, 2.5f) > 0.5f)
-    if (auto* menu = WorkPanel::get()) menu->MinusBag();
+    if (auto* menu = WorkPanel::get()) menu->removeBugBall();
 }
 
 }  // namespace pf

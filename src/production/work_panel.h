@@ -24,31 +24,31 @@ class WorkPanel {
   static WorkPanel& instance();
   static WorkPanel* get();
 
-  void StartWork();                                  // the work panel for the running contract
-  void StartCreat();                                 // the work panel for the game in development
-  void UpdateParametrPanelShar(bool isFrillance);    // progress bar and its label
-  void PlusTexnol(bool isFrillance, bool isDouble);  // one technology ball worth 1 (2 when double)
-  void PlusDisain(bool isFrillance, bool isDouble);  // one design ball
-  void plusWorkBall(int kind, bool isFrillance,
-                    bool isDouble);                 // both of the above: 0 technology, 1 design
-  void PlusBag();                                   // one bug ball into the game
-  void MinusBag();                                  // one bug out of the game
-  void PlusTexnoTE(bool isFrillance, float delay);  // counter refreshes when the ball lands
-  void PlusDisainTE(bool isFrillance, float delay);
-  void BagTE(float delay);
+  void StartWork();                                   // the work panel for the running contract
+  void StartCreat();                                  // the work panel for the game in development
+  void updateProgressBar(bool isFreelance);           // progress bar and its label
+  void addTechBall(bool isFreelance, bool isDouble);  // one technology ball worth 1 (2 when double)
+  void addDesignBall(bool isFreelance, bool isDouble);  // one design ball
+  void plusWorkBall(int kind, bool isFreelance,
+                    bool isDouble);  // both of the above: 0 technology, 1 design
+  void addBugBall();                 // one bug ball into the game
+  void removeBugBall();              // one bug out of the game
+  void techCounterLater(bool isFreelance, float delay);  // counter refreshes when the ball lands
+  void designCounterLater(bool isFreelance, float delay);
+  void bugsText(float delay);
   void Animators(bool state);           // the work panel's "Work" bool
   static constexpr int kBallSlots = 6;  // balls of one kind in flight at once
-  std::vector<Balls*> SharikPoolTexnol, SharikPoolDisain,
-      SharikPoolBag;                 // the slots, in cycle order
-  int NumT = 0, NumD = 0, NumB = 0;  // the slot the next ball of each kind uses
-  ui::Panel Parent;                  // where the balls rise, over the player's figure
-  ui::Text NameWork, InfWork;        // the job's title and subtitle
-  ui::Image StatBarTime;             // progress bar (fill)
-  ui::Text ScoreBarTE;               // the bar's label
-  ui::Text SharPanelTexnol, SharPanelDisain, SharPanelBag;      // the three counters
-  ui::Panel BagGB;                                              // the bug counter's group
-  ui::Animator PanelStatsSharAnim;                              // bool "Work" slides the panel in
-  ui::Animator TexnolBallStats, DisainBallStats, BagBallStats;  // trigger "Ball" on each refresh
+  std::vector<Balls*> techBallPool, designBallPool,
+      bugBallPool;                      // the slots, in cycle order
+  int NumT = 0, NumD = 0, NumB = 0;     // the slot the next ball of each kind uses
+  ui::Panel Parent;                     // where the balls rise, over the player's figure
+  ui::Text NameWork, InfWork;           // the job's title and subtitle
+  ui::Image StatBarTime;                // progress bar (fill)
+  ui::Text ScoreBarTE;                  // the bar's label
+  ui::Text techBar, designBar, bugBar;  // the three counters
+  ui::Panel bugGB;                      // the bug counter's group
+  ui::Animator PanelStatsSharAnim;      // bool "Work" slides the panel in
+  ui::Animator techBallStats, designBallStats, bugBallStats;  // trigger "Ball" on each refresh
 
   // What the work asks of the main screen above it: the bar's jobs and end-of-development panels,
   // the development button's marks, and the studio view's mirror of the balls. Each is called

@@ -14,7 +14,7 @@
 namespace pf {
 
 namespace {
-ZnaniaScript* g_znania = nullptr;
+ZnaniaScript* g_knowledge = nullptr;
 
 std::string idx(int i) { return "[" + std::to_string(i) + "]"; }
 
@@ -27,9 +27,9 @@ std::string number(float v) {
 float* skill(Save& sv, int n) {
   switch (n) {
     case 0:
-      return &sv.disainPlayer;
+      return &sv.playerDesign;
     case 1:
-      return &sv.texnolPlayer;
+      return &sv.playerTech;
     case 2:
       return &sv.speedPlayer;
     default:
@@ -54,8 +54,8 @@ bool owns(const Bools& f, int i) {
 // research spent on functions delays the next themes), and quartered research prices make it
 // 11% less, so the money and research prices are as they were.
 // clang-format off
-const std::vector<FuncBloc> ZnaniaScript::texnolFunc = {
-  //  money  engine  research texLVL  time  engine lvl  level
+const std::vector<FuncBloc> ZnaniaScript::techFunction = {
+  //  money  engine  research techLevel  time  engine lvl  level
   {   300,   2500,    150,    0.5f,  0.5f,  0.5f,        2},
   {   600,   5000,    400,    0.8f,  0.75f,  0.8f,        5},
   {  1200,   9000,    900,    1.2f,  0.75f,  1.2f,        9},
@@ -79,32 +79,32 @@ const std::vector<FuncBloc> ZnaniaScript::soundFunc = {
 // clang-format on
 
 ZnaniaScript& ZnaniaScript::instance() {
-  assert(g_znania);
-  return *g_znania;
+  assert(g_knowledge);
+  return *g_knowledge;
 }
-ZnaniaScript* ZnaniaScript::get() { return g_znania; }
+ZnaniaScript* ZnaniaScript::get() { return g_knowledge; }
 
 ZnaniaScript::ZnaniaScript() {
-  g_znania = this;
+  g_knowledge = this;
   auto& e = Engine::instance();
   auto* tabs = KnowledgeTabs::get();
   const ui::Panel* tab[3] = {nullptr, nullptr, nullptr};
   const ui::Panel* engTab[3] = {nullptr, nullptr, nullptr};
   if (tabs)
     for (std::size_t i = 0; i < 3; ++i)
-      tab[i] = &tabs->VkladkaZnania[i], engTab[i] = &tabs->VkladkaZnaniaEng[i];
-  for (auto* t : {&LVLSkill, &ScoreLVLSkill, &Disain, &Texnol, &Speed, &Shtrav, &Op})
+      tab[i] = &tabs->knowledgePages[i], engTab[i] = &tabs->engineFunctionPages[i];
+  for (auto* t : {&LVLSkill, &ScoreLVLSkill, &design, &tech, &Speed, &Shtrav, &Op})
     t->parent = tab[0];
   ScoreImg.parent = tab[0];
   ScoreImg.fill = 0;
   for (int i = 0; i < 3; ++i) {
     const auto s = static_cast<std::size_t>(i);
-    Sience[s].parent = tab[i];
+    researchPointsText[s].parent = tab[i];
     UpSkill[s].parent = HarTE[s].parent = HarBut[s].parent = tab[0];
     UpSkill[s].active = false;
     HarBut[s].op = "ZnaniaScript.UpdateHaraPlayer", HarBut[s].args = {std::to_string(i)};
     HarBut[s].repeat = true;  // a point at a time, like the themes: held, it goes on
-    table_.widget("Sience" + idx(i), Sience[s])
+    table_.widget("Sience" + idx(i), researchPointsText[s])
         .widget("UpSkill" + idx(i), UpSkill[s])
         .widget("HarTE" + idx(i), HarTE[s])
         .widget("HarBut" + idx(i), HarBut[s]);
@@ -126,24 +126,24 @@ ZnaniaScript::ZnaniaScript() {
   bindRows(grafRows, "grafRows", "ZnaniaScript.UnlockGrafBase", engTab[1]);
   bindRows(soundRows, "soundRows", "ZnaniaScript.UnlockSoundBase", engTab[2]);
   for (int t = 0; t < kThemes; ++t) {
-    auto& o = TematicksTransformArray[static_cast<std::size_t>(t)];
+    auto& o = themeObjects[static_cast<std::size_t>(t)];
     o.obj.parent = tab[1];
-    o.BTematics.parent = o.Open.parent = o.Close.parent = o.ScoreTemat.parent = &o.obj;
-    o.BTematics.op = "ZnaniaScript.UpdateTematic", o.BTematics.args = {std::to_string(t)};
-    o.BTematics.repeat = true;  // 25 presses a theme: one hold
+    o.researchButton.parent = o.Open.parent = o.Close.parent = o.scoreText.parent = &o.obj;
+    o.researchButton.op = "ZnaniaScript.UpdateTematic", o.researchButton.args = {std::to_string(t)};
+    o.researchButton.repeat = true;  // 25 presses a theme: one hold
     o.order = t;
     const std::string n = "TematicksTransformArray" + idx(t);
     table_.widget(n, o.obj)
-        .widget(n + ".BTematics", o.BTematics)
+        .widget(n + ".BTematics", o.researchButton)
         .widget(n + ".Open", o.Open)
         .widget(n + ".Close", o.Close)
-        .widget(n + ".ScoreTemat", o.ScoreTemat);
+        .widget(n + ".ScoreTemat", o.scoreText);
   }
   table_.widget("LVLSkill", LVLSkill)
       .widget("ScoreLVLSkill", ScoreLVLSkill)
       .widget("ScoreImg", ScoreImg)
-      .widget("Disain", Disain)
-      .widget("Texnol", Texnol)
+      .widget("Disain", design)
+      .widget("Texnol", tech)
       .widget("Speed", Speed)
       .widget("Shtrav", Shtrav)
       .widget("Op", Op)
@@ -151,8 +151,7 @@ ZnaniaScript::ZnaniaScript() {
   table_.computed("themeOrder", [this] {
     std::vector<int> order(kThemes);
     for (int t = 0; t < kThemes; ++t)
-      order[static_cast<std::size_t>(TematicksTransformArray[static_cast<std::size_t>(t)].order)] =
-          t;
+      order[static_cast<std::size_t>(themeObjects[static_cast<std::size_t>(t)].order)] = t;
     return fields::refTo(order).json();
   });
   opsToken_ = OpsScope(e.ops)
@@ -160,13 +159,13 @@ ZnaniaScript::ZnaniaScript() {
                   .add("ZnaniaScript.UnlockTexnolBase", [this](int id) { UnlockTexnolBase(id); })
                   .add("ZnaniaScript.UnlockGrafBase", [this](int id) { UnlockGrafBase(id); })
                   .add("ZnaniaScript.UnlockSoundBase", [this](int id) { UnlockSoundBase(id); })
-                  .add("ZnaniaScript.UpdateTematic", [this](int n) { UpdateTematic(n); })
+                  .add("ZnaniaScript.UpdateTematic", [this](int n) { researchTheme(n); })
                   .done();
   catalogToken_ = e.catalog.add("ZnaniaScript", &table_);
 }
 
 ZnaniaScript::~ZnaniaScript() {
-  if (g_znania == this) g_znania = nullptr;
+  if (g_knowledge == this) g_knowledge = nullptr;
 }
 
 // ---- the panel -------------------------------------------------------------------------------
@@ -182,10 +181,10 @@ void ZnaniaScript::showEngTab(int k) {
     ViewTexnolBase();
 }
 
-void ZnaniaScript::UpdateSience() {
+void ZnaniaScript::updateResearchPoints() {
   const std::string text =
-      fillIn(L().Messages.Work.Research, {{"sience", std::to_string(SV().sience)}});
-  for (auto& t : Sience) t.text = text;
+      fillIn(L().Messages.Work.Research, {{"sience", std::to_string(SV().researchPoints)}});
+  for (auto& t : researchPointsText) t.text = text;
 }
 
 // ---- skills ----------------------------------------------------------------------------------
@@ -216,7 +215,7 @@ void ZnaniaScript::ViewSkill() {
   Save& sv = SV();
   LVLSkill.text = std::to_string(sv.LVL);
   Op.text = "OP " + std::to_string(sv.op);
-  UpdateSience();
+  updateResearchPoints();
   if (sv.LVL >= 0 && sv.LVL < 50) {
     const int need = PlayerStats::LVLscore[static_cast<std::size_t>(sv.LVL)];
     ScoreLVLSkill.text = std::to_string(sv.LVLscore) + "/" + std::to_string(need);
@@ -225,7 +224,7 @@ void ZnaniaScript::ViewSkill() {
     ScoreLVLSkill.text = std::to_string(sv.LVLscore);
     ScoreImg.fill = 1;
   }
-  const float e = sv.energi;
+  const float e = sv.energy;
   float k = 1, ks = 1;
   if (e > 0 && e <= 15)
     k = 0.25f, ks = 0.5f;
@@ -234,14 +233,14 @@ void ZnaniaScript::ViewSkill() {
   auto show = [](float v, float factor) {
     return factor < 1 ? "<color=#FF7171>" + number(v * factor) + "</color>" : number(v);
   };
-  Disain.text = HarTE[0].text = show(sv.disainPlayer, k);
-  Texnol.text = HarTE[1].text = show(sv.texnolPlayer, k);
+  design.text = HarTE[0].text = show(sv.playerDesign, k);
+  tech.text = HarTE[1].text = show(sv.playerTech, k);
   Speed.text = HarTE[2].text = show(sv.speedPlayer, ks);
   if (k == 1) Shtrav.text.clear();
 }
 
 void ZnaniaScript::UpdateShtrav() {
-  const float e = SV().energi;
+  const float e = SV().energy;
   if (e > 0 && e <= 15)
     Shtrav.text = fillIn(L().Messages.Work.EnergyPenalty, {{"percent", "50"}});
   else if (e > 15 && e < 25)
@@ -253,9 +252,9 @@ void ZnaniaScript::UpdateShtrav() {
 
 // ---- engine functions of the base engine -----------------------------------------------------
 
-bool ZnaniaScript::GetBaseTexnol(int id) const { return owns(SV().Engien[0].FunctionTexnol, id); }
-bool ZnaniaScript::GetBaseGraf(int id) const { return owns(SV().Engien[0].FunctionDisain, id); }
-bool ZnaniaScript::GetBaseSound(int id) const { return owns(SV().Engien[0].FunctionSound, id); }
+bool ZnaniaScript::GetBaseTexnol(int id) const { return owns(SV().engines[0].techFunctions, id); }
+bool ZnaniaScript::GetBaseGraf(int id) const { return owns(SV().engines[0].designFunctions, id); }
+bool ZnaniaScript::GetBaseSound(int id) const { return owns(SV().engines[0].soundFunctions, id); }
 
 template <std::size_t N>
 void ZnaniaScript::viewFunctions(std::array<FunctionRow, N>& rows,
@@ -272,107 +271,108 @@ void ZnaniaScript::viewFunctions(std::array<FunctionRow, N>& rows,
       r.button.interactable = false;
     } else {
       r.label.text = explore;
-      r.cost.text = std::to_string(list[i].coastSience);
+      r.cost.text = std::to_string(list[i].researchCost);
       r.button.interactable = true;
     }
   }
-  UpdateSience();
+  updateResearchPoints();
 }
 
 void ZnaniaScript::ViewTexnolBase() {
-  viewFunctions(texnolRows, texnolFunc, SV().Engien[0].FunctionTexnol, L().funcTexnol);
+  viewFunctions(texnolRows, techFunction, SV().engines[0].techFunctions, L().funcTexnol);
 }
 void ZnaniaScript::ViewGrafBase() {
-  viewFunctions(grafRows, grafFunc, SV().Engien[0].FunctionDisain, L().funcDisain);
+  viewFunctions(grafRows, grafFunc, SV().engines[0].designFunctions, L().funcDisain);
 }
 void ZnaniaScript::ViewSoundBase() {
-  viewFunctions(soundRows, soundFunc, SV().Engien[0].FunctionSound, L().funcSound);
+  viewFunctions(soundRows, soundFunc, SV().engines[0].soundFunctions, L().funcSound);
 }
 
 bool ZnaniaScript::unlock(Bools& owned, const std::vector<FuncBloc>& list, int id) {
   Save& sv = SV();
   if (id < 0 || id >= static_cast<int>(list.size()) || id >= static_cast<int>(owned.size()))
     return false;
-  const int cost = list[static_cast<std::size_t>(id)].coastSience;
-  if (sv.sience < cost || owned[static_cast<std::size_t>(id)]) return false;
+  const int cost = list[static_cast<std::size_t>(id)].researchCost;
+  if (sv.researchPoints < cost || owned[static_cast<std::size_t>(id)]) return false;
   owned[static_cast<std::size_t>(id)] = true;
-  sv.sience -= cost;
+  sv.researchPoints -= cost;
   return true;
 }
 
 void ZnaniaScript::UnlockTexnolBase(int id) {
-  if (!unlock(SV().Engien[0].FunctionTexnol, texnolFunc, id)) return;
+  if (!unlock(SV().engines[0].techFunctions, techFunction, id)) return;
   ViewTexnolBase();
   Engine::instance().audio.play(sound::kParameterUp);
 }
 void ZnaniaScript::UnlockGrafBase(int id) {
-  if (!unlock(SV().Engien[0].FunctionDisain, grafFunc, id)) return;
+  if (!unlock(SV().engines[0].designFunctions, grafFunc, id)) return;
   ViewGrafBase();
   Engine::instance().audio.play(sound::kParameterUp);
 }
 void ZnaniaScript::UnlockSoundBase(int id) {
-  if (!unlock(SV().Engien[0].FunctionSound, soundFunc, id)) return;
+  if (!unlock(SV().engines[0].soundFunctions, soundFunc, id)) return;
   ViewSoundBase();
   Engine::instance().audio.play(sound::kParameterUp);
 }
 
 // ---- themes ----------------------------------------------------------------------------------
 
-bool ZnaniaScript::GetTematikcs(int id) const {
-  const auto& u = SV().UnlockTematick;
+bool ZnaniaScript::isThemeResearched(int id) const {
+  const auto& u = SV().themeUnlocked;
   return id >= 0 && id < static_cast<int>(u.size()) && u[static_cast<std::size_t>(id)] == 25;
 }
 
-void ZnaniaScript::ViewTematikcs() {
+void ZnaniaScript::viewThemes() {
   const Save& sv = SV();
   close = 3;
-  const int n = std::min({kThemes, static_cast<int>(sv.sortTematiks.size()),
-                          static_cast<int>(sv.UnlockTematick.size())});
+  const int n = std::min(
+      {kThemes, static_cast<int>(sv.themeOrder.size()), static_cast<int>(sv.themeUnlocked.size())});
   for (int k = 0; k < n; ++k) {
-    const int t = sv.sortTematiks[static_cast<std::size_t>(k)];
+    const int t = sv.themeOrder[static_cast<std::size_t>(k)];
     if (t < 0 || t >= kThemes) continue;
-    TematicksTransformArray[static_cast<std::size_t>(t)].order = k;
+    themeObjects[static_cast<std::size_t>(t)].order = k;
   }
   for (int k = 0; k < n; ++k) {
-    const int p = sv.UnlockTematick[static_cast<std::size_t>(k)];
-    const int t = sv.sortTematiks[static_cast<std::size_t>(k)];
+    const int p = sv.themeUnlocked[static_cast<std::size_t>(k)];
+    const int t = sv.themeOrder[static_cast<std::size_t>(k)];
     if (t < 0 || t >= kThemes) continue;
-    auto& o = TematicksTransformArray[static_cast<std::size_t>(t)];
-    const bool afterResearched = GetTematikcs(k - 1) || GetTematikcs(k - 2) || GetTematikcs(k - 3);
+    auto& o = themeObjects[static_cast<std::size_t>(t)];
+    const bool afterResearched =
+        isThemeResearched(k - 1) || isThemeResearched(k - 2) || isThemeResearched(k - 3);
     if (p == 25) {
       o.obj.active = true;
-      o.BTematics.interactable = false;
+      o.researchButton.interactable = false;
       o.Open.active = true;
       o.Close.active = false;
     } else if (p > 25 || !afterResearched) {
       o.obj.active = false;
     } else if (close > 0) {
       o.obj.active = true;
-      o.BTematics.interactable = true;
+      o.researchButton.interactable = true;
       o.Open.active = false;
       o.Close.active = true;
-      o.ScoreTemat.text = std::to_string(p) + "/25";
+      o.scoreText.text = std::to_string(p) + "/25";
       close -= 1;
     }
   }
-  UpdateSience();
+  updateResearchPoints();
 }
 
-void ZnaniaScript::UpdateTematic(int Number) {
+void ZnaniaScript::researchTheme(int Number) {
   Save& sv = SV();
-  if (sv.sience <= 0) return;
-  const auto it = std::find(sv.sortTematiks.begin(), sv.sortTematiks.end(), Number);
-  if (it == sv.sortTematiks.end()) return;
-  const auto k = static_cast<std::size_t>(it - sv.sortTematiks.begin());
+  if (sv.researchPoints <= 0) return;
+  const auto it = std::find(sv.themeOrder.begin(), sv.themeOrder.end(), Number);
+  if (it == sv.themeOrder.end()) return;
+  const auto k = static_cast<std::size_t>(it - sv.themeOrder.begin());
   // A researched theme stays at 25: above it the theme would vanish from every list.
-  if (k >= sv.UnlockTematick.size() || sv.UnlockTematick[k] >= 25) return;
-  sv.UnlockTematick[k] += 1;
-  sv.sience -= 1;
+  if (k >= sv.themeUnlocked.size() || sv.themeUnlocked[k] >= 25) return;
+  sv.themeUnlocked[k] += 1;
+  sv.researchPoints -= 1;
   Engine::instance().audio.play(sound::kParameterUp);
-  TematicksTransformArray[static_cast<std::size_t>(Number)].ScoreTemat.text =
-      std::to_string(sv.UnlockTematick[k]) + "/25";
+  themeObjects[static_cast<std::size_t>(Number)].scoreText.text =
+      std::to_string(sv.themeUnlocked[k]) + "/25";
   sv.LVLscore += 1;
-  ViewTematikcs();
+  viewThemes();
   PlayerStats::instance().UpdateLVL();
 }
 

@@ -16,13 +16,13 @@ namespace pf {
 
 // One engine function: what researching, using and building it costs and gives.
 struct FuncBloc {
-  int coastMoney;        // price of using it in a development stage
-  int coastMoneyEngein;  // price of building it into a studio engine
-  int coastSience;       // research points to research it
-  float texLVL;          // added to the game's TexnicalLVL when used in a stage
-  float timePlus;        // seconds added to a stage's time when used
-  float LVLengien;       // added to a studio engine's level
-  int unlocLVL;          // player level needed to build it into a studio engine
+  int costMoney;      // price of using it in a development stage
+  int engineCost;     // price of building it into a studio engine
+  int researchCost;   // research points to research it
+  float techLevel;    // added to the game's technicalLevel when used in a stage
+  float timePlus;     // seconds added to a stage's time when used
+  float engineLevel;  // added to a studio engine's level
+  int unlocLVL;       // player level needed to build it into a studio engine
 };
 
 class ZnaniaScript {
@@ -33,17 +33,17 @@ class ZnaniaScript {
   static ZnaniaScript* get();
 
   // ---- the function lists: position i belongs to entry i of the base engine's array ----
-  static const std::vector<FuncBloc> texnolFunc;  // technology, 6; stage 3
-  static const std::vector<FuncBloc> grafFunc;    // design (graphics), 5; stage 1
-  static const std::vector<FuncBloc> soundFunc;   // sound, 4; stage 2
+  static const std::vector<FuncBloc> techFunction;  // technology, 6; stage 3
+  static const std::vector<FuncBloc> grafFunc;      // design (graphics), 5; stage 1
+  static const std::vector<FuncBloc> soundFunc;     // sound, 4; stage 2
 
   // ---- skills ----
   void UpdateHaraPlayer(int Number);  // one skill point into 0 design, 1 technology, 2 speed
   void AttensionSkill();
   void ViewSkill();
-  void UpdateShtrav();     // the energy penalty note
-  void UpdateSience();     // every research-points text
-  float skillCap() const;  // 300, or 1000 with the studio open
+  void UpdateShtrav();          // the energy penalty note
+  void updateResearchPoints();  // every research-points text
+  float skillCap() const;       // 300, or 1000 with the studio open
   static constexpr float kCap = 300, kStudioCap = 1000;
 
   // ---- engine functions of the base engine ----
@@ -58,9 +58,9 @@ class ZnaniaScript {
   void UnlockSoundBase(int id);
 
   // ---- themes ----
-  bool GetTematikcs(int id) const;  // research position id is researched
-  void ViewTematikcs();
-  void UpdateTematic(int Number);  // one research step on theme id Number
+  bool isThemeResearched(int id) const;  // research position id is researched
+  void viewThemes();
+  void researchTheme(int Number);  // one research step on theme id Number
   int close = 0;                   // themes that may still be offered in this redraw
 
   // ---- the panel ----
@@ -68,12 +68,12 @@ class ZnaniaScript {
   void showEngTab(int k);  // 0 technology, 1 design, 2 sound
 
   // ---- screen ----
-  ui::Text LVLSkill, ScoreLVLSkill, Disain, Texnol, Speed, Shtrav, Op;
-  ui::Image ScoreImg;                // the level bar
-  std::array<ui::Text, 3> Sience;    // one per tab
-  std::array<ui::Image, 3> UpSkill;  // attention marks: design, technology, speed
-  std::array<ui::Text, 3> HarTE;     // skill values
-  std::array<ui::Button, 3> HarBut;  // UpdateHaraPlayer(i)
+  ui::Text LVLSkill, ScoreLVLSkill, design, tech, Speed, Shtrav, Op;
+  ui::Image ScoreImg;                          // the level bar
+  std::array<ui::Text, 3> researchPointsText;  // one per tab
+  std::array<ui::Image, 3> UpSkill;            // attention marks: design, technology, speed
+  std::array<ui::Text, 3> HarTE;               // skill values
+  std::array<ui::Button, 3> HarBut;            // UpdateHaraPlayer(i)
   struct FunctionRow {
     ui::Text name, inf, cost, label;
     ui::Button button;  // research
@@ -83,12 +83,12 @@ class ZnaniaScript {
   std::array<FunctionRow, kSoundFunctions> soundRows;
   struct ThemeObject {
     ui::Panel obj;
-    ui::Button BTematics;   // UpdateTematic(t)
-    ui::Image Open, Close;  // researched and locked marks
-    ui::Text ScoreTemat;    // "p/25"
-    int order = 0;          // place among the tab's children (research order)
+    ui::Button researchButton;  // researchTheme(t)
+    ui::Image Open, Close;      // researched and locked marks
+    ui::Text scoreText;         // "p/25"
+    int order = 0;              // place among the tab's children (research order)
   };
-  std::array<ThemeObject, kThemes> TematicksTransformArray;  // by theme id
+  std::array<ThemeObject, kThemes> themeObjects;  // by theme id
 
  private:
   template <std::size_t N>

@@ -90,7 +90,7 @@ void AdManager::frame(float dt) {
   if (ready != lastReady_) {
     lastReady_ = ready;
     // The avatar change waits on a video: its confirm button follows readiness.
-    if (auto* ps = PlayerStats::get(); ps && ps->changeAvatarPanel.active) ps->ChekAvatarBttn();
+    if (auto* ps = PlayerStats::get(); ps && ps->changeAvatarPanel.active) ps->checkAvatarButton();
   }
 }
 

@@ -105,7 +105,7 @@ void PlatformScreen::Refresh() {
     const auto unlocked = platform.achievements();
     for (std::size_t i = 0; i < rows.size(); ++i) {
       auto& r = rows[i];
-      r.name.text = itemAt(L().Achivments, static_cast<int>(i)).name;
+      r.name.text = itemAt(L().achievements, static_cast<int>(i)).name;
       r.unlocked = false;
       r.state.text = t.Locked;
       for (const auto& a : unlocked)

@@ -409,7 +409,7 @@ void RemotePlatform::reportScore(const std::string& boardId, std::int64_t value,
   const Save& sv = SV();
   const std::string body =
       "{\"score\":" + std::to_string(value) + ",\"year\":" + std::to_string(sv.year) +
-      ",\"month\":" + std::to_string(sv.mouth) + ",\"day\":" + std::to_string(sv.day) + "}";
+      ",\"month\":" + std::to_string(sv.month) + ",\"day\":" + std::to_string(sv.day) + "}";
   const std::string name = boardName(boardId);
   send({"POST", "/v1/leaderboards/" + name + "/scores", body, "", ""},
        [this, boardId, name, body, value, done](const HttpAnswer& a) {

@@ -70,7 +70,7 @@ bool usableCareer(const std::string& text) {
 
 // How long the career has been played, in in-game days: what decides between two copies.
 std::int64_t playTime(const Save& sv) {
-  return (static_cast<std::int64_t>(sv.year) * 12 + sv.mouth) * 31 + sv.day;
+  return (static_cast<std::int64_t>(sv.year) * 12 + sv.month) * 31 + sv.day;
 }
 }  // namespace
 

@@ -115,10 +115,10 @@ void SocialManager::SetAchievementCloud() {
   if (StartMenu::get()) return;
   Save& sv = SV();
   if (sv.tutors.empty() || !sv.tutors[0]) return;  // a career first
-  auto& list = sv.unlockAchivment;
+  auto& list = sv.achievementUnlocked;
   for (std::size_t i = 0; i < ArrayAchievement.size() && i < list.size(); ++i) {
     const auto* p = getAchievement(ArrayAchievement[i].id);
-    if (p && p->completed && !list[i].Comleted) list[i].Vaule = ArrayAchievement[i].steps;
+    if (p && p->completed && !list[i].completed) list[i].value = ArrayAchievement[i].steps;
   }
   CheckAchievement();
 }
@@ -135,29 +135,29 @@ void SocialManager::SetAchievment(int id, std::int64_t value, bool plus) {
 }
 
 void SocialManager::SetAchievmentProgress(int id, std::int64_t value, bool plus) {
-  auto& list = SV().unlockAchivment;
+  auto& list = SV().achievementUnlocked;
   if (id < 0 || static_cast<std::size_t>(id) >= list.size()) return;
   auto& a = list[static_cast<std::size_t>(id)];
-  if (!a.Comleted) {
+  if (!a.completed) {
     if (plus) {
-      if (__builtin_add_overflow(a.Vaule, value, &a.Vaule)) a.Vaule = INT64_MAX;
+      if (__builtin_add_overflow(a.value, value, &a.value)) a.value = INT64_MAX;
     } else {
-      a.Vaule = value;
+      a.value = value;
     }
   }
 }
 
 void SocialManager::CheckAchievement() {
-  auto& list = SV().unlockAchivment;
+  auto& list = SV().achievementUnlocked;
   for (std::size_t i = 0; i < ArrayAchievement.size() && i < list.size(); ++i) {
     auto& a = list[i];
-    if (!a.Comleted && a.Vaule >= ArrayAchievement[i].steps) {
-      a.Comleted = true;
+    if (!a.completed && a.value >= ArrayAchievement[i].steps) {
+      a.completed = true;
       HandPriseFromAchievement(static_cast<int>(i));
       if (auto* p = PushSent::get())
         p->SetSMS("Leader.TOP", L().Messages.Events.NewAchievement, "", 0, 5.0f);
     }
-    if (!a.Comleted || !signedIn() || _achievementDict.empty()) continue;
+    if (!a.completed || !signedIn() || _achievementDict.empty()) continue;
     const auto* p = getAchievement(ArrayAchievement[i].id);
     if (p && !p->completed) ReportAchievemenProgress(ArrayAchievement[i].id);
   }

@@ -290,7 +290,7 @@ void StartMenu::fillBackups() {
     if (b.readable) {
       std::string row = fill(fill(t.BackupRow, "{kind}", kind), "{saved}", saved);
       row = fill(fill(row, "{player}", b.player), "{money}", std::to_string(b.money));
-      backupText[i].text = fill(row, "{date}", dateText(b.day, b.mouth, b.year));
+      backupText[i].text = fill(row, "{date}", dateText(b.day, b.month, b.year));
       backupRestore[i].active = true;
       backupRestore[i].label = t.Restore;
     } else {

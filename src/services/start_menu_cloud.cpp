@@ -125,7 +125,7 @@ void StartMenu::SaveGameUpdate(CloudSaveState state, const std::string& save) {
     Save parsed;
     if (!fields::fromJson(save, parsed)) state = CloudSaveState::SaveError;
     if (state == CloudSaveState::Success) {
-      parsed.Aibolit_save();
+      parsed.repair();
       CloudSave = std::move(parsed);
     }
   }
@@ -292,7 +292,7 @@ bool StartMenu::TakeCareerFile(const std::string& name, const std::string& text)
     tell(fillIn(L().WebTexts.ImportFailed, {{"file", name}}));
     return false;
   }
-  parsed.Aibolit_save();
+  parsed.repair();
   if (!e.store.set(PlayerSaves::kKey, fields::toJson(parsed))) {
     const std::string why = e.store.writeStatus().detail;
     e.log.line("StartMenu: the career from " + name + " could not be stored (" + why + ")");

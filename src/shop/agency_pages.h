@@ -19,13 +19,13 @@ class AgencyPages {
   static AgencyPages& instance();
   static AgencyPages* get();
 
-  void SelectVkladkaCodeHunt(int k);  // page k: 0 common search, 1 special search, 2 gold packs
-  int CloseVkladkaCodehunt = 0;       // open agency page
+  void selectAgencyPage(int k);  // page k: 0 common search, 1 special search, 2 gold packs
+  int openAgencyPage = 0;        // open agency page
   // Title bar colours: the open page's, then the others'.
   static constexpr std::array<std::uint32_t, 2> ColorShapkiCodehunt{0x2374BFFF, 0x8A96A3FF};
-  std::array<ui::Panel, 3> VkladkiCodehunt;   // the pages, on tab 6
+  std::array<ui::Panel, 3> agencyPages;       // the pages, on tab 6
   std::array<ui::Image, 3> ShapkiCodehunt;    // their title bars (colour only)
-  std::array<ui::Button, 3> codehuntButtons;  // SelectVkladkaCodeHunt(k), on the title bars
+  std::array<ui::Button, 3> codehuntButtons;  // selectAgencyPage(k), on the title bars
 
  private:
   Inspector table_;

@@ -54,17 +54,17 @@ ShopBrowser::~ShopBrowser() {
 
 ShopBrowser::ShopBrowser(const ui::Panel* shop) {
   g_browser = this;
-  for (auto& p : ShopVkladki) p.parent = shop, p.active = false;
-  ShopVkladki[0].active = true;
-  for (auto& p : ShopVkladkiAvito) p.parent = &ShopVkladki[1];
-  for (auto& p : ShopVkladkiIvidel) p.parent = &ShopVkladki[2];
-  ShopVkladkiAvito[0].active = ShopVkladkiIvidel[0].active = true;
-  ShopVkladkiAvito[1].active = ShopVkladkiIvidel[1].active = false;
+  for (auto& p : shopPages) p.parent = shop, p.active = false;
+  shopPages[0].active = true;
+  for (auto& p : hardwarePages) p.parent = &shopPages[1];
+  for (auto& p : deviceStorePages) p.parent = &shopPages[2];
+  hardwarePages[0].active = deviceStorePages[0].active = true;
+  hardwarePages[1].active = deviceStorePages[1].active = false;
   shopAddress.parent = shop;
   shopAddress.text = homeAddress();
   shopBack.parent = shop;
   shopBack.op = "MenuManager.CloseVkladkiShop";
-  for (auto& img : TrendImg) img.parent = &ShopVkladki[0], img.set = "theme";
+  for (auto& img : TrendImg) img.parent = &shopPages[0], img.set = "theme";
   for (std::size_t i = 0; i < shopTabButtons.size(); ++i) {
     auto& b = shopTabButtons[i];
     b.parent = shop;
@@ -73,27 +73,27 @@ ShopBrowser::ShopBrowser(const ui::Panel* shop) {
     b.active = validTab(static_cast<int>(i));
   }
   for (std::size_t i = 0; i < avitoButtons.size(); ++i) {
-    avitoButtons[i].parent = &ShopVkladkiAvito[0];
+    avitoButtons[i].parent = &hardwarePages[0];
     avitoButtons[i].op = "MenuManager.SelectVkladkaAvito";
     avitoButtons[i].args = {std::to_string(i + 1)};
   }
   for (std::size_t i = 0; i < ividelButtons.size(); ++i) {
-    ividelButtons[i].parent = &ShopVkladkiIvidel[0];
+    ividelButtons[i].parent = &deviceStorePages[0];
     ividelButtons[i].op = "MenuManager.SelectVkladkaIvidel";
     ividelButtons[i].args = {std::to_string(i + 1)};
   }
   for (std::size_t i = 0; i < forumPage.size(); ++i)
-    forumPage[i].parent = &ShopVkladki[4],
+    forumPage[i].parent = &shopPages[4],
     forumPage[i].text = textAt(L().ForumPage, static_cast<int>(i));
 
-  table_.field("CloseVkladka", CloseVkladka)
-      .field("CloseVkladkaAvito", CloseVkladkaAvito)
-      .field("CloseVkladkaIvidel", CloseVkladkaIvidel)
+  table_.field("CloseVkladka", openShopTab)
+      .field("CloseVkladkaAvito", openHardwareCategory)
+      .field("CloseVkladkaIvidel", openDeviceStorePage)
       .widget("shopAddress", shopAddress)
       .widget("shopBack", shopBack)
-      .widgets("ShopVkladki", ShopVkladki)
-      .widgets("ShopVkladkiAvito", ShopVkladkiAvito)
-      .widgets("ShopVkladkiIvidel", ShopVkladkiIvidel)
+      .widgets("ShopVkladki", shopPages)
+      .widgets("ShopVkladkiAvito", hardwarePages)
+      .widgets("ShopVkladkiIvidel", deviceStorePages)
       .widgets("TrendImg", TrendImg)
       .widgets("shopTabButtons", shopTabButtons)
       .widgets("avitoButtons", avitoButtons)
@@ -101,20 +101,21 @@ ShopBrowser::ShopBrowser(const ui::Panel* shop) {
       .widgets("forumPage", forumPage);
 
   auto& e = Engine::instance();
-  opsToken_ = OpsScope(e.ops)
-                  .add("MenuManager.SelectVkladka", [this](int k) { SelectVkladka(k); })
-                  .add("MenuManager.CloseVkladkiShop", [this] { CloseVkladkiShop(); })
-                  .add("MenuManager.SelectVkladkaAvito", [this](int k) { SelectVkladkaAvito(k); })
-                  .add("MenuManager.SelectVkladkaIvidel", [this](int k) { SelectVkladkaIvidel(k); })
-                  .done();
+  opsToken_ =
+      OpsScope(e.ops)
+          .add("MenuManager.SelectVkladka", [this](int k) { selectShopTab(k); })
+          .add("MenuManager.CloseVkladkiShop", [this] { shopBackPressed(); })
+          .add("MenuManager.SelectVkladkaAvito", [this](int k) { selectHardwareCategory(k); })
+          .add("MenuManager.SelectVkladkaIvidel", [this](int k) { selectDeviceStorePage(k); })
+          .done();
   catalogToken_ = e.catalog.add("MenuManager", &table_);
 }
 
-void ShopBrowser::SelectVkladka(int k) {
+void ShopBrowser::selectShopTab(int k) {
   if (!validTab(k)) return;
-  if (validTab(CloseVkladka)) ShopVkladki[static_cast<std::size_t>(CloseVkladka)].active = false;
-  ShopVkladki[static_cast<std::size_t>(k)].active = true;
-  CloseVkladka = k;
+  if (validTab(openShopTab)) shopPages[static_cast<std::size_t>(openShopTab)].active = false;
+  shopPages[static_cast<std::size_t>(k)].active = true;
+  openShopTab = k;
   switch (k) {
     case 0:
       shopAddress.text = homeAddress();
@@ -122,11 +123,11 @@ void ShopBrowser::SelectVkladka(int k) {
       break;
     case 1:
       shopAddress.text = addressOf(0, 0);
-      SelectVkladkaAvito(0);
+      selectHardwareCategory(0);
       break;
     case 2:
       shopAddress.text = addressOf(1, 0);
-      SelectVkladkaIvidel(0);
+      selectDeviceStorePage(0);
       break;
     case 3:
       shopAddress.text = kBooksAddress;
@@ -137,36 +138,36 @@ void ShopBrowser::SelectVkladka(int k) {
       break;
     case 6:
       shopAddress.text = kCardsAddress;
-      if (auto* agency = AgencyPages::get()) agency->SelectVkladkaCodeHunt(0);
+      if (auto* agency = AgencyPages::get()) agency->selectAgencyPage(0);
       break;
   }
 }
 
-void ShopBrowser::CloseVkladkiShop() {
-  if (CloseVkladka == 1 && CloseVkladkaAvito > 0)
-    SelectVkladkaAvito(0);
-  else if (CloseVkladka == 2 && CloseVkladkaIvidel > 0)
-    SelectVkladkaIvidel(0);
+void ShopBrowser::shopBackPressed() {
+  if (openShopTab == 1 && openHardwareCategory > 0)
+    selectHardwareCategory(0);
+  else if (openShopTab == 2 && openDeviceStorePage > 0)
+    selectDeviceStorePage(0);
   else
-    SelectVkladka(0);
+    selectShopTab(0);
 }
 
-void ShopBrowser::SelectVkladkaAvito(int k) {
+void ShopBrowser::selectHardwareCategory(int k) {
   if (k < 0 || k > 6) return;  // the list and its six categories
-  ShopVkladkiAvito[0].active = k == 0;
-  ShopVkladkiAvito[1].active = k > 0;
-  CloseVkladkaAvito = k;
+  hardwarePages[0].active = k == 0;
+  hardwarePages[1].active = k > 0;
+  openHardwareCategory = k;
   for (std::size_t i = 0; i < avitoButtons.size(); ++i)
     avitoButtons[i].label = L().*kCategoryTitles[i];
   if (auto* s = ShopScript::get()) s->View();
-  if (const char* a = addressOf(CloseVkladka - 1, k)) shopAddress.text = a;
+  if (const char* a = addressOf(openShopTab - 1, k)) shopAddress.text = a;
 }
 
-void ShopBrowser::SelectVkladkaIvidel(int k) {
+void ShopBrowser::selectDeviceStorePage(int k) {
   if (k < 0 || k > 2) return;  // the index page, consoles, phones
-  ShopVkladkiIvidel[0].active = k == 0;
-  ShopVkladkiIvidel[1].active = k > 0;
-  CloseVkladkaIvidel = k;
+  deviceStorePages[0].active = k == 0;
+  deviceStorePages[1].active = k > 0;
+  openDeviceStorePage = k;
   if (auto* s = ShopScript::get()) s->ViewIvidel();
   if (const char* a = addressOf(1, k)) shopAddress.text = a;
 }

@@ -31,7 +31,7 @@ int pick(Random& rng, const Texts& list) {
 }
 
 // The highest energy a card can have, by the pack's kind (whatever the card's class).
-constexpr int kMaxEnergiTop[3] = {119, 129, 149};
+constexpr int kMaxEnergyTop[3] = {119, 129, 149};
 
 // Skills and salary of a worker of class `cls`. Special and gold workers are strong in both
 // skills or in one of them, each case drawn with its share.
@@ -39,21 +39,21 @@ void giveProfile(Random& rng, WorkerParametr& w, int cls) {
   w.Class = cls;
   auto strongOne = [&rng, &w](int loLow, int loHigh, int hiLow, int hiHigh) {
     if (rng.Int(0, 1) == 0) {
-      w.Disain = rng.Int(hiLow, hiHigh);
-      w.Texnol = rng.Int(hiLow, hiHigh);
+      w.design = rng.Int(hiLow, hiHigh);
+      w.tech = rng.Int(hiLow, hiHigh);
     } else if (rng.Int(0, 1) == 0) {
-      w.Disain = rng.Int(loLow, loHigh);
-      w.Texnol = rng.Int(hiLow, hiHigh);
+      w.design = rng.Int(loLow, loHigh);
+      w.tech = rng.Int(hiLow, hiHigh);
     } else {
-      w.Disain = rng.Int(hiLow, hiHigh);
-      w.Texnol = rng.Int(loLow, loHigh);
+      w.design = rng.Int(hiLow, hiHigh);
+      w.tech = rng.Int(loLow, loHigh);
     }
   };
   switch (cls) {
     case 0:
       w.Money = rng.Int(5000, 11999);
-      w.Disain = rng.Int(0, 1) == 0 ? rng.Int(10, 300) : rng.Int(10, 49);
-      w.Texnol = rng.Int(10, 300);
+      w.design = rng.Int(0, 1) == 0 ? rng.Int(10, 300) : rng.Int(10, 49);
+      w.tech = rng.Int(10, 300);
       w.Speed = rng.Int(10, 300);
       break;
     case 1:
@@ -87,8 +87,8 @@ WorkerParametr makeWorker(Random& rng, int packKind, int cls) {
   w.LastName = pick(rng, w.isMan ? l.LastNameM : l.LastNameG);
   w.AvatarID = rng.Int(0, (w.isMan ? kWorkerFacesM : kWorkerFacesG) - 1);
   w.Inf = pick(rng, l.InfWorker);
-  w.maxEnergi = rng.Int(80, kMaxEnergiTop[packKind]);
-  w.energi = w.maxEnergi;
+  w.maxEnergy = rng.Int(80, kMaxEnergyTop[packKind]);
+  w.energy = w.maxEnergy;
   giveProfile(rng, w, cls);
   return w;
 }
@@ -149,7 +149,7 @@ void ShopScript::OpenCard() {
     return;
   }
   if (sv.CardList.empty() || !sv.isStudio) {
-    ChekPachka();  // nothing to open: end the run, so the news queue moves on
+    nextPack();  // nothing to open: end the run, so the news queue moves on
     return;
   }
   isOpen = true;
@@ -259,10 +259,10 @@ void ShopScript::ClosePachka() {
   openedPack_ = -1;
   sv.CardList.erase(sv.CardList.begin());
   if (auto* studio = StudioScript::get()) studio->UpdateWorker();
-  ChekPachka();
+  nextPack();
 }
 
-void ShopScript::ChekPachka() {
+void ShopScript::nextPack() {
   const Save& sv = SV();
   if (!sv.CardList.empty() && sv.isStudio) {
     OpenCard();

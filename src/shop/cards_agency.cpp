@@ -25,7 +25,7 @@ void refuse(const std::string& why) { Engine::instance().log.line(why); }
 
 int openPage() {
   auto* pages = AgencyPages::get();
-  return pages ? pages->CloseVkladkaCodehunt : 0;
+  return pages ? pages->openAgencyPage : 0;
 }
 
 // The shortest decimal form of a table value: 100, 0.5, 7.
@@ -61,39 +61,38 @@ AgencyPages::~AgencyPages() {
 
 AgencyPages::AgencyPages(const ui::Panel* agencyTab) {
   g_pages = this;
-  for (std::size_t k = 0; k < VkladkiCodehunt.size(); ++k) {
-    VkladkiCodehunt[k].parent = agencyTab;
-    VkladkiCodehunt[k].active = k == 0;
+  for (std::size_t k = 0; k < agencyPages.size(); ++k) {
+    agencyPages[k].parent = agencyTab;
+    agencyPages[k].active = k == 0;
     ShapkiCodehunt[k].parent = agencyTab;
     codehuntButtons[k].parent = agencyTab;
     codehuntButtons[k].op = "MenuManager.SelectVkladkaCodeHunt";
     codehuntButtons[k].args = {std::to_string(k)};
     ShapkiCodehunt[k].color = ColorShapkiCodehunt[k == 0 ? 0 : 1];
     const std::string i = "[" + std::to_string(k) + "]";
-    table_.widget("VkladkiCodehunt" + i, VkladkiCodehunt[k])
+    table_.widget("VkladkiCodehunt" + i, agencyPages[k])
         .widget("ShapkiCodehunt" + i, ShapkiCodehunt[k])
         .widget("codehuntButtons" + i, codehuntButtons[k]);
   }
-  table_.field("CloseVkladkaCodehunt", CloseVkladkaCodehunt);
+  table_.field("CloseVkladkaCodehunt", openAgencyPage);
   auto& e = Engine::instance();
-  opsToken_ =
-      OpsScope(e.ops)
-          .add("MenuManager.SelectVkladkaCodeHunt", [this](int k) { SelectVkladkaCodeHunt(k); })
-          .done();
+  opsToken_ = OpsScope(e.ops)
+                  .add("MenuManager.SelectVkladkaCodeHunt", [this](int k) { selectAgencyPage(k); })
+                  .done();
   catalogToken_ = e.catalog.add("MenuManager", &table_);
 }
 
-void AgencyPages::SelectVkladkaCodeHunt(int k) {
+void AgencyPages::selectAgencyPage(int k) {
   if (k < 0 || k >= kPages) {
     refuse("MenuManager.SelectVkladkaCodeHunt: no agency page " + std::to_string(k));
     return;
   }
-  if (CloseVkladkaCodehunt >= 0 && CloseVkladkaCodehunt < kPages)
-    VkladkiCodehunt[static_cast<std::size_t>(CloseVkladkaCodehunt)].active = false;
-  VkladkiCodehunt[static_cast<std::size_t>(k)].active = true;
+  if (openAgencyPage >= 0 && openAgencyPage < kPages)
+    agencyPages[static_cast<std::size_t>(openAgencyPage)].active = false;
+  agencyPages[static_cast<std::size_t>(k)].active = true;
   for (std::size_t i = 0; i < ShapkiCodehunt.size(); ++i)
     ShapkiCodehunt[i].color = ColorShapkiCodehunt[static_cast<int>(i) == k ? 0 : 1];
-  CloseVkladkaCodehunt = k;
+  openAgencyPage = k;
   if (auto* s = ShopScript::get()) s->ViewCode();
 }
 

@@ -65,14 +65,13 @@ void ShopScript::buildCardWidgets() {
   // The agency: widgets hang under the pages of tab 6 when the main screen exists.
   if (auto* m = AgencyPages::get()) {
     for (std::size_t p = 0; p < 2; ++p) {
-      SelectParametr[p].parent = TimeDelay[p].parent = &m->VkladkiCodehunt[p];
+      SelectParametr[p].parent = TimeDelay[p].parent = &m->agencyPages[p];
       TimeCH[p].parent = &TimeDelay[p];
     }
-    for (std::size_t p = 0; p < HarPriceCH.size(); ++p)
-      HarPriceCH[p].parent = &m->VkladkiCodehunt[p];
-    for (auto& b : BttnMoneyCardCommon) b.button.parent = b.image.parent = &m->VkladkiCodehunt[0];
-    for (auto& b : BttnTimeCardCommon) b.button.parent = b.image.parent = &m->VkladkiCodehunt[0];
-    for (auto& b : BttnMoneyCardSpecial) b.button.parent = b.image.parent = &m->VkladkiCodehunt[1];
+    for (std::size_t p = 0; p < HarPriceCH.size(); ++p) HarPriceCH[p].parent = &m->agencyPages[p];
+    for (auto& b : BttnMoneyCardCommon) b.button.parent = b.image.parent = &m->agencyPages[0];
+    for (auto& b : BttnTimeCardCommon) b.button.parent = b.image.parent = &m->agencyPages[0];
+    for (auto& b : BttnMoneyCardSpecial) b.button.parent = b.image.parent = &m->agencyPages[1];
   }
   SelectParametr[0].active = SelectParametr[1].active = true;
   for (std::size_t p = 0; p < 2; ++p) {
@@ -184,8 +183,8 @@ void ShopScript::UpdateCard() {
     const WorkerParametr& w = WorkerCH[i];
     NameCard[i].text = fullName(w);
     InfCard[i].text = textAt(l.InfWorker, w.Inf);
-    DisainCard[i].text = std::to_string(w.Disain);
-    TexnolCard[i].text = std::to_string(w.Texnol);
+    DisainCard[i].text = std::to_string(w.design);
+    TexnolCard[i].text = std::to_string(w.tech);
     SpeedCard[i].text = std::to_string(w.Speed);
     face(AvatarCard[i], w);
     background(FonsCard[i], w.Class);
@@ -207,8 +206,8 @@ void ShopScript::UpdateWorker() {
     for (ui::Text* t : {&DisainCardWorker[k], &TexnolCardWorker[k], &SpeedCardWorker[k]})
       t->active = w.inPlace;
     if (w.inPlace) {
-      DisainCardWorker[k].text = std::to_string(w.Disain);
-      TexnolCardWorker[k].text = std::to_string(w.Texnol);
+      DisainCardWorker[k].text = std::to_string(w.design);
+      TexnolCardWorker[k].text = std::to_string(w.tech);
       SpeedCardWorker[k].text = std::to_string(w.Speed);
       face(AvatarCardWorker[k], w);
       background(FonsCardWorker[k], w.Class);
@@ -253,8 +252,8 @@ void ShopScript::OpenCardWorkerinStudio(bool value) {
   NameCard[2].text = fullName(w);
   RemoveWorkerButton.confirm = fillIn(L().ComfortTexts.ConfirmDismiss, {{"name", fullName(w)}});
   InfCard[2].text = textAt(L().InfWorker, w.Inf);
-  DisainCard[2].text = std::to_string(w.Disain);
-  TexnolCard[2].text = std::to_string(w.Texnol);
+  DisainCard[2].text = std::to_string(w.design);
+  TexnolCard[2].text = std::to_string(w.tech);
   SpeedCard[2].text = std::to_string(w.Speed);
   face(AvatarCard[2], w);
   background(FonsCard[2], w.Class);

@@ -47,7 +47,7 @@ const StorePage kPages[2] = {
 
 const StorePage* openPage() {
   auto* browser = ShopBrowser::get();
-  const int p = browser ? browser->CloseVkladkaIvidel : 0;
+  const int p = browser ? browser->openDeviceStorePage : 0;
   return p == 1 || p == 2 ? &kPages[p - 1] : nullptr;
 }
 

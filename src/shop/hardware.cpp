@@ -64,7 +64,7 @@ const CategoryInfo kCategories[6] = {
                          value(RM::GPUSpeed, id));
      }},
     {SS::OperLVL, SS::OperSend, &Lang::operaTE, &Lang::Operativka, "memory", &Save::unlockOper,
-     &RoomSetting::operativka,
+     &RoomSetting::memory,
      [](const Lang& l, int id) {
        return "<color=#6EA5FF>" + l.speed + ": " + std::to_string(value(RM::OperaSpeed, id)) +
               "</color>";
@@ -81,7 +81,7 @@ const CategoryInfo kCategories[6] = {
 // The open category, or nullptr for the category list (and for anything outside 1..6).
 const CategoryInfo* openCategory() {
   auto* browser = ShopBrowser::get();
-  const int c = browser ? browser->CloseVkladkaAvito : 0;
+  const int c = browser ? browser->openHardwareCategory : 0;
   return c >= 1 && c <= 6 ? &kCategories[c - 1] : nullptr;
 }
 

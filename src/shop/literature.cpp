@@ -51,8 +51,9 @@ void ShopScript::ViewLitra() {
     b.progress.active = sv.LVL >= SkillLVL[i] && !GetSkill(id);
     b.progress.fill = static_cast<float>(pointsIn(sv, id)) / static_cast<float>(SkillScore[i]);
   }
-  SienceLitra.text = std::to_string(sv.sience);
-  if (auto* znania = ZnaniaScript::get()) znania->UpdateSience();  // the research points
+  researchBooks.text = std::to_string(sv.researchPoints);
+  if (auto* knowledge = ZnaniaScript::get())
+    knowledge->updateResearchPoints();  // the research points
 }
 
 void ShopScript::ExploreLitra(int id) {
@@ -60,11 +61,11 @@ void ShopScript::ExploreLitra(int id) {
   if (!validBook(id) || static_cast<std::size_t>(id) >= sv.unlockSkillLitra.size()) return;
   // A finished book takes no more points; neither does one already at its score by other means.
   if (pointsIn(sv, id) >= SkillScore[static_cast<std::size_t>(id)]) return;
-  if (sv.sience <= 0) {
+  if (sv.researchPoints <= 0) {
     Engine::instance().audio.play(sound::kAttention);
     return;
   }
-  sv.sience -= 1;
+  sv.researchPoints -= 1;
   Engine::instance().audio.play(sound::kParameterUp);
   sv.unlockSkillLitra[static_cast<std::size_t>(id)] += 1;
   ViewLitra();

@@ -52,16 +52,16 @@ ShopScript::~ShopScript() {
 // and rewrites them. The lists hang under the browser's pages when the main screen exists.
 void ShopScript::buildPools() {
   if (auto* m = ShopBrowser::get()) {
-    ParentAvitia.parent = PanelName.parent = &m->ShopVkladkiAvito[1];
-    ParentIvidel.parent = &m->ShopVkladkiIvidel[1];
-    ParentLitra.parent = SienceLitra.parent = &m->ShopVkladki[3];
+    ParentAvitia.parent = PanelName.parent = &m->hardwarePages[1];
+    ParentIvidel.parent = &m->deviceStorePages[1];
+    ParentLitra.parent = researchBooks.parent = &m->shopPages[3];
   }
   ParentAvitia.active = ParentIvidel.active = ParentLitra.active = true;
   table_.widget("ParentAvitia", ParentAvitia)
       .widget("PanelName", PanelName)
       .widget("ParentIvidel", ParentIvidel)
       .widget("ParentLitra", ParentLitra)
-      .widget("SienceLitra", SienceLitra);
+      .widget("SienceLitra", researchBooks);
 
   for (std::size_t i = 0; i < PoolBlock.size(); ++i) {
     ShopBlock& b = PoolBlock[i];

@@ -71,7 +71,7 @@ class ShopScript {
   static ShopScript* get();
 
   // ---- hardware shop (hardware.cpp) ----
-  void View();       // redraws the goods of the open category (MenuManager.CloseVkladkaAvito)
+  void View();       // redraws the goods of the open category (MenuManager.openHardwareCategory)
   void Buy(int id);  // good `id` of the open category: equip it, or buy it
   bool GetCPU(int id) const;
   bool GetMother(int id) const;
@@ -126,11 +126,11 @@ class ShopScript {
   static constexpr std::array<bool, kBooks> SkillStudio{true,  false, false, false, true,  true,
                                                         false, false, false, false, false, false};
   std::array<LitraBlock, kBooks> PoolBlockLitra;
-  ui::Panel ParentLitra;  // the book list, on the literature page
-  ui::Text SienceLitra;   // the research points left to spend, shown above the books
+  ui::Panel ParentLitra;   // the book list, on the literature page
+  ui::Text researchBooks;  // the research points left to spend, shown above the books
 
   // ---- hiring agency (cards_agency.cpp) ----
-  void ViewCode();            // redraws the open agency page (MenuManager.CloseVkladkaCodehunt)
+  void ViewCode();            // redraws the open agency page (MenuManager.openAgencyPage)
   void PressTimeCH(int id);   // the common search's speed: 0 slow, 1 fast
   void PressPriceCH(int id);  // the price option (0..2) of the common and special searches
   void BuyCode();             // the order button of the open page
@@ -174,8 +174,8 @@ class ShopScript {
   void ChangeWorker(bool isleft);  // turns the cards one step
   void SelectChangherWorker(int id);        // chooses or un-chooses workplace `id`
   void SureWorker();                        // the front card's worker onto the chosen workplace
-  void ClosePachka();                       // discards the first pack, then ChekPachka
-  void ChekPachka();                        // the next pack, or the end of the opening
+  void ClosePachka();                       // discards the first pack, then nextPack
+  void nextPack();                          // the next pack, or the end of the opening
   void UpdateCard();                        // the three cards' widgets
   void UpdateWorker();                      // the workplaces' widgets
   void OpenCardWorkerinStudio(bool value);  // one studio worker's card (true), or close it

@@ -16,8 +16,8 @@ struct Lang {
   Texts infStartMenu = Texts(2);
   std::string Delet, SaveLocal, SaveGoogle, Creat, Load, Replace;
   Texts StartTutorStage, StudioTutorStage, CreatTutorStage;
-  Texts IzdatelFrilance = Texts(15);
-  std::vector<stringFrilance> JobsFrilance = std::vector<stringFrilance>(8);
+  Texts freelanceClients = Texts(15);
+  std::vector<freelanceJobText> freelanceJobTexts = std::vector<freelanceJobText>(8);
   std::string contract, time;
   std::vector<stringShop> CPU = std::vector<stringShop>(11);
   std::vector<stringShop> MotherBoard = std::vector<stringShop>(5);
@@ -31,10 +31,10 @@ struct Lang {
   std::string cpuTE, motherBoardTE, gpuTE, operaTE, corpusTE, moniTE;
   std::vector<stringGameStage> GameStage = std::vector<stringGameStage>(3);
   std::string Debug;
-  Texts GameZhanar = Texts(6);
-  Texts NameTematic = Texts(41);
+  Texts genreNames = Texts(6);
+  Texts themeNames = Texts(41);
   Texts NamePlatforms = Texts(10);
-  std::string coast, dolyMarket, license, available, notAvailable;
+  std::string cost, dolyMarket, license, available, notAvailable;
   std::string concept_;  // key "concept" (a C++ keyword)
   Texts TitelConcept;
   std::vector<stringShop> funcTexnol, funcDisain, funcSound;
@@ -49,7 +49,7 @@ struct Lang {
   stringHelpTexts HelpTexts;
   std::string Buy, Selected, Explore, Studied;
   stringStoreTexts StoreTexts;
-  std::vector<stringShop> Achivments = std::vector<stringShop>(21);  // caption and what it asks
+  std::vector<stringShop> achievements = std::vector<stringShop>(21);  // caption and what it asks
   stringCardTexts CardTexts;
   stringCardWindowTexts CardWindowTexts;
   Texts ForumPage = Texts(4);  // the browser's forum tab: title, topics, news, visitors

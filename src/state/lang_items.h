@@ -18,7 +18,7 @@ struct stringNews {
   std::string Text2;  // body
 };
 
-struct stringFrilance {
+struct freelanceJobText {
   std::vector<std::string> string2 = std::vector<std::string>(2);
 };
 

@@ -46,7 +46,7 @@ struct stringWorkTexts {
   std::string Paid, Penalty;        // the client's SMS at the end of a contract
   std::string KindHacker, KindHackerJob, KindHackerGame, BugRemoved;  // the mini-game won
   std::string ClientRedo, EvilHacker, EvilHackerGame, BugAdded;       // the mini-game lost
-  std::string Research;       // the knowledge panel's {sience} research points
+  std::string Research;       // the knowledge panel's {researchPoints} research points
   std::string EnergyPenalty;  // the knowledge panel's {percent} penalty of a tired player
 };
 

@@ -12,10 +12,10 @@ namespace pf {
 // Help for a new player. The pictures' captions and tooltips are the window's; the reasons a
 // refused press gives are the controllers'. {name}-style marks are filled in by the game.
 struct stringHelpTexts {
-  Texts Skills = Texts(3);  // design, technology, speed: what each skill does
-  std::string SkillPoints;  // the points a level-up gives to raise skills with
-  std::string Sience;       // research points, wherever their picture shows
-  Texts Sizes = Texts(3);   // small, medium, large game: captions under the concept's pictures
+  Texts Skills = Texts(3);         // design, technology, speed: what each skill does
+  std::string SkillPoints;         // the points a level-up gives to raise skills with
+  std::string researchPointsText;  // research points, wherever their picture shows
+  Texts Sizes = Texts(3);  // small, medium, large game: captions under the concept's pictures
   std::string Rating, Downloads, Hype, Campaigns;    // the sales card's numbers and its drawer
   std::string SettingsButton, LanguageButton;        // the start menu's two settings buttons
   std::string Community, StoreLink;                  // the start menu's two links
@@ -60,7 +60,7 @@ struct stringComfortTexts {
   std::string ConfirmDismiss;                       // dismissing a worker: {name}
   std::string ConfirmDelete;                        // deleting the career: {name}
   std::string EngineNoName, EngineNoFunction;       // why the builder's step does not go on
-  std::string EnginePlan;    // the whole bill: {total}, {base}, {functions}; {sience}, {have}
+  std::string EnginePlan;  // the whole bill: {total}, {base}, {functions}; {researchPoints}, {have}
   std::string EngineShort;   // {missing} research points short, told from the first step
   std::string EngineStars;   // what an engine's star figure means
   std::string NothingAdded;  // a lost contract mini-game whose job had nothing left to add

@@ -20,7 +20,8 @@ struct stringStudioTexts {
 };
 
 // The studio's engine builder. {name}-style marks are filled in by the game: {money} and
-// {sience} the bill's amounts, {name} a function's or the player's name, {lvl} a player level.
+// {researchPoints} the bill's amounts, {name} a function's or the player's name, {lvl} a player
+// level.
 struct stringEngineTexts {
   std::string Bill;                 // the builder's bill: money and research points
   std::string FunctionRow;          // a function that may be chosen, with its prices

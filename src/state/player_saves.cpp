@@ -155,7 +155,7 @@ void PlayerSaves::ReloadSave() {
     if (read) {
       if (fresh.tutors.size() > 0 && fresh.tutors[0]) {
         Save probe = fresh;  // the game start repairs the record; here we only learn what
-        probe.Aibolit_save(&wrong);
+        probe.repair(&wrong);
       }
       for (auto& w : wrong)
         if (std::find(resetFields_.begin(), resetFields_.end(), w) == resetFields_.end())
@@ -219,7 +219,7 @@ bool PlayerSaves::takeLatestCareer(bool unreadable) {
     auto text = own ? current : st.get(key);
     Save s;
     if (!text || !fields::fromJson(*text, s) || s.tutors.size() == 0 || !s.tutors[0]) continue;
-    const long date = (static_cast<long>(s.year) * 13 + s.mouth) * 32 + s.day;
+    const long date = (static_cast<long>(s.year) * 13 + s.month) * 32 + s.day;
     // The career itself wins a tie; among copies, the newest key.
     if (date > bestDate || (date == bestDate && own)) {
       bestDate = date, bestKey = key, bestText = std::move(*text);
@@ -240,9 +240,9 @@ bool PlayerSaves::takeLatestCareer(bool unreadable) {
   return true;
 }
 
-void PlayerSaves::SortirovkaTematika() {
+void PlayerSaves::sortThemes() {
   auto& rng = Engine::instance().rng;
-  auto& order = sv.sortTematiks;
+  auto& order = sv.themeOrder;
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
   for (std::size_t i = order.size(); i > 1; --i)
     std::swap(order[i - 1], order[static_cast<std::size_t>(rng.Int(0, static_cast<int>(i) - 1))]);
@@ -289,11 +289,11 @@ void PlayerSaves::storeLater() {
   // The first day of a month also keeps a copy of its own (once a month: made here, on the
   // frame), and the oldest beyond the bound go.
   if (sv.tutors.size() > 0 && sv.tutors[0] && sv.day == 1 &&
-      (sv.year != monthYear_ || sv.mouth != monthMouth_)) {
-    monthYear_ = sv.year, monthMouth_ = sv.mouth;
+      (sv.year != monthYear_ || sv.month != monthMouth_)) {
+    monthYear_ = sv.year, monthMouth_ = sv.month;
     char month[32];
     std::snprintf(month, sizeof month, ".%04d-%02d", std::clamp(sv.year, 0, 9999),
-                  std::clamp(sv.mouth, 0, 99));
+                  std::clamp(sv.month, 0, 99));
     const std::string key =
         kMonthPrefix + Engine::instance().system.now().stamp() + std::string(month);
     st.setLater(key, [json = fields::toJson(sv)] { return json; });
@@ -344,7 +344,7 @@ std::vector<PlayerSaves::Backup> PlayerSaves::backups() const {
     if (auto text = st.get(key); text && fields::fromJson(*text, s)) {
       b.readable = true;
       b.player = s.namePlayer, b.money = s.money;
-      b.day = s.day, b.mouth = s.mouth, b.year = s.year;
+      b.day = s.day, b.month = s.month, b.year = s.year;
     }
     out.push_back(std::move(b));
   }

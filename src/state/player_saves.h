@@ -30,7 +30,7 @@ class PlayerSaves {
   // Reads "SavesGame" again into a new record; writes a fresh one when nothing is stored.
   void ReloadSave();
   // Shuffles the research order of the themes (once, when a new career is set up).
-  void SortirovkaTematika();
+  void sortThemes();
   // Writes the record as it is under "SavesGame" (callers copy the live balances first).
   // False when it could not be written; the warning then shows.
   bool store();
@@ -92,7 +92,7 @@ class PlayerSaves {
     bool readable = false;    // the rest is known only when it reads as a career
     std::string player;
     std::int64_t money = 0;
-    int day = 0, mouth = 0, year = 0;
+    int day = 0, month = 0, year = 0;
   };
   std::vector<Backup> backups() const;  // newest first
   // Makes the backup under `key` the career: the current one is kept aside first. False, with

@@ -53,22 +53,22 @@ void clampChoiceNamed(int& v, int count, std::string_view name) {
 
 void repairGame(RelizGame& g) {
   clampTo(g.idGamesize, 0, kGameSizes - 1);
-  clampTo(g.idShanr, 0, kGenres - 1);
-  clampTo(g.idTematic, 0, kThemes - 1);
+  clampNamed(g.genreId, 0, kGenres - 1, "g.idShanr");
+  clampNamed(g.themeId, 0, kThemes - 1, "g.idTematic");
   clampTo(g.idPlatform, 0, kPlatforms - 1);
   growTo(g.Adboost, kCampaignKinds);
   growTo(g.TimeAdboost, kCampaignKinds);
   growTo(g.TimeDelayAdboost, kCampaignKinds);
   growTo(g.CooldownTime, kCampaignKinds);
-  if (g.KoefAdBoost.size() < kCampaignKinds) g.KoefAdBoost.resize(kCampaignKinds, 1.0f);
-  growTo(g.DowlnWeek, kSalesWeeks);
+  if (g.adBoostPrice.size() < kCampaignKinds) g.adBoostPrice.resize(kCampaignKinds, 1.0f);
+  growTo(g.weeklyDownloads, kSalesWeeks);
   clampTo(g.CountWeek, 0, kSalesWeeks);
 }
 
-void repairEngine(EngienParametr& e) {
-  growTo(e.FunctionTexnol, kTechFunctions);
-  growTo(e.FunctionDisain, kDesignFunctions);
-  growTo(e.FunctionSound, kSoundFunctions);
+void repairEngine(EngineParams& e) {
+  growTo(e.techFunctions, kTechFunctions);
+  growTo(e.designFunctions, kDesignFunctions);
+  growTo(e.soundFunctions, kSoundFunctions);
 }
 
 // The studio: eight work places, a building and level that exist, and workers whose values
@@ -85,11 +85,11 @@ void repairStudio(StudioParametr& st) {
     w.FirstName = std::max(w.FirstName, 0);
     w.LastName = std::max(w.LastName, 0);
     w.Inf = std::max(w.Inf, 0);
-    w.maxEnergi = std::max(w.maxEnergi, 0);
-    clampTo(w.energi, 0, w.maxEnergi);
+    w.maxEnergy = std::max(w.maxEnergy, 0);
+    clampNamed(w.energy, 0, w.maxEnergy, "w.energi");
     w.delayStopWork = std::max(w.delayStopWork, 0);  // below 0 a worker would rest for ever
     w.Money = std::max(w.Money, 0);                  // a salary never pays the studio
-    for (int* skill : {&w.Disain, &w.Texnol, &w.Speed}) clampTo(*skill, 0, 1000);
+    for (int* skill : {&w.design, &w.tech, &w.Speed}) clampTo(*skill, 0, 1000);
   }
 }
 
@@ -97,10 +97,10 @@ void repairStudio(StudioParametr& st) {
 void guardIndices(Save& s) {
   const Save fresh;
   growTo(s.tutors, fresh.tutors.size());
-  growTo(s.sortTematiks, fresh.sortTematiks.size());
-  growTo(s.UnlockTematick, fresh.UnlockTematick.size());
-  for (int& theme : s.sortTematiks) clampTo(theme, 0, kThemes - 1);
-  growTo(s.frilanceWork, fresh.frilanceWork.size());
+  growTo(s.themeOrder, fresh.themeOrder.size());
+  growTo(s.themeUnlocked, fresh.themeUnlocked.size());
+  for (int& theme : s.themeOrder) clampTo(theme, 0, kThemes - 1);
+  growTo(s.freelanceJobs, fresh.freelanceJobs.size());
   for (Bools* b : {&s.unlockCPU, &s.unlockMother, &s.unlockGPU, &s.unlockOper, &s.unlockCorpus,
                    &s.unlockMonitor})
     growTo(*b, kComputerParts);
@@ -108,26 +108,26 @@ void guardIndices(Save& s) {
   growTo(s.unlockConsoleTime, kConsoles);
   growTo(s.unlockPhone, kPhones);
   growTo(s.unlockPhoneTime, kPhones);
-  growTo(s.unlockAchivment, kAchievements);
-  growTo(s.Engien, kEngineSlots);
-  for (auto& e : s.Engien) repairEngine(e);
+  growTo(s.achievementUnlocked, kAchievements);
+  growTo(s.engines, kEngineSlots);
+  for (auto& e : s.engines) repairEngine(e);
   growTo(s.unlocPlatformsTime, kPlatforms);
   growTo(s.unlocPlatformsLicensie, kPlatforms);
   growTo(s.platformProc, kPlatforms);
   repairStudio(s.Studio);
-  growTo(s.CreatGame.WorkerEnergiStage, kStudioPlaces);
+  growTo(s.CreatGame.workerStageEnergy, kStudioPlaces);
   for (auto* list : {&s.statsPlayer.IndiList, &s.statsPlayer.MediumList, &s.statsPlayer.AAAList}) {
     growTo(*list, kChartRows);
     for (auto& g : *list) repairGame(g);
   }
-  for (auto& g : s.gameReliz) repairGame(g);
+  for (auto& g : s.releasedGames) repairGame(g);
   for (int& trend : s.TrendId) clampTo(trend, 0, kThemes - 1);
 
   auto& r = s.roomSetting;
   clampTo(r.cpu, 0, 10);
   clampTo(r.motherbBoard, 0, 4);
   clampTo(r.gpu, 0, 8);
-  clampTo(r.operativka, 0, 3);
+  clampNamed(r.memory, 0, 3, "r.operativka");
   clampTo(r.corpus, 0, 6);
   clampTo(r.monitor, 0, 3);
   clampTo(r.phone, 0, 21);
@@ -135,8 +135,8 @@ void guardIndices(Save& s) {
 
   // The calendar: a month that exists, a day of that month, a year from the first on; and
   // real seconds per in-game second that neither stop the clock nor make it race.
-  clampTo(s.mouth, 1, 12);
-  clampTo(s.day, 1, kMonthDays[static_cast<std::size_t>(s.mouth - 1)]);
+  clampNamed(s.month, 1, 12, "s.mouth");
+  clampTo(s.day, 1, kMonthDays[static_cast<std::size_t>(s.month - 1)]);
   clampTo(s.year, 1, 9999);
   if (!(s.timeOnSec >= 0.1f && s.timeOnSec <= 10.0f)) {
     noteReset("timeOnSec");
@@ -147,9 +147,9 @@ void guardIndices(Save& s) {
 
   auto& c = s.GameConcept;
   clampTo(c.idGamesize, 0, kGameSizes - 1);
-  clampTo(c.engien, 0, kEngineSlots - 1);
-  clampChoice(c.idShanr, kGenres);
-  clampChoice(c.idTematic, kThemes);
+  clampNamed(c.engineId, 0, kEngineSlots - 1, "c.engien");
+  clampChoiceNamed(c.genreId, kGenres, "c.idShanr");
+  clampChoiceNamed(c.themeId, kThemes, "c.idTematic");
   clampChoice(c.idPlatform, kPlatforms);
   clampTo(s.CreatGame.Stage, 0, 4);
   s.CreatGame.StageTimeInt = std::clamp(s.CreatGame.StageTimeInt, 0.0f, 2.0f);
@@ -167,17 +167,17 @@ void guardIndices(Save& s) {
 
 }  // namespace
 
-void Save::Aibolit_save(std::vector<std::string>* reset) {
+void Save::repair(std::vector<std::string>* reset) {
   g_reset = reset;
   if (TrendId.size() < kTrends) TrendId = std::vector<int>(kTrends);  // 1
   if (isStudio)                                                       // 2
     for (auto& w : Studio.ListWorker)
-      if (w.maxEnergi == 0) w.maxEnergi = 100;
+      if (w.maxEnergy == 0) w.maxEnergy = 100;
   for (std::size_t i = 0; i < unlockSkillLitra.size() && i < kLitraFullValue.size(); ++i)  // 3
     unlockSkillLitra[i] = std::min(unlockSkillLitra[i], kLitraFullValue[i]);
   // 4: CreatGame is a value here and can never be absent.
-  if (Engien.empty()) Engien.resize(1);
-  if (Engien[0].lvl == 0) Engien[0] = EngienParametr::base();                // 5
+  if (engines.empty()) engines.resize(1);
+  if (engines[0].lvl == 0) engines[0] = EngineParams::base();                // 5
   if (unlockSkillLitra.size() < kBooks) unlockSkillLitra.resize(kBooks, 0);  // 6
   guardIndices(*this);
   g_reset = nullptr;

@@ -12,7 +12,7 @@ void ToolBox::describe(Inspector& table) {
 }
 
 // clang-format off
-const float ToolBox::GameKoefPolzun[6][3][3] = {
+const float ToolBox::gameSliderRatio[6][3][3] = {
   {{0.15f, 0.05f, -0.1f}, {-0.1f, 0.05f, 0.15f}, {-0.1f, 0.15f, 0.05f}},
   {{-0.1f, 0.05f, 0.15f}, {0.15f, 0.05f, -0.1f}, {0.15f, 0.05f, -0.1f}},
   {{-0.1f, 0.05f, 0.15f}, {0.15f, 0.05f, -0.1f}, {0.15f, 0.05f, -0.1f}},

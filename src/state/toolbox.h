@@ -23,9 +23,9 @@ struct ToolBox {
 
   // ---- balance tables ----
   // Technology share of ball attempts, percent, by [stage - 1][phase].
-  static constexpr int GameKoefTexnol[3][3] = {{80, 20, 20}, {10, 60, 80}, {40, 50, 40}};
+  static constexpr int gameTechFactor[3][3] = {{80, 20, 20}, {10, 60, 80}, {40, 50, 40}};
   // Balance coefficient by [genre][stage - 1][dominant slider].
-  static const float GameKoefPolzun[6][3][3];
+  static const float gameSliderRatio[6][3][3];
   // Addresses shown in the shops' address bars: [0] hardware (start, then the six categories),
   // [1] device store (start, consoles, phones).
   static const std::array<std::array<const char*, 7>, 2> shopAddresses;

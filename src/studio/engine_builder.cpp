@@ -37,7 +37,7 @@ const std::vector<stringShop>& listTexts(int stageFunc) {
 float levelOf(const Bools& chosen, const std::vector<FuncBloc>& list) {
   float lvl = 0;
   for (std::size_t i = 0; i < chosen.size() && i < list.size(); ++i)
-    if (chosen[i]) lvl += list[i].LVLengien;
+    if (chosen[i]) lvl += list[i].engineLevel;
   return lvl;
 }
 }  // namespace
@@ -48,11 +48,11 @@ EngineBuilder::EngineBuilder() {
   g_builder = this;
   auto& e = Engine::instance();
   const ui::Panel* tab = nullptr;
-  if (auto* tabs = StudioTabs::get()) tab = &tabs->VkladkaStudio[1];
+  if (auto* tabs = StudioTabs::get()) tab = &tabs->studioPages[1];
   ViewPanel.parent = CreatPanel.parent = tab;
   ViewPanel.active = true;
   for (int i = 0; i < kSlots; ++i) {
-    auto& b = PanelBlocEngien[static_cast<std::size_t>(i)];
+    auto& b = engineBlocks[static_cast<std::size_t>(i)];
     b.block.parent = &ViewPanel;
     for (auto& t : b.texts) t.parent = &b.block;
     b.icon.parent = b.giveUp.parent = &b.block;
@@ -67,7 +67,7 @@ EngineBuilder::EngineBuilder() {
     auto& b = IconButtons[static_cast<std::size_t>(i)];
     b.button.parent = b.picture.parent = &CreatParametr[0];
     b.button.op = "StudioScript.SetIcon", b.button.args = {std::to_string(i)};
-    b.picture.set = "engine", b.picture.sprite = EngienSprite[static_cast<std::size_t>(i)];
+    b.picture.set = "engine", b.picture.sprite = engineSprites[static_cast<std::size_t>(i)];
   }
   NameField.parent = TrueNameButton.parent = &CreatParametr[1];
   NameField.op = "StudioScript.SetName";
@@ -77,30 +77,30 @@ EngineBuilder::EngineBuilder() {
   ParentFunction.active = true;
   ConfigureButton.parent = &CreatParametr[2];
   ConfigureButton.op = "StudioScript.ConfigureStage";
-  CloseButton.parent = EngienCreatIMG.parent = MoneyCreat.parent = &CreatPanel;
-  billPlan.parent = sienceShort.parent = &CreatPanel;
+  CloseButton.parent = chosenIconImage.parent = MoneyCreat.parent = &CreatPanel;
+  billPlan.parent = researchPointsShort.parent = &CreatPanel;
   starsNote.parent = &ViewPanel;
   CloseButton.op = "StudioScript.ClosePanelEngien";
-  EngienCreatIMG.set = "engine";
-  EngienCreatIMG.active = false;
+  chosenIconImage.set = "engine";
+  chosenIconImage.active = false;
   // The rows' widgets sit in the inspection table by address: they must never move.
   PoolFunction.reserve(kMaxFunctionRows);
 
   opsToken_ =
       OpsScope(e.ops)
-          .add("StudioScript.ViewPanelEngien", [this] { ViewPanelEngien(); })
-          .add("StudioScript.ClosePanelEngien", [this] { ClosePanelEngien(); })
-          .add("StudioScript.ChangeStageCreatEngien", [this] { ChangeStageCreatEngien(); })
+          .add("StudioScript.ViewPanelEngien", [this] { viewEngines(); })
+          .add("StudioScript.ClosePanelEngien", [this] { closeEngines(); })
+          .add("StudioScript.ChangeStageCreatEngien", [this] { startNewEngine(); })
           .add("StudioScript.SetIcon", [this](int id) { SetIcon(id); })
           .add("StudioScript.SetName", [this](std::string n) { SetName(n); })
           .add("StudioScript.TrueName", [this] { TrueName(); })
           .add("StudioScript.ViewFunctionStage", [this] { redrawFunctions(); })
           .add("StudioScript.SelectFunctionStage", [this](int id) { SelectFunctionStage(id); })
           .add("StudioScript.ConfigureStage", [this] { ConfigureStage(); })
-          .add("StudioScript.CloseCreatEngien", [this] { CloseCreatEngien(); })
+          .add("StudioScript.CloseCreatEngien", [this] { finishEngine(); })
           .add("StudioScript.ViewMoney", [this] { ViewMoney(); })
-          .add("StudioScript.PressEngien", [this](int id) { PressEngien(id); })
-          .add("StudioScript.DeletEngien", [this] { DeletEngien(); })
+          .add("StudioScript.PressEngien", [this](int id) { pressEngine(id); })
+          .add("StudioScript.DeletEngien", [this] { deleteEngine(); })
           .done();
 }
 
@@ -110,13 +110,13 @@ EngineBuilder::~EngineBuilder() {
 
 void EngineBuilder::bind(Inspector& t) {
   table_ = &t;
-  t.field("EngienCreat", EngienCreat)
+  t.field("EngienCreat", engineInProgress)
       .field("Stage", Stage)
       .field("stageFunc", stageFunc)
       .field("FuncArray", FuncArray)
       .field("moneyStage", moneyStage)
-      .field("siencesStage", siencesStage)
-      .field("idEngienPress", idEngienPress)
+      .field("siencesStage", researchStage)
+      .field("idEngienPress", engineAskedAbout)
       .widget("CreatNewEng", CreatNewEng)
       .widget("ViewPanel", ViewPanel)
       .widget("CreatPanel", CreatPanel)
@@ -124,14 +124,14 @@ void EngineBuilder::bind(Inspector& t) {
       .widget("TrueNameButton", TrueNameButton)
       .widget("ConfigureButton", ConfigureButton)
       .widget("CloseButton", CloseButton)
-      .widget("EngienCreatIMG", EngienCreatIMG)
+      .widget("EngienCreatIMG", chosenIconImage)
       .widget("MoneyCreat", MoneyCreat)
       .widget("billPlan", billPlan)
-      .widget("sienceShort", sienceShort)
+      .widget("sienceShort", researchPointsShort)
       .widget("starsNote", starsNote)
       .widget("ParentFunction", ParentFunction);
   for (int i = 0; i < kSlots; ++i) {
-    auto& b = PanelBlocEngien[static_cast<std::size_t>(i)];
+    auto& b = engineBlocks[static_cast<std::size_t>(i)];
     const std::string n = "PanelBlocEngien" + idx(i);
     t.widget(n, b.block).widget(n + ".icon", b.icon).widget(n + ".giveUp", b.giveUp);
     for (int k = 0; k < 5; ++k)
@@ -159,15 +159,15 @@ bool EngineBuilder::onPage(int k) const {
 }
 
 int EngineBuilder::freeSlot() const {
-  const auto& slots = SV().Engien;
+  const auto& slots = SV().engines;
   for (int i = 0; i < static_cast<int>(slots.size()) && i < kSlots; ++i)
-    if (!slots[static_cast<std::size_t>(i)].isTrue) return i;
+    if (!slots[static_cast<std::size_t>(i)].occupied) return i;
   return -1;
 }
 
 // ---- builder steps ---------------------------------------------------------------------------
 
-void EngineBuilder::ChangeStageCreatEngien() {
+void EngineBuilder::startNewEngine() {
   if (!studioOpen("ChangeStageCreatEngien")) return;
   // The button only starts a new engine; the later steps are entered by their own confirms, so a
   // repeated call cannot add a step's price twice.
@@ -188,17 +188,17 @@ void EngineBuilder::enterStep() {
   for (auto& p : CreatParametr) p.active = false;
   switch (Stage) {
     case 0:
-      EngienCreat.Default();
+      engineInProgress.Default();
       moneyStage = kIconStepPrice;
-      siencesStage = 0;
-      EngienCreatIMG.active = false;
+      researchStage = 0;
+      chosenIconImage.active = false;
       ViewPanel.active = false;
       CreatPanel.active = true;
       break;
     case 1:
-      EngienCreatIMG.active = true;
-      EngienCreatIMG.sprite = EngienSprite[static_cast<std::size_t>(EngienCreat.idIcon)];
-      NameField.text = EngienCreat.name;
+      chosenIconImage.active = true;
+      chosenIconImage.sprite = engineSprites[static_cast<std::size_t>(engineInProgress.idIcon)];
+      NameField.text = engineInProgress.name;
       moneyStage += kNameStepPrice;
       break;
     default:
@@ -223,7 +223,7 @@ void EngineBuilder::SetIcon(int id) {
     log("StudioScript.SetIcon: the icon page is not open, ignored");
     return;
   }
-  EngienCreat.idIcon = id;
+  engineInProgress.idIcon = id;
   Stage = 1;
   enterStep();
 }
@@ -234,7 +234,7 @@ void EngineBuilder::SetName(const std::string& Name) {
     log("StudioScript.SetName: the name page is not open, ignored");
     return;
   }
-  EngienCreat.name = Name;
+  engineInProgress.name = Name;
   NameField.text = Name;
 }
 
@@ -244,7 +244,7 @@ void EngineBuilder::TrueName() {
     log("StudioScript.TrueName: the name page is not open, ignored");
     return;
   }
-  if (EngienCreat.name.empty()) {
+  if (engineInProgress.name.empty()) {
     explainRefusal(L().ComfortTexts.EngineNoName);
     alert();
     return;
@@ -258,7 +258,7 @@ void EngineBuilder::TrueName() {
 const std::vector<FuncBloc>& EngineBuilder::currentList() const {
   return stageFunc == 0   ? ZnaniaScript::grafFunc
          : stageFunc == 1 ? ZnaniaScript::soundFunc
-                          : ZnaniaScript::texnolFunc;
+                          : ZnaniaScript::techFunction;
 }
 
 void EngineBuilder::ViewFunctionStage() {
@@ -299,8 +299,8 @@ void EngineBuilder::ViewFunctionStage() {
                         : fillIn(tx.FunctionLocked, {{"lvl", std::to_string(f.unlocLVL)}});
     else
       r.text.text = fillIn(tx.FunctionRow, {{"name", name},
-                                            {"money", std::to_string(f.coastMoneyEngein)},
-                                            {"sience", std::to_string(f.coastSience)}});
+                                            {"money", std::to_string(f.engineCost)},
+                                            {"sience", std::to_string(f.researchCost)}});
   }
 }
 
@@ -313,7 +313,7 @@ void EngineBuilder::redrawFunctions() {
   // Drawing the list anew drops its choices: their prices leave the bill with them.
   const auto& list = currentList();
   for (std::size_t i = 0; i < FuncArray.size() && i < list.size(); ++i)
-    if (FuncArray[i]) moneyStage -= list[i].coastMoneyEngein, siencesStage -= list[i].coastSience;
+    if (FuncArray[i]) moneyStage -= list[i].engineCost, researchStage -= list[i].researchCost;
   ViewFunctionStage();
   ViewMoney();
 }
@@ -334,13 +334,13 @@ void EngineBuilder::SelectFunctionStage(int id) {
   const auto i = static_cast<std::size_t>(id);
   const FuncBloc& f = list[i];
   if (FuncArray[i]) {
-    moneyStage -= f.coastMoneyEngein;
-    siencesStage -= f.coastSience;
+    moneyStage -= f.engineCost;
+    researchStage -= f.researchCost;
     FuncArray[i] = false;
     PoolFunction[i].image.sprite = MiniIndi::isSelect[0];
   } else if (SV().LVL >= f.unlocLVL) {
-    moneyStage += f.coastMoneyEngein;
-    siencesStage += f.coastSience;
+    moneyStage += f.engineCost;
+    researchStage += f.researchCost;
     FuncArray[i] = true;
     PoolFunction[i].image.sprite = MiniIndi::isSelect[1];
   }
@@ -364,36 +364,36 @@ void EngineBuilder::ConfigureStage() {
   }
   switch (stageFunc) {
     case 0:
-      EngienCreat.FunctionDisain = FuncArray;
+      engineInProgress.designFunctions = FuncArray;
       stageFunc = 1;
       ViewFunctionStage();
       break;
     case 1:
-      EngienCreat.FunctionSound = FuncArray;
+      engineInProgress.soundFunctions = FuncArray;
       stageFunc = 2;
       ViewFunctionStage();
       break;
     default:
-      EngienCreat.FunctionTexnol = FuncArray;
-      CloseCreatEngien();
+      engineInProgress.techFunctions = FuncArray;
+      finishEngine();
       break;
   }
 }
 
 // ---- storing ---------------------------------------------------------------------------------
 
-void EngineBuilder::CloseCreatEngien() {
+void EngineBuilder::finishEngine() {
   if (!studioOpen("CloseCreatEngien")) return;
   // Only the technology list's confirm gets here with a whole engine; a bare call would store
   // an engine without functions.
   if (!onPage(2) || stageFunc != 2 ||
-      EngienCreat.FunctionTexnol.size() != ZnaniaScript::texnolFunc.size()) {
+      engineInProgress.techFunctions.size() != ZnaniaScript::techFunction.size()) {
     log("StudioScript.CloseCreatEngien: no finished engine to store, ignored");
     return;
   }
   Save& sv = SV();
   const Lang& l = L();
-  if (sv.sience < siencesStage) {
+  if (sv.researchPoints < researchStage) {
     PushSent::instance().SetNews(NewsKind::Message, "", l.EngineTexts.NoSience, 0, 1, 0.0f, 0);
     return;
   }
@@ -403,14 +403,15 @@ void EngineBuilder::CloseCreatEngien() {
         " engine slots are taken, nothing built");
     return;
   }
-  const float lvl = EngienCreat.lvl + levelOf(EngienCreat.FunctionDisain, ZnaniaScript::grafFunc) +
-                    levelOf(EngienCreat.FunctionSound, ZnaniaScript::soundFunc) +
-                    levelOf(EngienCreat.FunctionTexnol, ZnaniaScript::texnolFunc);
-  sv.Engien[static_cast<std::size_t>(slot)] =
-      EngienParametr(EngienCreat.idIcon, EngienCreat.name, EngienCreat.FunctionTexnol,
-                     EngienCreat.FunctionDisain, EngienCreat.FunctionSound, moneyStage, lvl);
+  const float lvl = engineInProgress.lvl +
+                    levelOf(engineInProgress.designFunctions, ZnaniaScript::grafFunc) +
+                    levelOf(engineInProgress.soundFunctions, ZnaniaScript::soundFunc) +
+                    levelOf(engineInProgress.techFunctions, ZnaniaScript::techFunction);
+  sv.engines[static_cast<std::size_t>(slot)] = EngineParams(
+      engineInProgress.idIcon, engineInProgress.name, engineInProgress.techFunctions,
+      engineInProgress.designFunctions, engineInProgress.soundFunctions, moneyStage, lvl);
   backToList();
-  sv.sience -= siencesStage;
+  sv.researchPoints -= researchStage;
   PlayerStats::instance().ChangeMoney(true, moneyStage);
   PushSent::instance().SetSMS(
       l.EngineTexts.BankName, l.EngineTexts.BankCharge,
@@ -419,22 +420,23 @@ void EngineBuilder::CloseCreatEngien() {
 
 void EngineBuilder::ViewMoney() {
   MoneyCreat.text = fillIn(L().EngineTexts.Bill, {{"money", std::to_string(moneyStage)},
-                                                  {"sience", std::to_string(siencesStage)}});
+                                                  {"sience", std::to_string(researchStage)}});
   // The whole bill from the first step on: the steps still ahead are counted already.
   constexpr int kBase = kIconStepPrice + kNameStepPrice + kFunctionStepPrice;
   const int paidSteps =
       kIconStepPrice + (Stage >= 1 ? kNameStepPrice : 0) + (Stage >= 2 ? kFunctionStepPrice : 0);
   const int functions = moneyStage - paidSteps;
-  const int have = SV().sience;
+  const int have = SV().researchPoints;
   const auto& t = L().ComfortTexts;
   billPlan.text = fillIn(t.EnginePlan, {{"total", std::to_string(kBase + functions)},
                                         {"base", std::to_string(kBase)},
                                         {"functions", std::to_string(functions)},
-                                        {"sience", std::to_string(siencesStage)},
+                                        {"sience", std::to_string(researchStage)},
                                         {"have", std::to_string(have)}});
-  sienceShort.active = siencesStage > have;
-  if (sienceShort.active)
-    sienceShort.text = fillIn(t.EngineShort, {{"missing", std::to_string(siencesStage - have)}});
+  researchPointsShort.active = researchStage > have;
+  if (researchPointsShort.active)
+    researchPointsShort.text =
+        fillIn(t.EngineShort, {{"missing", std::to_string(researchStage - have)}});
 }
 
 }  // namespace pf

@@ -17,30 +17,30 @@ namespace {
 void log(const std::string& s) { Engine::instance().log.line(s); }
 
 bool holdsEngine(int id) {
-  const auto& slots = SV().Engien;
+  const auto& slots = SV().engines;
   return id >= 0 && id < static_cast<int>(slots.size()) &&
-         slots[static_cast<std::size_t>(id)].isTrue;
+         slots[static_cast<std::size_t>(id)].occupied;
 }
 }  // namespace
 
-void EngineBuilder::ViewPanelEngien() {
+void EngineBuilder::viewEngines() {
   if (!studioOpen("ViewPanelEngien")) return;
   starsNote.text = L().ComfortTexts.EngineStars;
-  const auto& slots = SV().Engien;
+  const auto& slots = SV().engines;
   for (int i = 0; i < kSlots; ++i) {
-    auto& b = PanelBlocEngien[static_cast<std::size_t>(i)];
+    auto& b = engineBlocks[static_cast<std::size_t>(i)];
     b.block.active = holdsEngine(i);
     if (!b.block.active) continue;
-    const EngienParametr& eng = slots[static_cast<std::size_t>(i)];
+    const EngineParams& eng = slots[static_cast<std::size_t>(i)];
     b.texts[0].text = eng.name;
     b.texts[1].text = ConceptGame::levelText(eng.lvl);
-    b.texts[2].text = std::to_string(ConceptGame::functionCount(eng.FunctionDisain));
-    b.texts[3].text = std::to_string(ConceptGame::functionCount(eng.FunctionTexnol));
-    b.texts[4].text = std::to_string(ConceptGame::functionCount(eng.FunctionSound));
+    b.texts[2].text = std::to_string(ConceptGame::functionCount(eng.designFunctions));
+    b.texts[3].text = std::to_string(ConceptGame::functionCount(eng.techFunctions));
+    b.texts[4].text = std::to_string(ConceptGame::functionCount(eng.soundFunctions));
     // A stored icon outside the set shows the first picture rather than none.
     b.icon.sprite = eng.idIcon >= 0 && eng.idIcon < kIcons
-                        ? EngienSprite[static_cast<std::size_t>(eng.idIcon)]
-                        : EngienSprite[0];
+                        ? engineSprites[static_cast<std::size_t>(eng.idIcon)]
+                        : engineSprites[0];
     // chosen: the base engine carries the researched functions, so it is not offered for giving
     // up: clearing it would lose them all for a default engine at the next start.
     b.giveUp.active = i != 0;
@@ -53,15 +53,15 @@ void EngineBuilder::backToList() {
   ViewPanel.active = true;
   CreatPanel.active = false;
   Stage = 0;
-  ViewPanelEngien();
+  viewEngines();
 }
 
-void EngineBuilder::ClosePanelEngien() {
+void EngineBuilder::closeEngines() {
   if (!studioOpen("ClosePanelEngien")) return;
   backToList();
 }
 
-void EngineBuilder::PressEngien(int id) {
+void EngineBuilder::pressEngine(int id) {
   if (!studioOpen("PressEngien")) return;
   if (id < 0 || id >= kSlots || !holdsEngine(id)) {
     log("StudioScript.PressEngien: slot " + std::to_string(id) + " holds no engine, ignored");
@@ -71,23 +71,23 @@ void EngineBuilder::PressEngien(int id) {
     log("StudioScript.PressEngien: the base engine cannot be given up, ignored");
     return;
   }
-  idEngienPress = id;
+  engineAskedAbout = id;
   const Save& sv = SV();
   PushSent::instance().SetNews(NewsKind::Message, "",
                                fillIn(L().EngineTexts.GiveUp, {{"name", sv.namePlayer}}), 0, 4,
                                0.0f, 0);
 }
 
-void EngineBuilder::DeletEngien() {
+void EngineBuilder::deleteEngine() {
   if (!studioOpen("DeletEngien")) return;
   // The slot may have changed while the question was open (or a script calls this directly).
-  if (idEngienPress <= 0 || idEngienPress >= kSlots || !holdsEngine(idEngienPress)) {
-    log("StudioScript.DeletEngien: slot " + std::to_string(idEngienPress) +
+  if (engineAskedAbout <= 0 || engineAskedAbout >= kSlots || !holdsEngine(engineAskedAbout)) {
+    log("StudioScript.DeletEngien: slot " + std::to_string(engineAskedAbout) +
         " holds no engine that can be given up, ignored");
     return;
   }
-  SV().Engien[static_cast<std::size_t>(idEngienPress)].Default();
-  ViewPanelEngien();
+  SV().engines[static_cast<std::size_t>(engineAskedAbout)].Default();
+  viewEngines();
 }
 
 }  // namespace pf

@@ -15,7 +15,7 @@ namespace pf {
 namespace {
 
 float energyShare(const WorkerParametr& w) {
-  return w.maxEnergi > 0 ? std::clamp(static_cast<float>(w.energi) / w.maxEnergi, 0.0f, 1.0f)
+  return w.maxEnergy > 0 ? std::clamp(static_cast<float>(w.energy) / w.maxEnergy, 0.0f, 1.0f)
                          : 0.0f;
 }
 
@@ -51,18 +51,18 @@ void StudioScript::UpdateWorker() {
 void StudioScript::UpdateGG() {
   const Save& sv = SV();
   GGobj.pos = Studios[static_cast<std::size_t>(std::clamp(sv.Studio.Number, 0, 2))].GG;
-  GGobj.energy.fill = std::clamp(sv.energi / 100.0f, 0.0f, 1.0f);
+  GGobj.energy.fill = std::clamp(sv.energy / 100.0f, 0.0f, 1.0f);
 }
 
 // Energy the player's work takes from every worker a day; the day gives 3 back.
 int StudioScript::dailyLoad() {
   const Save& sv = SV();
   if (sv.isFreelance) return 8;
-  if (sv.isGameCreate) return 9;
+  if (sv.isGameInDevelopment) return 9;
   return 0;
 }
 
-void StudioScript::UpdateEnergiWorker() {
+void StudioScript::updateWorkerEnergy() {
   if (!studioOpen("UpdateEnergiWorker")) return;
   Save& sv = SV();
   auto& rng = Engine::instance().rng;
@@ -75,20 +75,20 @@ void StudioScript::UpdateEnergiWorker() {
     if (w.delayStopWork != 0) {
       w.delayStopWork -= 1;
       if (w.delayStopWork > 0) continue;  // still resting
-    } else if (w.energi == 0) {
+    } else if (w.energy == 0) {
       // Worn out: a few days off, back with full energy.
       w.delayStopWork = rng.Int(3, 7);
-      w.energi = w.maxEnergi;
+      w.energy = w.maxEnergy;
       UpdateWorker();
       continue;
     }
     f.face.color = w.delayStopWork < 1 ? kFaceWorking : kFaceResting;
-    w.energi = std::clamp(w.energi + 3 - load, 0, std::max(w.maxEnergi, 0));
+    w.energy = std::clamp(w.energy + 3 - load, 0, std::max(w.maxEnergy, 0));
     f.energy.fill = energyShare(w);
   }
 }
 
-void StudioScript::CoastWorker() {
+void StudioScript::workerCost() {
   if (!studioOpen("CoastWorker")) return;
   auto* ps = PlayerStats::get();
   auto* push = PushSent::get();
@@ -107,7 +107,7 @@ void StudioScript::CoastWorker() {
   }
   // The building's upkeep is due even with nobody at work, and even when the money is short.
   const std::int64_t upkeep =
-      CoastStudioComunal[static_cast<std::size_t>(std::clamp(sv.Studio.Number, 0, 2))];
+      studioBillsCost[static_cast<std::size_t>(std::clamp(sv.Studio.Number, 0, 2))];
   ps->ChangeMoney(true, Securelong(upkeep));
   push->SetSMS(t.Bank, t.PayStudio, spending(upkeep), 0, 5.0f);
 }

@@ -23,7 +23,7 @@ constexpr const char* kClip[3] = {"TexnolBall", "DisainBall", "BagBall"};
 int technologyShare(const CreatGame& cg) {
   const int stage = std::clamp(cg.Stage, 1, 3);
   const int phase = std::clamp(static_cast<int>(cg.StageTimeInt), 0, 2);
-  return ToolBox::GameKoefTexnol[stage - 1][phase];
+  return ToolBox::gameTechFactor[stage - 1][phase];
 }
 
 }  // namespace
@@ -50,20 +50,20 @@ void StudioScript::productionStep() {
       if (!working(k)) continue;
       const auto s = static_cast<std::size_t>(k);
       const WorkerParametr& w = sv.Studio.ListWorker[s];
-      if (sv.selectFrilanceWork.texnolShar > 0 && now >= frillanceDeltaTexnol[s]) {
-        deltaUpdate = interval(w.Texnol, w.Speed, rng.Real(-0.1f, 0.11f));
-        frillanceDeltaTexnol[s] = now + deltaUpdate;
-        if (rng.Real(0, 2) > 0.5f) PlusTexnolAct(true, k);
+      if (sv.takenFreelanceJob.techLeft > 0 && now >= freelanceTechDelta[s]) {
+        deltaUpdate = interval(w.tech, w.Speed, rng.Real(-0.1f, 0.11f));
+        freelanceTechDelta[s] = now + deltaUpdate;
+        if (rng.Real(0, 2) > 0.5f) addWorkerTechBall(true, k);
       }
-      if (sv.selectFrilanceWork.disainShar > 0 && now >= frillanceDeltaDisain[s]) {
-        deltaUpdate = interval(w.Disain, w.Speed, rng.Real(-0.1f, 0.11f));
-        frillanceDeltaDisain[s] = now + deltaUpdate;
-        if (rng.Real(0, 2) > 0.5f) PlusDisainAct(true, k);
+      if (sv.takenFreelanceJob.designLeft > 0 && now >= freelanceDesignDelta[s]) {
+        deltaUpdate = interval(w.design, w.Speed, rng.Real(-0.1f, 0.11f));
+        freelanceDesignDelta[s] = now + deltaUpdate;
+        if (rng.Real(0, 2) > 0.5f) addWorkerDesignBall(true, k);
       }
     }
     return;
   }
-  if (!sv.isGameCreate) return;
+  if (!sv.isGameInDevelopment) return;
   auto& cg = sv.CreatGame;
   const auto* ps = PlayerStats::get();
   if (ps && ps->Stage && cg.Stage != 4) {
@@ -71,21 +71,21 @@ void StudioScript::productionStep() {
       if (!working(k)) continue;
       const auto s = static_cast<std::size_t>(k);
       const WorkerParametr& w = sv.Studio.ListWorker[s];
-      if (now >= creatgameDeltaTexnol[s]) {
-        deltaUpdate = interval(w.Texnol, w.Speed, rng.Real(-0.1f, 0.11f));
-        creatgameDeltaTexnol[s] = now + deltaUpdate;
+      if (now >= gameTechDelta[s]) {
+        deltaUpdate = interval(w.tech, w.Speed, rng.Real(-0.1f, 0.11f));
+        gameTechDelta[s] = now + deltaUpdate;
         if (rng.Real(0, 100) < static_cast<float>(technologyShare(cg)))
-          PlusTexnolAct(false, k);
+          addWorkerTechBall(false, k);
         else if (rng.Real(0, 100) < 30)
-          PlusBagAct(k);
+          addWorkerBugBall(k);
       }
-      if (now >= creatgameDeltaDisain[s]) {
-        deltaUpdate = interval(w.Disain, w.Speed, rng.Real(-0.1f, 0.11f));
-        creatgameDeltaDisain[s] = now + deltaUpdate;
+      if (now >= gameDesignDelta[s]) {
+        deltaUpdate = interval(w.design, w.Speed, rng.Real(-0.1f, 0.11f));
+        gameDesignDelta[s] = now + deltaUpdate;
         if (rng.Real(0, 100) >= static_cast<float>(technologyShare(cg)))
-          PlusDisainAct(false, k);
+          addWorkerDesignBall(false, k);
         else if (rng.Real(0, 100) < 30)
-          PlusBagAct(k);
+          addWorkerBugBall(k);
       }
     }
   }
@@ -94,29 +94,29 @@ void StudioScript::productionStep() {
   // the same numbers.
   bool debugged = false;
   for (int k = 0; k < n; ++k) {
-    if (!working(k) || cg.Stage != 4 || cg.BagBall <= 0) continue;
-    MinusBag(k);
+    if (!working(k) || cg.Stage != 4 || cg.bugBalls <= 0) continue;
+    removeBugBall(k);
     debugged = true;
   }
   if (debugged) changes().tell(Change::DevelopmentCounts);
 }
 
-void StudioScript::MinusBag(int i) {
+void StudioScript::removeBugBall(int i) {
   if (!placeOk(i, "MinusBag")) return;
   auto& rng = Engine::instance().rng;
   const float now = static_cast<float>(Engine::instance().loop.now());
   const auto s = static_cast<std::size_t>(i);
-  if (now < creatgameDelatBag[s]) return;
+  if (now < gameBugDelta[s]) return;
   const WorkerParametr& w = SV().Studio.ListWorker[s];
-  deltaUpdate = interval(w.Texnol, w.Speed, rng.Real(0.5f, 1.5f));
-  creatgameDelatBag[s] = now + deltaUpdate;
-  if (rng.Real(0, 2.5f) > 0.5f) MinusBagAct(i);
+  deltaUpdate = interval(w.tech, w.Speed, rng.Real(0.5f, 1.5f));
+  gameBugDelta[s] = now + deltaUpdate;
+  if (rng.Real(0, 2.5f) > 0.5f) removeWorkerBugBall(i);
 }
 
 // Plays place id's current slot of pool `kind` with `text` and moves the place's cursor on;
 // the clip's length, the delay of the counter refresh.
 float StudioScript::ball(int kind, int id, const char* text) {
-  auto& pools = kind == 0 ? SharikPoolTexnol : kind == 1 ? SharikPoolDisain : SharikPoolBag;
+  auto& pools = kind == 0 ? techBallPool : kind == 1 ? designBallPool : bugBallPool;
   auto& cursors = kind == 0 ? NumT : kind == 1 ? NumD : NumB;
   const auto s = static_cast<std::size_t>(id);
   int& cursor = cursors[s];
@@ -128,51 +128,51 @@ float StudioScript::ball(int kind, int id, const char* text) {
   return b.GetAnimLength(kClip[kind]);
 }
 
-void StudioScript::PlusTexnolAct(bool isFrillance, int id) {
+void StudioScript::addWorkerTechBall(bool isFreelance, int id) {
   if (!placeOk(id, "PlusTexnolAct")) return;
   Save& sv = SV();
   const float delay = ball(0, id, "+1");
-  if (isFrillance)
-    sv.selectFrilanceWork.texnolShar -= 1;
+  if (isFreelance)
+    sv.takenFreelanceJob.techLeft -= 1;
   else
-    sv.CreatGame.TexnolBall += 1;
+    sv.CreatGame.techBalls += 1;
   if (auto* m = WorkPanel::get()) {
-    m->PlusTexnoTE(isFrillance, delay);
+    m->techCounterLater(isFreelance, delay);
     Engine::instance().audio.play(sound::kBall);
   }
 }
 
-void StudioScript::PlusDisainAct(bool isFrillance, int id) {
+void StudioScript::addWorkerDesignBall(bool isFreelance, int id) {
   if (!placeOk(id, "PlusDisainAct")) return;
   Save& sv = SV();
   const float delay = ball(1, id, "+1");
-  if (isFrillance)
-    sv.selectFrilanceWork.disainShar -= 1;
+  if (isFreelance)
+    sv.takenFreelanceJob.designLeft -= 1;
   else
-    sv.CreatGame.DisainBall += 1;
+    sv.CreatGame.designBalls += 1;
   if (auto* m = WorkPanel::get()) {
-    m->PlusDisainTE(isFrillance, delay);
+    m->designCounterLater(isFreelance, delay);
     Engine::instance().audio.play(sound::kBall);
   }
 }
 
-void StudioScript::PlusBagAct(int id) {
+void StudioScript::addWorkerBugBall(int id) {
   if (!placeOk(id, "PlusBagAct")) return;
   const float delay = ball(2, id, "+1");
-  SV().CreatGame.BagBall += 1;
+  SV().CreatGame.bugBalls += 1;
   if (auto* m = WorkPanel::get()) {
-    m->BagTE(delay);
+    m->bugsText(delay);
     Engine::instance().audio.play(sound::kBall);
   }
 }
 
-void StudioScript::MinusBagAct(int id) {
+void StudioScript::removeWorkerBugBall(int id) {
   if (!placeOk(id, "MinusBagAct")) return;
   const float delay = ball(2, id, "-1");
   auto& cg = SV().CreatGame;
-  cg.BagBall = std::max(cg.BagBall - 1, 0);
+  cg.bugBalls = std::max(cg.bugBalls - 1, 0);
   if (auto* m = WorkPanel::get()) {
-    m->BagTE(delay);
+    m->bugsText(delay);
     Engine::instance().audio.play(sound::kBall);
   }
 }
@@ -180,7 +180,7 @@ void StudioScript::MinusBagAct(int id) {
 void StudioScript::mirrorBall(int kind, int slot, const std::string& text) {
   // The work panel calls this only while the studio view shows.
   if (kind < 0 || kind > 2 || slot < 0) return;
-  auto& pool = kind == 0 ? SharikPoolTexnolGG : kind == 1 ? SharikPoolDisainGG : SharikPoolBagGG;
+  auto& pool = kind == 0 ? techBallPoolGG : kind == 1 ? designBallPoolGG : bugBallPoolGG;
   Balls& b = pool[static_cast<std::size_t>(slot % kBallSlots)];
   b.PlayAnim();
   b.SetText(text);

@@ -50,11 +50,11 @@ StudioScript& StudioScript::instance() {
 StudioScript* StudioScript::get() { return g_studio; }
 
 StudioScript::StudioScript(const ui::Panel* view)
-    : frillanceDeltaTexnol(kPlaces),
-      frillanceDeltaDisain(kPlaces),
-      creatgameDeltaTexnol(kPlaces),
-      creatgameDeltaDisain(kPlaces),
-      creatgameDelatBag(kPlaces),
+    : freelanceTechDelta(kPlaces),
+      freelanceDesignDelta(kPlaces),
+      gameTechDelta(kPlaces),
+      gameDesignDelta(kPlaces),
+      gameBugDelta(kPlaces),
       NumT(kPlaces),
       NumD(kPlaces),
       NumB(kPlaces) {
@@ -125,18 +125,18 @@ bool StudioScript::placeOk(int id, const char* op) const {
 
 void StudioScript::bindWidgets(const ui::Panel* view) {
   const ui::Panel* tab = nullptr;
-  if (auto* tabs = StudioTabs::get()) tab = &tabs->VkladkaStudio[0];
+  if (auto* tabs = StudioTabs::get()) tab = &tabs->studioPages[0];
   StudioImg.parent = view;
   Radio.set = "radio", Radio.parent = view;
   GGobj.obj.active = true, GGobj.obj.parent = view;
   GGobj.energy.parent = &GGobj.obj;
-  GGobj.SharPannel.active = true, GGobj.SharPannel.parent = &GGobj.obj;
+  GGobj.ballsPanel.active = true, GGobj.ballsPanel.parent = &GGobj.obj;
   table_.widget("StudioImg", StudioImg)
       .widget("Radio", Radio)
       .computed("RadioPos", [this] { return pointJson(RadioAt); })
       .widget("GGobj", GGobj.obj)
       .widget("GGobj.energy", GGobj.energy)
-      .widget("GGobj.SharPannel", GGobj.SharPannel)
+      .widget("GGobj.SharPannel", GGobj.ballsPanel)
       .computed("GGobj.pos", [this] { return pointJson(GGobj.pos); });
   for (int k = 0; k < kPlaces; ++k) {
     auto& f = Workerobj[static_cast<std::size_t>(k)];
@@ -147,7 +147,7 @@ void StudioScript::bindWidgets(const ui::Panel* view) {
     f.energy.parent = &f.obj;
     f.button.parent = &f.obj;
     f.button.op = "StudioScript.SelectWorkerInStudio", f.button.args = {std::to_string(k)};
-    f.SharPannel.active = true, f.SharPannel.parent = &f.obj;
+    f.ballsPanel.active = true, f.ballsPanel.parent = &f.obj;
     const std::string n = "Workerobj" + idx(k);
     table_.widget(n, f.obj)
         .widget(n + ".fon", f.fon)
@@ -155,7 +155,7 @@ void StudioScript::bindWidgets(const ui::Panel* view) {
         .widget(n + ".face", f.face)
         .widget(n + ".energy", f.energy)
         .widget(n + ".button", f.button)
-        .widget(n + ".SharPannel", f.SharPannel)
+        .widget(n + ".SharPannel", f.ballsPanel)
         .computed(n + ".pos", [&f] { return pointJson(f.pos); });
   }
   StudioInf[0].parent = StudioZdanie.parent = StudioUpdate.parent = tab;
@@ -176,11 +176,11 @@ void StudioScript::bindWidgets(const ui::Panel* view) {
         .widget("StudioimgGraf" + idx(i), StudioimgGraf[s]);
   }
   table_.field("idWorker", idWorker)
-      .field("frillanceDeltaTexnol", frillanceDeltaTexnol)
-      .field("frillanceDeltaDisain", frillanceDeltaDisain)
-      .field("creatgameDeltaTexnol", creatgameDeltaTexnol)
-      .field("creatgameDeltaDisain", creatgameDeltaDisain)
-      .field("creatgameDelatBag", creatgameDelatBag)
+      .field("frillanceDeltaTexnol", freelanceTechDelta)
+      .field("frillanceDeltaDisain", freelanceDesignDelta)
+      .field("creatgameDeltaTexnol", gameTechDelta)
+      .field("creatgameDeltaDisain", gameDesignDelta)
+      .field("creatgameDelatBag", gameBugDelta)
       .field("NumT", NumT)
       .field("NumD", NumD)
       .field("NumB", NumB)
@@ -194,22 +194,22 @@ void StudioScript::bindBalls() {
   auto& lengths = Engine::instance().clips;
   for (const char* c : clips)
     if (lengths.length(c) == 0) lengths.set(c, 1.0f);
-  std::array<PlacePool, kPlaces>* staff[3] = {&SharikPoolTexnol, &SharikPoolDisain, &SharikPoolBag};
-  PlacePool* mirror[3] = {&SharikPoolTexnolGG, &SharikPoolDisainGG, &SharikPoolBagGG};
+  std::array<PlacePool, kPlaces>* staff[3] = {&techBallPool, &designBallPool, &bugBallPool};
+  PlacePool* mirror[3] = {&techBallPoolGG, &designBallPoolGG, &bugBallPoolGG};
   static const char* names[3] = {"SharikPoolTexnol", "SharikPoolDisain", "SharikPoolBag"};
   for (int kind = 0; kind < 3; ++kind) {
     for (int k = 0; k < kPlaces; ++k)
       for (int s = 0; s < kBallSlots; ++s) {
         Balls& b = (*staff[kind])[static_cast<std::size_t>(k)][static_cast<std::size_t>(s)];
         b.clip = clips[kind];
-        b.text.parent = &Workerobj[static_cast<std::size_t>(k)].SharPannel;
+        b.text.parent = &Workerobj[static_cast<std::size_t>(k)].ballsPanel;
         const std::string n = std::string(names[kind]) + idx(k) + idx(s);
         table_.widget(n, b.text).widget(n + ".anim", b.anim);
       }
     for (int s = 0; s < kBallSlots; ++s) {
       Balls& b = (*mirror[kind])[static_cast<std::size_t>(s)];
       b.clip = clips[kind];
-      b.text.parent = &GGobj.SharPannel;
+      b.text.parent = &GGobj.ballsPanel;
       const std::string n = std::string(names[kind]) + "GG" + idx(s);
       table_.widget(n, b.text).widget(n + ".anim", b.anim);
     }

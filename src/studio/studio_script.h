@@ -51,17 +51,17 @@ struct StudioFigure {
   ui::Image fon;         // the class background, sprite = Class
   ui::Text name;         // the worker's first name
   ui::Image face;        // "worker_m" / "worker_g", sprite = AvatarID; white working, grey resting
-  ui::Image energy;      // energy bar, fill = energi / maxEnergi
+  ui::Image energy;      // energy bar, fill = energy / maxEnergy
   ui::Button button;     // StudioScript.SelectWorkerInStudio(place)
-  ui::Panel SharPannel;  // where the place's balls rise
+  ui::Panel ballsPanel;  // where the place's balls rise
 };
 
 // The player's own figure in the studio view.
 struct PlayerFigure {
   ui::Panel obj;         // shown with the studio view
   StudioPoint pos;       // the building's GG point
-  ui::Image energy;      // energy bar, fill = Save.energi / 100
-  ui::Panel SharPannel;  // where the mirrored balls of the player rise
+  ui::Image energy;      // energy bar, fill = Save.energy / 100
+  ui::Panel ballsPanel;  // where the mirrored balls of the player rise
 };
 
 class StudioScript {
@@ -78,8 +78,8 @@ class StudioScript {
   static constexpr int kBuildings = 3;
 
   // ---- fixed tables ----
-  static constexpr std::array<int, kBuildings> ColPlaceWorker = kPlacesPerBuilding;     // places
-  static constexpr std::array<int, kBuildings> CoastStudioComunal{4600, 14300, 25000};  // upkeep
+  static constexpr std::array<int, kBuildings> ColPlaceWorker = kPlacesPerBuilding;  // places
+  static constexpr std::array<int, kBuildings> studioBillsCost{4600, 14300, 25000};  // upkeep
   struct StageRow {
     std::int64_t fans;   // fans needed to leave the level (more than this)
     std::int64_t price;  // what leaving it costs
@@ -113,8 +113,8 @@ class StudioScript {
   ui::Button StudioUpdate;                            // UnlockZdanieLVL
 
   // ---- staff (studio/staff.cpp) ----
-  void UpdateEnergiWorker();          // the staff's day: rest, breakdown, energy
-  void CoastWorker();                 // pay day: salaries and upkeep
+  void updateWorkerEnergy();          // the staff's day: rest, breakdown, energy
+  void workerCost();                  // pay day: salaries and upkeep
   void SelectWorkerInStudio(int id);  // a figure pressed: its card opens
   void RemoveWorkerInStudio();        // the card's dismiss button: place idWorker empties
   int idWorker = 0;                   // the place whose card is open
@@ -128,24 +128,24 @@ class StudioScript {
   PF_HOOKS_SIZED(Hooks);
 
   // ---- staff production (studio/staff_production.cpp) ----
-  void productionStep();                         // every frame
-  void PlusTexnolAct(bool isFrillance, int id);  // one technology ball from place id
-  void PlusDisainAct(bool isFrillance, int id);  // one design ball
-  void PlusBagAct(int id);                       // one bug ball into the game
-  void MinusBag(int i);                          // place i's timed bug-removal attempt
-  void MinusBagAct(int id);                      // one bug out of the game, shown at place id
+  void productionStep();                               // every frame
+  void addWorkerTechBall(bool isFreelance, int id);    // one technology ball from place id
+  void addWorkerDesignBall(bool isFreelance, int id);  // one design ball
+  void addWorkerBugBall(int id);                       // one bug ball into the game
+  void removeBugBall(int i);                           // place i's timed bug-removal attempt
+  void removeWorkerBugBall(int id);                    // one bug out of the game, shown at place id
   // The player's ball, mirrored over the player's figure while the studio view shows:
   // kind 0 technology, 1 design, 2 bug.
   void mirrorBall(int kind, int slot, const std::string& text);
-  static float interval(int skill, int speed, float u);           // a worker's attempt interval
-  std::vector<float> frillanceDeltaTexnol, frillanceDeltaDisain;  // next contract attempts (now)
-  std::vector<float> creatgameDeltaTexnol, creatgameDeltaDisain;  // next development attempts
-  std::vector<float> creatgameDelatBag;                           // next bug-removal attempts
+  static float interval(int skill, int speed, float u);         // a worker's attempt interval
+  std::vector<float> freelanceTechDelta, freelanceDesignDelta;  // next contract attempts (now)
+  std::vector<float> gameTechDelta, gameDesignDelta;            // next development attempts
+  std::vector<float> gameBugDelta;                              // next bug-removal attempts
   std::vector<int> NumT, NumD, NumB;  // each place's next ball slot per kind (0..5)
   float deltaUpdate = 0;              // the interval drawn last
   using PlacePool = std::array<Balls, kBallSlots>;
-  std::array<PlacePool, kPlaces> SharikPoolTexnol, SharikPoolDisain, SharikPoolBag;
-  PlacePool SharikPoolTexnolGG, SharikPoolDisainGG, SharikPoolBagGG;  // over the player
+  std::array<PlacePool, kPlaces> techBallPool, designBallPool, bugBallPool;
+  PlacePool techBallPoolGG, designBallPoolGG, bugBallPoolGG;  // over the player
 
   // ---- engine building (studio/engine_builder.h): the engines tab and its builder ----
   EngineBuilder engines;

@@ -20,15 +20,15 @@ StudioTabs* StudioTabs::get() { return g_tabs; }
 
 StudioTabs::StudioTabs(const ui::Panel* studioPanel) {
   g_tabs = this;
-  tabs::lay(VkladkaStudio, StudioHeaders, studioTabButtons, studioPanel,
+  tabs::lay(studioPages, StudioHeaders, studioTabButtons, studioPanel,
             "MenuManager.SelectVkladkaStudio");
-  table_.field("CloseVkladkaStudio", CloseVkladkaStudio)
-      .widgets("VkladkaStudio", VkladkaStudio)
+  table_.field("CloseVkladkaStudio", openStudioTab)
+      .widgets("VkladkaStudio", studioPages)
       .widgets("StudioHeaders", StudioHeaders)
       .widgets("studioTabButtons", studioTabButtons);
   auto& e = Engine::instance();
   opsToken_ = OpsScope(e.ops)
-                  .add("MenuManager.SelectVkladkaStudio", [this](int k) { SelectVkladkaStudio(k); })
+                  .add("MenuManager.SelectVkladkaStudio", [this](int k) { selectStudioTab(k); })
                   .done();
   catalogToken_ = e.catalog.add("MenuManager", &table_);
 }
@@ -37,13 +37,13 @@ StudioTabs::~StudioTabs() {
   if (g_tabs == this) g_tabs = nullptr;
 }
 
-void StudioTabs::SelectVkladkaStudio(int k) {
-  if (!tabs::switchTo(VkladkaStudio, StudioHeaders, CloseVkladkaStudio, k)) return;
+void StudioTabs::selectStudioTab(int k) {
+  if (!tabs::switchTo(studioPages, StudioHeaders, openStudioTab, k)) return;
   auto* studio = StudioScript::get();
   if (!studio) return;
   if (k == 1) {
-    studio->engines.ViewPanelEngien();
-    studio->engines.ClosePanelEngien();  // the engines tab shuts the building sub-panel
+    studio->engines.viewEngines();
+    studio->engines.closeEngines();  // the engines tab shuts the building sub-panel
   } else {
     studio->ViewStudioPanel();
   }

@@ -17,9 +17,9 @@ class StudioTabs {
   static StudioTabs& instance();
   static StudioTabs* get();
 
-  void SelectVkladkaStudio(int k);  // 0 the studio, 1 engines
-  int CloseVkladkaStudio = 0;       // open tab
-  std::array<ui::Panel, 2> VkladkaStudio;
+  void selectStudioTab(int k);  // 0 the studio, 1 engines
+  int openStudioTab = 0;        // open tab
+  std::array<ui::Panel, 2> studioPages;
   std::array<ui::Image, 2> StudioHeaders;
   std::array<ui::Button, 2> studioTabButtons;
 

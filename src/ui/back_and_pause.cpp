@@ -48,12 +48,12 @@ void MenuManager::UpdateSpeedButton() {
   speedButton.args = {std::to_string(speed == 1 ? 2 : speed == 2 ? 4 : 1)};
 }
 
-void MenuManager::ChekButtonCreat() {
+void MenuManager::refreshDevelopButton() {
   const Save& sv = SV();
-  const bool finishing = sv.isGameCreate && sv.CreatGame.Stage == 4 && !sv.isFreelance;
-  creatLock.active = (sv.isFreelance || sv.isGameCreate) && !finishing;
+  const bool finishing = sv.isGameInDevelopment && sv.CreatGame.Stage == 4 && !sv.isFreelance;
+  creatLock.active = (sv.isFreelance || sv.isGameInDevelopment) && !finishing;
   const Lang& l = L();
-  const bool ready = finishing && sv.CreatGame.BagBall == 0;
+  const bool ready = finishing && sv.CreatGame.bugBalls == 0;
   releaseButton.active = finishing;
   releaseButton.label = l.HelpTexts.Release;
   releaseReady.active = creatReady.active = ready;

@@ -41,11 +41,11 @@ void Celebration::cheer(int what, std::string words) {
 
 void Celebration::frame() {
   const Save& sv = SV();
-  const int games = sv.statsPlayer.allGameKol, level = sv.LVL;
+  const int games = sv.statsPlayer.gamesReleased, level = sv.LVL;
   // The first look only learns where the career stands: a loaded career is not cheered.
-  if (seenGames_ >= 0 && games > seenGames_ && !sv.gameReliz.empty() &&
-      sv.gameReliz.back().rate >= kGoodRating) {
-    const RelizGame& g = sv.gameReliz.back();
+  if (seenGames_ >= 0 && games > seenGames_ && !sv.releasedGames.empty() &&
+      sv.releasedGames.back().rate >= kGoodRating) {
+    const RelizGame& g = sv.releasedGames.back();
     cheer(Release, fillIn(L().ComfortTexts.ReleaseCheer,
                           {{"name", g.nameGame}, {"rating", market::formatOneDecimal(g.rate)}}));
   }

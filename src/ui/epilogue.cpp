@@ -55,7 +55,7 @@ Epilogue* Epilogue::get() { return g_epilogue; }
 
 void Epilogue::frame() {
   const Save& sv = SV();
-  const std::string key = PushSent::dateKey(sv.day, sv.mouth, sv.year);
+  const std::string key = PushSent::dateKey(sv.day, sv.month, sv.year);
   // The day is noticed as it comes: a career loaded on that day has had its card already.
   if (!lastKey_.empty() && key != lastKey_ && key == PushSent::NewsTime.back()) waiting = true;
   lastKey_ = key;
@@ -76,11 +76,11 @@ void Epilogue::Show() {
   intro.text = t.EpilogueIntro;
   goOnButton.label = t.EpilogueGoOn;
   auto line = [this](Line l) -> std::string& { return lines[static_cast<std::size_t>(l)].text; };
-  line(Games) = fillIn(t.EpilogueGames, {{"n", std::to_string(sv.statsPlayer.allGameKol)}});
+  line(Games) = fillIn(t.EpilogueGames, {{"n", std::to_string(sv.statsPlayer.gamesReleased)}});
   // The best of every game released: those still on sale and those the statistics filed (the
   // history's rows that were never used have no name).
   const RelizGame* top = nullptr;
-  for (const auto* list : {&sv.gameReliz, &sv.statsPlayer.IndiList, &sv.statsPlayer.MediumList,
+  for (const auto* list : {&sv.releasedGames, &sv.statsPlayer.IndiList, &sv.statsPlayer.MediumList,
                            &sv.statsPlayer.AAAList})
     for (const RelizGame& g : *list)
       if (!g.nameGame.empty() && (!top || g.rate > top->rate)) top = &g;

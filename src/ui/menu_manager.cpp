@@ -10,7 +10,7 @@
 #include "production/frilance.h"
 #include "production/knowledge_tabs.h"
 #include "production/znania.h"
-#include "services/achivment.h"
+#include "services/achievements.h"
 #include "shop/shop_browser.h"
 #include "state/pause_display.h"
 #include "state/player_saves.h"
@@ -65,7 +65,7 @@ MenuManager::MenuManager() {
                   .add(ops[0], [this] { JobsPanel(); })
                   .add(ops[1], [this] { ZnaniePanel(); })
                   .add(ops[2], [this] { ShopPanel(); })
-                  .add(ops[3], [this] { AchivmentPanel(); })
+                  .add(ops[3], [this] { achievementPanel(); })
                   .add(ops[4], [this] { CreatPanel(); })
                   .add(ops[5], [this] { StudioPanel(); })
                   .done();
@@ -87,16 +87,16 @@ MenuManager::~MenuManager() {
 
 void MenuManager::Setup() {
   const Save& sv = SV();
-  musicOn = !sv.musicDIS;
+  musicOn = !sv.musicOff;
   Engine::instance().audio.musicOn = musicOn;
   Engine::instance().audio.musicSet = sv.whatMus;
-  SwitchRadio(sv.musicDIS);
+  SwitchRadio(sv.musicOff);
   if (auto* ps = PlayerStats::get()) ps->UpdateSettingPanel();
   for (auto* t : studioNameTexts) t->text = sv.Studio.Name;
   isStudio = false;  // every start shows the flat, even with a studio
   viewButtons();
-  ChekButtonStudio();
-  ChekButtonCreat();
+  refreshStudioPanel();
+  refreshDevelopButton();
   UpdateVisualPause();
 }
 
@@ -126,14 +126,14 @@ void MenuManager::togglePanel(int bar) {
 void MenuManager::openedPanel(int bar) {
   switch (bar) {
     case Jobs:
-      Frilance::instance().ViewFrilance();
+      Frilance::instance().viewFreelance();
       break;
     case Znanie:
-      KnowledgeTabs::instance().SelectVkladkaZnania(0);
+      KnowledgeTabs::instance().selectKnowledgeTab(0);
       ZnaniaScript::instance().OpenPanel();
       break;
     case Shop:
-      ShopBrowser::instance().SelectVkladka(0);  // always the home page, the trends redrawn
+      ShopBrowser::instance().selectShopTab(0);  // always the home page, the trends redrawn
       break;
     case Achivment:
       Achivment::instance().OpenPanel();
@@ -142,8 +142,9 @@ void MenuManager::openedPanel(int bar) {
       RelizGameScript::instance().OpenEndCreatGame();
       break;
     case Studio:
-      StudioTabs::instance().SelectVkladkaStudio(0);
-      ShopBrowser::instance().SelectVkladkaAvito(0);  // the parts shop back at its category list
+      StudioTabs::instance().selectStudioTab(0);
+      ShopBrowser::instance().selectHardwareCategory(
+          0);  // the parts shop back at its category list
       break;
   }
 }
@@ -159,7 +160,7 @@ void MenuManager::closeEndPanel() {
 
 void MenuManager::CreatPanel() {
   const Save& sv = SV();
-  if (!sv.isGameCreate && !sv.isFreelance) {
+  if (!sv.isGameInDevelopment && !sv.isFreelance) {
     if (!sv.tutors[1]) StartTutorial(1);  // the first game: the creation tutorial over the concept
     ConceptGame::instance().OpenConceptPanel(true);
     return;

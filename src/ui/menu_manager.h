@@ -36,7 +36,7 @@ class MenuManager {
   void JobsPanel() { togglePanel(Jobs); }
   void ZnaniePanel() { togglePanel(Znanie); }
   void ShopPanel() { togglePanel(Shop); }
-  void AchivmentPanel() { togglePanel(Achivment); }
+  void achievementPanel() { togglePanel(Achivment); }
   void CreatPanel();  // concept, nothing, or the end-of-development panel
   void StudioPanel() { togglePanel(Studio); }
   void togglePanel(int bar);  // opens `bar` (closing any other) or closes it when it is open
@@ -56,7 +56,7 @@ class MenuManager {
   void PauseGameManual();       // the pause button: toggles the one pause switch
   void UpdateVisualPause();     // paused / running indicators follow ToolBox::pauseBool
   void ShowPause(bool paused);  // the pause switch's listener
-  void ChekButtonCreat();       // the lock over the development button, and the release marks
+  void refreshDevelopButton();  // the lock over the development button, and the release marks
   bool pauseGameMenu = false;   // the last manual pause state
   ui::Image pauseIndicatorRun;  // shown while the game runs (pauseIndicator: while paused)
   ui::Button pauseButton;       // PauseGameManual
@@ -75,14 +75,14 @@ class MenuManager {
   // ---- flat and studio views (ui/place_switch.cpp) ----
   void ChangePlace();         // the flat/studio button
   void switchPlace();         // the view changes flat <-> studio (and the studio tutorial starts)
-  void ChekButtonStudio();    // one of the three parameter panels, studio level and names
+  void refreshStudioPanel();  // one of the three parameter panels, studio level and names
   void ChangePanelDisable();  // the transition overlay's animation ended
   void viewButtons();         // screens and view buttons follow isStudio
   bool isStudio = false;      // the studio view is shown (not stored; every start shows the flat)
   ui::Panel flatScreen, studioScreen;
-  std::array<ui::Button, 4> studioButtons;  // studio, studio panel, studio background, card shop
-  std::array<ui::Button, 3> znanieButtons;  // the flat view's knowledge buttons
-  std::array<ui::Panel, 3> paramPanels;     // no studio / flat view / studio view
+  std::array<ui::Button, 4> studioButtons;     // studio, studio panel, studio background, card shop
+  std::array<ui::Button, 3> knowledgeButtons;  // the flat view's knowledge buttons
+  std::array<ui::Panel, 3> paramPanels;        // no studio / flat view / studio view
   ui::Text studioLvlText;
   std::vector<ui::Text*> studioNameTexts;  // every studio-name text (studioNameText first)
   ui::Panel changePanel;                   // the transition overlay

@@ -12,7 +12,7 @@ void MenuManager::musicFrame() {
   auto& a = Engine::instance().audio;
   const Save& sv = SV();
   const int set = sv.whatMus == 1 ? 1 : 0;
-  musicOn = !sv.musicDIS;
+  musicOn = !sv.musicOff;
   a.musicOn = musicOn;
   a.musicSet = set;
   if (!a.trackPlaying() && musicOn)
@@ -21,12 +21,12 @@ void MenuManager::musicFrame() {
 
 void MenuManager::RadioSwitch() {
   Save& sv = SV();
-  sv.musicDIS = !sv.musicDIS;
+  sv.musicOff = !sv.musicOff;
   auto& a = Engine::instance().audio;
-  musicOn = !sv.musicDIS;
+  musicOn = !sv.musicOff;
   a.musicOn = musicOn;
-  if (sv.musicDIS) a.stopTrack();  // at once, not at the end of the track
-  SwitchRadio(sv.musicDIS);
+  if (sv.musicOff) a.stopTrack();  // at once, not at the end of the track
+  SwitchRadio(sv.musicOff);
   if (auto* ps = PlayerStats::get()) ps->UpdateSettingPanel();
 }
 

@@ -58,8 +58,8 @@ void MenuManager::switchPlace() {
         WorkPanel::instance().PanelStatsSharAnim.bools["Studio"] = isStudio;
         PushSent::instance().PanelInfAnim.bools["Studio"] = isStudio;
         flatScreen.active = !isStudio;
-        for (auto& b : znanieButtons) b.active = !isStudio;
-        ChekButtonStudio();
+        for (auto& b : knowledgeButtons) b.active = !isStudio;
+        refreshStudioPanel();
       },
       this);
   e.loop.after(
@@ -72,10 +72,10 @@ void MenuManager::viewButtons() {
   studioScreen.active = isStudio;
   for (auto& b : studioButtons) b.active = isStudio;
   flatScreen.active = !isStudio;
-  for (auto& b : znanieButtons) b.active = !isStudio;
+  for (auto& b : knowledgeButtons) b.active = !isStudio;
 }
 
-void MenuManager::ChekButtonStudio() {
+void MenuManager::refreshStudioPanel() {
   const Save& sv = SV();
   paramPanels[0].active = !sv.isStudio;
   paramPanels[1].active = sv.isStudio && !isStudio;

@@ -171,7 +171,7 @@ void PlayerStats::SwitchLanguage() {
   if (!stored) explainRefusal(fillIn(L().OptionsTexts.NotStored, {{"why", why}}));
 }
 
-void PlayerStats::RadioStatsStatus() { settings.radioStatus.sprite = SV().musicDIS ? 1 : 0; }
+void PlayerStats::RadioStatsStatus() { settings.radioStatus.sprite = SV().musicOff ? 1 : 0; }
 
 void PlayerStats::SwitchMusic(int id) {
   if (id != 0 && id != 1) return;

@@ -34,8 +34,8 @@ void MenuManager::bindShell() {
   flatScreen.active = true;
   for (auto& b : studioButtons) b.parent = &root, b.active = false;
   studioButtons[0].op = "MenuManager.StudioPanel";
-  for (auto& b : znanieButtons) b.parent = &root;
-  znanieButtons[0].op = "MenuManager.ZnaniePanel";
+  for (auto& b : knowledgeButtons) b.parent = &root;
+  knowledgeButtons[0].op = "MenuManager.ZnaniePanel";
   for (auto& p : paramPanels) p.parent = &root;
   studioLvlText.parent = &root;
   studioNameTexts = {&studioNameText};
@@ -59,7 +59,7 @@ void MenuManager::bindShell() {
       .field("pauseGameMenu", pauseGameMenu)
       .field("isStudio", isStudio)
       .widgets("studioButtons", studioButtons)
-      .widgets("znanieButtons", znanieButtons)
+      .widgets("znanieButtons", knowledgeButtons)
       .widgets("paramPanels", paramPanels)
       .widgets("radioAnimators", radioAnimators);
   table_.computed("track", [] { return std::to_string(Engine::instance().audio.track); });
@@ -78,7 +78,7 @@ void MenuManager::bindShell() {
                        .done();
   musicToken_ = e.loop.onFrame(FrameSlot::Screen, [this](const Frame&) {
     musicFrame();
-    ChekButtonCreat();
+    refreshDevelopButton();
   });
 }
 

@@ -34,11 +34,11 @@ void Tutors::StartPreset() {
   fresh.avatarId = sv.avatarId;
   fresh.Default();
   sv = std::move(fresh);
-  PlayerSaves::instance().SortirovkaTematika();
+  PlayerSaves::instance().sortThemes();
   sv.tutors[0] = true;
   ToolBox::PauseAllGame(false);
   if (auto* t = Times::get()) t->StartRoutine();  // this time through to the active game
-  if (auto* frilance = Frilance::get()) frilance->UpdateFrilance();  // the first offers
+  if (auto* freelance = Frilance::get()) freelance->freelanceDay();  // the first offers
   if (auto* cg = ConceptGame::get()) cg->UpdateProcPlatform();       // the market shares
   auto& push = PushSent::instance();
   push.SetNews(NewsKind::Message, "",
@@ -68,11 +68,11 @@ void Tutors::StudioPreset() {
   // The price stands even if the money dropped since the offer; the balance may go negative.
   PlayerStats::instance().ChangeMoney(true, Securelong(kStudioPrice));
   sv.Studio.Name = NameStudio;
-  sv.Studio.delayCoastMoney = 30;
+  sv.Studio.daysToBills = 30;
   if (lowerAscii(NameStudio) == kStudioAchievementName)
     SocialManager::instance().SetAchievment(20, 1, false);
   auto* m = MenuManager::get();
-  if (m) m->ChekButtonStudio();
+  if (m) m->refreshStudioPanel();
   ToolBox::PauseAllGame(false);
   if (auto* shop = ShopScript::get()) shop->PlusCard(true, 0, 1);  // one common pack
 }

@@ -22,7 +22,7 @@
 #include "player/room_manager.h"
 #include "production/concept_game.h"
 #include "production/frilance.h"
-#include "services/achivment.h"
+#include "services/achievements.h"
 #include "shop/shop_script.h"
 #include "state/lang_fields.h"
 
@@ -49,7 +49,7 @@ std::map<std::string, int> wantedCounts() {
   for (const char* code : {"ru_RU", "en_US"}) {
     const pf::Lang l = language(code);
     for (const auto& a : l.NewsArray) news = std::max(news, a.id + 1);
-    clients = std::max(clients, static_cast<int>(l.IzdatelFrilance.size()));
+    clients = std::max(clients, static_cast<int>(l.freelanceClients.size()));
   }
   auto n = [](const auto& list) { return static_cast<int>(list.size()); };
   const int leaders = static_cast<int>(std::tuple_size_v<decltype(pf::Achivment::Leaders)>);

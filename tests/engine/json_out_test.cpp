@@ -230,11 +230,11 @@ TEST(JsonRead, KeysMatchByEveryByte) {
 // the stored length both ways.
 TEST(JsonRead, IntoAFilledRecordEachElementStartsFresh) {
   Save back;
-  back.gameReliz.resize(3);
-  for (auto& g : back.gameReliz) {
+  back.releasedGames.resize(3);
+  for (auto& g : back.releasedGames) {
     g.nameGame = "old";
     g.Money = 5;
-    g.DowlnWeek.assign(20, 9.0f);
+    g.weeklyDownloads.assign(20, 9.0f);
   }
   back.tutors = {true, true, true, true};
   back.CardList.assign(2, Cards{3, 2});
@@ -248,14 +248,14 @@ TEST(JsonRead, IntoAFilledRecordEachElementStartsFresh) {
   ASSERT_EQ(back.CardList.size(), 3u);
   EXPECT_EQ(fields::toJson(back.CardList[0]), fields::toJson(Cards{1, Cards().priceid}));
   EXPECT_EQ(fields::toJson(back.CardList[1]), fields::toJson(Cards()));
-  ASSERT_EQ(back.gameReliz.size(), 2u);
+  ASSERT_EQ(back.releasedGames.size(), 2u);
   RelizGame first;
   first.nameGame = "A";
-  EXPECT_EQ(fields::toJson(back.gameReliz[0]), fields::toJson(first));
-  EXPECT_EQ(back.gameReliz[1].nameGame, "");
-  EXPECT_EQ(back.gameReliz[1].Money, 7);
-  ASSERT_EQ(back.gameReliz[1].DowlnWeek.size(), 1u);
-  EXPECT_EQ(back.gameReliz[1].DowlnWeek[0], 1.5f);
+  EXPECT_EQ(fields::toJson(back.releasedGames[0]), fields::toJson(first));
+  EXPECT_EQ(back.releasedGames[1].nameGame, "");
+  EXPECT_EQ(back.releasedGames[1].Money, 7);
+  ASSERT_EQ(back.releasedGames[1].weeklyDownloads.size(), 1u);
+  EXPECT_EQ(back.releasedGames[1].weeklyDownloads[0], 1.5f);
 }
 
 }  // namespace

@@ -25,10 +25,10 @@ void loadOn(TestGame& g, int day, int month, int year,
   Save& s = g.sv();
   s = Save();
   s.Default();
-  PlayerSaves::instance().SortirovkaTematika();
+  PlayerSaves::instance().sortThemes();
   s.namePlayer = "Оля";
   s.tutors[0] = true;
-  s.day = day, s.mouth = month, s.year = year;
+  s.day = day, s.month = month, s.year = year;
   s.money = 5000;
   if (more) more(s);
   g.session.openGame();

@@ -46,7 +46,7 @@ TEST(MessageLog, KeepsTheNewest200AndSurvivesARestart) {
     EXPECT_EQ(list.back().text, "note 5");  // 0..4 went
     EXPECT_EQ(list.front().day, 7);
     EXPECT_EQ(list.back().day, 20);
-    EXPECT_EQ(list.back().mouth, 12);
+    EXPECT_EQ(list.back().month, 12);
     EXPECT_EQ(MessageLog::dateText(list.back()), "20/12/06");
     before = list;
     g.session.lifecycle(Lifecycle::Quit);

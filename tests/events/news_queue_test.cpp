@@ -142,7 +142,7 @@ TEST(Sms, LifetimeAndPlaceInTheColumn) {
 
   // A released game's sales panel sits under the pop-ups: new SMS go below the pop-ups.
   push.smsItems.clear();
-  g.sv().gameReliz.resize(1);
+  g.sv().releasedGames.resize(1);
   push.SetSMS("", "", "", 1, 25.0f);
   push.SetSMS("В", "третье", "", 0, 5.0f);
   push.SetSMS("Г", "четвёртое", "", 0, 5.0f);

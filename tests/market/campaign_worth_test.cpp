@@ -36,15 +36,15 @@ std::int64_t moneyAtTheEnd(int size, float rating, unsigned mix, bool keep, std:
   for (int book : {1, 2, 4}) sv.unlockSkillLitra[book] = kLitraFullValue[book];
   RelizGame game = saleGame("Витрина", rating, 0, size);
   game.hype = 100;
-  sv.gameReliz = {game};
-  sv.isGameRelize = true;
+  sv.releasedGames = {game};
+  sv.isGameReleased = true;
   auto& r = RelizGameScript::instance();
-  r.Startifonreliz();
+  r.showReleaseInfo();
   auto& stats = PlayerStats::instance();
   stats.Data.Money = 2'000'000'000;
   const std::int64_t start = stats.Data.Money.value();
   std::int64_t spent = 0;
-  for (int frame = 0; frame < 2000 && !sv.gameReliz.empty(); ++frame) {
+  for (int frame = 0; frame < 2000 && !sv.releasedGames.empty(); ++frame) {
     if (frame == 0 || keep)
       for (unsigned k = 0; k < 4; ++k)
         if (mix & (1u << k)) {
@@ -54,7 +54,7 @@ std::int64_t moneyAtTheEnd(int size, float rating, unsigned mix, bool keep, std:
         }
     g.frames(0.25f);
   }
-  EXPECT_TRUE(sv.gameReliz.empty()) << "the sales did not end";
+  EXPECT_TRUE(sv.releasedGames.empty()) << "the sales did not end";
   if (cost) *cost = spent;
   return stats.Data.Money.value() - start;
 }

@@ -58,17 +58,18 @@ TEST(History, EndedGameIsFiledByItsSizeAndTheRowsShowIt) {
   Save& sv = g.sv();
   RelizGame game = saleGame("Средняя", 7.25f, 3, 2);
   for (int w = 0; w < 12; ++w)
-    game.DowlnWeek[static_cast<std::size_t>(w)] = static_cast<float>(100 * (w + 1));
-  game.DowlnMax = 1200, game.DowlnAll = 7800, game.Money = 9000, game.minusMoney = 2500;
-  sv.gameReliz = {game, saleGame("Другая", 4)};
-  sv.isGameRelize = true;
+    game.weeklyDownloads[static_cast<std::size_t>(w)] = static_cast<float>(100 * (w + 1));
+  game.maxWeeklyDownloads = 1200, game.totalDownloads = 7800, game.Money = 9000,
+  game.minusMoney = 2500;
+  sv.releasedGames = {game, saleGame("Другая", 4)};
+  sv.isGameReleased = true;
   auto& r = RelizGameScript::instance();
-  r.Startifonreliz();
+  r.showReleaseInfo();
   r.SetGameHistory();
-  EXPECT_EQ(sv.statsPlayer.kolMedium, 1);
+  EXPECT_EQ(sv.statsPlayer.mediumCount, 1);
   EXPECT_EQ(sv.statsPlayer.MediumList[0].nameGame, "Средняя");
-  EXPECT_EQ(sv.statsPlayer.kolIndi, 0);
-  ASSERT_EQ(sv.gameReliz.size(), 1u);
+  EXPECT_EQ(sv.statsPlayer.indieCount, 0);
+  ASSERT_EQ(sv.releasedGames.size(), 1u);
   EXPECT_EQ(r.Panelgames.size(), 1u);
 
   auto& stats = PlayerStats::instance();
@@ -94,19 +95,19 @@ TEST(History, ThirdGameAsksForAReviewAndFifthOpensTheStatistics) {
     TestGame g;
     g.newCareer("Вера");
     Save& sv = g.sv();
-    sv.statsPlayer.allGameKol = released;
-    sv.gameReliz = {saleGame("Игра", 5)};
-    sv.isGameRelize = true;
+    sv.statsPlayer.gamesReleased = released;
+    sv.releasedGames = {saleGame("Игра", 5)};
+    sv.isGameReleased = true;
     auto& r = RelizGameScript::instance();
-    r.Startifonreliz();
+    r.showReleaseInfo();
     r.SetGameHistory();
     EXPECT_EQ(newsWith(PushSent::instance(), "Привет, <size=18>Вера!</size>"),
               released == 3 ? 1 : 0);
     EXPECT_EQ(StatisticsPanel::instance().StatsPanel.active, released == 5);
     if (released == 5) {
-      EXPECT_EQ(StatisticsPanel::instance().CloseVkladkaStats, 3);
-      EXPECT_TRUE(StatisticsPanel::instance().StatsVkladki[3].active);
-      EXPECT_FALSE(StatisticsPanel::instance().StatsVkladki[0].active);
+      EXPECT_EQ(StatisticsPanel::instance().openStatsTab, 3);
+      EXPECT_TRUE(StatisticsPanel::instance().statsPages[3].active);
+      EXPECT_FALSE(StatisticsPanel::instance().statsPages[0].active);
       EXPECT_TRUE(ToolBox::pauseBool);
       ASSERT_EQ(PlayerStats::instance().CareerChart.size(), 1u);  // the game whose sales just ended
       EXPECT_EQ(PlayerStats::instance().CareerChart[0].nameGame, "Игра");
@@ -125,14 +126,14 @@ TEST(Statistics, PanelPausesHidesTheFlatAndShowsTotals) {
   EXPECT_TRUE(StatisticsPanel::instance().StatsPanel.active);
   EXPECT_TRUE(ToolBox::pauseBool);
   EXPECT_FALSE(menu.flatScreen.active);
-  EXPECT_EQ(stats.KolGame.text, "Создано игры:\n<color=#0C9CDBFF><size=60>0</size></color>");
+  EXPECT_EQ(stats.gameCount.text, "Создано игры:\n<color=#0C9CDBFF><size=60>0</size></color>");
   EXPECT_EQ(stats.AvageRate.text, "Средняя оценка:\n<color=#A0C15AFF><size=60>0</size></color>");
   EXPECT_EQ(stats.AvageMoney.text, "Ср. доход с игры:\n<color=#30B454FF><size=60>0</size></color>");
 
   auto& st = g.sv().statsPlayer;
-  st.allGameKol = 3, st.avergRate = 20.5f, st.moneyGame = 10000, st.maxMoney = 6000,
-  st.maxDowln = 7000;
-  st.allMoney = 25000, st.moneyFrillance = 4000;
+  st.gamesReleased = 3, st.avergRate = 20.5f, st.moneyGame = 10000, st.maxMoney = 6000,
+  st.maxDownloads = 7000;
+  st.allMoney = 25000, st.freelanceMoney = 4000;
   ASSERT_EQ(ops.press(StatisticsPanel::instance().statsTabButtons[1]), ui::PressResult::Pressed);
   EXPECT_EQ(StatisticsPanel::instance().StatsShapki[1].sprite,
             StatisticsPanel::instance().SpriteStats[1]);
@@ -148,9 +149,9 @@ TEST(Statistics, PanelPausesHidesTheFlatAndShowsTotals) {
             "Всего заработано: <color=#30B454FF><size=55>25000</size></color>");
   EXPECT_EQ(stats.AllMoneyFrill.text,
             "Заработано с фриланса: <color=#30B454FF><size=55>4000</size></color>");
-  EXPECT_EQ(stats.MaxDowln.text,
+  EXPECT_EQ(stats.maxDownloadsText.text,
             "Максимальное скачивание с игры:\n<color=#0C9CDBFF><size=60>7000</size></color>");
-  EXPECT_TRUE(stats.KolGame.visible());
+  EXPECT_TRUE(stats.gameCount.visible());
 
   ASSERT_EQ(ops.press(StatisticsPanel::instance().statsCloseButton), ui::PressResult::Pressed);
   EXPECT_FALSE(StatisticsPanel::instance().StatsPanel.active);

@@ -11,20 +11,20 @@ namespace pf::test {
 struct DebugGame {
   int size = 1, genre = 0, theme = 0, platform = 0;
   int D = 10, T = 18, B = 0;
-  float koef = 0;
+  float factor = 0;
   std::string name = "Лунный сад";
 };
 
 // The record as development leaves it on entering the debugging phase.
 inline void putInDebugging(Save& s, const DebugGame& d) {
-  s.isGameCreate = true;
+  s.isGameInDevelopment = true;
   s.GameConcept = Concept(d.size, d.name, 2, d.genre, d.theme, d.platform, 1200, 0);
   s.CreatGame.Clear();
   s.CreatGame.Stage = 4;
-  s.CreatGame.DisainBall = d.D;
-  s.CreatGame.TexnolBall = d.T;
-  s.CreatGame.BagBall = d.B;
-  s.CreatGame.Koef = d.koef;
+  s.CreatGame.designBalls = d.D;
+  s.CreatGame.techBalls = d.T;
+  s.CreatGame.bugBalls = d.B;
+  s.CreatGame.balanceSum = d.factor;
   s.TrendId = {41, 41, 41};
   if (d.theme == 41) s.TrendId = {40, 40, 40};
 }

@@ -46,20 +46,20 @@ TEST(Rating, BugFactorAndMargin) {
 
 TEST(Rating, FirstGameOfACareerRatesAgainst38) {
   RatingInput in;  // best scores 19 and 0
-  in.Disain = 10, in.Texnol = 18, in.KoefPolzun = 0.15f;
+  in.design = 10, in.tech = 18, in.sliderRatio = 0.15f;
   // (28 div 2) x (1.1 + 0.15), every fit 1
   RatingResult r = rate(in);
   EXPECT_FLOAT_EQ(r.rawScore, 17.5f);
   EXPECT_FLOAT_EQ(r.rating, 17.5f / 38 * 10);
 
-  in.Disain = 1, in.Texnol = 2, in.KoefPolzun = 0;  // the halved sum is a whole number: 1
+  in.design = 1, in.tech = 2, in.sliderRatio = 0;  // the halved sum is a whole number: 1
   EXPECT_FLOAT_EQ(rate(in).rawScore, 1.1f);
   EXPECT_FLOAT_EQ(rate(in).rating, 1.0f);  // clamped up
 
-  in.Disain = 20, in.Texnol = 36, in.KoefPolzun = 0.3f;  // 28 x 1.4 = 39.2: at least 38 rates 10
+  in.design = 20, in.tech = 36, in.sliderRatio = 0.3f;  // 28 x 1.4 = 39.2: at least 38 rates 10
   EXPECT_FLOAT_EQ(rate(in).rating, 10.0f);
 
-  in.Disain = in.Texnol = 0, in.Bag = 5;  // nothing made: score 0, rating 1
+  in.design = in.tech = 0, in.bugs = 5;  // nothing made: score 0, rating 1
   r = rate(in);
   EXPECT_EQ(r.rawScore, 0);
   EXPECT_EQ(r.rating, 1);
@@ -67,7 +67,7 @@ TEST(Rating, FirstGameOfACareerRatesAgainst38) {
 
 TEST(Rating, SizeFitsRepetitionAndBugs) {
   RatingInput in;
-  in.Disain = 50, in.Texnol = 90, in.Bag = 35;  // q = 1 - 0.8 x 35 / 140 = 0.8
+  in.design = 50, in.tech = 90, in.bugs = 35;  // q = 1 - 0.8 x 35 / 140 = 0.8
   in.size = 2, in.genre = 3, in.theme = 2,
   in.platform = 1;  // fits 1.04 and 1.0; ratio 1.6: f = 0.111
   in.repetition = -0.05f;
@@ -80,7 +80,7 @@ TEST(Rating, SizeFitsRepetitionAndBugs) {
 
   in.bestScore = 0, in.bestScore2 = 0;  // a record without a best score still rates a number
   EXPECT_EQ(rate(in).rating, 10);
-  in.Disain = in.Texnol = 0;
+  in.design = in.tech = 0;
   EXPECT_EQ(rate(in).rating, 1);
 }
 

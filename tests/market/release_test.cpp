@@ -22,7 +22,7 @@ TEST(Release, PanelShowsTheGameAndReleaseRatesItAndPutsItOnSale) {
   TestGame g;
   g.newCareer("Вера");
   Save& sv = g.sv();
-  putInDebugging(sv, DebugGame{.D = 10, .T = 18, .B = 3, .koef = 0.15f});
+  putInDebugging(sv, DebugGame{.D = 10, .T = 18, .B = 3, .factor = 0.15f});
   auto& ops = g.engine.ops;
   auto& menu = MenuManager::instance();
   auto& r = RelizGameScript::instance();
@@ -31,35 +31,35 @@ TEST(Release, PanelShowsTheGameAndReleaseRatesItAndPutsItOnSale) {
   ASSERT_EQ(ops.press(menu.barButtons[MenuManager::Creat]), ui::PressResult::Pressed);
   EXPECT_TRUE(menu.CreatB);
   EXPECT_EQ(r.GameName.text, "Лунный сад");
-  EXPECT_EQ(r.TematikaShanr.text, textAt(L().GameZhanar, 0) + "/" + textAt(L().NameTematic, 0));
-  EXPECT_EQ(r.TexnolBall.text, "18");
-  EXPECT_EQ(r.DisainBall.text, "10");
-  EXPECT_EQ(r.BagBall.text, "3");
+  EXPECT_EQ(r.themeAndGenreText.text, textAt(L().genreNames, 0) + "/" + textAt(L().themeNames, 0));
+  EXPECT_EQ(r.techBalls.text, "18");
+  EXPECT_EQ(r.designBalls.text, "10");
+  EXPECT_EQ(r.bugBalls.text, "3");
   for (const auto& icon : r.WorkerCreat) EXPECT_FALSE(icon.active);  // no studio
   ASSERT_TRUE(ops.call("RelizGameScript.PressInfGame", {"Про сад у моря"}).ok);
   ASSERT_EQ(ops.press(r.releaseButton), ui::PressResult::Pressed);
 
-  ASSERT_EQ(sv.gameReliz.size(), 1u);
-  const RelizGame& game = sv.gameReliz[0];
+  ASSERT_EQ(sv.releasedGames.size(), 1u);
+  const RelizGame& game = sv.releasedGames[0];
   EXPECT_EQ(game.nameGame, "Лунный сад");
-  EXPECT_EQ(game.Texnol, 18);
-  EXPECT_EQ(game.Bag, 3);
+  EXPECT_EQ(game.tech, 18);
+  EXPECT_EQ(game.bugs, 3);
   EXPECT_EQ(game.minusMoney, 1200);
   EXPECT_EQ(game.infGame, "Про сад у моря");
   // q = 1 - 0.8 x 3 / 28; s = q x 14 x (1.1 + 0.15); the first game rates s / 38 x 10.
   const float q = 1 - 0.8f * 3 / 28;
   EXPECT_NEAR(game.rate, q * 14 * 1.25f / 38 * 10, 1e-4);
   EXPECT_EQ(game.hype, 1);  // no fans yet
-  EXPECT_FALSE(sv.isGameCreate);
-  EXPECT_TRUE(sv.isGameRelize);
+  EXPECT_FALSE(sv.isGameInDevelopment);
+  EXPECT_TRUE(sv.isGameReleased);
   EXPECT_FALSE(menu.CreatB);
   EXPECT_FLOAT_EQ(sv.bestScore, 19);  // not a top game
-  EXPECT_EQ(sv.statsPlayer.allGameKol, 1);
+  EXPECT_EQ(sv.statsPlayer.gamesReleased, 1);
   EXPECT_FLOAT_EQ(sv.statsPlayer.avergRate, game.rate);
-  EXPECT_TRUE(sv.unlockAchivment[6].Comleted);
-  EXPECT_EQ(sv.unlockAchivment[7].Vaule, 1);
-  EXPECT_FALSE(sv.unlockAchivment[7].Comleted);
-  EXPECT_EQ(sv.unlockAchivment[9].Vaule, 0);
+  EXPECT_TRUE(sv.achievementUnlocked[6].completed);
+  EXPECT_EQ(sv.achievementUnlocked[7].value, 1);
+  EXPECT_FALSE(sv.achievementUnlocked[7].completed);
+  EXPECT_EQ(sv.achievementUnlocked[9].value, 0);
   const auto& lines = g.engine.log.lines();
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                           [](const std::string& l) { return l.rfind("Rating: 4.21", 0) == 0; }));
@@ -78,8 +78,8 @@ TEST(Release, PanelShowsTheGameAndReleaseRatesItAndPutsItOnSale) {
 
   // Nothing is in development any more: the release does nothing.
   ASSERT_TRUE(ops.call("RelizGameScript.MarkGame", {}).ok);
-  EXPECT_EQ(sv.gameReliz.size(), 1u);
-  EXPECT_EQ(sv.statsPlayer.allGameKol, 1);
+  EXPECT_EQ(sv.releasedGames.size(), 1u);
+  EXPECT_EQ(sv.statsPlayer.gamesReleased, 1);
 }
 
 // The panel stays open while debugging takes the bugs out: its count follows them down.
@@ -91,10 +91,10 @@ TEST(Release, PanelCountsBugsDownDuringDebugging) {
   auto& r = RelizGameScript::instance();
   ASSERT_EQ(g.engine.ops.press(MenuManager::instance().barButtons[MenuManager::Creat]),
             ui::PressResult::Pressed);
-  ASSERT_EQ(r.BagBall.text, "4");
-  for (int i = 0; i < 600 && sv.CreatGame.BagBall > 1; ++i) g.frames(0.1f);
-  ASSERT_LE(sv.CreatGame.BagBall, 1);
-  EXPECT_EQ(r.BagBall.text, std::to_string(sv.CreatGame.BagBall));
+  ASSERT_EQ(r.bugBalls.text, "4");
+  for (int i = 0; i < 600 && sv.CreatGame.bugBalls > 1; ++i) g.frames(0.1f);
+  ASSERT_LE(sv.CreatGame.bugBalls, 1);
+  EXPECT_EQ(r.bugBalls.text, std::to_string(sv.CreatGame.bugBalls));
 }
 
 TEST(Release, TopRatedGamesRaiseTheBarAndCompleteAchievement9Once) {
@@ -105,14 +105,14 @@ TEST(Release, TopRatedGamesRaiseTheBarAndCompleteAchievement9Once) {
   putInDebugging(sv, DebugGame{.D = 40, .T = 72});  // 56 x 1.1 = 61.6
   RelizGameScript::instance().MarkGame();
   auto& push = PushSent::instance();
-  ASSERT_EQ(sv.gameReliz.size(), 1u);
-  EXPECT_EQ(sv.gameReliz[0].rate, 10);
-  EXPECT_FLOAT_EQ(sv.gameReliz[0].hype, 71);
+  ASSERT_EQ(sv.releasedGames.size(), 1u);
+  EXPECT_EQ(sv.releasedGames[0].rate, 10);
+  EXPECT_FLOAT_EQ(sv.releasedGames[0].hype, 71);
   EXPECT_FLOAT_EQ(sv.bestScore, 61.6f);
   EXPECT_FLOAT_EQ(sv.bestScore2, 19);
   EXPECT_EQ(newsWith(push, "Высокие оценки"), 1);
-  EXPECT_TRUE(sv.unlockAchivment[9].Comleted);
-  EXPECT_EQ(sv.unlockAchivment[9].Vaule,
+  EXPECT_TRUE(sv.achievementUnlocked[9].completed);
+  EXPECT_EQ(sv.achievementUnlocked[9].value,
             1);  // completed by the first call: the second adds nothing
   EXPECT_EQ(smsWith(push, "новое достижение"), 2);  // achievements 6 and 9
   ASSERT_EQ(sv.CardList.size(), 1u);                // the studio's free pack waits in the list
@@ -124,9 +124,9 @@ TEST(Release, TopRatedGamesRaiseTheBarAndCompleteAchievement9Once) {
   // The bar is now 61.6 with a studio margin of 0.12 x 61.6: 84 x 1.1 = 92.4 still rates 10.
   putInDebugging(sv, DebugGame{.theme = 5, .D = 60, .T = 108});
   RelizGameScript::instance().MarkGame();
-  ASSERT_EQ(sv.gameReliz.size(), 2u);
-  EXPECT_EQ(sv.gameReliz[1].rate, 10);
-  EXPECT_EQ(sv.unlockAchivment[9].Vaule, 1);
+  ASSERT_EQ(sv.releasedGames.size(), 2u);
+  EXPECT_EQ(sv.releasedGames[1].rate, 10);
+  EXPECT_EQ(sv.achievementUnlocked[9].value, 1);
   EXPECT_EQ(smsWith(push, "новое достижение"), 2);
   EXPECT_FLOAT_EQ(sv.bestScore, 92.4f);
   EXPECT_FLOAT_EQ(sv.bestScore2, 61.6f);
@@ -135,7 +135,7 @@ TEST(Release, TopRatedGamesRaiseTheBarAndCompleteAchievement9Once) {
   // The same 61.6 now rates 61.6 / (92.4 + 11.088) x 10 = 5.95.
   putInDebugging(sv, DebugGame{.theme = 3, .D = 40, .T = 72});
   RelizGameScript::instance().MarkGame();
-  EXPECT_NEAR(sv.gameReliz[2].rate, 61.6f / (92.4f + 0.12f * 92.4f) * 10, 1e-3);
+  EXPECT_NEAR(sv.releasedGames[2].rate, 61.6f / (92.4f + 0.12f * 92.4f) * 10, 1e-3);
   EXPECT_EQ(sv.CardList.size(), 2u);
 }
 
@@ -174,7 +174,7 @@ TEST(Release, TrendingThemeAddsHypePerEntryAndOneNews) {
     putInDebugging(g.sv(), DebugGame{.theme = 3});
     g.sv().TrendId = c.trends;
     RelizGameScript::instance().MarkGame();
-    EXPECT_FLOAT_EQ(g.sv().gameReliz[0].hype, c.hype);
+    EXPECT_FLOAT_EQ(g.sv().releasedGames[0].hype, c.hype);
     EXPECT_EQ(newsWith(PushSent::instance(), "трендовую тематику"), c.hype > 1 ? 1 : 0);
   }
 }
@@ -185,11 +185,11 @@ TEST(Release, StartingHypeFollowsFans) {
   PlayerStats::instance().Data.Fans = 3'000'000;
   putInDebugging(g.sv(), DebugGame{});
   RelizGameScript::instance().MarkGame();
-  EXPECT_FLOAT_EQ(g.sv().gameReliz[0].hype, 30);
+  EXPECT_FLOAT_EQ(g.sv().releasedGames[0].hype, 30);
   PlayerStats::instance().Data.Fans = 90'000'000;
   putInDebugging(g.sv(), DebugGame{.theme = 4});
   RelizGameScript::instance().MarkGame();
-  EXPECT_FLOAT_EQ(g.sv().gameReliz[1].hype, 100);
+  EXPECT_FLOAT_EQ(g.sv().releasedGames[1].hype, 100);
 }
 
 TEST(Release, RepeatingTheLastGamesGenreAndThemeCostsRating) {
@@ -199,7 +199,7 @@ TEST(Release, RepeatingTheLastGamesGenreAndThemeCostsRating) {
     const char* what;
     bool previousOnSale;  // the game before is still on sale, same genre and theme
     int historyTheme;     // theme of slot 10 of the small games' history; -1: slot empty
-    int filed;            // kolIndi
+    int filed;            // indieCount
     float rate;
   } cases[] = {
       {"previous on sale", true, -1, 0, repeated},
@@ -213,16 +213,16 @@ TEST(Release, RepeatingTheLastGamesGenreAndThemeCostsRating) {
     g.newCareer();
     Save& sv = g.sv();
     if (c.previousOnSale) {
-      sv.gameReliz.push_back(test::saleGame("Прошлая", 6));
-      sv.isGameRelize = true;
+      sv.releasedGames.push_back(test::saleGame("Прошлая", 6));
+      sv.isGameReleased = true;
     }
     if (c.historyTheme >= 0) {
       sv.statsPlayer.IndiList[9] = test::saleGame("Из истории", 3, 0, 1, c.historyTheme);
     }
-    sv.statsPlayer.kolIndi = c.filed;
-    putInDebugging(sv, DebugGame{.koef = 0.15f});
+    sv.statsPlayer.indieCount = c.filed;
+    putInDebugging(sv, DebugGame{.factor = 0.15f});
     RelizGameScript::instance().MarkGame();
-    EXPECT_NEAR(sv.gameReliz.back().rate, c.rate, 1e-4) << c.what;
+    EXPECT_NEAR(sv.releasedGames.back().rate, c.rate, 1e-4) << c.what;
     EXPECT_EQ(newsWith(PushSent::instance(), "такую же игру"), c.rate == repeated ? 1 : 0)
         << c.what;
   }
@@ -240,7 +240,7 @@ TEST(Release, SalesPanelShowsAFivePointScoreOnPhones) {
   g.newCareer();
   auto& r = RelizGameScript::instance();
   for (const auto& c : cases) {
-    g.sv().gameReliz.push_back(test::saleGame("Игра", c.rate, c.platform));
+    g.sv().releasedGames.push_back(test::saleGame("Игра", c.rate, c.platform));
     r.CreatPanel();
     const SalesPanel& p = *r.Panelgames.back();
     EXPECT_EQ(p.rating.text, c.shown) << c.platform;

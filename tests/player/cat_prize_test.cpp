@@ -23,7 +23,7 @@ TEST(CatPrize, AnnouncedFromYearEightWhenTheCountdownEnds) {
   for (const auto& c : cases) {
     TestGame g;
     g.newCareer();
-    g.sv().year = c.year, g.sv().mouth = 3, g.sv().day = 1;
+    g.sv().year = c.year, g.sv().month = 3, g.sv().day = 1;
     g.sv().delayPriz = c.delayPriz;
     g.days(1);
     auto& push = PushSent::instance();
@@ -46,16 +46,16 @@ TEST(CatPrize, PopUpPaysOnceClosesAtOnceAndAllowsTheNextAnnouncement) {
   auto& ps = PlayerStats::instance();
   auto& push = PushSent::instance();
   ps.Data.Money = 100000, ps.Data.Fans = 10000;
-  ps.ChekPriz();
-  ps.ChekPriz();  // still outstanding: nothing new
+  ps.checkPrize();
+  ps.checkPrize();  // still outstanding: nothing new
   ASSERT_EQ(push.smsItems.size(), 2u);
   const auto key = popupKey(push);
-  const auto before =
-      std::make_tuple(ps.Data.Money.value(), ps.Data.Fans.value(), g.sv().op, g.sv().sience);
+  const auto before = std::make_tuple(ps.Data.Money.value(), ps.Data.Fans.value(), g.sv().op,
+                                      g.sv().researchPoints);
   ASSERT_TRUE(g.engine.ops.call("AttMoney.GetPrize", {std::to_string(key)}).ok);
   ASSERT_TRUE(g.engine.ops.call("AttMoney.GetPrize", {std::to_string(key)}).ok);
-  const auto after =
-      std::make_tuple(ps.Data.Money.value(), ps.Data.Fans.value(), g.sv().op, g.sv().sience);
+  const auto after = std::make_tuple(ps.Data.Money.value(), ps.Data.Fans.value(), g.sv().op,
+                                     g.sv().researchPoints);
   int changed =
       (std::get<0>(before) != std::get<0>(after)) + (std::get<1>(before) != std::get<1>(after)) +
       (std::get<2>(before) != std::get<2>(after)) + (std::get<3>(before) != std::get<3>(after));
@@ -68,7 +68,7 @@ TEST(CatPrize, PopUpPaysOnceClosesAtOnceAndAllowsTheNextAnnouncement) {
   EXPECT_EQ(g.sv().delayPriz, 20);
   g.frames(PushSent::kCloseClip + 0.01f);
   EXPECT_EQ(popupKey(push), 0u);  // gone long before its 25 s
-  ps.ChekPriz();
+  ps.checkPrize();
   EXPECT_NE(popupKey(push), 0u);
 }
 
@@ -77,7 +77,7 @@ TEST(CatPrize, UnpressedPopUpLeavesAfter25SecondsWithoutAPrize) {
   g.newCareer();
   auto& ps = PlayerStats::instance();
   auto& push = PushSent::instance();
-  ps.ChekPriz();
+  ps.checkPrize();
   g.frames(1.0f, 25);
   EXPECT_NE(popupKey(push), 0u);
   g.frames(PushSent::kCloseClip + 0.01f);
@@ -95,7 +95,7 @@ TEST(CatPrize, EachPrizeStaysInItsRange) {
   for (int i = 0; i < 200; ++i) {
     const std::int64_t money = i % 2 ? -200000 : 300000, fans = 20000;
     ps.Data.Money = money, ps.Data.Fans = fans;
-    const int op = g.sv().op, sience = g.sv().sience;
+    const int op = g.sv().op, researchPoints = g.sv().researchPoints;
     ps.Priz();
     const auto& sms = push.smsItems.front().sms;
     ASSERT_EQ(sms.Name, "Кот");
@@ -119,8 +119,8 @@ TEST(CatPrize, EachPrizeStaysInItsRange) {
     } else {
       ++seen[3];
       EXPECT_EQ(sms.infText, "Нашел немного очков исследования");
-      EXPECT_GE(g.sv().sience - sience, 10);
-      EXPECT_LE(g.sv().sience - sience, 49);
+      EXPECT_GE(g.sv().researchPoints - researchPoints, 10);
+      EXPECT_LE(g.sv().researchPoints - researchPoints, 49);
     }
   }
   for (int k : seen) EXPECT_GT(k, 20);

@@ -15,9 +15,9 @@ using test::TestGame;
 PlayerStats& careerWith(TestGame& g, float energy, std::int64_t money) {
   g.newCareer("Ира");
   auto& ps = PlayerStats::instance();
-  g.sv().energi = energy;
+  g.sv().energy = energy;
   ps.Data.Money = money;
-  ps.UpdateEnergi();
+  ps.updateEnergy();
   return ps;
 }
 
@@ -36,7 +36,7 @@ TEST(Energy, RestButtonFollowsHalfEnergyAndPaysForAMeal) {
     EXPECT_EQ(ps.restButton.price, 350);  // the button shows what the meal will cost
     const auto pressed = g.engine.ops.press(ps.restButton);
     EXPECT_EQ(pressed == ui::PressResult::Pressed, c.enabled) << c.energy;
-    EXPECT_FLOAT_EQ(g.sv().energi, c.after) << c.energy;
+    EXPECT_FLOAT_EQ(g.sv().energy, c.after) << c.energy;
     EXPECT_EQ(ps.Data.Money.value(), 1000 - (c.enabled ? ps.restButton.price : 0)) << c.energy;
     // A refused press says why; an accepted one says nothing.
     EXPECT_EQ(g.engine.ops.notice.text, c.enabled ? "" : L().HelpTexts.RestLater) << c.energy;
@@ -54,14 +54,14 @@ TEST(Energy, DisplaysTextBarAndTrendArrow) {
   auto& ps = careerWith(g, 100, 0);
   EXPECT_EQ(ps.energyText.text, "100");
   EXPECT_EQ(ps.energyArrow.text, "");
-  g.sv().energi = 42.6f;
-  ps.UpdateEnergi();
+  g.sv().energy = 42.6f;
+  ps.updateEnergy();
   EXPECT_EQ(ps.energyText.text, "43");
   EXPECT_FLOAT_EQ(ps.energyBar.fill, 0.426f);
   EXPECT_EQ(ps.energyArrow.text, ">");
   EXPECT_FALSE(ps.energyArrowLeft);
   g.sv().isFreelance = true;
-  ps.UpdateEnergi();
+  ps.updateEnergy();
   EXPECT_EQ(ps.energyArrow.text, "<");
   EXPECT_TRUE(ps.energyArrowLeft);
   g.sv().isFreelance = false;
@@ -94,7 +94,7 @@ TEST(Energy, ZeroEnergyPanelPausesAndTreatmentRevives) {
   EXPECT_NE(push.ReklamaDieLabel[1].text.find("2750"), std::string::npos);
   EXPECT_EQ(g.engine.ops.press(push.ReklamaDie), ui::PressResult::Pressed);
   EXPECT_EQ(ps.Data.Money.value(), 1000 - 2750);
-  EXPECT_FLOAT_EQ(g.sv().energi, 100);
+  EXPECT_FLOAT_EQ(g.sv().energy, 100);
   EXPECT_FALSE(push.isNews);
   EXPECT_FALSE(ToolBox::pauseBool);
   EXPECT_EQ(g.sv().delayReloadHealth, -1);
@@ -118,14 +118,14 @@ TEST(Energy, RestWeekChargesSevenDaysThenEnds) {
     g.frames(1.0f, 2);
     ASSERT_TRUE(push.PolKapitDie.visible());
     EXPECT_EQ(g.engine.ops.press(push.PolKapitDie), ui::PressResult::Pressed);
-    EXPECT_FLOAT_EQ(g.sv().energi, 100);
+    EXPECT_FLOAT_EQ(g.sv().energy, 100);
     EXPECT_EQ(g.sv().delayReloadHealth, 7);
     EXPECT_FALSE(ToolBox::pauseBool);
     int charges = 0;
     for (int day = 1; day <= 8; ++day) {
       const std::int64_t before = ps.Data.Money.value();
-      g.sv().delayComunal = 5;            // no utility bill in the way
-      g.sv().Studio.delayCoastMoney = 5;  // nor the studio's pay day
+      g.sv().daysToUtilities = 5;     // no utility bill in the way
+      g.sv().Studio.daysToBills = 5;  // nor the studio's pay day
       g.days(1);
       const std::int64_t spent = before - ps.Data.Money.value();
       if (day <= 7) {
@@ -164,7 +164,7 @@ TEST(Energy, PanelChoicesDoNothingWithoutThePanel) {
   for (const char* op : {"PlayerStats.ReklamaDie", "PlayerStats.WaitTimeEnergi"})
     EXPECT_TRUE(g.engine.ops.call(op, {}).ok);
   EXPECT_EQ(ps.Data.Money.value(), 5000);
-  EXPECT_FLOAT_EQ(g.sv().energi, 30);
+  EXPECT_FLOAT_EQ(g.sv().energy, 30);
   EXPECT_EQ(g.sv().delayReloadHealth, -1);
   EXPECT_EQ(PushSent::instance()._newpaper.size(), 1u);  // the other news stays open
 }

@@ -18,7 +18,7 @@ TEST(Money, GainsCountTowardAllMoneyLossesDoNot) {
   EXPECT_EQ(g.sv().statsPlayer.allMoney, 105);
   ps.ChangeMoney(true, 5);
   EXPECT_EQ(g.sv().statsPlayer.allMoney, 105);
-  EXPECT_EQ(g.sv().unlockAchivment[3].Vaule, 105);
+  EXPECT_EQ(g.sv().achievementUnlocked[3].value, 105);
 }
 
 TEST(Money, LargeBalancesStayExact) {
@@ -38,7 +38,7 @@ TEST(Money, LossBelowZeroMarksAchievement16AndStartsTheDebt) {
   ps.Data.Money = 100;
   ps.ChangeMoney(true, 150);
   EXPECT_EQ(ps.Data.Money.value(), -50);
-  EXPECT_EQ(g.sv().unlockAchivment[16].Vaule, 1);
+  EXPECT_EQ(g.sv().achievementUnlocked[16].value, 1);
   EXPECT_EQ(g.sv().delayCredit, 45);
   EXPECT_EQ(ps.moneyText.text, "-50");
   ps.Data.Fans = -3;

@@ -22,10 +22,10 @@ TEST(Clock, DateTextsAndRollOver) {
   EXPECT_EQ(Times::instance().dateText_.text, "01/01/07");
   EXPECT_EQ(g.sv().year, 7);
 
-  g.sv().day = 28, g.sv().mouth = 2, g.sv().year = 9;
+  g.sv().day = 28, g.sv().month = 2, g.sv().year = 9;
   g.days(1);
   EXPECT_EQ(Times::instance().dateText_.text, "01/03/09");
-  g.sv().day = 30, g.sv().mouth = 4;
+  g.sv().day = 30, g.sv().month = 4;
   g.days(1);
   EXPECT_EQ(Times::instance().dateText_.text, "01/05/09");
   EXPECT_EQ(dateText(5, 7, 123), "05/07/123");
@@ -70,18 +70,18 @@ TEST(Clock, DailyEnergy) {
     TestGame g;
     g.newCareer();
     g.sv().isFreelance = c.freelance;
-    g.sv().selectFrilanceWork.timeWork = 1000;  // a contract that runs all day long
-    g.sv().selectFrilanceWork.texnolShar = 1000;
-    g.sv().isGameCreate = c.develop;
-    g.sv().energi = c.from;
+    g.sv().takenFreelanceJob.timeWork = 1000;  // a contract that runs all day long
+    g.sv().takenFreelanceJob.techLeft = 1000;
+    g.sv().isGameInDevelopment = c.develop;
+    g.sv().energy = c.from;
     // a contract with work left, so that it is still running at the day's end
-    auto& job = g.sv().selectFrilanceWork;
-    job.texnolShar = job.disainShar = 10000;
+    auto& job = g.sv().takenFreelanceJob;
+    job.techLeft = job.designLeft = 10000;
     job.timeWork = job.allTimeWork = 10000;
     int displays = 0;
     Times::instance().steps.energyDisplay = [&] { ++displays; };
     g.days(1);
-    EXPECT_EQ(g.sv().energi, c.to);
+    EXPECT_EQ(g.sv().energy, c.to);
     EXPECT_EQ(displays, 1);
   }
 }
@@ -101,7 +101,7 @@ TEST(Clock, DailyStepsRunInOrder) {
   s.trendDisplay = note("trends");
   s.utilityBill = note("utilities");
   s.drawJoke = note("joke");
-  g.sv().delayComunal = 0;
+  g.sv().daysToUtilities = 0;
   g.sv().delayFun = 0;
   g.days(1);
   EXPECT_EQ(order,
@@ -113,7 +113,7 @@ TEST(Clock, DailyStepsRunInOrder) {
   EXPECT_LE(g.sv().delayPromotion, 20);
   EXPECT_GE(g.sv().delayTrend, 35);
   EXPECT_LE(g.sv().delayTrend, 62);
-  EXPECT_EQ(g.sv().delayComunal, 30);
+  EXPECT_EQ(g.sv().daysToUtilities, 30);
   EXPECT_EQ(g.sv().delayFun, 7);
   for (int t : g.sv().TrendId) EXPECT_TRUE(t >= 0 && t <= 41);
 }
@@ -188,7 +188,7 @@ TEST(Clock, FirstBallsCountInGameSecondsAndStageTimeRunsPerFrame) {
   Times::instance().steps.firstBallsStep = [&] { ++steps; };
   Times::instance().steps.miniGameOffer = [&] { ++offers; };
   auto& cg = g.sv().CreatGame;
-  g.sv().isGameCreate = true;
+  g.sv().isGameInDevelopment = true;
   cg.DelayTime = 2;
   g.frames(1.0f, 4);
   EXPECT_EQ(cg.DelayTime, 0);

@@ -23,10 +23,10 @@ void studyBook(Save& sv, int id) {
 // A concept ready to start: name, genre, theme (researched position 0) and the first platform.
 void fillConcept(Save& sv, ConceptGame& c) {
   c.OpenConceptPanel(true);
-  c.PresNameGame("Тестовая игра");
-  c.PresZhanar(2);
-  c.PresTematic(sv.sortTematiks[0]);
-  c.PresPlatforms(0);
+  c.enterGameName("Тестовая игра");
+  c.pressGenre(2);
+  c.pressTheme(sv.themeOrder[0]);
+  c.pressPlatform(0);
 }
 
 TEST(Concept, OpeningResetsAndPauses) {
@@ -38,7 +38,7 @@ TEST(Concept, OpeningResetsAndPauses) {
   EXPECT_TRUE(ToolBox::pauseBool);
   EXPECT_TRUE(c.ParentGB.active && c.ConceptGamePanel.active);
   EXPECT_TRUE(c.conceptWork.nameGame.empty());
-  EXPECT_EQ(c.conceptWork.idShanr, 50);
+  EXPECT_EQ(c.conceptWork.genreId, 50);
   EXPECT_EQ(c.conceptWork.idGamesize, 1);
   EXPECT_EQ(c.MoneyMinus.text, "0");
   EXPECT_EQ(c.ClosePanelConcept, 0);
@@ -53,9 +53,9 @@ TEST(Concept, ChangingPlatformReplacesItsCost) {
   g.sv().unlocPlatformsLicensie[3] = true;
   auto& c = ConceptGame::instance();
   c.OpenConceptPanel(true);
-  c.PresPlatforms(3);
+  c.pressPlatform(3);
   EXPECT_EQ(c.conceptWork.minusMoney, 25000);
-  c.PresPlatforms(0);
+  c.pressPlatform(0);
   EXPECT_EQ(c.conceptWork.minusMoney, 1000);
   EXPECT_EQ(c.conceptWork.idPlatform, 0);
   EXPECT_EQ(c.MoneyMinus.text, "1000");
@@ -70,7 +70,7 @@ TEST(Concept, LicenceOfferAndPurchase) {
   auto& push = PushSent::instance();
   auto& stats = PlayerStats::instance();
   c.OpenConceptPanel(true);
-  c.PresPlatforms(2);
+  c.pressPlatform(2);
   EXPECT_EQ(c.conceptWork.idPlatform, 50);
   ASSERT_EQ(push._newpaper.size(), 1u);
   const News& n = push._newpaper.front();
@@ -159,18 +159,18 @@ TEST(Concept, NextNeedsACompleteConceptAndNamesWhatIsMissing) {
       g.newCareer();
       auto& c = ConceptGame::instance();
       c.OpenConceptPanel(true);
-      if (k.title) c.PresNameGame("Игра");
-      if (k.genre) c.PresZhanar(1);
-      if (k.theme) c.PresTematic(0);
-      if (k.platform) c.PresPlatforms(0);
+      if (k.title) c.enterGameName("Игра");
+      if (k.genre) c.pressGenre(1);
+      if (k.theme) c.pressTheme(0);
+      if (k.platform) c.pressPlatform(0);
       c.ChangeParametrPanel1(true);
       EXPECT_EQ(Engine::instance().audio.last(), "attention");
       EXPECT_EQ(g.engine.ops.notice.text, std::string(code) == "ru_RU" ? k.ru : k.en) << code;
-      EXPECT_FALSE(g.sv().isGameCreate);
+      EXPECT_FALSE(g.sv().isGameInDevelopment);
       EXPECT_TRUE(c.ParentGB.active);
       c.StartCreatGames();  // the start refuses with the same words
       EXPECT_EQ(g.engine.ops.notice.text, std::string(code) == "ru_RU" ? k.ru : k.en) << code;
-      EXPECT_FALSE(g.sv().isGameCreate);
+      EXPECT_FALSE(g.sv().isGameInDevelopment);
     }
   }
 }
@@ -192,13 +192,13 @@ TEST(Concept, YearPageFollowsTheBooks) {
     EXPECT_EQ(c.nextButton.price, 0);  // "next" leads to the year page: it spends nothing
     EXPECT_EQ(c.startButton.price, std::abs(c.conceptWork.minusMoney));
     c.ChangeParametrPanel1(true);
-    EXPECT_FALSE(sv.isGameCreate);
+    EXPECT_FALSE(sv.isGameInDevelopment);
     EXPECT_TRUE(c.GameParametr[1].active);
     EXPECT_FALSE(c.GameParametr[0].active);
     EXPECT_EQ(c.GameYearB[0].interactable, k.buttons);
     EXPECT_EQ(c.conceptWork.yearGame, k.yearBeforeChoice);
     c.StartCreatGames();
-    EXPECT_TRUE(sv.isGameCreate);
+    EXPECT_TRUE(sv.isGameInDevelopment);
     EXPECT_EQ(sv.GameConcept.yearGame, k.yearBeforeChoice);
   }
 }
@@ -209,25 +209,25 @@ TEST(Concept, StartingChargesThePlatformAndStartsDevelopment) {
   auto& sv = g.sv();
   auto& c = ConceptGame::instance();
   PlayerStats::instance().Data.Money = 500;
-  sv.CreatGame.TexnolBall = 7;  // a finished game's counts do not carry over
+  sv.CreatGame.techBalls = 7;  // a finished game's counts do not carry over
   fillConcept(sv, c);
   // "next" starts the game here, so it shows the price it will take; so does the start button.
   EXPECT_EQ(c.nextButton.price, 1000);
   EXPECT_EQ(c.startButton.price, 1000);
   c.ChangeParametrPanel1(true);  // no year page without book 3
-  EXPECT_TRUE(sv.isGameCreate);
+  EXPECT_TRUE(sv.isGameInDevelopment);
   EXPECT_FALSE(ToolBox::pauseBool);
   EXPECT_FALSE(c.ParentGB.active);
   EXPECT_EQ(PlayerStats::instance().Data.Money.value(), -500);  // not refused for lack of money
   EXPECT_EQ(sv.GameConcept.nameGame, "Тестовая игра");
   EXPECT_EQ(sv.GameConcept.yearGame, 2);
   EXPECT_EQ(sv.GameConcept.minusMoney, 1000);
-  EXPECT_EQ(sv.CreatGame.TexnolBall, 0);
+  EXPECT_EQ(sv.CreatGame.techBalls, 0);
   EXPECT_EQ(sv.CreatGame.DelayTime, 4);
   EXPECT_EQ(PushSent::instance().smsItems.front().sms.MonText, "<color=#C93131>-1000</color>");
   EXPECT_EQ(WorkPanel::instance().NameWork.text, "Тестовая игра");
   EXPECT_EQ(WorkPanel::instance().InfWork.text,
-            ConceptGame::GetNameShanr(2) + "/" + ConceptGame::GetNameTematika(sv.sortTematiks[0]));
+            ConceptGame::genreName(2) + "/" + ConceptGame::themeName(sv.themeOrder[0]));
   c.StartCreatGames();  // a second start while developing is refused
   EXPECT_EQ(PlayerStats::instance().Data.Money.value(), -500);
 }
@@ -236,12 +236,12 @@ TEST(Concept, ThemePageShowsResearchedThemesInResearchOrder) {
   TestGame g;
   g.newCareer();
   auto& sv = g.sv();
-  sv.UnlockTematick[5] = 25;
+  sv.themeUnlocked[5] = 25;
   auto& c = ConceptGame::instance();
   c.OpenPanelSetting(2);
   for (int k = 0; k < 42; ++k) {
-    const auto& o = c.TematicksTransformArray[static_cast<std::size_t>(
-        sv.sortTematiks[static_cast<std::size_t>(k)])];
+    const auto& o =
+        c.themeObjects[static_cast<std::size_t>(sv.themeOrder[static_cast<std::size_t>(k)])];
     EXPECT_EQ(o.order, k);
     EXPECT_EQ(o.obj.active, k <= 2 || k == 5) << k;
   }
@@ -262,7 +262,7 @@ TEST(Concept, EverySubPageLeadsBackToTheOverview) {
     EXPECT_FALSE(c.PanelsConcept[static_cast<std::size_t>(k)].visible()) << k;
   }
   // Nothing was chosen on the way.
-  EXPECT_EQ(c.conceptWork.idShanr, ConceptGame::kUnchosen);
+  EXPECT_EQ(c.conceptWork.genreId, ConceptGame::kUnchosen);
   EXPECT_EQ(c.conceptWork.idPlatform, ConceptGame::kUnchosen);
 }
 

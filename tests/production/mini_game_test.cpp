@@ -53,7 +53,7 @@ TEST(MiniGame, StartPausesAndDealsTheKeyWord) {
 TEST(MiniGame, PressesAndTheLineTimer) {
   TestGame g;
   g.newCareer();
-  g.sv().isGameCreate = true;
+  g.sv().isGameInDevelopment = true;
   int block = 0;
   while (lineCount(block) < 2) ++block;
   auto& m = start(block, 1);
@@ -80,9 +80,9 @@ TEST(MiniGame, WinOnAContractPaysOffTwoAndTwo) {
   g.newCareer();
   auto& sv = g.sv();
   sv.isFreelance = true;
-  sv.selectFrilanceWork.texnolShar = 1;
-  sv.selectFrilanceWork.disainShar = 3;
-  sv.selectFrilanceWork.MGDelay = 0;
+  sv.takenFreelanceJob.techLeft = 1;
+  sv.takenFreelanceJob.designLeft = 3;
+  sv.takenFreelanceJob.MGDelay = 0;
   auto& m = start(0, 2);
   finishBlock(m);
   EXPECT_TRUE(m.gamemini);  // one more block to write
@@ -90,8 +90,8 @@ TEST(MiniGame, WinOnAContractPaysOffTwoAndTwo) {
   finishBlock(m);
   EXPECT_FALSE(m.gamemini);
   EXPECT_FALSE(ToolBox::pauseBool);
-  EXPECT_EQ(sv.selectFrilanceWork.texnolShar, -1);
-  EXPECT_EQ(sv.selectFrilanceWork.disainShar, 1);
+  EXPECT_EQ(sv.takenFreelanceJob.techLeft, -1);
+  EXPECT_EQ(sv.takenFreelanceJob.designLeft, 1);
   const auto& sms = PushSent::instance().smsItems.front().sms;
   EXPECT_EQ(sms.Name, "Добрый хакер");
   EXPECT_EQ(sms.infText, "Я случайно.");
@@ -101,7 +101,7 @@ TEST(MiniGame, WinOnAContractPaysOffTwoAndTwo) {
 TEST(MiniGame, TimeoutOnAContractAddsATenthOfWhatIsLeft) {
   // The SMS shows only what was added, and a job with nothing left to add says so.
   struct Case {
-    int texnol, disain, addT, addD;
+    int tech, design, addT, addD;
     const char* told;
   };
   for (const Case& c :
@@ -112,18 +112,18 @@ TEST(MiniGame, TimeoutOnAContractAddsATenthOfWhatIsLeft) {
     g.newCareer();
     auto& sv = g.sv();
     sv.isFreelance = true;
-    sv.selectFrilanceWork.izdatel = 4;
-    sv.selectFrilanceWork.texnolShar = c.texnol;
-    sv.selectFrilanceWork.disainShar = c.disain;
-    sv.selectFrilanceWork.timeWork = sv.selectFrilanceWork.allTimeWork = 1000;
-    sv.selectFrilanceWork.MGDelay = -1;
+    sv.takenFreelanceJob.client = 4;
+    sv.takenFreelanceJob.techLeft = c.tech;
+    sv.takenFreelanceJob.designLeft = c.design;
+    sv.takenFreelanceJob.timeWork = sv.takenFreelanceJob.allTimeWork = 1000;
+    sv.takenFreelanceJob.MGDelay = -1;
     auto& m = start(0, 1);
     for (int i = 0; i < 20 && m.gamemini; ++i) g.frames(0.5f);
     EXPECT_FALSE(m.gamemini);
-    EXPECT_EQ(sv.selectFrilanceWork.texnolShar, c.texnol + c.addT);
-    EXPECT_EQ(sv.selectFrilanceWork.disainShar, c.disain + c.addD);
+    EXPECT_EQ(sv.takenFreelanceJob.techLeft, c.tech + c.addT);
+    EXPECT_EQ(sv.takenFreelanceJob.designLeft, c.design + c.addD);
     const auto& sms = PushSent::instance().smsItems.front().sms;
-    EXPECT_EQ(sms.Name, textAt(L().IzdatelFrilance, 4));
+    EXPECT_EQ(sms.Name, textAt(L().freelanceClients, 4));
     EXPECT_EQ(sms.infText, "Нам не понравилось, сделайте так.");
     EXPECT_EQ(sms.MonText, c.told);
   }
@@ -133,17 +133,17 @@ TEST(MiniGame, OutcomesInDevelopment) {
   TestGame g;
   g.newCareer();
   auto& sv = g.sv();
-  sv.isGameCreate = true;
-  sv.CreatGame.BagBall = 0;
-  sv.sience = 0;
+  sv.isGameInDevelopment = true;
+  sv.CreatGame.bugBalls = 0;
+  sv.researchPoints = 0;
   auto& m = start(0, 1);
   finishBlock(m);
-  EXPECT_EQ(sv.CreatGame.BagBall, 0);
-  EXPECT_EQ(sv.sience, 1);
+  EXPECT_EQ(sv.CreatGame.bugBalls, 0);
+  EXPECT_EQ(sv.researchPoints, 1);
   EXPECT_EQ(PushSent::instance().smsItems.front().sms.MonText, "<color=#EC0005>-1 баг</color>");
   start(0, 1);
   g.frames(1.0f, 7);
-  EXPECT_EQ(sv.CreatGame.BagBall, 1);
+  EXPECT_EQ(sv.CreatGame.bugBalls, 1);
   EXPECT_EQ(PushSent::instance().smsItems.front().sms.infText,
             "Хахахаа, вот вам бесконечный цикл!");
   EXPECT_FALSE(ToolBox::pauseBool);
@@ -152,7 +152,7 @@ TEST(MiniGame, OutcomesInDevelopment) {
 TEST(MiniGame, ClosingDuringAStageSetupKeepsThePause) {
   TestGame g;
   g.newCareer();
-  g.sv().isGameCreate = true;
+  g.sv().isGameInDevelopment = true;
   PushSent::instance().StageOn = true;
   auto& m = start(0, 1);
   g.frames(1.0f, 7);

@@ -23,10 +23,10 @@ void developTo1(TestGame& g, int genre = 0, int size = 1) {
   sv.tutors[1] = true;
   auto& c = ConceptGame::instance();
   c.OpenConceptPanel(true);
-  c.PresNameGame("Игра");
-  c.PresZhanar(genre);
-  c.PresTematic(sv.sortTematiks[1]);
-  c.PresPlatforms(0);
+  c.enterGameName("Игра");
+  c.pressGenre(genre);
+  c.pressTheme(sv.themeOrder[1]);
+  c.pressPlatform(0);
   c.conceptWork.idGamesize = size;
   c.StartCreatGames();
   g.frames(1.0f, 4);  // the four seconds of first balls
@@ -44,9 +44,9 @@ TEST(Stages, FirstBallsThenTheFirstSetupScreen) {
   EXPECT_TRUE(PushSent::instance().StageOn);
   EXPECT_FALSE(PlayerStats::instance().Stage);
   EXPECT_EQ(indi.moneyStage, 440);
-  EXPECT_LE(sv.CreatGame.TexnolBall + sv.CreatGame.DisainBall + sv.CreatGame.BagBall, 2);
-  EXPECT_EQ(indi.InfStage.text, "Игра\n" + ConceptGame::GetNameShanr(0) + "/" +
-                                    ConceptGame::GetNameTematika(sv.sortTematiks[1]));
+  EXPECT_LE(sv.CreatGame.techBalls + sv.CreatGame.designBalls + sv.CreatGame.bugBalls, 2);
+  EXPECT_EQ(indi.InfStage.text,
+            "Игра\n" + ConceptGame::genreName(0) + "/" + ConceptGame::themeName(sv.themeOrder[1]));
   // The concept's root is the backdrop, without the concept's own pages and title.
   const auto& c = ConceptGame::instance();
   EXPECT_TRUE(c.Fon.visible());
@@ -65,11 +65,11 @@ TEST(Stages, DominantSliderSetsTheCoefficient) {
     TestGame g;
     developTo1(g, 3);
     auto& indi = MiniIndi::instance();
-    indi.Polzunok1(k.s1);
-    indi.Polzunok2(k.s2);
-    indi.Polzunok3(k.s3);
+    indi.slider1(k.s1);
+    indi.slider2(k.s2);
+    indi.slider3(k.s3);
     indi.NextPage();
-    EXPECT_FLOAT_EQ(g.sv().CreatGame.Koef, ToolBox::GameKoefPolzun[3][0][k.column])
+    EXPECT_FLOAT_EQ(g.sv().CreatGame.balanceSum, ToolBox::gameSliderRatio[3][0][k.column])
         << k.s1 << k.s2 << k.s3;
   }
 }
@@ -80,9 +80,9 @@ TEST(Stages, StartingAStageChargesAndSplitsItsTime) {
   auto& sv = g.sv();
   auto& indi = MiniIndi::instance();
   PlayerStats::instance().Data.Money = 100;
-  indi.Polzunok1(50);
-  indi.Polzunok2(25);
-  indi.Polzunok3(25);
+  indi.slider1(50);
+  indi.slider2(25);
+  indi.slider3(25);
   EXPECT_FLOAT_EQ(indi.Procimg1.fill, 0.5f);
   EXPECT_FLOAT_EQ(indi.Procimg2.fill, 0.75f);
   EXPECT_EQ(indi.nextButton.price, 440);  // "next" starts the stage: it shows the stage's cost
@@ -109,10 +109,10 @@ TEST(Stages, PhaseTimesAreClamped) {
   developTo1(g);
   auto& indi = MiniIndi::instance();
   auto& sv = g.sv();
-  sv.Engien[0].FunctionDisain[0] = true;
-  indi.Polzunok1(100);
-  indi.Polzunok2(1);
-  indi.Polzunok3(1);
+  sv.engines[0].designFunctions[0] = true;
+  indi.slider1(100);
+  indi.slider2(1);
+  indi.slider3(1);
   indi.NextPage();
   ASSERT_TRUE(indi.StagePanel[1].active);
   indi.SelectFunctionStage(0);
@@ -121,7 +121,7 @@ TEST(Stages, PhaseTimesAreClamped) {
   EXPECT_FLOAT_EQ(sv.CreatGame.TimeStage, a);
   EXPECT_FLOAT_EQ(sv.CreatGame.StageTime[0][0], std::min(a * indi.Proc1 / 100, 100.0f));
   EXPECT_FLOAT_EQ(sv.CreatGame.StageTime[0][1], std::max(a * indi.Proc2 / 100, 0.1f));
-  EXPECT_FLOAT_EQ(sv.CreatGame.TexnicalLVL, ZnaniaScript::grafFunc[0].texLVL);
+  EXPECT_FLOAT_EQ(sv.CreatGame.technicalLevel, ZnaniaScript::grafFunc[0].techLevel);
 }
 
 TEST(Stages, FunctionsAreOptionalAndDeselectedOnesCostNothing) {
@@ -129,7 +129,7 @@ TEST(Stages, FunctionsAreOptionalAndDeselectedOnesCostNothing) {
   developTo1(g);
   auto& sv = g.sv();
   auto& indi = MiniIndi::instance();
-  sv.Engien[0].FunctionDisain[1] = sv.Engien[0].FunctionDisain[3] = true;
+  sv.engines[0].designFunctions[1] = sv.engines[0].designFunctions[3] = true;
   indi.Stage1();                        // the setup opens anew, now with functions to choose from
   EXPECT_EQ(indi.nextButton.price, 0);  // "next" leads to the functions: it spends nothing
   indi.NextPage();
@@ -138,10 +138,10 @@ TEST(Stages, FunctionsAreOptionalAndDeselectedOnesCostNothing) {
   ASSERT_TRUE(indi.PoolFunction[3].button.active);
   EXPECT_EQ(indi.PoolFunction[3].button.label,
             itemAt(L().funcDisain, 3).name + "(<color=#30B454FF>" +
-                std::to_string(ZnaniaScript::grafFunc[3].coastMoney) + "</color>)");
+                std::to_string(ZnaniaScript::grafFunc[3].costMoney) + "</color>)");
   indi.SelectFunctionStage(0);  // not researched: no button
   indi.SelectFunctionStage(1);
-  EXPECT_EQ(indi.moneyStage, 440 + ZnaniaScript::grafFunc[1].coastMoney);
+  EXPECT_EQ(indi.moneyStage, 440 + ZnaniaScript::grafFunc[1].costMoney);
   EXPECT_EQ(indi.nextButton.price, indi.moneyStage);  // a chosen function raises the price shown
   EXPECT_EQ(indi.PoolFunction[1].sprite.sprite, 1);
   indi.SelectFunctionStage(1);
@@ -161,10 +161,10 @@ TEST(Stages, GenreBookHints) {
     TestGame g;
     g.newCareer();
     g.sv().unlockSkillLitra[7] = k.points;
-    g.sv().GameConcept.idShanr = 1;
+    g.sv().GameConcept.genreId = 1;
     g.sv().CreatGame.Stage = 1;
     auto& indi = MiniIndi::instance();
-    indi.ChekSkillZnanie();
+    indi.checkSkillResearch();
     for (int i = 0; i < 3; ++i)
       EXPECT_EQ(indi.Pluss_TE[static_cast<std::size_t>(i)].text,
                 k.hints[static_cast<std::size_t>(i)])
@@ -204,9 +204,9 @@ TEST(Stages, WholeDevelopmentUpToDebugging) {
   EXPECT_EQ(sv.CreatGame.Stage, 4);
   EXPECT_TRUE(indi.EndCreatPanel.active);
   EXPECT_EQ(WorkPanel::instance().ScoreBarTE.text, L().Debug);
-  EXPECT_GT(sv.CreatGame.TexnolBall, 0);
-  EXPECT_GT(sv.CreatGame.DisainBall, 0);
-  EXPECT_GE(sv.CreatGame.Koef, -0.3f);
+  EXPECT_GT(sv.CreatGame.techBalls, 0);
+  EXPECT_GT(sv.CreatGame.designBalls, 0);
+  EXPECT_GE(sv.CreatGame.balanceSum, -0.3f);
 }
 
 TEST(Stages, ResumingAfterARestart) {
@@ -264,8 +264,8 @@ TEST(Stages, WorkerPlanOfAnAAAGame) {
   auto& sv = g.sv();
   auto& indi = MiniIndi::instance();
   auto& list = sv.Studio.ListWorker;
-  list[2].inPlace = true, list[2].Texnol = 30, list[2].Disain = 10;
-  list[5].inPlace = true, list[5].Texnol = 10, list[5].Disain = 30;
+  list[2].inPlace = true, list[2].tech = 30, list[2].design = 10;
+  list[5].inPlace = true, list[5].tech = 10, list[5].design = 30;
   indi.NextPage();
   ASSERT_TRUE(indi.StagePanel[2].active);
   // Stage 1: phase 0 is measured on technology, phases 1 and 2 on design.
@@ -274,17 +274,17 @@ TEST(Stages, WorkerPlanOfAnAAAGame) {
   const auto& plan = sv.CreatGame.StageIdWorker[0];
   EXPECT_EQ(plan[0], 2);
   EXPECT_EQ(plan[2], 2);
-  EXPECT_EQ(indi.localEnergiStage[2], 11 + 33 + 33);
+  EXPECT_EQ(indi.stageEnergy[2], 11 + 33 + 33);
   EXPECT_TRUE(indi.Worker[2].mark.active);
   EXPECT_FALSE(indi.Worker[0].entry.active);
   indi.ViewPanelWorkerStage(1);
   indi.SelectWorker(5);
   EXPECT_EQ(plan[1], 5);
-  EXPECT_EQ(indi.localEnergiStage[2], 11 + 33);
-  EXPECT_EQ(indi.localEnergiStage[5], 11);
+  EXPECT_EQ(indi.stageEnergy[2], 11 + 33);
+  EXPECT_EQ(indi.stageEnergy[5], 11);
   EXPECT_EQ(indi.Worker[5].energy.text, "11%");
   indi.NextPage();  // no functions: the stage starts
-  EXPECT_EQ(sv.CreatGame.WorkerEnergiStage[2], 44);
+  EXPECT_EQ(sv.CreatGame.workerStageEnergy[2], 44);
   EXPECT_TRUE(PlayerStats::instance().Stage);
 }
 

@@ -1,8 +1,7 @@
-#include "services/achivment.h"
-
 #include <gtest/gtest.h>
 
 #include "player/player_stats.h"
+#include "services/achievements.h"
 #include "test_game.h"
 #include "ui/menu_manager.h"
 
@@ -16,10 +15,10 @@ TEST(AchievementsPanel, StateTextsShowProgressOrOpened) {
   g.newCareer();
   auto& sv = g.sv();
   auto& a = Achivment::instance();
-  sv.unlockAchivment[11].Vaule = 40;
-  sv.unlockAchivment[6] = {true, 1};
+  sv.achievementUnlocked[11].value = 40;
+  sv.achievementUnlocked[6] = {true, 1};
   sv.tutors[0] = false;  // before the first tutorial ends nothing is written
-  a.UpdateAchivment();
+  a.updateAchievements();
   EXPECT_EQ(a.Rows[11].state.text, "");
   sv.tutors[0] = true;
   g.days(1);  // the clock's daily step
@@ -28,9 +27,9 @@ TEST(AchievementsPanel, StateTextsShowProgressOrOpened) {
   EXPECT_EQ(a.Rows[15].state.text, "0/58000000");
 
   // Opening the panel completes what reached its target and shows it at once.
-  sv.unlockAchivment[11].Vaule = 100;
-  MenuManager::instance().AchivmentPanel();
-  EXPECT_TRUE(sv.unlockAchivment[11].Comleted);
+  sv.achievementUnlocked[11].value = 100;
+  MenuManager::instance().achievementPanel();
+  EXPECT_TRUE(sv.achievementUnlocked[11].completed);
   EXPECT_EQ(a.Rows[11].state.text, "Открыто");
   EXPECT_TRUE(a.AchPage.visible());
   EXPECT_FALSE(a.LeadersPage.visible());
@@ -44,7 +43,7 @@ TEST(AchievementsPanel, LocalRankingPlacesThePlayer) {
   TestGame g;
   g.newCareer();
   auto& a = Achivment::instance();
-  MenuManager::instance().AchivmentPanel();
+  MenuManager::instance().achievementPanel();
   for (const Case& c : cases) {
     PlayerStats::instance().Data.Fans = c.fans;
     ASSERT_TRUE(Engine::instance().ops.call("Achivment.VkladkiAch", {"false"}).ok);
@@ -65,7 +64,7 @@ TEST(AchievementsPanel, LocalRankingPlacesThePlayer) {
     }
     EXPECT_EQ(seen, std::vector<int>(10, 1)) << c.fans;
   }
-  a.VkladkiAch(true);
+  a.showAchievementsPage(true);
   EXPECT_EQ(a.VkHeaders[0].color, Achivment::ColorVk[1]);
   EXPECT_EQ(a.VkHeaders[1].color, Achivment::ColorVk[0]);
 }

@@ -62,10 +62,10 @@ TEST(Platform, TakesOverEarlierAchievementsOnTheGameScreenWithTheirPrize) {
   TestGame g(1, PF_SOURCE_DATA_DIR, store);
   openMenu(g);
   EXPECT_TRUE(SocialManager::instance().signedIn());
-  EXPECT_FALSE(g.sv().unlockAchivment[17].Comleted);  // not on the start menu
+  EXPECT_FALSE(g.sv().achievementUnlocked[17].completed);  // not on the start menu
   g.session.openGame();
   g.frames(0.016f, 3);
-  EXPECT_TRUE(g.sv().unlockAchivment[17].Comleted);
+  EXPECT_TRUE(g.sv().achievementUnlocked[17].completed);
   EXPECT_TRUE(g.sv().songDT);
   bool prizeNews = false;
   for (const auto& n : PushSent::instance()._newpaper)
@@ -111,14 +111,14 @@ TEST(Platform, FansOfExactlyAHundredCompleteOnceAndStayCompleted) {
   auto& ps = PlayerStats::instance();
   ps.Data.Fans = 99;
   ps.UpdateStatsPlayer();
-  EXPECT_FALSE(g.sv().unlockAchivment[11].Comleted);
+  EXPECT_FALSE(g.sv().achievementUnlocked[11].completed);
   ps.Data.Fans = 100;
   ps.UpdateStatsPlayer();
-  EXPECT_TRUE(g.sv().unlockAchivment[11].Comleted);
+  EXPECT_TRUE(g.sv().achievementUnlocked[11].completed);
   ps.Data.Fans = 99;
   ps.UpdateStatsPlayer();
-  EXPECT_TRUE(g.sv().unlockAchivment[11].Comleted);
-  EXPECT_EQ(g.sv().unlockAchivment[11].Vaule, 100);  // a completed entry no longer changes
+  EXPECT_TRUE(g.sv().achievementUnlocked[11].completed);
+  EXPECT_EQ(g.sv().achievementUnlocked[11].value, 100);  // a completed entry no longer changes
 }
 
 TEST(Platform, ANewServicesFileHoldsItsTablesWithoutItsLog) {

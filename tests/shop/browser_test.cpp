@@ -36,22 +36,22 @@ TEST(ShopBrowser, OpensOnTheHomePageWithFreshTrendsEveryTime) {
   ShopGame s;
   auto& m = s.menu();
   EXPECT_TRUE(m.ShopB);
-  EXPECT_EQ(ShopBrowser::instance().CloseVkladka, 0);
-  EXPECT_TRUE(ShopBrowser::instance().ShopVkladki[0].visible());
+  EXPECT_EQ(ShopBrowser::instance().openShopTab, 0);
+  EXPECT_TRUE(ShopBrowser::instance().shopPages[0].visible());
   EXPECT_EQ(ShopBrowser::instance().shopAddress.text, kHome);
 
   s.call("MenuManager.SelectVkladka", 1);
   s.call("MenuManager.SelectVkladkaAvito", 2);
-  EXPECT_FALSE(ShopBrowser::instance().ShopVkladki[0].visible());
+  EXPECT_FALSE(ShopBrowser::instance().shopPages[0].visible());
   s.call("MenuManager.ShopPanel");  // close
   EXPECT_FALSE(m.ShopB);
   EXPECT_EQ(s.lastSound(), sound::kClose);
 
   s.g.sv().TrendId = {3, 7, 0};
   s.call("MenuManager.ShopPanel");  // reopen
-  EXPECT_EQ(ShopBrowser::instance().CloseVkladka, 0);
-  EXPECT_TRUE(ShopBrowser::instance().ShopVkladki[0].visible());
-  EXPECT_FALSE(ShopBrowser::instance().ShopVkladki[1].visible());
+  EXPECT_EQ(ShopBrowser::instance().openShopTab, 0);
+  EXPECT_TRUE(ShopBrowser::instance().shopPages[0].visible());
+  EXPECT_FALSE(ShopBrowser::instance().shopPages[1].visible());
   EXPECT_EQ(ShopBrowser::instance().shopAddress.text, kHome);
   EXPECT_EQ(ShopBrowser::instance().TrendImg[0].sprite, 4);
   EXPECT_EQ(ShopBrowser::instance().TrendImg[1].sprite, 8);
@@ -100,23 +100,23 @@ TEST(ShopBrowser, TabsSubPagesAddressesAndBackControl) {
       s.call(st.op);
     else
       s.call(st.op, st.arg);
-    EXPECT_EQ(ShopBrowser::instance().CloseVkladka, st.tab);
-    EXPECT_EQ(ShopBrowser::instance().CloseVkladkaAvito, st.category);
-    EXPECT_EQ(ShopBrowser::instance().CloseVkladkaIvidel, st.page);
+    EXPECT_EQ(ShopBrowser::instance().openShopTab, st.tab);
+    EXPECT_EQ(ShopBrowser::instance().openHardwareCategory, st.category);
+    EXPECT_EQ(ShopBrowser::instance().openDeviceStorePage, st.page);
     EXPECT_EQ(ShopBrowser::instance().shopAddress.text, st.address);
     for (int k = 0; k < 7; ++k)
-      EXPECT_EQ(ShopBrowser::instance().ShopVkladki[static_cast<std::size_t>(k)].visible(),
+      EXPECT_EQ(ShopBrowser::instance().shopPages[static_cast<std::size_t>(k)].visible(),
                 k == st.tab)
           << k;
   }
   // The list and goods pages swap.
   s.call("MenuManager.SelectVkladka", 1);
   s.call("MenuManager.SelectVkladkaAvito", 3);
-  EXPECT_FALSE(ShopBrowser::instance().ShopVkladkiAvito[0].visible());
-  EXPECT_TRUE(ShopBrowser::instance().ShopVkladkiAvito[1].visible());
+  EXPECT_FALSE(ShopBrowser::instance().hardwarePages[0].visible());
+  EXPECT_TRUE(ShopBrowser::instance().hardwarePages[1].visible());
   s.call("MenuManager.SelectVkladkaAvito", 0);
-  EXPECT_TRUE(ShopBrowser::instance().ShopVkladkiAvito[0].visible());
-  EXPECT_FALSE(ShopBrowser::instance().ShopVkladkiAvito[1].visible());
+  EXPECT_TRUE(ShopBrowser::instance().hardwarePages[0].visible());
+  EXPECT_FALSE(ShopBrowser::instance().hardwarePages[1].visible());
   // The category buttons are captioned with the titles their goods pages carry.
   for (int k = 1; k <= 6; ++k) {
     const std::string caption =
@@ -130,11 +130,11 @@ TEST(ShopBrowser, TabsSubPagesAddressesAndBackControl) {
 TEST(ShopBrowser, CardsTabRunsItsPageAndStaticForumPageShowsText) {
   ShopGame s;
   auto& agency = AgencyPages::instance();
-  agency.SelectVkladkaCodeHunt(2);
+  agency.selectAgencyPage(2);
   s.call("MenuManager.SelectVkladka", 6);
-  EXPECT_EQ(agency.CloseVkladkaCodehunt, 0);  // the agency opens on its first page
-  EXPECT_TRUE(agency.VkladkiCodehunt[0].active);
-  EXPECT_EQ(ShopBrowser::instance().CloseVkladka, 6);
+  EXPECT_EQ(agency.openAgencyPage, 0);  // the agency opens on its first page
+  EXPECT_TRUE(agency.agencyPages[0].active);
+  EXPECT_EQ(ShopBrowser::instance().openShopTab, 6);
   s.call("MenuManager.SelectVkladka", 4);
   for (const auto& t : ShopBrowser::instance().forumPage) {
     EXPECT_TRUE(t.visible());

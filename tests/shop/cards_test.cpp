@@ -44,8 +44,8 @@ bool in(int v, int lo, int hi) { return v >= lo && v <= hi; }
 // Every generated field within its class's ranges; the fields a card never sets stay 0.
 void expectProfile(const WorkerParametr& w, int packKind, const Lang& l) {
   static constexpr int kEnergyTop[3] = {119, 129, 149};
-  EXPECT_TRUE(in(w.maxEnergi, 80, kEnergyTop[packKind])) << w.maxEnergi;
-  EXPECT_EQ(w.energi, w.maxEnergi);
+  EXPECT_TRUE(in(w.maxEnergy, 80, kEnergyTop[packKind])) << w.maxEnergy;
+  EXPECT_EQ(w.energy, w.maxEnergy);
   const auto& first = w.isMan ? l.FirstNameM : l.FirstNameG;
   const auto& last = w.isMan ? l.LastNameM : l.LastNameG;
   EXPECT_TRUE(in(w.FirstName, 0, static_cast<int>(first.size()) - 1));
@@ -57,17 +57,17 @@ void expectProfile(const WorkerParametr& w, int packKind, const Lang& l) {
   switch (w.Class) {
     case 0:
       EXPECT_TRUE(in(w.Money, 5000, 11999));
-      EXPECT_TRUE(in(w.Disain, 10, 300) && in(w.Texnol, 10, 300) && in(w.Speed, 10, 300));
+      EXPECT_TRUE(in(w.design, 10, 300) && in(w.tech, 10, 300) && in(w.Speed, 10, 300));
       break;
     case 1:
       EXPECT_TRUE(in(w.Money, 7500, 14999));
-      EXPECT_TRUE(in(w.Disain, 50, 600) && in(w.Texnol, 50, 600) && in(w.Speed, 300, 600));
-      EXPECT_GE(std::max(w.Disain, w.Texnol), 300);
+      EXPECT_TRUE(in(w.design, 50, 600) && in(w.tech, 50, 600) && in(w.Speed, 300, 600));
+      EXPECT_GE(std::max(w.design, w.tech), 300);
       break;
     case 2:
       EXPECT_TRUE(in(w.Money, 14000, 19999));
-      EXPECT_TRUE(in(w.Disain, 300, 1000) && in(w.Texnol, 300, 1000) && in(w.Speed, 60, 1000));
-      EXPECT_GE(std::max(w.Disain, w.Texnol), 600);
+      EXPECT_TRUE(in(w.design, 300, 1000) && in(w.tech, 300, 1000) && in(w.Speed, 60, 1000));
+      EXPECT_GE(std::max(w.design, w.tech), 600);
       break;
     default:
       ADD_FAILURE() << "class " << w.Class;
@@ -97,7 +97,7 @@ TEST(Cards, PackContentByKindAndOption) {
       for (int k = 0; k < 3; ++k) {
         const WorkerParametr& w = s.shop().WorkerCH[static_cast<std::size_t>(k)];
         expectProfile(w, c.kind, s.lang());
-        topEnergy = std::max(topEnergy, w.maxEnergi);
+        topEnergy = std::max(topEnergy, w.maxEnergy);
         if (k < own) {
           EXPECT_EQ(w.Class, c.kind);
         } else {
@@ -228,7 +228,7 @@ TEST(Cards, RefusedOrders) {
   }
   EXPECT_EQ(s.shop().idprice, 2);
   EXPECT_EQ(s.shop().idtime, 1);
-  EXPECT_EQ(AgencyPages::instance().CloseVkladkaCodehunt, 0);
+  EXPECT_EQ(AgencyPages::instance().openAgencyPage, 0);
 }
 
 TEST(Cards, TurningTheCards) {
@@ -259,7 +259,7 @@ TEST(Cards, TurningTheCards) {
 TEST(Cards, SeatingReplacesTheWorkerAndClosesThePack) {
   CardGame s;
   WorkerParametr old;
-  old.inPlace = true, old.Money = 1, old.Disain = 7;
+  old.inPlace = true, old.Money = 1, old.design = 7;
   s.sv().Studio.ListWorker[3] = old;
   // The studio redraws its figures when a worker is seated: place 3 shows again.
   auto& figure = StudioScript::instance().Workerobj[3].obj;
@@ -379,7 +379,7 @@ TEST(Cards, StudioWorkersCard) {
   CardGame s;
   WorkerParametr w;
   w.inPlace = true, w.isMan = true, w.FirstName = 2, w.LastName = 3, w.Class = 2, w.Money = 15000;
-  w.Disain = 700, w.AvatarID = 4;
+  w.design = 700, w.AvatarID = 4;
   s.sv().Studio.ListWorker[1] = w;
   auto& studio = StudioScript::instance();
   studio.idWorker = 1;  // the place pressed

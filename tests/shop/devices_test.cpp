@@ -34,9 +34,9 @@ TEST(DeviceStore, OnlyGoodsOnSaleAreShown) {
   // The dated event that releases console 2 shows it on the open page at once.
   const std::string date = PushSent::NewsTime[4];
   s.g.sv().day = std::stoi(date.substr(0, 2));
-  s.g.sv().mouth = std::stoi(date.substr(2, 2));
+  s.g.sv().month = std::stoi(date.substr(2, 2));
   s.g.sv().year = std::stoi(date.substr(4, 2));
-  PushSent::instance().ChekTimeEvent();
+  PushSent::instance().checkDatedEvent();
   EXPECT_TRUE(pool[2].block.visible());
   EXPECT_EQ(pool[2].BuyIvidelTE.text, s.lang().Buy);
   EXPECT_EQ(pool[2].PriceIvidelTE.text, "25999");

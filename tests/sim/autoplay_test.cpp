@@ -40,8 +40,8 @@ TEST(Autoplay, TwoYearsPlayTheWholeGame) {
   EXPECT_EQ(c.out.find("the clock stopped"), std::string::npos) << c.out;
   const Save& s = c.record;
   EXPECT_EQ(s.year, 8);
-  EXPECT_GT(s.statsPlayer.allGameKol, 3);
-  EXPECT_GT(std::count(s.UnlockTematick.begin(), s.UnlockTematick.end(), 25), 0);
+  EXPECT_GT(s.statsPlayer.gamesReleased, 3);
+  EXPECT_GT(std::count(s.themeUnlocked.begin(), s.themeUnlocked.end(), 25), 0);
   EXPECT_TRUE(s.isStudio);
   EXPECT_TRUE(s.tutors[1] && s.tutors[2]);
   EXPECT_GT(std::count_if(s.Studio.ListWorker.begin(), s.Studio.ListWorker.end(),

@@ -29,7 +29,7 @@ void liveMonths(TestGame& g, int months) {
   g.autoclose = true;
   for (int m = 0; m < months; ++m) {
     Save& s = g.sv();
-    s.day = kMonthDays[static_cast<std::size_t>(s.mouth - 1)];
+    s.day = kMonthDays[static_cast<std::size_t>(s.month - 1)];
     for (int guard = 0; guard < 60 && g.sv().day != 1; ++guard) g.frames(1.0f);
     ASSERT_EQ(g.sv().day, 1);
     PlayerStats::instance().Data.Money = 1000 + m;  // the next copy holds it as its month begins
@@ -85,7 +85,7 @@ TEST(Backups, TheSettingsListThemAndRestoreOnlyAfterAYes) {
   g.engine.ops.press(m.backupRestore[1]);
   g.engine.ops.press(m.restoreYes);
   EXPECT_EQ(g.engine.store.get("SavesGame"), chosen);
-  EXPECT_EQ(PlayerSaves::instance().sv.mouth, 1);
+  EXPECT_EQ(PlayerSaves::instance().sv.month, 1);
   // The career it replaced is kept, and listed with the others.
   EXPECT_EQ(g.engine.store.get("SavesGame.aside.20261226-093000"), current);
   g.frames(0.0f);  // the start menu opens again

@@ -48,12 +48,12 @@ TEST(Lang, FileReplacesArraysAndLeavesAbsentKeys) {
   g.engine.store.set("Language", "ru_RU");
   const Lang& l = LangManager::instance().lng;
   EXPECT_EQ(l.Next, "Дальше");
-  EXPECT_EQ(l.GameZhanar.size(), 2u);
-  ASSERT_EQ(l.JobsFrilance.size(), 1u);
-  EXPECT_EQ(l.JobsFrilance[0].string2, (std::vector<std::string>{"x"}));
+  EXPECT_EQ(l.genreNames.size(), 2u);
+  ASSERT_EQ(l.freelanceJobTexts.size(), 1u);
+  EXPECT_EQ(l.freelanceJobTexts[0].string2, (std::vector<std::string>{"x"}));
   EXPECT_TRUE(l.Funs.empty());
   EXPECT_EQ(l.CPU.size(), 11u);  // created length stays
-  EXPECT_EQ(textAt(l.GameZhanar, 5), "");
+  EXPECT_EQ(textAt(l.genreNames, 5), "");
   // Read as far as it goes, and what it lacks is named: the first places on the menu, all of
   // them in the log.
   EXPECT_NE(LangManager::instance().problem().find("Later, "), std::string::npos);

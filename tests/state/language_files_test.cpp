@@ -49,7 +49,7 @@ TEST_P(LanguageFile, EveryIndexedListIsComplete) {
                         {"funcTexnol", l.funcTexnol, 6},
                         {"funcDisain", l.funcDisain, 5},
                         {"funcSound", l.funcSound, 4},
-                        {"Achivments", l.Achivments, 21}}) {
+                        {"Achivments", l.achievements, 21}}) {
     EXPECT_EQ(s.list.size(), s.size) << s.key;
     EXPECT_TRUE(shop(s.list)) << s.key << " has an empty name or description";
   }
@@ -58,10 +58,10 @@ TEST_P(LanguageFile, EveryIndexedListIsComplete) {
     const Texts& list;
     std::size_t min;
   };
-  for (const List& t : {List{"GameZhanar", l.GameZhanar, 6},
-                        {"NameTematic", l.NameTematic, 42},
+  for (const List& t : {List{"GameZhanar", l.genreNames, 6},
+                        {"NameTematic", l.themeNames, 42},
                         {"NamePlatforms", l.NamePlatforms, 11},
-                        {"IzdatelFrilance", l.IzdatelFrilance, 15},
+                        {"IzdatelFrilance", l.freelanceClients, 15},
                         {"TitelConcept", l.TitelConcept, 5},
                         {"FirstNameG", l.FirstNameG, 20},
                         {"LastNameG", l.LastNameG, 20},
@@ -76,9 +76,9 @@ TEST_P(LanguageFile, EveryIndexedListIsComplete) {
     EXPECT_GE(t.list.size(), t.min) << t.key;
     EXPECT_TRUE(texts(t.list)) << t.key << " has an empty entry";
   }
-  EXPECT_EQ(l.NameTematic.size(), 42u);
+  EXPECT_EQ(l.themeNames.size(), 42u);
   EXPECT_EQ(l.NamePlatforms.size(), 11u);
-  EXPECT_EQ(l.GameZhanar.size(), 6u);
+  EXPECT_EQ(l.genreNames.size(), 6u);
   EXPECT_EQ(l.TitelConcept.size(), 5u);  // the concept's five sub-pages
   // One title per tutorial group: start, creation and studio tutorials.
   EXPECT_EQ(l.StartTutorStage.size(), 6u);
@@ -88,8 +88,8 @@ TEST_P(LanguageFile, EveryIndexedListIsComplete) {
   for (std::size_t k = 0; k < l.Console.size() && k + 3 < l.NamePlatforms.size(); ++k)
     EXPECT_EQ(l.Console[k].name, l.NamePlatforms[k + 3]) << "console " << k;
 
-  ASSERT_EQ(l.JobsFrilance.size(), 8u);
-  for (const auto& j : l.JobsFrilance) EXPECT_TRUE(j.string2.size() == 2 && texts(j.string2));
+  ASSERT_EQ(l.freelanceJobTexts.size(), 8u);
+  for (const auto& j : l.freelanceJobTexts) EXPECT_TRUE(j.string2.size() == 2 && texts(j.string2));
   ASSERT_EQ(l.GameStage.size(), 3u);
   for (const auto& g : l.GameStage) EXPECT_TRUE(g.string3.size() == 3 && texts(g.string3));
 
@@ -114,7 +114,7 @@ TEST_P(LanguageFile, EveryIndexedListIsComplete) {
   for (const std::string* s :
        {&l.Next,       &l.NewGame,  &l.contract,  &l.time,          &l.speed,
         &l.power,      &l.graphic,  &l.cpuTE,     &l.motherBoardTE, &l.gpuTE,
-        &l.operaTE,    &l.corpusTE, &l.moniTE,    &l.Debug,         &l.coast,
+        &l.operaTE,    &l.corpusTE, &l.moniTE,    &l.Debug,         &l.cost,
         &l.dolyMarket, &l.license,  &l.available, &l.notAvailable,  &l.concept_,
         &l.Select,     &l.Buy,      &l.Selected,  &l.Explore,       &l.Studied})
     EXPECT_FALSE(s->empty());

@@ -57,7 +57,7 @@ TEST(PartialRecord, ValuesThatDoNotFitAreResetNamedAndTheOriginalKept) {
       {R"("mouth":13,"day":40)",
        {"mouth", "day"},
        [](const Save& s) {
-         EXPECT_EQ(s.mouth, 12);
+         EXPECT_EQ(s.month, 12);
          EXPECT_EQ(s.day, 31);
        }},
       {R"("mouth":2,"day":30)", {"day"}, [](const Save& s) { EXPECT_EQ(s.day, 28); }},
@@ -124,7 +124,7 @@ TEST(PartialRecord, AZeroSecondDoesNotRaceTheCalendar) {
   g.autoclose = true;
   const int before = g.sv().day;
   g.frames(1.0f / 60.0f, 60 * 12);  // twelve real seconds: two days and a bit
-  const int days = g.sv().day - before + (g.sv().mouth != 12 ? 31 : 0);
+  const int days = g.sv().day - before + (g.sv().month != 12 ? 31 : 0);
   EXPECT_GE(days, 1);
   EXPECT_LE(days, 3);
 }

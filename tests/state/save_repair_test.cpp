@@ -9,7 +9,7 @@ namespace {
 Save load(const std::string& json) {
   Save s;
   EXPECT_TRUE(fields::fromJson(json, s));
-  s.Aibolit_save();
+  s.repair();
   return s;
 }
 
@@ -19,15 +19,15 @@ TEST(SaveRepair, GameStepsInOrder) {
                 R"("Engien":[{"lvl":0,"name":"old"}]})");
   EXPECT_EQ(s.TrendId, (std::vector<int>{0, 0, 0}));
   EXPECT_EQ(s.unlockSkillLitra, (std::vector<int>{50, 1, 2, 120, 4, 5, 6, 7, 8, 9, 10, 0}));
-  EXPECT_EQ(s.Studio.ListWorker[0].maxEnergi, 100);
-  EXPECT_EQ(s.Studio.ListWorker[1].maxEnergi, 120);
-  EXPECT_EQ(s.Engien[0].lvl, 10);
-  EXPECT_TRUE(s.Engien[0].isTrue);
+  EXPECT_EQ(s.Studio.ListWorker[0].maxEnergy, 100);
+  EXPECT_EQ(s.Studio.ListWorker[1].maxEnergy, 120);
+  EXPECT_EQ(s.engines[0].lvl, 10);
+  EXPECT_TRUE(s.engines[0].occupied);
 }
 
 TEST(SaveRepair, WorkersAreLeftAloneWithoutStudio) {
   Save s = load(R"({"isStudio":false,"Studio":{"ListWorker":[{"maxEnergi":0}]}})");
-  EXPECT_EQ(s.Studio.ListWorker[0].maxEnergi, 0);
+  EXPECT_EQ(s.Studio.ListWorker[0].maxEnergy, 0);
 }
 
 TEST(SaveRepair, ShortArraysAndWildIndicesAreBroughtIntoRange) {
@@ -40,9 +40,9 @@ TEST(SaveRepair, ShortArraysAndWildIndicesAreBroughtIntoRange) {
   EXPECT_TRUE(s.tutors[0]);
   EXPECT_EQ(s.tutors.size(), 3u);
   EXPECT_EQ(s.unlockCPU.size(), 11u);
-  EXPECT_EQ(s.Engien.size(), 10u);
-  EXPECT_TRUE(s.Engien[0].isTrue);
-  EXPECT_EQ(s.frilanceWork.size(), 5u);
+  EXPECT_EQ(s.engines.size(), 10u);
+  EXPECT_TRUE(s.engines[0].occupied);
+  EXPECT_EQ(s.freelanceJobs.size(), 5u);
   EXPECT_EQ(s.platformProc.size(), 11u);
   EXPECT_EQ(s.platformProc[0], 1);
   EXPECT_EQ(s.roomSetting.cpu, 10);
@@ -50,20 +50,20 @@ TEST(SaveRepair, ShortArraysAndWildIndicesAreBroughtIntoRange) {
   EXPECT_EQ(s.roomSetting.phone, 21);
   EXPECT_EQ(s.roomSetting.console, 7);
   EXPECT_EQ(s.roomSetting.monitor, 3);
-  EXPECT_EQ(s.mouth, 12);
+  EXPECT_EQ(s.month, 12);
   EXPECT_EQ(s.day, 1);
   EXPECT_EQ(s.Studio.Number, 2);
   EXPECT_EQ(s.Studio.Stage, 4);
   EXPECT_EQ(s.Studio.ListWorker.size(), 8u);
-  EXPECT_EQ(s.GameConcept.idShanr, 5);
-  EXPECT_EQ(s.GameConcept.idTematic, 50);  // "not chosen" stays
+  EXPECT_EQ(s.GameConcept.genreId, 5);
+  EXPECT_EQ(s.GameConcept.themeId, 50);  // "not chosen" stays
   EXPECT_EQ(s.GameConcept.idPlatform, 0);
-  EXPECT_EQ(s.GameConcept.engien, 9);
+  EXPECT_EQ(s.GameConcept.engineId, 9);
   EXPECT_EQ(s.GameConcept.idGamesize, 3);
-  EXPECT_EQ(s.gameReliz[0].idPlatform, 10);
-  EXPECT_EQ(s.gameReliz[0].DowlnWeek.size(), 12u);
-  EXPECT_EQ(s.gameReliz[0].DowlnWeek[0], 1);
-  EXPECT_EQ(s.gameReliz[0].KoefAdBoost, std::vector<float>(4, 1.0f));
+  EXPECT_EQ(s.releasedGames[0].idPlatform, 10);
+  EXPECT_EQ(s.releasedGames[0].weeklyDownloads.size(), 12u);
+  EXPECT_EQ(s.releasedGames[0].weeklyDownloads[0], 1);
+  EXPECT_EQ(s.releasedGames[0].adBoostPrice, std::vector<float>(4, 1.0f));
   EXPECT_EQ(s.CreatGame.Stage, 4);
 }
 

@@ -140,13 +140,13 @@ TEST(OutsideFiles, DamagedReviewsAreKeptUnderDatedKeysWithANotice) {
     TestGame g(1, PF_SOURCE_DATA_DIR, store);
     g.engine.system.overrideTime({2026, 1, 1, 10, 0, static_cast<int>(i)});
     g.newCareer("Отзывы");
-    auto* reliz = RelizGameScript::get();
-    ASSERT_NE(reliz, nullptr);
-    EXPECT_NE(reliz->notesNotice, "");
+    auto* releaseScript = RelizGameScript::get();
+    ASSERT_NE(releaseScript, nullptr);
+    EXPECT_NE(releaseScript->notesNotice, "");
     g.frames(1.0f, 3);
     bool told = false;
     for (const auto& item : PushSent::get()->smsItems)
-      told = told || item.sms.infText == reliz->notesNotice;
+      told = told || item.sms.infText == releaseScript->notesNotice;
     EXPECT_TRUE(told);
     g.engine.store.flush();
     std::vector<std::string> kept;

@@ -45,12 +45,12 @@ void put(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-std::string career(const std::string& name, int year, int mouth, int day, std::size_t padding = 0) {
+std::string career(const std::string& name, int year, int month, int day, std::size_t padding = 0) {
   Save s;
   s.Default();
   s.tutors[0] = true;
   s.namePlayer = name + std::string(padding, ' ');
-  s.year = year, s.mouth = mouth, s.day = day;
+  s.year = year, s.month = month, s.day = day;
   return fields::toJson(s);
 }
 
@@ -230,7 +230,7 @@ TEST(StoreSafety, ADamagedStoreKeepsEveryKeyThatStillReadsAndTheFurthestWholeCar
       EXPECT_EQ(g.sv().namePlayer.substr(0, 12), "Сейчас");
     }
     EXPECT_EQ(g.sv().year, 2);
-    EXPECT_GE(g.sv().mouth, 5);  // at least the latest backup's month
+    EXPECT_GE(g.sv().month, 5);  // at least the latest backup's month
   }
 }
 
@@ -247,7 +247,7 @@ TEST(StoreSafety, AnUnreadableCareerGoesOnFromTheFurthestWholeBackup) {
   TestGame g(1, PF_SOURCE_DATA_DIR, store);
   g.session.openMenu();
   EXPECT_TRUE(g.sv().tutors[0]);
-  EXPECT_EQ(g.sv().mouth, 3);
+  EXPECT_EQ(g.sv().month, 3);
   EXPECT_EQ(g.engine.store.get("SavesGame"), month);
   bool keptUnreadable = false;
   for (const auto& k : g.engine.store.keys())
@@ -438,11 +438,11 @@ TEST(StoreSafety, MonthBackupsAreTrimmedInTheOrderTheyWereWrittenWhenTheClockGoe
   g.engine.system.overrideTime({2030, 6, 1, 12, 0, 0});
   g.newCareer("Часы");
   for (std::size_t m = 0; m < PlayerSaves::kMonthsKept; ++m) {
-    g.sv().day = 1, g.sv().mouth = static_cast<int>(m) + 1;
+    g.sv().day = 1, g.sv().month = static_cast<int>(m) + 1;
     PlayerSaves::instance().storeLater();
   }
   g.engine.system.overrideTime({2020, 1, 1, 12, 0, 0});  // the machine's clock goes back
-  g.sv().day = 1, g.sv().mouth = 9;
+  g.sv().day = 1, g.sv().month = 9;
   PlayerSaves::instance().storeLater();
   g.engine.store.flush();
   std::vector<std::string> months;

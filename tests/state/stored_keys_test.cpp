@@ -16,8 +16,8 @@
 #include "events/message_log.h"
 #include "events/push_sent.h"
 #include "market/rating_review.h"
-#include "market/stats_views.h"
-#include "state/lang.h"
+#include "player/stats_views.h"
+#include "state/lang_fields.h"
 #include "state/player_settings.h"
 #include "state/save.h"
 

@@ -98,7 +98,7 @@ TEST(StudioBuildings, NothingChangesWithoutAStudio) {
   g.setBalances(10000000, 10000000);
   auto& s = g.studio();
   s.UnlockZdanieLVL();
-  s.CoastWorker();
+  s.workerCost();
   s.SelectWorkerInStudio(0);
   EXPECT_EQ(g.stats().Data.Money.value(), 10000000);
   EXPECT_EQ(g.sv().Studio.Number, 0);

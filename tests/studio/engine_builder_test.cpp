@@ -24,20 +24,20 @@ namespace {
 using test::TestGame;
 
 // A studio career in Russian with enough of everything; each test lowers what it is about.
-EngineBuilder& studio(TestGame& g, int lvl = 30, int sience = 100000) {
+EngineBuilder& studio(TestGame& g, int lvl = 30, int researchPoints = 100000) {
   g.engine.store.set("Language", "ru_RU");
   g.newCareer("Тест");
   Save& sv = g.sv();
   sv.isStudio = true;
   sv.LVL = lvl;
-  sv.sience = sience;
+  sv.researchPoints = researchPoints;
   PlayerStats::instance().Data.Money = 50000;
   return *EngineBuilder::get();
 }
 
 // Icon 3, the name, then function 0 of each list: design, sound, technology.
 void buildFirstOfEach(EngineBuilder& b, const std::string& name = "Кузня") {
-  b.ChangeStageCreatEngien();
+  b.startNewEngine();
   b.SetIcon(3);
   b.SetName(name);
   b.TrueName();
@@ -54,7 +54,7 @@ TEST(EngineBuilder, BuildsAnEngineAndChargesTheBill) {
   // Research points exactly as much as the three functions cost: 120 + 100 + 150.
   auto& b = studio(g, 30, 370);
   Save& sv = g.sv();
-  b.ChangeStageCreatEngien();
+  b.startNewEngine();
   EXPECT_TRUE(b.CreatPanel.active);
   EXPECT_FALSE(b.ViewPanel.active);
   EXPECT_TRUE(b.CreatParametr[0].active);
@@ -63,8 +63,8 @@ TEST(EngineBuilder, BuildsAnEngineAndChargesTheBill) {
   EXPECT_EQ(b.BallsShapka[1].sprite, EngineBuilder::BallClose);
   b.SetIcon(3);
   EXPECT_TRUE(b.CreatParametr[1].active && !b.CreatParametr[0].active);
-  EXPECT_TRUE(b.EngienCreatIMG.active);
-  EXPECT_EQ(b.EngienCreatIMG.sprite, 3);
+  EXPECT_TRUE(b.chosenIconImage.active);
+  EXPECT_EQ(b.chosenIconImage.sprite, 3);
   EXPECT_EQ(b.moneyStage, 9900);
   b.SetName("Кузня");
   b.TrueName();
@@ -99,16 +99,16 @@ TEST(EngineBuilder, BuildsAnEngineAndChargesTheBill) {
   b.ConfigureStage();
 
   // 12,300 + 2,000 + 1,800 + 2,500 = 18,600; level 0.5 + 0.4 + 0.5.
-  const EngienParametr& e = sv.Engien[1];
-  EXPECT_TRUE(e.isTrue);
+  const EngineParams& e = sv.engines[1];
+  EXPECT_TRUE(e.occupied);
   EXPECT_EQ(e.name, "Кузня");
   EXPECT_EQ(e.idIcon, 3);
-  EXPECT_EQ(e.coast, 18600);
+  EXPECT_EQ(e.cost, 18600);
   EXPECT_FLOAT_EQ(e.lvl, 0.5f + 0.4f + 0.5f);
-  EXPECT_EQ(e.FunctionDisain, Bools({true, false, false, false, false}));
-  EXPECT_EQ(e.FunctionSound, Bools({true, false, false, false}));
-  EXPECT_EQ(e.FunctionTexnol, Bools({true, false, false, false, false, false}));
-  EXPECT_EQ(sv.sience, 0);
+  EXPECT_EQ(e.designFunctions, Bools({true, false, false, false, false}));
+  EXPECT_EQ(e.soundFunctions, Bools({true, false, false, false}));
+  EXPECT_EQ(e.techFunctions, Bools({true, false, false, false, false, false}));
+  EXPECT_EQ(sv.researchPoints, 0);
   EXPECT_EQ(PlayerStats::instance().Data.Money.value(), 50000 - 18600);
   const auto& sms = PushSent::instance().smsItems.front().sms;
   EXPECT_EQ(sms.Name, "Банк");
@@ -120,15 +120,15 @@ TEST(EngineBuilder, BuildsAnEngineAndChargesTheBill) {
   EXPECT_TRUE(b.ViewPanel.active);
   EXPECT_FALSE(b.CreatPanel.active);
   for (const auto& m : b.BallsShapka) EXPECT_EQ(m.sprite, EngineBuilder::BallClose);
-  const auto& block = b.PanelBlocEngien[1];
+  const auto& block = b.engineBlocks[1];
   EXPECT_TRUE(block.block.active);
   EXPECT_EQ(block.texts[0].text, "Кузня");
   EXPECT_EQ(block.texts[1].text, "1.4");
   for (int k = 2; k < 5; ++k) EXPECT_EQ(block.texts[static_cast<std::size_t>(k)].text, "1");
   EXPECT_EQ(block.icon.sprite, 3);
   EXPECT_TRUE(block.giveUp.active);
-  EXPECT_FALSE(b.PanelBlocEngien[0].giveUp.active);  // the base engine
-  EXPECT_FALSE(b.PanelBlocEngien[2].block.active);
+  EXPECT_FALSE(b.engineBlocks[0].giveUp.active);  // the base engine
+  EXPECT_FALSE(b.engineBlocks[2].block.active);
   EXPECT_TRUE(b.CreatNewEng.active);
 }
 
@@ -136,7 +136,7 @@ TEST(EngineBuilder, FunctionsAboveThePlayersLevelShowTheLevelAndCannotBeChosen) 
   TestGame g;
   auto& b = studio(g, 4);
   const Lang& l = L();
-  b.ChangeStageCreatEngien();
+  b.startNewEngine();
   b.SetIcon(0);
   b.SetName("Кузня");
   b.TrueName();
@@ -157,7 +157,7 @@ TEST(EngineBuilder, FunctionsAboveThePlayersLevelShowTheLevelAndCannotBeChosen) 
   EXPECT_EQ(b.PoolFunction[1].text.text, l.funcTexnol[1].name + "(<color=#5511F2>5 LVL</color>)");
   EXPECT_EQ(static_cast<std::size_t>(std::count_if(b.PoolFunction.begin(), b.PoolFunction.end(),
                                                    [](const auto& r) { return r.button.active; })),
-            ZnaniaScript::texnolFunc.size());
+            ZnaniaScript::techFunction.size());
 }
 
 // The whole bill counts the steps still ahead, and a research shortfall shows as soon as a
@@ -165,12 +165,12 @@ TEST(EngineBuilder, FunctionsAboveThePlayersLevelShowTheLevelAndCannotBeChosen) 
 TEST(EngineBuilder, TheWholeBillAndTheShortfallShowFromTheFirstStep) {
   TestGame g;
   auto& b = studio(g, 30, 100);
-  b.ChangeStageCreatEngien();
+  b.startNewEngine();
   EXPECT_EQ(b.billPlan.text,
             "Весь счёт: 12300 (12300 за движок, 0 за функции). Исследования: нужно 0 очков, у "
             "вас 100.");
   EXPECT_TRUE(b.billPlan.active);
-  EXPECT_FALSE(b.sienceShort.active);
+  EXPECT_FALSE(b.researchPointsShort.active);
   b.SetIcon(3);
   b.SetName("Кузня");
   b.TrueName();
@@ -180,12 +180,13 @@ TEST(EngineBuilder, TheWholeBillAndTheShortfallShowFromTheFirstStep) {
   EXPECT_NE(b.billPlan.text.find("Весь счёт: " + std::to_string(12300 + functions)),
             std::string::npos)
       << b.billPlan.text;
-  ASSERT_GT(b.siencesStage, 100);  // more than the 100 held
-  EXPECT_TRUE(b.sienceShort.active);
-  EXPECT_NE(b.sienceShort.text.find(std::to_string(b.siencesStage - 100)), std::string::npos);
+  ASSERT_GT(b.researchStage, 100);  // more than the 100 held
+  EXPECT_TRUE(b.researchPointsShort.active);
+  EXPECT_NE(b.researchPointsShort.text.find(std::to_string(b.researchStage - 100)),
+            std::string::npos);
   b.SelectFunctionStage(0);  // taken back: the bill and the shortfall follow
   EXPECT_NE(b.billPlan.text.find("Весь счёт: 12300 "), std::string::npos);
-  EXPECT_FALSE(b.sienceShort.active);
+  EXPECT_FALSE(b.researchPointsShort.active);
 }
 
 TEST(EngineBuilder, TooFewResearchPointsPostTheNewsAndStoreNothing) {
@@ -198,8 +199,8 @@ TEST(EngineBuilder, TooFewResearchPointsPostTheNewsAndStoreNothing) {
   EXPECT_EQ(q.back().IdPanel, 2);
   EXPECT_EQ(q.back().IdPress, 1);
   EXPECT_EQ(q.back().NewsTE, "У тебя не хватает очков <color=#006AFF>исследования</color>");
-  EXPECT_FALSE(sv.Engien[1].isTrue);
-  EXPECT_EQ(sv.sience, 369);
+  EXPECT_FALSE(sv.engines[1].occupied);
+  EXPECT_EQ(sv.researchPoints, 369);
   EXPECT_EQ(PlayerStats::instance().Data.Money.value(), 50000);
   // Still on the technology list with its choice.
   EXPECT_TRUE(b.CreatPanel.active && b.CreatParametr[2].active);
@@ -213,7 +214,7 @@ TEST(EngineBuilder, EmptyNameOrEmptyListPlaysTheAlertAndSaysWhy) {
   auto& b = studio(g);
   auto& audio = Engine::instance().audio;
   const auto& notice = Engine::instance().ops.notice;
-  b.ChangeStageCreatEngien();
+  b.startNewEngine();
   b.SetIcon(2);
   b.TrueName();
   EXPECT_EQ(audio.last(), "attention");
@@ -228,31 +229,31 @@ TEST(EngineBuilder, EmptyNameOrEmptyListPlaysTheAlertAndSaysWhy) {
   EXPECT_EQ(audio.last(), "attention");
   EXPECT_EQ(notice.text, "Отметьте хотя бы одну функцию в этом списке, чтобы продолжить.");
   EXPECT_EQ(b.stageFunc, 0);
-  EXPECT_EQ(b.EngienCreat.FunctionDisain.size(), 20u);  // still the cleared engine's
+  EXPECT_EQ(b.engineInProgress.designFunctions.size(), 20u);  // still the cleared engine's
   EXPECT_EQ(b.moneyStage, 12300);
 }
 
 TEST(EngineBuilder, LeavingAndRestartingBeginsAFreshBill) {
   TestGame g;
   auto& b = studio(g);
-  b.ChangeStageCreatEngien();
+  b.startNewEngine();
   b.SetIcon(2);
   b.SetName("Кузня");
   b.TrueName();
   b.SelectFunctionStage(0);
   // Opening the engines tab leaves the builder unpaid.
-  StudioTabs::instance().SelectVkladkaStudio(1);
+  StudioTabs::instance().selectStudioTab(1);
   EXPECT_EQ(b.Stage, 0);
   EXPECT_TRUE(b.ViewPanel.active && !b.CreatPanel.active);
-  EXPECT_FALSE(g.sv().Engien[1].isTrue);
+  EXPECT_FALSE(g.sv().engines[1].occupied);
   EXPECT_EQ(PlayerStats::instance().Data.Money.value(), 50000);
-  b.ChangeStageCreatEngien();
+  b.startNewEngine();
   EXPECT_EQ(b.moneyStage, 4500);
-  EXPECT_EQ(b.siencesStage, 0);
-  EXPECT_TRUE(b.EngienCreat.name.empty());
+  EXPECT_EQ(b.researchStage, 0);
+  EXPECT_TRUE(b.engineInProgress.name.empty());
   // A second press of the new-engine button while building does not add a step's price again.
   b.SetIcon(1);
-  b.ChangeStageCreatEngien();
+  b.startNewEngine();
   EXPECT_EQ(b.moneyStage, 9900);
 }
 
@@ -260,8 +261,8 @@ TEST(EngineBuilder, BadCallsChangeNothingAndSayWhy) {
   TestGame g;
   auto& b = studio(g);
   Save& sv = g.sv();
-  sv.Engien[2] = EngienParametr(1, "Старый", Bools(6), Bools(5), Bools(4), 9000, 3);
-  b.ChangeStageCreatEngien();
+  sv.engines[2] = EngineParams(1, "Старый", Bools(6), Bools(5), Bools(4), 9000, 3);
+  b.startNewEngine();
   struct Case {
     const char* what;
     void (*call)(EngineBuilder&);
@@ -275,15 +276,15 @@ TEST(EngineBuilder, BadCallsChangeNothingAndSayWhy) {
        "function page is not open"},
       {"confirm before the function page", [](EngineBuilder& x) { x.ConfigureStage(); },
        "function page is not open"},
-      {"store before the function page", [](EngineBuilder& x) { x.CloseCreatEngien(); },
+      {"store before the function page", [](EngineBuilder& x) { x.finishEngine(); },
        "no finished engine"},
       {"name confirm before the name page", [](EngineBuilder& x) { x.TrueName(); },
        "name page is not open"},
-      {"slot past the list", [](EngineBuilder& x) { x.PressEngien(10); }, "slot 10 holds no"},
-      {"negative slot", [](EngineBuilder& x) { x.PressEngien(-1); }, "slot -1 holds no"},
-      {"empty slot", [](EngineBuilder& x) { x.PressEngien(5); }, "slot 5 holds no"},
-      {"the base engine", [](EngineBuilder& x) { x.PressEngien(0); }, "base engine"},
-      {"give-up without a question", [](EngineBuilder& x) { x.DeletEngien(); }, "slot 0 holds no"},
+      {"slot past the list", [](EngineBuilder& x) { x.pressEngine(10); }, "slot 10 holds no"},
+      {"negative slot", [](EngineBuilder& x) { x.pressEngine(-1); }, "slot -1 holds no"},
+      {"empty slot", [](EngineBuilder& x) { x.pressEngine(5); }, "slot 5 holds no"},
+      {"the base engine", [](EngineBuilder& x) { x.pressEngine(0); }, "base engine"},
+      {"give-up without a question", [](EngineBuilder& x) { x.deleteEngine(); }, "slot 0 holds no"},
   };
   for (const Case& c : cases) {
     const std::string before = fields::toJson(sv);
@@ -312,15 +313,15 @@ TEST(EngineBuilder, NothingHappensWithoutAStudioOrAFreeSlot) {
   auto& b = studio(g);
   Save& sv = g.sv();
   sv.isStudio = false;
-  b.ChangeStageCreatEngien();
+  b.startNewEngine();
   EXPECT_FALSE(b.CreatPanel.active);
   EXPECT_NE(logTail().find("no studio"), std::string::npos);
   sv.isStudio = true;
-  for (std::size_t i = 1; i < sv.Engien.size(); ++i)
-    sv.Engien[i] = EngienParametr(0, "E" + std::to_string(i), Bools(6), Bools(5), Bools(4), 1, 1);
-  b.ViewPanelEngien();
+  for (std::size_t i = 1; i < sv.engines.size(); ++i)
+    sv.engines[i] = EngineParams(0, "E" + std::to_string(i), Bools(6), Bools(5), Bools(4), 1, 1);
+  b.viewEngines();
   EXPECT_FALSE(b.CreatNewEng.active);
-  b.ChangeStageCreatEngien();
+  b.startNewEngine();
   EXPECT_FALSE(b.CreatPanel.active);
   EXPECT_NE(logTail().find("slots are taken"), std::string::npos);
 }
@@ -331,10 +332,10 @@ TEST(EngineBuilder, GivingUpGoesThroughTheQuestion) {
     auto& b = studio(g);
     Save& sv = g.sv();
     auto& push = PushSent::instance();
-    sv.Engien[2] = EngienParametr(4, "Старый", Bools(6, true), Bools(5), Bools(4), 9000, 3);
-    b.ViewPanelEngien();
-    ASSERT_EQ(b.PanelBlocEngien[2].giveUp.args, std::vector<std::string>{"2"});
-    b.PressEngien(2);
+    sv.engines[2] = EngineParams(4, "Старый", Bools(6, true), Bools(5), Bools(4), 9000, 3);
+    b.viewEngines();
+    ASSERT_EQ(b.engineBlocks[2].giveUp.args, std::vector<std::string>{"2"});
+    b.pressEngine(2);
     ASSERT_EQ(push._newpaper.size(), 1u);
     const News& n = push._newpaper.front();
     EXPECT_EQ(n.IdPanel, 2);
@@ -345,12 +346,12 @@ TEST(EngineBuilder, GivingUpGoesThroughTheQuestion) {
               "движок?");
     g.frames(0.1f, 3);
     push.PressYesNo(yes);
-    EXPECT_EQ(sv.Engien[2].isTrue, !yes) << yes;
-    EXPECT_EQ(b.PanelBlocEngien[2].block.active, !yes) << yes;
+    EXPECT_EQ(sv.engines[2].occupied, !yes) << yes;
+    EXPECT_EQ(b.engineBlocks[2].block.active, !yes) << yes;
     if (yes) {
-      EXPECT_TRUE(sv.Engien[2].name.empty());
-      EXPECT_EQ(sv.Engien[2].FunctionTexnol, Bools(20));
-      EXPECT_EQ(sv.Engien[2].coast, 0);
+      EXPECT_TRUE(sv.engines[2].name.empty());
+      EXPECT_EQ(sv.engines[2].techFunctions, Bools(20));
+      EXPECT_EQ(sv.engines[2].cost, 0);
     }
   }
 }
@@ -360,24 +361,24 @@ TEST(EngineBuilder, ABuiltEngineIsOfferedInTheConceptAndItsFunctionsInTheStages)
   auto& b = studio(g);
   Save& sv = g.sv();
   buildFirstOfEach(b, "Кузня");
-  ASSERT_TRUE(sv.Engien[1].isTrue);
+  ASSERT_TRUE(sv.engines[1].occupied);
   auto& c = ConceptGame::instance();
   c.OpenConceptPanel(true);
   c.OpenPanelSetting(4);
-  EXPECT_TRUE(c.PoolBlockEngien[1].block.active);
-  EXPECT_EQ(c.PoolBlockEngien[1].name.text, "Кузня");
-  c.PressEngien(1);
-  EXPECT_EQ(c.conceptWork.engien, 1);
-  EXPECT_EQ(c.EngiensTE.text, "Кузня");
-  EXPECT_EQ(c.LVLEngiens.text, "1.4");
-  EXPECT_EQ(c.EngiensImg.sprite, 3);
+  EXPECT_TRUE(c.engineChoices[1].block.active);
+  EXPECT_EQ(c.engineChoices[1].name.text, "Кузня");
+  c.pressEngine(1);
+  EXPECT_EQ(c.conceptWork.engineId, 1);
+  EXPECT_EQ(c.engineText.text, "Кузня");
+  EXPECT_EQ(c.engineLevelText.text, "1.4");
+  EXPECT_EQ(c.engineImage.sprite, 3);
   c.OpenConceptPanel(false);
 
   // The design stage of a game on this engine offers its one design function.
   auto& indi = MiniIndi::instance();
-  sv.GameConcept.engien = 1;
+  sv.GameConcept.engineId = 1;
   sv.CreatGame.Stage = 1;
-  EXPECT_TRUE(indi.ChekFunc());
+  EXPECT_TRUE(indi.hasStageFunction());
   indi.ViewFunctionStage();
   ASSERT_FALSE(indi.PoolFunction.empty());
   EXPECT_TRUE(indi.PoolFunction[0].button.active);
@@ -389,19 +390,19 @@ TEST(EngineBuilder, AStoredEngineWithShortArraysIsShownEverywhere) {
   TestGame g;
   auto& b = studio(g);
   Save& sv = g.sv();
-  sv.Engien[3] = EngienParametr(42, "Обрезок", Bools{true}, Bools{}, Bools{true, true}, 1, 2);
-  b.ViewPanelEngien();
-  EXPECT_EQ(b.PanelBlocEngien[3].texts[3].text, "1");
-  EXPECT_EQ(b.PanelBlocEngien[3].texts[4].text, "2");
-  EXPECT_EQ(b.PanelBlocEngien[3].icon.sprite, 0);  // an icon outside the set
+  sv.engines[3] = EngineParams(42, "Обрезок", Bools{true}, Bools{}, Bools{true, true}, 1, 2);
+  b.viewEngines();
+  EXPECT_EQ(b.engineBlocks[3].texts[3].text, "1");
+  EXPECT_EQ(b.engineBlocks[3].texts[4].text, "2");
+  EXPECT_EQ(b.engineBlocks[3].icon.sprite, 0);  // an icon outside the set
   auto& c = ConceptGame::instance();
   c.OpenConceptPanel(true);
   c.OpenPanelSetting(4);
-  c.PressEngien(3);
-  EXPECT_EQ(c.EngiensFuncTE[0].text, "0");
+  c.pressEngine(3);
+  EXPECT_EQ(c.engineFunctionTexts[0].text, "0");
   c.OpenConceptPanel(false);
   auto& indi = MiniIndi::instance();
-  sv.GameConcept.engien = 3;
+  sv.GameConcept.engineId = 3;
   for (int stage = 1; stage <= 3; ++stage) {
     sv.CreatGame.Stage = stage;
     indi.ViewFunctionStage();

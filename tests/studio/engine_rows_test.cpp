@@ -17,9 +17,9 @@ TEST(EngineBuilderRows, RowsAboveThePlayersLevelCannotBeChosen) {
   g.sv().LVL = 3;  // graphics functions unlock at levels 2, 6, 11, 18, 26
   auto& menu = MenuManager::instance();
   menu.StudioPanel();
-  StudioTabs::instance().SelectVkladkaStudio(1);
+  StudioTabs::instance().selectStudioTab(1);
   EngineBuilder& e = g.studio().engines;
-  e.ChangeStageCreatEngien();
+  e.startNewEngine();
   e.SetIcon(2);
   e.SetName("Кристалл");
   e.TrueName();

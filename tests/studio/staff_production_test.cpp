@@ -11,7 +11,7 @@ using test::StudioGame;
 // A stage of development at a fixed phase: the clock's stage timer is off, so K stays put.
 void fixedStage(StudioGame& g, int stage, float phase) {
   Save& s = g.sv();
-  s.isGameCreate = true;
+  s.isGameInDevelopment = true;
   s.CreatGame.Stage = stage;
   s.CreatGame.StageTimeInt = phase;
   s.CreatGame.TimeStage = 0;
@@ -26,27 +26,27 @@ TEST(StaffProduction, PhaseShareSplitsTheAttempts) {
   StudioGame g(0, 0, 7);
   auto& w = g.sv().Studio.ListWorker[0];
   w = test::worker(1000);
-  w.energi = w.maxEnergi = 1000000;  // never worn out
+  w.energy = w.maxEnergy = 1000000;  // never worn out
   fixedStage(g, 1, 0);
   auto& s = g.studio();
   const int level = g.sv().LVLscore;
-  const int sience = g.sv().sience;
+  const int researchPoints = g.sv().researchPoints;
   for (bool technology : {true, false}) {
-    std::vector<float>& timer = technology ? s.creatgameDeltaTexnol : s.creatgameDeltaDisain;
-    std::vector<float>& held = technology ? s.creatgameDeltaDisain : s.creatgameDeltaTexnol;
+    std::vector<float>& timer = technology ? s.gameTechDelta : s.gameDesignDelta;
+    std::vector<float>& held = technology ? s.gameDesignDelta : s.gameTechDelta;
     int attempts = 0, points = 0, bugs = 0;
     while (attempts < 800) {
       held[0] = 1e12f;
-      g.sv().energi = 100;  // the player never breaks down
+      g.sv().energy = 100;  // the player never breaks down
       const float due = timer[0];
-      const int t = g.sv().CreatGame.TexnolBall, d = g.sv().CreatGame.DisainBall,
-                b = g.sv().CreatGame.BagBall;
+      const int t = g.sv().CreatGame.techBalls, d = g.sv().CreatGame.designBalls,
+                b = g.sv().CreatGame.bugBalls;
       g.frames(0.1f);
       if (timer[0] == due) continue;
       ++attempts;
-      points += technology ? g.sv().CreatGame.TexnolBall - t : g.sv().CreatGame.DisainBall - d;
-      bugs += g.sv().CreatGame.BagBall - b;
-      ASSERT_EQ(technology ? g.sv().CreatGame.DisainBall - d : g.sv().CreatGame.TexnolBall - t, 0);
+      points += technology ? g.sv().CreatGame.techBalls - t : g.sv().CreatGame.designBalls - d;
+      bugs += g.sv().CreatGame.bugBalls - b;
+      ASSERT_EQ(technology ? g.sv().CreatGame.designBalls - d : g.sv().CreatGame.techBalls - t, 0);
     }
     const double p = points / 800.0, q = bugs / 800.0;
     EXPECT_NEAR(p, technology ? 0.80 : 0.20, 0.05) << technology;
@@ -55,7 +55,7 @@ TEST(StaffProduction, PhaseShareSplitsTheAttempts) {
   }
   // Staff balls are the staff's: no experience and no research points for the player.
   EXPECT_EQ(g.sv().LVLscore, level);
-  EXPECT_EQ(g.sv().sience, sience);
+  EXPECT_EQ(g.sv().researchPoints, researchPoints);
 }
 
 TEST(StaffProduction, EmptyAndRestingPlacesProduceNothing) {
@@ -69,16 +69,16 @@ TEST(StaffProduction, EmptyAndRestingPlacesProduceNothing) {
   auto& s = g.studio();
   auto thrown = [&s](int place) {
     int n = 0;
-    for (auto* pool : {&s.SharikPoolTexnol, &s.SharikPoolDisain, &s.SharikPoolBag})
+    for (auto* pool : {&s.techBallPool, &s.designBallPool, &s.bugBallPool})
       for (const Balls& b : (*pool)[static_cast<std::size_t>(place)]) n += b.anim.triggers;
     return n;
   };
   EXPECT_EQ(thrown(0), 0);
   EXPECT_EQ(thrown(1), 0);
-  EXPECT_FLOAT_EQ(s.creatgameDeltaTexnol[1], 0);  // a resting worker's timers keep their times
+  EXPECT_FLOAT_EQ(s.gameTechDelta[1], 0);  // a resting worker's timers keep their times
   EXPECT_GT(thrown(2), 0);
-  EXPECT_GT(s.creatgameDeltaTexnol[2], 0);
-  EXPECT_EQ(g.sv().CreatGame.TexnolBall + g.sv().CreatGame.DisainBall + g.sv().CreatGame.BagBall,
+  EXPECT_GT(s.gameTechDelta[2], 0);
+  EXPECT_EQ(g.sv().CreatGame.techBalls + g.sv().CreatGame.designBalls + g.sv().CreatGame.bugBalls,
             thrown(2));
 }
 
@@ -91,17 +91,17 @@ TEST(StaffProduction, ContractEndsAtZeroWithSeveralPlacesDue) {
     for (int k = 0; k < 3; ++k) list[static_cast<std::size_t>(k)] = test::worker(1000);
     Save& s = g.sv();
     s.isFreelance = true;
-    s.selectFrilanceWork.texnolShar = 1;
-    s.selectFrilanceWork.disainShar = 0;
-    s.selectFrilanceWork.timeWork = s.selectFrilanceWork.allTimeWork = 100;
-    s.selectFrilanceWork.moneyWork = 500;
-    s.selectFrilanceWork.MGDelay = 5;
+    s.takenFreelanceJob.techLeft = 1;
+    s.takenFreelanceJob.designLeft = 0;
+    s.takenFreelanceJob.timeWork = s.takenFreelanceJob.allTimeWork = 100;
+    s.takenFreelanceJob.moneyWork = 500;
+    s.takenFreelanceJob.MGDelay = 5;
     g.holdPlayer();
     g.setBalances(0, 0);
     for (int i = 0; i < 120 && s.isFreelance; ++i) g.frames(0.05f);
     EXPECT_FALSE(s.isFreelance) << seed;
-    EXPECT_EQ(s.selectFrilanceWork.texnolShar, 0) << seed;
-    EXPECT_EQ(s.selectFrilanceWork.MGDelay, 5) << seed;  // staff balls leave the mini-game be
+    EXPECT_EQ(s.takenFreelanceJob.techLeft, 0) << seed;
+    EXPECT_EQ(s.takenFreelanceJob.MGDelay, 5) << seed;  // staff balls leave the mini-game be
     EXPECT_EQ(g.stats().Data.Money.value(), 500) << seed;
   }
 }
@@ -112,18 +112,18 @@ TEST(StaffProduction, DebuggingRemovesBugsWithoutThePlayer) {
   for (int k = 0; k < 3; ++k) list[static_cast<std::size_t>(k)] = test::worker(1000);
   fixedStage(g, 4, 0);
   g.stats().Stage = false;
-  g.sv().CreatGame.BagBall = 40;
-  const int sience = g.sv().sience;
+  g.sv().CreatGame.bugBalls = 40;
+  const int researchPoints = g.sv().researchPoints;
   g.frames(0.1f, 60);
-  const int left = g.sv().CreatGame.BagBall;
+  const int left = g.sv().CreatGame.bugBalls;
   EXPECT_LT(left, 40);
   EXPECT_GT(left, 0);
-  EXPECT_EQ(g.sv().sience, sience);
+  EXPECT_EQ(g.sv().researchPoints, researchPoints);
   for (int k = 0; k < 3; ++k)
-    EXPECT_EQ(g.studio().SharikPoolBag[static_cast<std::size_t>(k)][0].text.text, "-1") << k;
-  g.sv().CreatGame.BagBall = 1;
+    EXPECT_EQ(g.studio().bugBallPool[static_cast<std::size_t>(k)][0].text.text, "-1") << k;
+  g.sv().CreatGame.bugBalls = 1;
   g.frames(0.1f, 60);
-  EXPECT_EQ(g.sv().CreatGame.BagBall, 0);
+  EXPECT_EQ(g.sv().CreatGame.bugBalls, 0);
 }
 
 }  // namespace

@@ -13,41 +13,41 @@ TEST(StudioStaff, EnergyOverGameDaysThenRest) {
   StudioGame g(0, 0, 5);
   auto& w = g.sv().Studio.ListWorker[0];
   w = test::worker();
-  w.maxEnergi = 120, w.energi = 16;
-  g.sv().isGameCreate = true;  // 6 a day on a game
+  w.maxEnergy = 120, w.energy = 16;
+  g.sv().isGameInDevelopment = true;  // 6 a day on a game
   auto& s = g.studio();
   s.UpdateWorker();
   for (int expected : {10, 4, 0}) {
-    s.UpdateEnergiWorker();
-    EXPECT_EQ(w.energi, expected);
+    s.updateWorkerEnergy();
+    EXPECT_EQ(w.energy, expected);
     EXPECT_EQ(w.delayStopWork, 0);
   }
   EXPECT_FLOAT_EQ(s.Workerobj[0].energy.fill, 0);
-  s.UpdateEnergiWorker();  // worn out: a few days off, back at full energy
+  s.updateWorkerEnergy();  // worn out: a few days off, back at full energy
   const int rest = w.delayStopWork;
   EXPECT_GE(rest, 3);
   EXPECT_LE(rest, 7);
-  EXPECT_EQ(w.energi, 120);
+  EXPECT_EQ(w.energy, 120);
   EXPECT_EQ(s.Workerobj[0].face.color, StudioScript::kFaceResting);
   for (int d = 1; d < rest; ++d) {
-    s.UpdateEnergiWorker();
-    EXPECT_EQ(w.energi, 120) << d;
+    s.updateWorkerEnergy();
+    EXPECT_EQ(w.energy, 120) << d;
     EXPECT_EQ(w.delayStopWork, rest - d);
   }
-  s.UpdateEnergiWorker();  // the last day off is a working day again
+  s.updateWorkerEnergy();  // the last day off is a working day again
   EXPECT_EQ(w.delayStopWork, 0);
-  EXPECT_EQ(w.energi, 114);
+  EXPECT_EQ(w.energy, 114);
   EXPECT_EQ(s.Workerobj[0].face.color, StudioScript::kFaceWorking);
 
   // A contract takes 5 a day, idleness gives 3 up to the maximum.
-  g.sv().isGameCreate = false;
+  g.sv().isGameInDevelopment = false;
   g.sv().isFreelance = true;
-  s.UpdateEnergiWorker();
-  EXPECT_EQ(w.energi, 109);
+  s.updateWorkerEnergy();
+  EXPECT_EQ(w.energy, 109);
   g.sv().isFreelance = false;
-  w.energi = 119;
-  s.UpdateEnergiWorker();
-  EXPECT_EQ(w.energi, 120);
+  w.energy = 119;
+  s.updateWorkerEnergy();
+  EXPECT_EQ(w.energy, 120);
 }
 
 TEST(StudioStaff, PayDayChargesSalariesOfTheBuildingAndItsUpkeep) {
@@ -56,12 +56,12 @@ TEST(StudioStaff, PayDayChargesSalariesOfTheBuildingAndItsUpkeep) {
     auto& list = g.sv().Studio.ListWorker;
     for (int k = 0; k < 5; ++k) list[static_cast<std::size_t>(k)] = test::worker(500, 6000);
     list[6] = test::worker(500, 9999);  // no desk for it in building 1: not paid
-    g.sv().Studio.delayCoastMoney = 0;
-    g.sv().delayComunal = 30;  // no utility bill the same day
+    g.sv().Studio.daysToBills = 0;
+    g.sv().daysToUtilities = 30;  // no utility bill the same day
     g.setBalances(100000, 0);
     g.days(1);
     EXPECT_EQ(g.stats().Data.Money.value(), 100000 - 30000 - 14300);
-    EXPECT_EQ(g.sv().Studio.delayCoastMoney, 30);
+    EXPECT_EQ(g.sv().Studio.daysToBills, 30);
     const auto& t = L().StudioTexts;
     const auto& items = PushSent::instance().smsItems;
     ASSERT_GE(items.size(), 2u);
@@ -74,7 +74,7 @@ TEST(StudioStaff, PayDayChargesSalariesOfTheBuildingAndItsUpkeep) {
   // An empty studio pays its upkeep alone, even into debt.
   StudioGame empty(0, 0);
   empty.setBalances(1000, 0);
-  empty.studio().CoastWorker();
+  empty.studio().workerCost();
   EXPECT_EQ(empty.stats().Data.Money.value(), 1000 - 4600);
   int upkeep = 0, salaries = 0;
   for (const auto& item : PushSent::instance().smsItems) {

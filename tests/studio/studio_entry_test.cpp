@@ -39,9 +39,9 @@ TEST(StudioEntry, AcceptedOfferOpensTheViewAndTheTutorial) {
   EXPECT_TRUE(StudioScript::instance().GGobj.obj.visible());
 
   // The player's balls are mirrored over the figure while the studio view shows.
-  WorkPanel::instance().PlusBag();
-  EXPECT_EQ(StudioScript::instance().SharikPoolBagGG[0].text.text, "+1");
-  EXPECT_EQ(StudioScript::instance().SharikPoolBagGG[0].anim.triggers, 1);
+  WorkPanel::instance().addBugBall();
+  EXPECT_EQ(StudioScript::instance().bugBallPoolGG[0].text.text, "+1");
+  EXPECT_EQ(StudioScript::instance().bugBallPoolGG[0].anim.triggers, 1);
 }
 
 // Before the studio opens, even while its tutorial shows the studio view, the studio panel and
@@ -65,7 +65,7 @@ TEST(StudioEntry, StudioControlsWaitForTheStudio) {
     stats.Data.Fans = Securelong(60000);
     StudioScript::instance().ViewStudioPanel();
     EXPECT_FALSE(StudioScript::instance().StudioUpdate.active) << when;
-    AgencyPages::instance().CloseVkladkaCodehunt = 0;
+    AgencyPages::instance().openAgencyPage = 0;
     shop.BuyCode();
     EXPECT_EQ(stats.Data.Money.value(), 900000) << when;
     EXPECT_EQ(g.sv().CardCreat.delayTime, -1) << when;
@@ -88,7 +88,7 @@ TEST(StudioEntry, StudioControlsWaitForTheStudio) {
   stats.Data.Money = Securelong(900000);
   StudioScript::instance().ViewStudioPanel();
   EXPECT_TRUE(StudioScript::instance().StudioUpdate.active);
-  AgencyPages::instance().CloseVkladkaCodehunt = 0;
+  AgencyPages::instance().openAgencyPage = 0;
   shop.BuyCode();
   EXPECT_LT(stats.Data.Money.value(), 900000);
   EXPECT_GE(g.sv().CardCreat.delayTime, 0);

@@ -17,8 +17,8 @@ inline WorkerParametr worker(int skill = 500, int money = 6000) {
   w.Class = 1;
   w.AvatarID = 2;
   w.Money = money;
-  w.energi = w.maxEnergi = 100;
-  w.Texnol = w.Disain = w.Speed = skill;
+  w.energy = w.maxEnergy = 100;
+  w.tech = w.design = w.Speed = skill;
   return w;
 }
 
@@ -30,7 +30,7 @@ struct StudioGame : TestGame {
     s.tutors[2] = true;
     s.Studio.Number = building;
     s.Studio.Stage = level;
-    s.Studio.delayCoastMoney = 30;
+    s.Studio.daysToBills = 30;
     autoclose = true;
   }
   StudioScript& studio() { return StudioScript::instance(); }
@@ -42,8 +42,8 @@ struct StudioGame : TestGame {
   // The player's own scheduler never comes due.
   void holdPlayer() {
     auto& p = stats();
-    p.frillanceDeltaTexnol = p.frillanceDeltaDisain = p.creatgameDeltaTexnol =
-        p.creatgameDeltaDisain = p.creatgameDelatBag = 1e12;
+    p.freelanceTechDelta = p.freelanceDesignDelta = p.gameTechDelta = p.gameDesignDelta =
+        p.gameBugDelta = 1e12;
   }
 };
 

@@ -21,7 +21,7 @@ TEST(StudioRepair, ForeignStudioIsBroughtInRange) {
   std::string err;
   ASSERT_TRUE(fields::fromJson(text, s, &err)) << err;
   ASSERT_EQ(s.Studio.ListWorker.size(), 12u);
-  s.Aibolit_save();
+  s.repair();
   EXPECT_EQ(s.Studio.ListWorker.size(), 8u);
   EXPECT_EQ(s.Studio.Number, 2);
   EXPECT_EQ(s.Studio.Stage, 4);
@@ -31,11 +31,11 @@ TEST(StudioRepair, ForeignStudioIsBroughtInRange) {
   EXPECT_EQ(w.FirstName, 0);
   EXPECT_EQ(w.LastName, 0);
   EXPECT_EQ(w.Inf, 0);
-  EXPECT_EQ(w.energi, 120);
+  EXPECT_EQ(w.energy, 120);
   EXPECT_EQ(w.delayStopWork, 0);
   EXPECT_EQ(w.Money, 0);
-  EXPECT_EQ(w.Texnol, 1000);
-  EXPECT_EQ(w.Disain, 0);
+  EXPECT_EQ(w.tech, 1000);
+  EXPECT_EQ(w.design, 0);
   EXPECT_EQ(w.Speed, 1000);
 
   // A short list grows to eight places; building 0 has one level; a stored 0 maximum is 100.
@@ -44,11 +44,11 @@ TEST(StudioRepair, ForeignStudioIsBroughtInRange) {
       R"({"isStudio":true,"Studio":{"Number":0,"Stage":3,"ListWorker":[{"inPlace":true,"energi":90}]}})",
       t, &err))
       << err;
-  t.Aibolit_save();
+  t.repair();
   EXPECT_EQ(t.Studio.ListWorker.size(), 8u);
   EXPECT_EQ(t.Studio.Stage, 0);
-  EXPECT_EQ(t.Studio.ListWorker[0].maxEnergi, 100);
-  EXPECT_EQ(t.Studio.ListWorker[0].energi, 90);
+  EXPECT_EQ(t.Studio.ListWorker[0].maxEnergy, 100);
+  EXPECT_EQ(t.Studio.ListWorker[0].energy, 90);
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ TEST(Celebration, AGoodReleaseIsCheeredAWeakOneIsNot) {
     bool cheered;
   };
   const Case cases[] = {
-      {{.D = 30, .T = 30, .B = 0, .koef = 0.15f, .name = "Звёздный путь"}, true},
-      {{.D = 10, .T = 18, .B = 3, .koef = 0.15f}, false},
+      {{.D = 30, .T = 30, .B = 0, .factor = 0.15f, .name = "Звёздный путь"}, true},
+      {{.D = 10, .T = 18, .B = 3, .factor = 0.15f}, false},
   };
   for (const Case& c : cases) {
     TestGame g;
@@ -35,8 +35,8 @@ TEST(Celebration, AGoodReleaseIsCheeredAWeakOneIsNot) {
               ui::PressResult::Pressed);
     ASSERT_TRUE(ops.call("RelizGameScript.PressInfGame", {"Про игру"}).ok);
     ASSERT_EQ(ops.press(RelizGameScript::instance().releaseButton), ui::PressResult::Pressed);
-    ASSERT_EQ(g.sv().gameReliz.size(), 1u);
-    const float rate = g.sv().gameReliz[0].rate;
+    ASSERT_EQ(g.sv().releasedGames.size(), 1u);
+    const float rate = g.sv().releasedGames[0].rate;
     ASSERT_EQ(rate >= Celebration::kGoodRating, c.cheered) << rate;
     g.frames(0.016f);
     Celebration& cheer = *Celebration::get();

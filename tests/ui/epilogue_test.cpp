@@ -16,7 +16,7 @@ using test::TestGame;
 
 void dayBeforeTheLastArticle(TestGame& g) {
   Save& s = g.sv();
-  s.day = 4, s.mouth = 12, s.year = 17;  // the last article is dated 5 December 2017
+  s.day = 4, s.month = 12, s.year = 17;  // the last article is dated 5 December 2017
 }
 
 TEST(Epilogue, AfterTheLastArticleTheCardSumsUpAndTheCareerGoesOn) {
@@ -24,9 +24,9 @@ TEST(Epilogue, AfterTheLastArticleTheCardSumsUpAndTheCareerGoesOn) {
   g.newCareer("Вера");
   dayBeforeTheLastArticle(g);
   Save& s = g.sv();
-  s.statsPlayer.allGameKol = 3;
+  s.statsPlayer.gamesReleased = 3;
   // Two still on sale; the best one's sales ended and the statistics filed it.
-  s.gameReliz = {test::saleGame("Тихий лес", 6.5f), test::saleGame("Ветер", 7.0f)};
+  s.releasedGames = {test::saleGame("Тихий лес", 6.5f), test::saleGame("Ветер", 7.0f)};
   s.statsPlayer.MediumList[0] = test::saleGame("Лунный сад", 8.4f);
   PlayerStats::instance().Data.Money = 1234567;
   PlayerStats::instance().Data.Fans = 890;
@@ -67,7 +67,7 @@ TEST(Epilogue, ACareerLoadedOnThatDayIsNotShownItAgain) {
   TestGame g;
   g.newCareer();
   Save& s = g.sv();
-  s.day = 5, s.mouth = 12, s.year = 17;
+  s.day = 5, s.month = 12, s.year = 17;
   g.frames(0.5f, 4);
   EXPECT_FALSE(Epilogue::get()->waiting);
   EXPECT_FALSE(Epilogue::get()->card.visible());

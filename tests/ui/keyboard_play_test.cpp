@@ -36,7 +36,7 @@ struct Keys {
 TEST(KeyboardPlay, EachKeyRunsTheOperationItsButtonRuns) {
   Keys k;
   k.g.sv().isStudio = true;  // the studio panel's button serves a studio
-  k.menu().ChekButtonStudio();
+  k.menu().refreshStudioPanel();
   const std::pair<Key, const char*> table[] = {
       {Key::Digit1, "MenuManager.JobsPanel"},   {Key::Digit2, "MenuManager.ZnaniePanel"},
       {Key::Digit3, "MenuManager.ShopPanel"},   {Key::Digit4, "MenuManager.AchivmentPanel"},
@@ -166,17 +166,17 @@ TEST(HoldRepeat, AHeldThemeResearchesToItsEndAndStops) {
   TestGame g;
   g.newCareer();
   auto& sv = g.sv();
-  sv.sience = 100;
+  sv.researchPoints = 100;
   ASSERT_TRUE(g.engine.ops.call("MenuManager.ZnaniePanel", {}).ok);
   ASSERT_TRUE(g.engine.ops.call("MenuManager.SelectVkladkaZnania", {"1"}).ok);
-  const int theme = sv.sortTematiks[4];  // the first four come researched
-  const ui::Button& b = ZnaniaScript::instance().TematicksTransformArray[theme].BTematics;
+  const int theme = sv.themeOrder[4];  // the first four come researched
+  const ui::Button& b = ZnaniaScript::instance().themeObjects[theme].researchButton;
   ASSERT_TRUE(b.visible() && b.interactable && b.repeat);
   HoldRepeat hold;
   int presses = 0;
   for (int frame = 0; frame < 600; ++frame) presses += holdPress(b, hold, true, 1.0f / 60);
-  EXPECT_EQ(sv.UnlockTematick[4], 25);
-  EXPECT_EQ(sv.sience, 75);
+  EXPECT_EQ(sv.themeUnlocked[4], 25);
+  EXPECT_EQ(sv.researchPoints, 75);
   EXPECT_EQ(presses, 25);  // the hold stopped with the research
   // A button that does not repeat presses once however long it is held.
   const ui::Button& jobs = MenuManager::instance().barButtons[MenuManager::Jobs];

@@ -106,8 +106,9 @@ TEST(ShellPanels, DevelopmentButtonFollowsContractAndStage) {
     Shell s;
     auto& sv = s.g.sv();
     sv.tutors[1] = true;
-    sv.isFreelance = c.contract, sv.isGameCreate = c.developing, sv.CreatGame.Stage = c.stage;
-    s.menu().ChekButtonCreat();
+    sv.isFreelance = c.contract, sv.isGameInDevelopment = c.developing,
+    sv.CreatGame.Stage = c.stage;
+    s.menu().refreshDevelopButton();
     EXPECT_EQ(s.menu().creatLock.active, c.locked) << c.contract << c.developing << c.stage;
     s.call("MenuManager.CreatPanel");
     EXPECT_EQ(ConceptGame::instance().ConceptGamePanel.active, c.opensConcept);
@@ -171,7 +172,7 @@ TEST(ShellPlace, WithStudioTheViewSwitchesBehindTheOverlay) {
   EXPECT_TRUE(m.studioScreen.active);
   EXPECT_FALSE(m.flatScreen.active);
   EXPECT_TRUE(m.studioButtons[3].active);
-  EXPECT_FALSE(m.znanieButtons[0].active);
+  EXPECT_FALSE(m.knowledgeButtons[0].active);
   EXPECT_FALSE(m.JobsB);  // the open panel closed
   // The work panel and the information column follow the view.
   EXPECT_TRUE(WorkPanel::instance().PanelStatsSharAnim.bools["Studio"]);
@@ -182,7 +183,7 @@ TEST(ShellPlace, WithStudioTheViewSwitchesBehindTheOverlay) {
   EXPECT_EQ(m.studioLvlText.text, "2");
   // The badge counts the upgrades: building 2 at its third level is the studio's level 4.
   sv.Studio.LVL = 0, sv.Studio.Number = 1, sv.Studio.Stage = 2;
-  m.ChekButtonStudio();
+  m.refreshStudioPanel();
   EXPECT_EQ(m.studioLvlText.text, "4");
   EXPECT_EQ(m.studioNameText.text, "Ёжик");
   EXPECT_TRUE(m.changePanel.active);
@@ -246,7 +247,7 @@ TEST(ShellMusic, TracksRadioAndSets) {
   EXPECT_EQ(a.trackStarts, starts);  // one track at a time
 
   s.call("MenuManager.RadioSwitch");  // off: silent at once, and stays so
-  EXPECT_TRUE(s.g.sv().musicDIS);
+  EXPECT_TRUE(s.g.sv().musicOff);
   EXPECT_FALSE(a.trackPlaying());
   EXPECT_TRUE(s.menu().radioAnimators[0].bools.at("Disable"));
   EXPECT_EQ(PlayerStats::instance().settings.radioStatus.sprite, 1);
@@ -320,27 +321,27 @@ TEST(ShellTabs, TabsKeepOneOpenAndCallTheirArea) {
   z.LVLSkill.text.clear();
   s.call("MenuManager.ZnaniePanel");  // opens on tab 0, the skills drawn
   EXPECT_EQ(z.LVLSkill.text, std::to_string(s.g.sv().LVL));
-  auto& firstTheme = z.TematicksTransformArray[static_cast<std::size_t>(s.g.sv().sortTematiks[0])];
+  auto& firstTheme = z.themeObjects[static_cast<std::size_t>(s.g.sv().themeOrder[0])];
   firstTheme.order = -1;
   s.call("MenuManager.SelectVkladkaZnania", {"1"});
   EXPECT_EQ(firstTheme.order, 0);  // the themes drawn, in their sorted order
   s.call("MenuManager.SelectVkladkaZnania", {"2"});
   s.call("MenuManager.SelectInVrkladkaZnaniaEng", {"2"});
   s.call("MenuManager.SelectVkladkaZnania", {"9"});  // no such tab: nothing
-  EXPECT_EQ(KnowledgeTabs::instance().CloseVkladkaZnania, 2);
-  EXPECT_EQ(KnowledgeTabs::instance().CloseVkladkaZnaniaEng, 2);
-  EXPECT_EQ((std::vector<bool>{KnowledgeTabs::instance().VkladkaZnania[0].active,
-                               KnowledgeTabs::instance().VkladkaZnania[1].active,
-                               KnowledgeTabs::instance().VkladkaZnania[2].active}),
+  EXPECT_EQ(KnowledgeTabs::instance().openKnowledgeTab, 2);
+  EXPECT_EQ(KnowledgeTabs::instance().openEngineFunctionTab, 2);
+  EXPECT_EQ((std::vector<bool>{KnowledgeTabs::instance().knowledgePages[0].active,
+                               KnowledgeTabs::instance().knowledgePages[1].active,
+                               KnowledgeTabs::instance().knowledgePages[2].active}),
             (std::vector<bool>{false, false, true}));
-  EXPECT_EQ(KnowledgeTabs::instance().ZnaniaHeaders[1].color, tabs::kColor[0]);
-  EXPECT_EQ(KnowledgeTabs::instance().ZnaniaHeaders[2].color, tabs::kColor[1]);
-  EXPECT_EQ(KnowledgeTabs::instance().ZnaniaEngHeaders[0].color, tabs::kColor[0]);
+  EXPECT_EQ(KnowledgeTabs::instance().knowledgeHeaders[1].color, tabs::kColor[0]);
+  EXPECT_EQ(KnowledgeTabs::instance().knowledgeHeaders[2].color, tabs::kColor[1]);
+  EXPECT_EQ(KnowledgeTabs::instance().engineFunctionHeaders[0].color, tabs::kColor[0]);
 
   s.call("MenuManager.StudioPanel");  // opens on tab 0
   s.call("MenuManager.SelectVkladkaStudio", {"1"});
-  EXPECT_EQ(StudioTabs::instance().CloseVkladkaStudio, 1);
-  EXPECT_FALSE(StudioTabs::instance().VkladkaStudio[0].active);
+  EXPECT_EQ(StudioTabs::instance().openStudioTab, 1);
+  EXPECT_FALSE(StudioTabs::instance().studioPages[0].active);
   // The engines tab shows the list, its builder shut.
   auto& engines = StudioScript::instance().engines;
   EXPECT_TRUE(engines.ViewPanel.active);

@@ -97,17 +97,17 @@ TEST(StartTutorial, EndsInANewCareerWithItsCapital) {
   expected.namePlayer = "Вера", expected.avatarId = 1;
   expected.Default();
   Save& sv = s.g.sv();
-  expected.sortTematiks = sv.sortTematiks;  // drawn
+  expected.themeOrder = sv.themeOrder;  // drawn
   expected.tutors[0] = true;
   expected.statsPlayer.allMoney = 10000;  // the starting capital counts as income
   expected.money = 10000;                 // copied from the live balance when it was stored
   // What the game start itself sets on a new career (offers, shares, trends) is not ours.
-  expected.frilanceWork = sv.frilanceWork, expected.platformProc = sv.platformProc;
-  expected.TrendId = sv.TrendId, expected.unlockAchivment = sv.unlockAchivment;
+  expected.freelanceJobs = sv.freelanceJobs, expected.platformProc = sv.platformProc;
+  expected.TrendId = sv.TrendId, expected.achievementUnlocked = sv.achievementUnlocked;
   EXPECT_EQ(fields::toJson(sv), fields::toJson(expected));
   // Stored at once: a kill now does not send the player through the tutorial again.
   EXPECT_EQ(s.g.engine.store.get("SavesGame"), fields::toJson(sv));
-  std::vector<int> sorted = sv.sortTematiks;
+  std::vector<int> sorted = sv.themeOrder;
   std::sort(sorted.begin(), sorted.end());
   for (int i = 0; i < 42; ++i) EXPECT_EQ(sorted[static_cast<std::size_t>(i)], i);
 
@@ -216,9 +216,9 @@ TEST(StudioTutorial, OpensTheStudioAtItsPrice) {
     EXPECT_TRUE(sv.tutors[2]);
     EXPECT_TRUE(sv.isStudio);
     EXPECT_EQ(sv.Studio.Name, c.name);
-    EXPECT_EQ(sv.Studio.delayCoastMoney, 30);
+    EXPECT_EQ(sv.Studio.daysToBills, 30);
     EXPECT_EQ(PlayerStats::instance().Data.Money.value(), c.money - 325000);
-    EXPECT_EQ(sv.unlockAchivment[20].Vaule, c.achievement) << c.name;
+    EXPECT_EQ(sv.achievementUnlocked[20].value, c.achievement) << c.name;
     // The studio's first card pack opens, and its card view holds the pause.
     EXPECT_EQ(sv.CardList.size(), 1u);
     EXPECT_TRUE(ShopScript::instance().isOpen);

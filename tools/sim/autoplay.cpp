@@ -33,7 +33,7 @@ Figures figures() {
   }
   const Save& s = sv();
   f.level = s.LVL;
-  f.released = s.statsPlayer.allGameKol;
+  f.released = s.statsPlayer.gamesReleased;
   // the statistics keep the sum of ratings; no game released means no mean
   f.meanRating = f.released > 0 ? s.statsPlayer.avergRate / f.released : 0.0;
   return f;
@@ -44,13 +44,13 @@ std::string line(const char* head, const Figures& f) {
   char buf[200];
   std::snprintf(buf, sizeof buf,
                 "%s %02d.%02d.%02d money %lld fans %lld level %d released %d rating %.2f", head,
-                s.day, s.mouth, s.year, f.money, f.fans, f.level, f.released, f.meanRating);
+                s.day, s.month, s.year, f.money, f.fans, f.level, f.released, f.meanRating);
   return buf;
 }
 
 std::string date() {
   char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d.%02d.%02d", sv().day, sv().mouth, sv().year);
+  std::snprintf(buf, sizeof buf, "%02d.%02d.%02d", sv().day, sv().month, sv().year);
   return buf;
 }
 
@@ -66,7 +66,7 @@ std::string detailLine(const char* head, const Figures& f, const Bot::Counters& 
   const Save& s = sv();
   int workers = 0, engines = 0;
   for (const auto& w : s.Studio.ListWorker) workers += w.inPlace ? 1 : 0;
-  for (std::size_t e = 1; e < s.Engien.size(); ++e) engines += s.Engien[e].isTrue ? 1 : 0;
+  for (std::size_t e = 1; e < s.engines.size(); ++e) engines += s.engines[e].occupied ? 1 : 0;
   char buf[700];
   std::snprintf(
       buf, sizeof buf,
@@ -100,8 +100,8 @@ class Milestones {
     }
     for (int l : {10, 30, 50})
       if (s.LVL >= l) mark("level_" + std::to_string(l));
-    for (std::size_t a = 0; a < s.unlockAchivment.size(); ++a)
-      if (s.unlockAchivment[a].Comleted) mark("achievement_" + std::to_string(a));
+    for (std::size_t a = 0; a < s.achievementUnlocked.size(); ++a)
+      if (s.achievementUnlocked[a].completed) mark("achievement_" + std::to_string(a));
   }
   void mark(const std::string& name) {
     if (seen_.insert(name).second) out_ << "mark " << date() << " " << name << "\n";
@@ -130,7 +130,7 @@ int autoplay(Runner& runner, const AutoplayOptions& opt, std::ostream& out, std:
   Milestones marks(out);
   auto& session = runner.session();
   // YEARS whole years from the career's first day; a line at every 1 January on the way
-  auto dateKey = [] { return sv().year * 10000 + sv().mouth * 100 + sv().day; };
+  auto dateKey = [] { return sv().year * 10000 + sv().month * 100 + sv().day; };
   const int endKey = dateKey() + opt.years * 10000;
   int lastYear = sv().year;
   // a guard against a career whose clock stops: eight times the frames the years take at this

@@ -23,7 +23,7 @@ namespace {
 Save& sv() { return PlayerSaves::instance().sv; }
 
 // What a worker brings to the studio, as the card shows it.
-int worth(const WorkerParametr& w) { return w.Disain + w.Texnol + w.Speed; }
+int worth(const WorkerParametr& w) { return w.design + w.tech + w.Speed; }
 }  // namespace
 
 Bot::Bot(Engine& e, BotPolicy policy)
@@ -37,10 +37,10 @@ void Bot::watchContract() {
   if (s.isFreelance && !onContract_) {
     onContract_ = true;
     contractInStudio_ = s.isStudio;
-    contractPaidBefore_ = s.statsPlayer.moneyFrillance;
+    contractPaidBefore_ = s.statsPlayer.freelanceMoney;
   } else if (!s.isFreelance && onContract_) {
     onContract_ = false;
-    const bool paid = s.statsPlayer.moneyFrillance > contractPaidBefore_;
+    const bool paid = s.statsPlayer.freelanceMoney > contractPaidBefore_;
     ++(paid ? n.contractsDone : n.contractsFailed);
     if (contractInStudio_) {
       ++n.studioContracts;
@@ -67,7 +67,7 @@ bool Bot::call(const std::string& op, const std::string& arg) {
   return ok;
 }
 
-int Bot::today() const { return sv().day + 100 * sv().mouth + 10000 * sv().year; }
+int Bot::today() const { return sv().day + 100 * sv().month + 10000 * sv().year; }
 
 void Bot::act() {
   watchContract();
@@ -219,7 +219,7 @@ bool Bot::runStage() {
   auto* m = MiniIndi::get();
   if (!m || !m->StageParent.visible()) return false;
   const Save& s = sv();
-  const int genre = std::clamp(s.GameConcept.idShanr, 0, 5);
+  const int genre = std::clamp(s.GameConcept.genreId, 0, 5);
   const int stage = std::clamp(s.CreatGame.Stage - 1, 0, 2);
   int lead = 0;
   if (policy_.playerLike) {
@@ -230,7 +230,7 @@ bool Bot::runStage() {
     lead = std::max(hinted, 0);
   } else {
     for (int c = 1; c < 3; ++c)
-      if (ToolBox::GameKoefPolzun[genre][stage][c] > ToolBox::GameKoefPolzun[genre][stage][lead])
+      if (ToolBox::gameSliderRatio[genre][stage][c] > ToolBox::gameSliderRatio[genre][stage][lead])
         lead = c;
   }
   for (int i = 0; i < 3; ++i) {
@@ -243,7 +243,7 @@ bool Bot::runStage() {
       const auto& list = *m->stageFunctions();
       for (std::size_t i = 0; i < m->PoolFunction.size() && i < list.size(); ++i) {
         const bool chosen = i < m->FuncArray.size() && m->FuncArray[i];
-        if (!chosen && 10LL * list[i].coastMoney <= money() - m->moneyStage)
+        if (!chosen && 10LL * list[i].costMoney <= money() - m->moneyStage)
           press(m->PoolFunction[i].button);
       }
     }
@@ -255,15 +255,15 @@ bool Bot::runStage() {
 // Debugged: the release panel and its release button.
 bool Bot::release() {
   Save& s = sv();
-  if (!s.isGameCreate || s.CreatGame.Stage != 4 || s.CreatGame.BagBall > 0) return false;
+  if (!s.isGameInDevelopment || s.CreatGame.Stage != 4 || s.CreatGame.bugBalls > 0) return false;
   auto* m = MenuManager::get();
   auto* r = RelizGameScript::get();
   if (!m || !r) return false;
   if (!r->releaseButton.visible()) call("MenuManager.CreatPanel");
   if (!press(r->releaseButton)) return false;
-  if (!s.gameReliz.empty()) {  // the rating the panel shows, remembered for the next concept
-    const RelizGame& g = s.gameReliz.back();
-    pairRating_[g.idShanr * 100LL + g.idTematic] = g.rate;
+  if (!s.releasedGames.empty()) {  // the rating the panel shows, remembered for the next concept
+    const RelizGame& g = s.releasedGames.back();
+    pairRating_[g.genreId * 100LL + g.themeId] = g.rate;
   }
   return true;
 }

@@ -32,7 +32,7 @@ constexpr long long kReserve = 6000;  // kept back for the next game's stages at
 constexpr int kThemesFirst = 3;       // themes researched before any book
 
 int researchedThemes() {
-  const auto& u = sv().UnlockTematick;
+  const auto& u = sv().themeUnlocked;
   return static_cast<int>(std::count(u.begin(), u.end(), 25));
 }
 
@@ -82,7 +82,7 @@ void Bot::daily() {
 // Paid rest when energy is low and the money allows it.
 void Bot::rest() {
   auto* ps = PlayerStats::get();
-  if (!ps || sv().energi > 30.0f || money() < 2000) return;
+  if (!ps || sv().energy > 30.0f || money() < 2000) return;
   press(ps->restButton);
 }
 
@@ -104,8 +104,8 @@ void Bot::spendSkillPoints() {
   auto* z = ZnaniaScript::get();
   auto* m = KnowledgeTabs::get();
   if (!z || !m || sv().op < 1 || !openBar(MenuManager::Znanie)) return;
-  press(m->znaniaTabButtons[0]);
-  const float* skills[3] = {&sv().disainPlayer, &sv().texnolPlayer, &sv().speedPlayer};
+  press(m->knowledgeTabButtons[0]);
+  const float* skills[3] = {&sv().playerDesign, &sv().playerTech, &sv().speedPlayer};
   for (int guard = 0; guard < 1000 && sv().op >= 1; ++guard) {
     int low = -1;
     for (int i = 0; i < 3; ++i)
@@ -117,7 +117,7 @@ void Bot::spendSkillPoints() {
 // Research points: a few themes first, more as the games add up; otherwise the books in turn,
 // and once no book is open to study, the points are saved for the base engine's functions.
 void Bot::spendResearch() {
-  for (int guard = 0; guard < 5000 && sv().sience > 0; ++guard) {
+  for (int guard = 0; guard < 5000 && sv().researchPoints > 0; ++guard) {
     const bool themeTurn = researchedThemes() < kThemesFirst + n.started / 4;
     const bool books = policy_.uses("books"), functions = policy_.uses("functions");
     if (themeTurn ? (researchTheme() || (books && studyBook()))
@@ -133,21 +133,21 @@ bool Bot::researchFunction() {
   auto* z = ZnaniaScript::get();
   auto* m = KnowledgeTabs::get();
   if (!z || !m) return false;
-  const std::vector<FuncBloc>* lists[3] = {&ZnaniaScript::texnolFunc, &ZnaniaScript::grafFunc,
+  const std::vector<FuncBloc>* lists[3] = {&ZnaniaScript::techFunction, &ZnaniaScript::grafFunc,
                                            &ZnaniaScript::soundFunc};
-  const Bools* owned[3] = {&sv().Engien[0].FunctionTexnol, &sv().Engien[0].FunctionDisain,
-                           &sv().Engien[0].FunctionSound};
+  const Bools* owned[3] = {&sv().engines[0].techFunctions, &sv().engines[0].designFunctions,
+                           &sv().engines[0].soundFunctions};
   int tab = -1, row = -1, cost = 0;
   for (int k = 0; k < 3; ++k)
     for (std::size_t i = 0; i < lists[k]->size(); ++i) {
-      const int c = (*lists[k])[i].coastSience;
+      const int c = (*lists[k])[i].researchCost;
       const bool has = i < owned[k]->size() && (*owned[k])[i];
-      if (!has && c <= sv().sience && (row < 0 || c < cost))
+      if (!has && c <= sv().researchPoints && (row < 0 || c < cost))
         tab = k, row = static_cast<int>(i), cost = c;
     }
   if (row < 0 || !openBar(MenuManager::Znanie)) return false;
-  press(m->znaniaTabButtons[2]);
-  press(m->znaniaEngTabButtons[static_cast<std::size_t>(tab)]);
+  press(m->knowledgeTabButtons[2]);
+  press(m->engineFunctionTabButtons[static_cast<std::size_t>(tab)]);
   const auto r = static_cast<std::size_t>(row);
   const bool done = tab == 0   ? press(z->texnolRows[r].button)
                     : tab == 1 ? press(z->grafRows[r].button)
@@ -161,15 +161,15 @@ bool Bot::researchTheme() {
   auto* z = ZnaniaScript::get();
   auto* m = KnowledgeTabs::get();
   if (!z || !m || !openBar(MenuManager::Znanie)) return false;
-  if (m->CloseVkladkaZnania != 1) press(m->znaniaTabButtons[1]);
+  if (m->openKnowledgeTab != 1) press(m->knowledgeTabButtons[1]);
   int best = -1, bestPoints = -1;
   for (int t = 0; t < ConceptGame::kThemes; ++t) {
-    const auto& o = z->TematicksTransformArray[static_cast<std::size_t>(t)];
-    if (!o.BTematics.visible() || !o.BTematics.interactable) continue;
-    const int points = sv().UnlockTematick[static_cast<std::size_t>(o.order)];
+    const auto& o = z->themeObjects[static_cast<std::size_t>(t)];
+    if (!o.researchButton.visible() || !o.researchButton.interactable) continue;
+    const int points = sv().themeUnlocked[static_cast<std::size_t>(o.order)];
     if (points > bestPoints) best = t, bestPoints = points;
   }
-  return best >= 0 && press(z->TematicksTransformArray[static_cast<std::size_t>(best)].BTematics);
+  return best >= 0 && press(z->themeObjects[static_cast<std::size_t>(best)].researchButton);
 }
 
 // One point into the first book the player's level allows that is not finished.
@@ -177,7 +177,7 @@ bool Bot::studyBook() {
   auto* s = ShopScript::get();
   auto* m = ShopBrowser::get();
   if (!s || !m || !openBar(MenuManager::Shop)) return false;
-  if (m->CloseVkladka != 3) press(m->shopTabButtons[3]);
+  if (m->openShopTab != 3) press(m->shopTabButtons[3]);
   for (int b = 0; b < ShopScript::kBooks; ++b) {
     const auto i = static_cast<std::size_t>(b);
     if (sv().LVL < ShopScript::SkillLVL[i] || ShopScript::GetSkill(b)) continue;
@@ -199,7 +199,7 @@ void Bot::buyParts() {
   press(m->shopTabButtons[1]);
   for (int c = 1; c <= 6; ++c) {
     press(m->avitoButtons[static_cast<std::size_t>(c - 1)]);
-    if (m->CloseVkladkaAvito != c) continue;
+    if (m->openHardwareCategory != c) continue;
     int equipped = -1;
     for (int i = 0; i < ShopScript::kPoolBlock; ++i) {
       const auto& b = s->PoolBlock[static_cast<std::size_t>(i)];
@@ -223,7 +223,7 @@ void Bot::buyParts() {
 // from the panel: this week's downloads over the hype and the days the week has run.
 long long Bot::campaignReturn(std::size_t index, std::size_t slot) const {
   const auto* r = RelizGameScript::get();
-  const RelizGame& g = sv().gameReliz[index];
+  const RelizGame& g = sv().releasedGames[index];
   const AdBoostParametr& kind = r->AdboostPtr[slot];
   const float left = static_cast<float>(11 - g.CountWeek) * 7.0f * ToolBox::SecondTimeDelay +
                      static_cast<float>(7 - g.CountDay) * ToolBox::SecondTimeDelay - g.TimeDelay -
@@ -235,7 +235,7 @@ long long Bot::campaignReturn(std::size_t index, std::size_t slot) const {
     const float days = static_cast<float>(g.CountDay) * ToolBox::SecondTimeDelay + g.TimeDelay;
     const auto w = static_cast<std::size_t>(std::clamp(g.CountWeek, 0, 11));
     if (days < ToolBox::SecondTimeDelay || g.hype < 1) return 0;  // nothing to judge by yet
-    perHype = g.DowlnWeek[w] / days / g.hype;
+    perHype = g.weeklyDownloads[w] / days / g.hype;
   } else {
     const float size = g.idGamesize == 3 ? 148.2f : g.idGamesize == 2 ? 29.64f : 6.95f;
     const auto& share = sv().platformProc;
@@ -243,7 +243,7 @@ long long Bot::campaignReturn(std::size_t index, std::size_t slot) const {
                         ? static_cast<float>(share[static_cast<std::size_t>(g.idPlatform)])
                         : 0.0f;
     float trend = 1;
-    for (int t : sv().TrendId) trend += t == g.idTematic ? 0.1f : 0.0f;
+    for (int t : sv().TrendId) trend += t == g.themeId ? 0.1f : 0.0f;
     perHype = size * g.rate * trend * s / 420.0f * market::platformPrice(g.idPlatform);
   }
   return static_cast<long long>(added * left * 0.75f * perHype);
@@ -254,7 +254,7 @@ long long Bot::campaignReturn(std::size_t index, std::size_t slot) const {
 void Bot::runCampaigns() {
   auto* r = RelizGameScript::get();
   if (!r) return;
-  const auto& games = sv().gameReliz;
+  const auto& games = sv().releasedGames;
   for (std::size_t i = 0; i < games.size() && i < r->Panelgames.size(); ++i) {
     SalesPanel& p = *r->Panelgames[i];
     for (std::size_t c = 0; c < p.campaign.size(); ++c) {
@@ -323,7 +323,7 @@ void Bot::orderWorkers() {
 bool Bot::startGame() {
   Save& s = sv();
   auto* c = ConceptGame::get();
-  if (!c || s.isFreelance || s.isGameCreate || s.energi < 60.0f) return false;
+  if (!c || s.isFreelance || s.isGameInDevelopment || s.energy < 60.0f) return false;
   if (money() < (s.isStudio ? 60000 : 8000)) return false;
   if (today() == lastConcept_) return false;
   lastConcept_ = today();
@@ -332,12 +332,12 @@ bool Bot::startGame() {
 
   int genre = -1, theme = -1;
   float best = -1;
-  const int lastGenre = s.gameReliz.empty() ? -1 : s.gameReliz.back().idShanr;
-  const int lastTheme = s.gameReliz.empty() ? -1 : s.gameReliz.back().idTematic;
-  const std::size_t slots = std::min(s.sortTematiks.size(), s.UnlockTematick.size());
+  const int lastGenre = s.releasedGames.empty() ? -1 : s.releasedGames.back().genreId;
+  const int lastTheme = s.releasedGames.empty() ? -1 : s.releasedGames.back().themeId;
+  const std::size_t slots = std::min(s.themeOrder.size(), s.themeUnlocked.size());
   for (std::size_t k = 0; k < slots; ++k) {
-    const int t = s.sortTematiks[k];
-    if (s.UnlockTematick[k] != 25 || t < 0 || t >= ConceptGame::kThemes) continue;
+    const int t = s.themeOrder[k];
+    if (s.themeUnlocked[k] != 25 || t < 0 || t >= ConceptGame::kThemes) continue;
     for (int g = 0; g < ConceptGame::kGenres; ++g) {
       if (g == lastGenre && t == lastTheme) continue;
       // a theme in fashion starts with extra hype
@@ -384,17 +384,17 @@ bool Bot::startGame() {
   for (int size = staff ? 3 : 2; size >= 1; --size)
     if (press(c->GameSizeB[static_cast<std::size_t>(size - 1)])) break;
   press(c->pageButtons[1]);
-  press(c->zhanarButtons[static_cast<std::size_t>(genre)]);
+  press(c->genreButtons[static_cast<std::size_t>(genre)]);
   press(c->pageButtons[2]);
-  press(c->TematicksTransformArray[static_cast<std::size_t>(theme)].button);
+  press(c->themeObjects[static_cast<std::size_t>(theme)].button);
   press(c->pageButtons[3]);
   press(c->PoolBlockPlatform[static_cast<std::size_t>(platform)].button);
   press(c->nextButton);
-  if (!s.isGameCreate && c->GameParametr[1].visible()) {  // the release-year page
+  if (!s.isGameInDevelopment && c->GameParametr[1].visible()) {  // the release-year page
     press(c->GameYearB[1]);
     press(c->startButton);
   }
-  if (s.isGameCreate) {
+  if (s.isGameInDevelopment) {
     ++n.started;
     return true;
   }
@@ -408,13 +408,13 @@ namespace {
 long long teamWork(float seconds, bool technology) {
   auto* ps = PlayerStats::get();
   if (!ps) return 0;
-  const float own = std::max(technology ? ps->ps.TexnolForce : ps->ps.DisainForce, 0.5f);
+  const float own = std::max(technology ? ps->ps.techForce : ps->ps.designForce, 0.5f);
   double balls = 0.75 * seconds / own;
   if (sv().isStudio)
     for (const auto& w : sv().Studio.ListWorker)
       if (w.inPlace)
-        balls += 0.75 * seconds /
-                 StudioScript::interval(technology ? w.Texnol : w.Disain, w.Speed, 0.0f);
+        balls +=
+            0.75 * seconds / StudioScript::interval(technology ? w.tech : w.design, w.Speed, 0.0f);
   return static_cast<long long>(balls);
 }
 }  // namespace
@@ -424,7 +424,7 @@ long long teamWork(float seconds, bool technology) {
 void Bot::takeContract() {
   Save& s = sv();
   if (!policy_.uses("contracts")) return;
-  if (s.isFreelance || s.isGameCreate || s.energi < 20.0f) return;
+  if (s.isFreelance || s.isGameInDevelopment || s.energy < 20.0f) return;
   if (today() == lastLook_) return;
   lastLook_ = today();
   auto* f = Frilance::get();
@@ -434,10 +434,10 @@ void Bot::takeContract() {
   for (int i = 0; i < Frilance::kSlots; ++i) {
     const auto& b = f->JobSelectButton[static_cast<std::size_t>(i)];
     if (!b.visible() || !b.interactable) continue;
-    const auto& w = s.frilanceWork[static_cast<std::size_t>(i)];
-    const long long work = static_cast<long long>(w.texnolShar) + w.disainShar;
+    const auto& w = s.freelanceJobs[static_cast<std::size_t>(i)];
+    const long long work = static_cast<long long>(w.techLeft) + w.designLeft;
     const float time = w.timeWork * 0.8f;
-    if (w.texnolShar > teamWork(time, true) || w.disainShar > teamWork(time, false)) continue;
+    if (w.techLeft > teamWork(time, true) || w.designLeft > teamWork(time, false)) continue;
     if (best < 0 || work < bestWork) best = i, bestWork = work;
   }
   if (best >= 0 && press(f->JobSelectButton[static_cast<std::size_t>(best)])) ++n.contracts;

@@ -553,7 +553,7 @@ std::string Runner::doSet(const std::string& rest) {
   // value out of its range would be repaired if it came from the store, and is refused here.
   Save probe = sv;
   std::vector<std::string> reset;
-  probe.Aibolit_save(&reset);
+  probe.repair(&reset);
   auto repaired = fields::resolve(fields::refTo(probe), path.substr(4), &why);
   if (!repaired || repaired.json() != ref.json()) {
     sv = before;

@@ -20,11 +20,11 @@ class Achivment {
   static Achivment* get();
 
   // ---- pages ----
-  void OpenPanel();             // the bar panel opened: re-evaluated, the achievements page
-  void VkladkiAch(bool State);  // true the achievements page, false the local ranking
-  void UpdateAchivment();       // the state texts (unlocked, or progress/target)
-  void UpdateLocalLeaders();    // the player's place among the rivals
-  void ShowAchievement();       // the game services' own screens (while signed in)
+  void OpenPanel();  // the bar panel opened: re-evaluated, the achievements page
+  void showAchievementsPage(bool State);  // true the achievements page, false the local ranking
+  void updateAchievements();              // the state texts (unlocked, or progress/target)
+  void UpdateLocalLeaders();              // the player's place among the rivals
+  void ShowAchievement();                 // the game services' own screens (while signed in)
   void ShowLeadeboard();
   // The rivals' fans, in rank order.
   static constexpr std::array<std::int64_t, 9> LeaderCol = {
@@ -33,7 +33,7 @@ class Achivment {
 
   // ---- screen ----
   ui::Panel AchPage, LeadersPage;       // the two pages (their parent: the bar panel)
-  std::array<ui::Button, 2> VkButtons;  // VkladkiAch(true) / VkladkiAch(false)
+  std::array<ui::Button, 2> VkButtons;  // showAchievementsPage(true) / showAchievementsPage(false)
   std::array<ui::Image, 2> VkHeaders;   // their colours: ColorVk[1] on the shown page's button
   struct AchRow {
     ui::Text name, inf;  // set with the panel, as the rows' captions

@@ -1,4 +1,4 @@
-#include "services/achivment.h"
+#include "services/achievements.h"
 
 #include <cassert>
 
@@ -11,7 +11,7 @@
 namespace pf {
 
 namespace {
-Achivment* g_achivment = nullptr;
+Achivment* g_achievements = nullptr;
 
 std::string idx(std::size_t i) { return "[" + std::to_string(i) + "]"; }
 
@@ -22,13 +22,13 @@ constexpr const char* kRivals[9] = {
 }  // namespace
 
 Achivment& Achivment::instance() {
-  assert(g_achivment);
-  return *g_achivment;
+  assert(g_achievements);
+  return *g_achievements;
 }
-Achivment* Achivment::get() { return g_achivment; }
+Achivment* Achivment::get() { return g_achievements; }
 
 Achivment::Achivment(const ui::Panel* bar) {
-  g_achivment = this;
+  g_achievements = this;
   auto& e = Engine::instance();
   AchPage.parent = LeadersPage.parent = bar;
   AchPage.active = true;
@@ -42,7 +42,7 @@ Achivment::Achivment(const ui::Panel* bar) {
   for (std::size_t i = 0; i < Rows.size(); ++i) {
     auto& r = Rows[i];
     r.name.parent = r.inf.parent = r.state.parent = r.picture.parent = &AchPage;
-    const stringShop& caption = itemAt(L().Achivments, static_cast<int>(i));
+    const stringShop& caption = itemAt(L().achievements, static_cast<int>(i));
     r.name.text = caption.name;
     r.inf.text = caption.inf;
     r.picture.set = "achievement", r.picture.sprite = static_cast<int>(i);
@@ -74,7 +74,7 @@ Achivment::Achivment(const ui::Panel* bar) {
       .widget("FansPlayerLeaders", FansPlayerLeaders)
       .field("playerOrder", playerOrder);
   opsToken_ = OpsScope(e.ops)
-                  .add("Achivment.VkladkiAch", [this](bool s) { VkladkiAch(s); })
+                  .add("Achivment.VkladkiAch", [this](bool s) { showAchievementsPage(s); })
                   .add("Achivment.ShowAchievement", [this] { ShowAchievement(); })
                   .add("Achivment.ShowLeadeboard", [this] { ShowLeadeboard(); })
                   .done();
@@ -82,7 +82,7 @@ Achivment::Achivment(const ui::Panel* bar) {
 }
 
 Achivment::~Achivment() {
-  if (g_achivment == this) g_achivment = nullptr;
+  if (g_achievements == this) g_achievements = nullptr;
 }
 
 void Achivment::OpenPanel() {
@@ -94,14 +94,14 @@ void Achivment::OpenPanel() {
   PlatformButtons[1].label = t.OpenLeaderboards;
   for (auto& b : PlatformButtons) b.interactable = social.signedIn();
   // The texts are otherwise refreshed once a day; one just completed shows at once.
-  UpdateAchivment();
-  VkladkiAch(true);
+  updateAchievements();
+  showAchievementsPage(true);
 }
 
 void Achivment::ShowAchievement() { SocialManager::instance().ShowAchievement(); }
 void Achivment::ShowLeadeboard() { SocialManager::instance().ShowLeadeboard(); }
 
-void Achivment::VkladkiAch(bool State) {
+void Achivment::showAchievementsPage(bool State) {
   AchPage.active = State;
   LeadersPage.active = !State;
   VkHeaders[0].color = ColorVk[State ? 1 : 0];
@@ -109,15 +109,15 @@ void Achivment::VkladkiAch(bool State) {
   if (!State) UpdateLocalLeaders();
 }
 
-void Achivment::UpdateAchivment() {
+void Achivment::updateAchievements() {
   const Save& sv = SV();
   if (sv.tutors.empty() || !sv.tutors[0]) return;
   const auto& table = SocialManager::instance().ArrayAchievement;
-  for (std::size_t i = 0; i < Rows.size() && i < sv.unlockAchivment.size(); ++i) {
-    const auto& a = sv.unlockAchivment[i];
-    Rows[i].state.text = a.Comleted
+  for (std::size_t i = 0; i < Rows.size() && i < sv.achievementUnlocked.size(); ++i) {
+    const auto& a = sv.achievementUnlocked[i];
+    Rows[i].state.text = a.completed
                              ? L().Messages.Achievements.Opened
-                             : std::to_string(a.Vaule) + "/" + std::to_string(table[i].steps);
+                             : std::to_string(a.value) + "/" + std::to_string(table[i].steps);
   }
 }
 
