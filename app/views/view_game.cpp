@@ -83,16 +83,16 @@ void panelBar(Rect r) {
 // The joke line along the top of the middle.
 float jokeLine(Rect middle) {
   const pf::PushSent* push = pf::PushSent::get();
-  if (!push || !push->PikabuTE.visible() || push->PikabuTE.text.empty()) return 0;
+  if (!push || !push->jokeLine.visible() || push->jokeLine.text.empty()) return 0;
   const TextOpts o{.sizeDp = 12, .color = 0xF2F4FAFF};
   const Rect strip = middle.inset(dp(8), 0).top(0);
-  const float h = std::min(textHeight(push->PikabuTE.text, strip.w - dp(40), o), dp(32)) + dp(10);
+  const float h = std::min(textHeight(push->jokeLine.text, strip.w - dp(40), o), dp(32)) + dp(10);
   const Rect box{strip.x, middle.y + dp(6), strip.w, h};
   drawList()->AddRectFilled(box.min(), box.max(), rgba(0x151931A8), dp(10));
   Rect in = box.inset(dp(8), dp(5));
   glyph("💬", in.cutLeft(dp(18), dp(6)).centered(dp(16), dp(16)));
   drawList()->PushClipRect(in.min(), in.max(), true);
-  text(push->PikabuTE, in, o);
+  text(push->jokeLine, in, o);
   drawList()->PopClipRect();
   return box.bottom() - middle.y + dp(6);
 }

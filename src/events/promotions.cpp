@@ -16,13 +16,13 @@ void PushSent::PushPromotion() {
     SetSMS("Litra", L().Messages.Events.GenreBooksPromo, "", 0, 5.0f);
 }
 
-void PushSent::ChangePikabu() {
+void PushSent::changeJokeLine() {
   const Texts& jokes = L().Funs;
   if (jokes.empty()) {
-    PikabuTE.text.clear();
+    jokeLine.text.clear();
     return;
   }
-  PikabuTE.text = jokes[static_cast<std::size_t>(
+  jokeLine.text = jokes[static_cast<std::size_t>(
       Engine::instance().rng.Int(0, static_cast<int>(jokes.size()) - 1))];
 }
 

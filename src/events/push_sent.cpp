@@ -102,7 +102,7 @@ PushSent::PushSent() {
       .widget("creditDecline", creditDecline)
       .widget("PanelInf", PanelInf)
       .widget("PanelInfAnim", PanelInfAnim)
-      .widget("PikabuTE", PikabuTE)
+      .widget("PikabuTE", jokeLine)
       .field("isNews", isNews)
       .field("StageOn", StageOn);
   for (int i = 0; i < 4; ++i)

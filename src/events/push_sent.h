@@ -81,7 +81,7 @@ class PushSent {
   // ---- dated events, promotions, jokes (dated_events.cpp, promotions.cpp) ----
   void checkDatedEvent();  // today's row of NewsTime: its article and effect
   void PushPromotion();    // a promotional SMS, or none
-  void ChangePikabu();     // a new joke line
+  void changeJokeLine();   // a new joke line
   static const std::array<const char*, 155> NewsTime;  // event dates "DDMMYY", by row
   static std::string dateKey(int day, int month, int year);
 
@@ -124,7 +124,7 @@ class PushSent {
   ui::Panel PanelInf;                    // the information column
   ui::Animator PanelInfAnim;             // bool "Studio": the column follows the studio view
   std::array<const char*, 3> NameSmsChild{"Sms", "Bonus", "Level"};
-  ui::Text PikabuTE;  // the joke line
+  ui::Text jokeLine;  // the joke line
 
   // What set 0's paid treatment costs: its caption says it, PlayerStats.ReklamaDie charges it.
   static constexpr int kTreatmentCost = 2750;

@@ -17,7 +17,7 @@ void addEvents(Game& g) {
   auto& s = g.steps();
   s.datedEvents = [&push] { push.checkDatedEvent(); };
   s.postPromotion = [&push] { push.PushPromotion(); };
-  s.drawJoke = [&push] { push.ChangePikabu(); };
+  s.drawJoke = [&push] { push.changeJokeLine(); };
   // The studio offer: a message with yes and no, its buttons after 2 s, the studio's action.
   // A line of ours below it says what the studio costs now and what a month of it costs.
   s.postStudioOffer = [&push](const std::string& text) {

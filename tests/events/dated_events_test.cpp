@@ -224,9 +224,9 @@ TEST(Jokes, TheJokeLineIsOneOfTheLanguagesJokes) {
   ASSERT_FALSE(jokes.empty());
   std::set<std::string> shown;
   for (int i = 0; i < 200; ++i) {
-    push.ChangePikabu();
-    EXPECT_NE(std::find(jokes.begin(), jokes.end(), push.PikabuTE.text), jokes.end());
-    shown.insert(push.PikabuTE.text);
+    push.changeJokeLine();
+    EXPECT_NE(std::find(jokes.begin(), jokes.end(), push.jokeLine.text), jokes.end());
+    shown.insert(push.jokeLine.text);
   }
   EXPECT_GT(shown.size(), 1u);
 }
