@@ -40,7 +40,7 @@ constexpr std::array<std::string_view, 11> kFloors = {
     "market",      // releases, ratings, sales, the statistics
     "studio",      // the studio, its staff, engines
     "shop",        // the shop's browser: devices, books, cards
-    "ui",          // the main screen: panels, tutorials, settings, sounds
+    "ui",          // the main screen's shell: the bar, pause, music, tutorials, the epilogue
     "game",        // the game screen put together: every hook is set here
 };
 
