@@ -15,7 +15,6 @@ void addPlayer(Game& g) {
   auto& room = g.make<RoomManager>();
   auto& s = g.steps();
   s.playerStart = [&stats] { stats.PlayerStart(); };
-  s.liveMoney = [&stats] { return static_cast<long long>(stats.Data.Money.value()); };
   s.utilityBill = [&room] { room.KomunalMOney(); };
   // energy, rest, debt and the cat's prizes
   s.energyDisplay = [&stats] { stats.updateEnergy(); };

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/engine.h"
+#include "player/player_stats.h"
 #include "state/calendar.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
@@ -146,12 +147,13 @@ void Times::DayUpdate() {
   } else {
     sv.delayTrend -= 1;
   }
-  // 8. studio offer
+  // 8. studio offer, on the live money balance
   if (!sv.isStudio) {
+    const PlayerStats* stats = PlayerStats::get();
     if (sv.delayStudioDelay > 0) {
       sv.delayStudioDelay -= 1;
-    } else if (sv.delayStudioDelay == 0 && steps.postStudioOffer && steps.liveMoney &&
-               steps.liveMoney() >= 325000) {
+    } else if (sv.delayStudioDelay == 0 && steps.postStudioOffer && stats &&
+               stats->Data.Money.value() >= 325000) {
       sv.delayStudioDelay = -1;
       steps.postStudioOffer(fillIn(L().Messages.Offers.Studio, {{"name", sv.namePlayer}}));
     }
