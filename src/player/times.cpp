@@ -188,8 +188,9 @@ void Times::DayUpdate() {
   // 13. cat prize
   if (sv.delayPriz > 0)
     sv.delayPriz -= 1;
-  else if (sv.year > 7 && steps.videoReady && steps.videoReady())
-    run(steps.catPrize);
+  else if (auto* stats = PlayerStats::get();
+           stats && sv.year > 7 && steps.videoReady && steps.videoReady())
+    stats->checkPrize();
   // 14. jokes
   if (sv.delayFun < 1) {
     sv.delayFun = 7;
@@ -223,11 +224,11 @@ void Times::StartRoutine() {
     run(steps.resumeContract);  // 6
   else if (sv.isGameInDevelopment)
     run(steps.resumeDevelopment);
-  if (sv.isGameReleased) run(steps.resumeSales);  // 7
-  run(steps.datedEvents);                         // 8
-  run(steps.drawJoke);                            // 9
-  run(steps.playerStart);                         // 10
-  ToolBox::GameActive = true;                     // 11
+  if (sv.isGameReleased) run(steps.resumeSales);               // 7
+  run(steps.datedEvents);                                      // 8
+  run(steps.drawJoke);                                         // 9
+  if (auto* stats = PlayerStats::get()) stats->PlayerStart();  // 10
+  ToolBox::GameActive = true;                                  // 11
   // Achievements completed on the platform are not taken over on the start menu: a player who
   // signed in there gets them now, with the career on screen.
   run(steps.servicesStart);
