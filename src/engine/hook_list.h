@@ -1,19 +1,14 @@
-// Hooks are the wiring a lower area asks of a higher one, set by the game screen
-// (game/add_*.cpp). Two forms live here.
+// Hooks are the wiring a lower floor asks of a higher one, set by the game screen
+// (game/add_*.cpp); a call downward is a direct call, never a hook.
 //
-// Checked hooks (`Hook`, declared with PF_HOOKS): a struct's members are declared by one list,
-// and the same list writes `each` and `kCount`, so a member declared through the list is always
-// in `each`. PF_HOOKS_SIZED then checks that the struct holds nothing else of a hook's size:
-// anything written beside the list changes the struct's size and fails to compile, unless its
-// size happens to be a whole number of hooks (a plain std::function is smaller than a `Hook`,
-// five of them weigh as much as four). Calling an empty `Hook` throws `HookMissing`, naming the
-// struct and the member: a press that silently does nothing is never what we want.
-//
-// Plain hook structs (std::function members with a hand-written `each`, such as ClockSteps):
-// `holdsHooks` checks that the struct is exactly `count` std::functions, so a member added
-// without bumping the count fails to compile; it cannot see whether `each` names every member.
-// The game screen's test does: it walks every struct, adds up the size of what `each` visits
-// against the struct's size, and names every hook still empty.
+// A hook struct declares its members with PF_HOOKS(Owner, LIST): the one list declares each
+// member as a `Hook<Sig>` named "Owner.member", and writes `kCount` and `each` from the same
+// list, so `each` visits every member the list declares. PF_HOOKS_SIZED, after the struct,
+// fails to compile when the struct holds anything beside its list (any other member makes it
+// bigger than kCount hooks). Calling an empty `Hook` throws `HookMissing` naming the struct and
+// the member: a press that silently does nothing is never what we want. A caller for whom an
+// unconnected hook is a normal state (the clock's steps before their owner is built) asks
+// `if (hook)` first. The game screen's test walks every struct and names each hook still empty.
 #pragma once
 
 #include <cstddef>
@@ -23,18 +18,6 @@
 #include <utility>
 
 namespace pf {
-
-inline constexpr std::size_t kHookSize = sizeof(std::function<void()>);
-static_assert(sizeof(std::function<void(int, int, const std::string&)>) == kHookSize &&
-                  sizeof(std::function<long long()>) == kHookSize &&
-                  alignof(std::function<void(bool)>) == alignof(std::function<void()>),
-              "the hook lists' size guards need every std::function to have one size");
-
-// True when H holds exactly `count` std::function members and nothing else.
-template <class H>
-constexpr bool holdsHooks(std::size_t count) {
-  return sizeof(H) == count * kHookSize;
-}
 
 // An empty checked hook was called: the game screen did not set it.
 struct HookMissing : std::logic_error {

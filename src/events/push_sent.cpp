@@ -230,7 +230,7 @@ void PushSent::PressBuy(bool value) {
   if (value && act == 0) {
     runChoice(kLicenceYes);  // the purchase closes the news itself
   } else if (value && act == 1) {
-    hooks.acceptStudio();
+    runChoice(kStudioYes);
     CloseNews();
   } else if (!value && act == 0) {
     CloseNews();

@@ -90,22 +90,22 @@ class PushSent {
   bool StageOn = false;  // a development stage's setup screen is open: closing keeps the pause
   std::vector<SmsItem> smsItems;  // the information column's SMS items, top first
 
-  // What other areas do for the choices and flows that pass through the queue. The licence and
-  // engine questions' yes run an operation (kLicenceYes, kEngineYes); the message log is
-  // told directly; the store and the platform list hear the "changed" broadcast.
-#define PF_PUSH_SENT_HOOKS(X, owner)                                      \
-  X(owner, acceptStudio, void())  /* yes to the studio offer: the move */ \
-  X(owner, startMiniGame, void()) /* kind 4 */                            \
-  X(owner, openCard, void(int))   /* kind 5 with its variant */           \
-  X(owner, prize, void())         /* the bonus pop-up pays */             \
+  // What other areas do for the choices and flows that pass through the queue. The licence,
+  // engine and studio questions' yes run an operation (kLicenceYes, kEngineYes, kStudioYes); the
+  // message log is told directly; the store and the platform list hear the "changed" broadcast.
+#define PF_PUSH_SENT_HOOKS(X, owner)                            \
+  X(owner, startMiniGame, void()) /* kind 4 */                  \
+  X(owner, openCard, void(int))   /* kind 5 with its variant */ \
+  X(owner, prize, void())         /* the bonus pop-up pays */   \
   X(owner, showCat, void())       /* the cat's dated event: the cat is in the room */
   struct Hooks {
     PF_HOOKS(PushSent, PF_PUSH_SENT_HOOKS)
   } hooks;
   PF_HOOKS_SIZED(Hooks);
   // What the yes of a question runs, by the question: an operation, as any button's.
-  static constexpr const char* kLicenceYes = "ConceptGame.BuyPlatform";  // buy set, act 0
-  static constexpr const char* kEngineYes = "StudioScript.DeletEngien";  // yes/no set, act 0
+  static constexpr const char* kLicenceYes = "ConceptGame.BuyPlatform";    // buy set, act 0
+  static constexpr const char* kEngineYes = "StudioScript.DeletEngien";    // yes/no set, act 0
+  static constexpr const char* kStudioYes = "MenuManager.OpenStudioView";  // buy set, act 1
 
   // ---- screen ----
   ui::Panel Fons;                      // dimmed background

@@ -14,14 +14,11 @@ void addPlayer(Game& g) {
   auto& stats = g.make<PlayerStats>();
   auto& room = g.make<RoomManager>();
   auto& s = g.steps();
-  s.playerStart = [&stats] { stats.PlayerStart(); };
-  s.liveMoney = [&stats] { return static_cast<long long>(stats.Data.Money.value()); };
   s.utilityBill = [&room] { room.KomunalMOney(); };
   // energy, rest, debt and the cat's prizes
   s.energyDisplay = [&stats] { stats.updateEnergy(); };
   s.restDayCharge = [&stats] { stats.MinusReloadHealth(); };
   s.bankDemand = [&stats] { stats.CreditDemand(); };
-  s.catPrize = [&stats] { stats.checkPrize(); };
   // the rewarded video: the cat's gift and the avatar change wait for one to be ready
   auto& ad = AdManager::instance();
   s.videoReady = [&ad] { return ad.CheckReadyVideo(); };

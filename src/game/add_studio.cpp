@@ -1,4 +1,3 @@
-#include "events/push_sent.h"
 #include "game/game.h"
 #include "game/parts.h"
 #include "player/clock_steps.h"
@@ -14,7 +13,6 @@ void addStudio(Game& g) {
   auto& menu = MenuManager::instance();
   g.make<StudioTabs>(&menu.barPanels[MenuManager::Studio]);
   auto& studio = g.make<StudioScript>(&menu.studioScreen);
-  auto& push = PushSent::instance();
 
   auto& s = g.steps();
   s.studioDaily = [&studio] {
@@ -23,11 +21,6 @@ void addStudio(Game& g) {
   };
   s.studioPayDay = [&studio] { studio.workerCost(); };
 
-  // Yes to the offer: the studio view opens as if the studio were there, and its tutorial (which
-  // opens the studio for good) starts behind the overlay.
-  push.hooks.acceptStudio = [&menu] {
-    if (!menu.isStudio) menu.switchPlace();
-  };
   // The player's balls, mirrored over the player's figure in the studio view.
   WorkPanel::instance().hooks.studioMirrorBall = [&studio](int kind, int slot,
                                                            const std::string& text) {

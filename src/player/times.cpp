@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/engine.h"
+#include "player/player_stats.h"
 #include "state/calendar.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
@@ -146,12 +147,13 @@ void Times::DayUpdate() {
   } else {
     sv.delayTrend -= 1;
   }
-  // 8. studio offer
+  // 8. studio offer, on the live money balance
   if (!sv.isStudio) {
+    const PlayerStats* stats = PlayerStats::get();
     if (sv.delayStudioDelay > 0) {
       sv.delayStudioDelay -= 1;
-    } else if (sv.delayStudioDelay == 0 && steps.postStudioOffer && steps.liveMoney &&
-               steps.liveMoney() >= 325000) {
+    } else if (sv.delayStudioDelay == 0 && steps.postStudioOffer && stats &&
+               stats->Data.Money.value() >= 325000) {
       sv.delayStudioDelay = -1;
       steps.postStudioOffer(fillIn(L().Messages.Offers.Studio, {{"name", sv.namePlayer}}));
     }
@@ -186,8 +188,9 @@ void Times::DayUpdate() {
   // 13. cat prize
   if (sv.delayPriz > 0)
     sv.delayPriz -= 1;
-  else if (sv.year > 7 && steps.videoReady && steps.videoReady())
-    run(steps.catPrize);
+  else if (auto* stats = PlayerStats::get();
+           stats && sv.year > 7 && steps.videoReady && steps.videoReady())
+    stats->checkPrize();
   // 14. jokes
   if (sv.delayFun < 1) {
     sv.delayFun = 7;
@@ -221,11 +224,11 @@ void Times::StartRoutine() {
     run(steps.resumeContract);  // 6
   else if (sv.isGameInDevelopment)
     run(steps.resumeDevelopment);
-  if (sv.isGameReleased) run(steps.resumeSales);  // 7
-  run(steps.datedEvents);                         // 8
-  run(steps.drawJoke);                            // 9
-  run(steps.playerStart);                         // 10
-  ToolBox::GameActive = true;                     // 11
+  if (sv.isGameReleased) run(steps.resumeSales);               // 7
+  run(steps.datedEvents);                                      // 8
+  run(steps.drawJoke);                                         // 9
+  if (auto* stats = PlayerStats::get()) stats->PlayerStart();  // 10
+  ToolBox::GameActive = true;                                  // 11
   // Achievements completed on the platform are not taken over on the start menu: a player who
   // signed in there gets them now, with the career on screen.
   run(steps.servicesStart);

@@ -263,8 +263,7 @@ void WorkPanel::bugsText(float delay) {
 
 // The studio's own figure shows the same balls while the studio view is on.
 void WorkPanel::mirror(int kind, int slot, const std::string& text) {
-  if (Hooks::check(hooks.studioViewShown, "studioViewShown")())
-    Hooks::check(hooks.studioMirrorBall, "studioMirrorBall")(kind, slot, text);
+  if (hooks.studioViewShown()) hooks.studioMirrorBall(kind, slot, text);
 }
 
 }  // namespace pf

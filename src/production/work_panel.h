@@ -3,8 +3,6 @@
 // the main screen's ("MenuManager.SharPanelTexnol").
 #pragma once
 
-#include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -51,40 +49,24 @@ class WorkPanel {
   ui::Animator techBallStats, designBallStats, bugBallStats;  // trigger "Ball" on each refresh
 
   // What the work asks of the main screen above it: the bar's jobs and end-of-development panels,
-  // the development button's marks, and the studio view's mirror of the balls. Each is called
-  // through check(): a missing one is an error, never a silent no-op.
+  // the development button's marks, and the studio view's mirror of the balls.
+#define PF_WORK_PANEL_HOOKS(X, owner)                                                       \
+  X(owner, jobsPanelOpen, bool())                                                           \
+  X(owner, closeJobsPanel, void())   /* shut when open: a contract was taken */             \
+  X(owner, closeEndPanel, void())    /* shut when open: a release is over */                \
+  X(owner, checkCreatButton, void()) /* the lock and the release marks follow */            \
+  X(owner, studioViewShown, bool())  /* the studio view is on the screen */                 \
+  /* The studio view's mirror of a ball: kind 0 technology, 1 design, 2 bug; slot; text. */ \
+  X(owner, studioMirrorBall, void(int, int, const std::string&))
   struct Hooks {
-    std::function<bool()> jobsPanelOpen;
-    std::function<void()> closeJobsPanel;    // shut when open: a contract was taken
-    std::function<void()> closeEndPanel;     // shut when open: a release is over
-    std::function<void()> checkCreatButton;  // the lock and the release marks follow
-    std::function<bool()> studioViewShown;   // the studio view is on the screen
-    // The studio view's mirror of a ball: kind 0 technology, 1 design, 2 bug; slot; text.
-    std::function<void(int kind, int slot, const std::string& text)> studioMirrorBall;
-
-    static constexpr std::size_t kCount = 6;
-    template <class F>
-    void each(F&& f) {
-      f("jobsPanelOpen", jobsPanelOpen);
-      f("closeJobsPanel", closeJobsPanel);
-      f("closeEndPanel", closeEndPanel);
-      f("checkCreatButton", checkCreatButton);
-      f("studioViewShown", studioViewShown);
-      f("studioMirrorBall", studioMirrorBall);
-    }
-    // The hook itself, or a clear error naming it when the game screen left it unset.
-    template <class H>
-    static const H& check(const H& hook, const char* name) {
-      if (!hook) throw std::logic_error(std::string("WorkPanel::Hooks::") + name + " is not set");
-      return hook;
-    }
+    PF_HOOKS(WorkPanel, PF_WORK_PANEL_HOOKS)
   } hooks;
-  static_assert(holdsHooks<Hooks>(Hooks::kCount), "WorkPanel::Hooks::each misses a member");
+  PF_HOOKS_SIZED(Hooks);
   // The hooks as the work's areas call them.
-  bool jobsPanelOpen() const { return Hooks::check(hooks.jobsPanelOpen, "jobsPanelOpen")(); }
-  void closeJobsPanel() const { Hooks::check(hooks.closeJobsPanel, "closeJobsPanel")(); }
-  void closeEndPanel() const { Hooks::check(hooks.closeEndPanel, "closeEndPanel")(); }
-  void checkCreatButton() const { Hooks::check(hooks.checkCreatButton, "checkCreatButton")(); }
+  bool jobsPanelOpen() const { return hooks.jobsPanelOpen(); }
+  void closeJobsPanel() const { hooks.closeJobsPanel(); }
+  void closeEndPanel() const { hooks.closeEndPanel(); }
+  void checkCreatButton() const { hooks.checkCreatButton(); }
 
  private:
   void mirror(int kind, int slot, const std::string& text);

@@ -1,13 +1,13 @@
 // How the pause switch reaches the main screen without the state layer knowing the screen:
-// the main screen registers a listener while it exists.
+// the main screen registers a listener while it exists; without one the switch shows nowhere.
 #pragma once
 
-#include <functional>
+#include "engine/hook_list.h"
 
 namespace pf {
 
 struct PauseDisplay {
-  static inline std::function<void(bool)> listener;
+  static inline Hook<void(bool)> listener{"PauseDisplay.listener"};
   static void show(bool paused) {
     if (listener) listener(paused);
   }

@@ -75,6 +75,7 @@ class MenuManager {
   // ---- flat and studio views (ui/place_switch.cpp) ----
   void ChangePlace();         // the flat/studio button
   void switchPlace();         // the view changes flat <-> studio (and the studio tutorial starts)
+  void openStudioView();      // yes to the studio offer: the studio view, unless it shows already
   void refreshStudioPanel();  // one of the three parameter panels, studio level and names
   void ChangePanelDisable();  // the transition overlay's animation ended
   void viewButtons();         // screens and view buttons follow isStudio

@@ -66,6 +66,12 @@ void MenuManager::switchPlace() {
       clip, [this] { ChangePanelDisable(); }, this);
 }
 
+// Yes to the studio offer: the studio view opens as if the studio were there, and its tutorial
+// (which opens the studio for good) starts behind the overlay.
+void MenuManager::openStudioView() {
+  if (!isStudio) switchPlace();
+}
+
 void MenuManager::ChangePanelDisable() { changePanel.active = false; }
 
 void MenuManager::viewButtons() {

@@ -1,6 +1,7 @@
 // The shell's operations and named widgets, and the life of the tutorial copy.
 #include "engine/engine.h"
 #include "engine/media.h"
+#include "events/push_sent.h"
 #include "ui/menu_manager.h"
 #include "ui/tutors.h"
 
@@ -70,6 +71,7 @@ void MenuManager::bindShell() {
                        .add("MenuManager.PauseGameManual", [this] { PauseGameManual(); })
                        .add("MenuManager.GameSpeed", [this](int speed) { GameSpeed(speed); })
                        .add("MenuManager.ChangePlace", [this] { ChangePlace(); })
+                       .add(PushSent::kStudioYes, [this] { openStudioView(); })
                        .add("MenuManager.RadioSwitch", [this] { RadioSwitch(); })
                        .add("MenuManager.MusicvTutors", [this] { MusicvTutors(); })
                        .add("MenuManager.NewsSound", [&e] { e.audio.play(sound::kNews); })

@@ -92,18 +92,28 @@ TEST(Hooks, AnEmptyHookCalledNamesItsStructAndMember) {
 
 // A question's yes runs an operation by name; one not registered is told as such, not skipped.
 TEST(Hooks, ANewsChoiceWithoutItsOperationNamesIt) {
-  test::TestGame g;
-  g.newCareer();
-  auto& push = PushSent::instance();
-  push.SetNews(NewsKind::Message, "", "licence?", 0, 3, 0, 0);
-  g.engine.ops.remove(PushSent::kLicenceYes);
-  try {
-    push.PressBuy(true);
-    ADD_FAILURE() << "the choice did nothing and said nothing";
-  } catch (const std::logic_error& e) {
-    EXPECT_NE(std::string(e.what()).find(PushSent::kLicenceYes), std::string::npos) << e.what();
+  struct Case {
+    const char* op;
+    int buttons, act;
+    bool yesNo;  // the yes/no set (PressYesNo) rather than the buy set (PressBuy)
+  };
+  for (const Case& c :
+       {Case{PushSent::kLicenceYes, 3, 0, false}, Case{PushSent::kStudioYes, 3, 1, false},
+        Case{PushSent::kEngineYes, 4, 0, true}}) {
+    SCOPED_TRACE(c.op);
+    test::TestGame g;
+    g.newCareer();
+    auto& push = PushSent::instance();
+    push.SetNews(NewsKind::Message, "", "question?", 0, c.buttons, 0, c.act);
+    g.engine.ops.remove(c.op);
+    try {
+      c.yesNo ? push.PressYesNo(true) : push.PressBuy(true);
+      ADD_FAILURE() << "the choice did nothing and said nothing";
+    } catch (const std::logic_error& e) {
+      EXPECT_NE(std::string(e.what()).find(c.op), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(push._newpaper.size(), 1u);  // the question stays for the player
   }
-  EXPECT_EQ(push._newpaper.size(), 1u);  // the question stays for the player
 }
 
 }  // namespace
