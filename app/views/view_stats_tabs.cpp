@@ -9,6 +9,7 @@
 #include "render/icons.h"
 #include "state/fill_in.h"
 #include "state/lang_manager.h"
+#include "state/short_number.h"
 #include "views/view_market_parts.h"
 #include "views/views.h"
 
@@ -101,20 +102,8 @@ std::string oneDecimal(float v) {
   return b;
 }
 
-// Money and fans on an axis: short, with k and M.
-std::string compact(double v) {
-  char b[24];
-  const double a = std::fabs(v);
-  if (a >= 1e6)
-    std::snprintf(b, sizeof b, "%.1fM", v / 1e6);
-  else if (a >= 1e4)
-    std::snprintf(b, sizeof b, "%.0fk", v / 1e3);
-  else if (a >= 1e3)
-    std::snprintf(b, sizeof b, "%.1fk", v / 1e3);
-  else
-    std::snprintf(b, sizeof b, "%.0f", v);
-  return b;
-}
+// Money and fans on an axis: short, with the language's word for thousands and millions.
+std::string compact(double v) { return pf::shortNumber(std::llround(v)); }
 
 // Diagonal stripes over a spending bar: told from income by their pattern as well as their
 // colour, which red-green colour blindness does not tell apart.
