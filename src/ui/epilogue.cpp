@@ -55,10 +55,15 @@ Epilogue* Epilogue::get() { return g_epilogue; }
 
 void Epilogue::frame() {
   const Save& sv = SV();
-  const std::string key = PushSent::dateKey(sv.day, sv.month, sv.year);
-  // The day is noticed as it comes: a career loaded on that day has had its card already.
-  if (!lastKey_.empty() && key != lastKey_ && key == PushSent::NewsTime.back()) waiting = true;
-  lastKey_ = key;
+  // The day is noticed as it comes: a career loaded on that day has had its card already. The
+  // date's key is written only when the day turns, not every frame.
+  const std::array<int, 3> date = {sv.day, sv.month, sv.year};
+  if (date != lastDate_) {
+    if (dateSeen_ && PushSent::dateKey(sv.day, sv.month, sv.year) == PushSent::NewsTime.back())
+      waiting = true;
+    lastDate_ = date;
+    dateSeen_ = true;
+  }
   if (!waiting || shown) return;
   // The article and whatever it brought are read first; a running mini-game ends first.
   if (const PushSent* p = PushSent::get(); p && (p->isNews || !p->_newpaper.empty())) return;

@@ -35,7 +35,8 @@ class Epilogue {
   ui::Button goOnButton;  // GoOn
 
  private:
-  std::string lastKey_;  // the date seen last frame, so the day is noticed as it comes
+  std::array<int, 3> lastDate_{};  // day, month, year seen last frame: the day noticed as it comes
+  bool dateSeen_ = false;          // false until the first frame has looked
   Inspector table_;
   CatalogToken catalogToken_;
   OpsToken opsToken_;
