@@ -49,7 +49,7 @@ bool repeatsLastGame(const Save& sv) {
   int count = 0;
   const auto* history = historyOfSize(sv.statsPlayer, g.idGamesize, count);
   if (!history || count <= 0 || history->size() < kChartRows) return false;
-  const RelizGame& last = (*history)[9];
+  const RelizGame& last = (*history)[kChartRows - 1];
   return last.rate != 0 && sameKind(last, g);
 }
 
