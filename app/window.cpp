@@ -416,33 +416,41 @@ void Window::drawChanged(const std::vector<PixelRect>& rects) {
   }
   glBindFramebuffer(GL_FRAMEBUFFER, picture_);
   glViewport(0, 0, width_, height_);
-  glClearColor(0.08f, 0.09f, 0.15f, 1.0f);
+  glClearColor(kBackground[0], kBackground[1], kBackground[2], kBackground[3]);
   ImDrawData& data = *ImGui::GetDrawData();
+  const ImVec2 o = data.DisplayPos, k = data.FramebufferScale;
+  // Each command's clip as it came, and the pixels the renderer's scissor gives the command
+  // drawn whole (it truncates): the same for every rectangle, so found once.
+  struct Clip {
+    ImVec4 was;
+    int left, top, right, bottom;
+  };
+  std::vector<Clip> clips;
+  for (int n = 0; n < data.CmdListsCount; ++n)
+    for (const ImDrawCmd& c : data.CmdLists[n]->CmdBuffer) {
+      const ImVec4& was = c.ClipRect;
+      const float x0 = (was.x - o.x) * k.x, y0 = (was.y - o.y) * k.y;
+      const float x1 = (was.z - o.x) * k.x, y1 = (was.w - o.y) * k.y;
+      const int left = static_cast<int>(x0), right = left + static_cast<int>(x1 - x0);
+      const int bottom = height_ - static_cast<int>(static_cast<float>(height_) - y1);
+      const int top = bottom - static_cast<int>(y1 - y0);
+      clips.push_back({was, left, top, right, bottom});
+    }
+  const auto px = [](int v, float scale, float origin) {
+    return origin + static_cast<float>(v) / scale;
+  };
   // Each rectangle is drawn on its own: every command's clip cut to it (a command wholly
   // outside is left out by the renderer), its pixels cleared first.
-  std::vector<ImVec4> clips;
-  for (int n = 0; n < data.CmdListsCount; ++n)
-    for (const ImDrawCmd& c : data.CmdLists[n]->CmdBuffer) clips.push_back(c.ClipRect);
-  const ImVec2 o = data.DisplayPos, k = data.FramebufferScale;
   for (const PixelRect& r : todo) {
     std::size_t i = 0;
     for (int n = 0; n < data.CmdListsCount; ++n)
       for (ImDrawCmd& c : data.CmdLists[n]->CmdBuffer) {
-        // The pixels the renderer's scissor gives the command drawn whole (it truncates), cut
-        // to the rectangle in whole pixels: a clip edge between two rectangles is then drawn by
-        // exactly one of them, as in a whole frame.
-        const ImVec4& was = clips[i++];
-        const float x0 = (was.x - o.x) * k.x, y0 = (was.y - o.y) * k.y;
-        const float x1 = (was.z - o.x) * k.x, y1 = (was.w - o.y) * k.y;
-        const int left = static_cast<int>(x0), right = left + static_cast<int>(x1 - x0);
-        const int bottom = height_ - static_cast<int>(static_cast<float>(height_) - y1);
-        const int top = bottom - static_cast<int>(y1 - y0);
-        const auto px = [](int v, float scale, float origin) {
-          return origin + static_cast<float>(v) / scale;
-        };
+        // Cut to the rectangle in whole pixels: a clip edge between two rectangles is then
+        // drawn by exactly one of them, as in a whole frame.
+        const Clip& q = clips[i++];
         c.ClipRect =
-            ImVec4(px(std::max(left, r.x0), k.x, o.x), px(std::max(top, r.y0), k.y, o.y),
-                   px(std::min(right, r.x1), k.x, o.x), px(std::min(bottom, r.y1), k.y, o.y));
+            ImVec4(px(std::max(q.left, r.x0), k.x, o.x), px(std::max(q.top, r.y0), k.y, o.y),
+                   px(std::min(q.right, r.x1), k.x, o.x), px(std::min(q.bottom, r.y1), k.y, o.y));
       }
     glEnable(GL_SCISSOR_TEST);
     glScissor(r.x0, height_ - r.y1, r.x1 - r.x0, r.y1 - r.y0);  // GL's rows run bottom-up
@@ -452,7 +460,7 @@ void Window::drawChanged(const std::vector<PixelRect>& rects) {
   }
   std::size_t i = 0;
   for (int n = 0; n < data.CmdListsCount; ++n)
-    for (ImDrawCmd& c : data.CmdLists[n]->CmdBuffer) c.ClipRect = clips[i++];
+    for (ImDrawCmd& c : data.CmdLists[n]->CmdBuffer) c.ClipRect = clips[i++].was;
   // The window's own buffer holds nothing kept between frames: the whole picture goes to it.
   glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

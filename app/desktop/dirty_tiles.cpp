@@ -10,7 +10,8 @@ namespace pfapp {
 
 namespace {
 
-constexpr std::uint64_t kPrime = 1099511628211ULL;
+// FNV-1a's start and prime, eight bytes at a time where it can.
+constexpr std::uint64_t kOffset = 1469598103934665603ULL, kPrime = 1099511628211ULL;
 
 std::uint64_t mixIn(std::uint64_t h, const void* data, std::size_t bytes) {
   const auto* p = static_cast<const unsigned char*>(data);
@@ -73,7 +74,7 @@ std::vector<PixelRect> DirtyTiles::changed(const ImDrawData& data, int width, in
     cols_ = (width + kTile - 1) / kTile, rows_ = (height + kTile - 1) / kTile;
     shown_.assign(static_cast<std::size_t>(cols_) * rows_, 0);
   }
-  next_.assign(shown_.size(), 1469598103934665603ULL);
+  next_.assign(shown_.size(), kOffset);
   if (width <= 0 || height <= 0) return {};
   const ImVec2 origin = data.DisplayPos, scale = data.FramebufferScale;
   for (int n = 0; n < data.CmdListsCount; ++n) {
@@ -86,7 +87,7 @@ std::vector<PixelRect> DirtyTiles::changed(const ImDrawData& data, int width, in
       const float cx1 = std::min(static_cast<float>(width), (cmd.ClipRect.z - origin.x) * scale.x);
       const float cy1 = std::min(static_cast<float>(height), (cmd.ClipRect.w - origin.y) * scale.y);
       if (cx1 <= cx0 || cy1 <= cy0) continue;
-      std::uint64_t base = mixIn(1469598103934665603ULL, &cmd.ClipRect, sizeof cmd.ClipRect);
+      std::uint64_t base = mixIn(kOffset, &cmd.ClipRect, sizeof cmd.ClipRect);
       base = mixIn(base, &cmd.TextureId, sizeof cmd.TextureId);
       const ImDrawIdx* idx = list.IdxBuffer.Data + cmd.IdxOffset;
       const ImDrawVert* vtx = list.VtxBuffer.Data + cmd.VtxOffset;

@@ -37,13 +37,16 @@ struct Surface {
 };
 std::vector<Surface> g_surfaces;
 
+bool pointerIn(Rect r, ImVec2 p) {
+  return p.x >= r.x && p.x < r.right() && p.y >= r.y && p.y < r.bottom();
+}
+
 // The opaque colour under the middle of `r`; 0 when nothing drawn this frame lies there (a
 // picture, the screen's own backdrop).
 std::uint32_t surfaceUnder(Rect r) {
   const ImVec2 c = r.center();
   for (auto it = g_surfaces.rbegin(); it != g_surfaces.rend(); ++it)
-    if (c.x >= it->r.x && c.x < it->r.right() && c.y >= it->r.y && c.y < it->r.bottom())
-      return it->color;
+    if (pointerIn(it->r, c)) return it->color;
   return 0;
 }
 
@@ -130,10 +133,6 @@ constexpr double kNoticeSeconds = 3.5;
 // The running time of the game's frames: with a fixed frame time (scripted runs) a tooltip
 // and a notice last the same number of frames on every machine.
 double frameTime() { return g_engine ? g_engine->loop.now() : ImGui::GetTime(); }
-
-bool pointerIn(Rect r, ImVec2 p) {
-  return p.x >= r.x && p.x < r.right() && p.y >= r.y && p.y < r.bottom();
-}
 
 // Rich text back into its tagged form (after a cut).
 std::string tagged(const std::vector<rich::Run>& runs) {

@@ -70,27 +70,28 @@ void drawEpilogue() {
   const TextOpts intro{.sizeDp = 14, .color = 0x4A5068FF, .align = 1};
   const TextOpts line{.sizeDp = 15, .color = kInk};
   const float inner = w - dp(40);
-  float h = dp(20) + dp(44) + dp(8) + textHeight(e->title.text, inner, head) + dp(6) +
-            textHeight(e->intro.text, inner, intro) + dp(14);
+  // Each text is measured once: the card's height and its rows both take the figures.
+  const float titleH = textHeight(e->title.text, inner, head);
+  const float introH = textHeight(e->intro.text, inner, intro);
+  float h = dp(20) + dp(44) + dp(8) + titleH + dp(6) + introH + dp(14);
   constexpr const char* kGlyphs[pf::Epilogue::kLines] = {"🎮", "🏆", "💵", "❤️", "🏢", "📈"};
   std::array<std::string, pf::Epilogue::kLines> shownLines;
-  for (int i = 0; i < pf::Epilogue::kLines; ++i) {
-    shownLines[static_cast<std::size_t>(i)] =
-        shownAmount(e->lines[static_cast<std::size_t>(i)].text);
-    h += std::max(dp(24),
-                  textHeight(shownLines[static_cast<std::size_t>(i)], inner - dp(30), line)) +
-         dp(6);
+  std::array<float, pf::Epilogue::kLines> lineH{};
+  for (std::size_t i = 0; i < shownLines.size(); ++i) {
+    shownLines[i] = shownAmount(e->lines[i].text);
+    lineH[i] = std::max(dp(24), textHeight(shownLines[i], inner - dp(30), line));
+    h += lineH[i] + dp(6);
   }
   h += dp(14) + dp(50) + dp(20);
   Rect box = s.centered(w, std::min(h, s.h - dp(20)));
   card(box, kPaper, 20);
   Rect in = box.inset(dp(20));
   glyph("🎆", in.cutTop(dp(44), dp(8)).centered(dp(44), dp(44)));
-  text(e->title, in.cutTop(textHeight(e->title.text, inner, head), dp(6)), head);
-  text(e->intro, in.cutTop(textHeight(e->intro.text, inner, intro), dp(14)), intro);
+  text(e->title, in.cutTop(titleH, dp(6)), head);
+  text(e->intro, in.cutTop(introH, dp(14)), intro);
   for (int i = 0; i < pf::Epilogue::kLines; ++i) {
     const std::string& l = shownLines[static_cast<std::size_t>(i)];
-    Rect row = in.cutTop(std::max(dp(24), textHeight(l, inner - dp(30), line)), dp(6));
+    Rect row = in.cutTop(lineH[static_cast<std::size_t>(i)], dp(6));
     glyph(kGlyphs[i], row.cutLeft(dp(22), dp(8)).top(dp(22)));
     label(l, row, line);
   }

@@ -296,6 +296,17 @@ std::string readAll(const std::filesystem::path& p) {
   return ss.str();
 }
 
+// A stored English career past its first tutorial, as a returning player's store holds it.
+void storeEnglishCareer(Engine& engine) {
+  engine.browser.recordOnly(true);
+  engine.store.set("Language", "en_US");
+  Save career;
+  career.Default();
+  career.namePlayer = "Ann";
+  career.tutors[0] = true;
+  engine.store.set(PlayerSaves::kKey, fields::toJson(career));
+}
+
 // The window's always-on record: the one before is kept, the file is on disk at each in-game day,
 // and the runner replays it to the same career and the same message log.
 TEST(SessionRecord, KeepsThePreviousAndReplaysToTheSameRecordAndLog) {
@@ -309,13 +320,7 @@ TEST(SessionRecord, KeepsThePreviousAndReplaysToTheSameRecordAndLog) {
   std::size_t logged = 0;
   {
     Engine engine(Engine::Options{7, store, PF_SOURCE_DATA_DIR});
-    engine.browser.recordOnly(true);
-    engine.store.set("Language", "en_US");
-    Save career;
-    career.Default();
-    career.namePlayer = "Ann";
-    career.tutors[0] = true;
-    engine.store.set(PlayerSaves::kKey, fields::toJson(career));
+    storeEnglishCareer(engine);
     engine.store.set(PlayerSaves::kLogKey,
                      R"({"entries":[{"kind":1,"day":3,"mouth":4,"year":6,"sender":"Bank",)"
                      R"("text":"kept from before","amount":""}]})");
@@ -375,13 +380,7 @@ TEST(SessionRecord, ReplaysWithTheServicesItRanWith) {
     {
       SocialManager::configure({services, "", false, "", ""});
       Engine engine(Engine::Options{5, ":memory:", PF_SOURCE_DATA_DIR});
-      engine.browser.recordOnly(true);
-      engine.store.set("Language", "en_US");
-      Save career;
-      career.Default();
-      career.namePlayer = "Ann";
-      career.tutors[0] = true;
-      engine.store.set(PlayerSaves::kKey, fields::toJson(career));
+      storeEnglishCareer(engine);
       Session session(engine);
       Recorder rec(engine, script, 5);
       session.openMenu();

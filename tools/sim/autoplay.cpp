@@ -39,18 +39,16 @@ Figures figures() {
   return f;
 }
 
-std::string line(const char* head, const Figures& f) {
-  const Save& s = sv();
-  char buf[200];
-  std::snprintf(buf, sizeof buf,
-                "%s %02d.%02d.%02d money %lld fans %lld level %d released %d rating %.2f", head,
-                s.day, s.month, s.year, f.money, f.fans, f.level, f.released, f.meanRating);
-  return buf;
-}
-
 std::string date() {
   char buf[16];
   std::snprintf(buf, sizeof buf, "%02d.%02d.%02d", sv().day, sv().month, sv().year);
+  return buf;
+}
+
+std::string line(const char* head, const Figures& f) {
+  char buf[200];
+  std::snprintf(buf, sizeof buf, "%s %s money %lld fans %lld level %d released %d rating %.2f",
+                head, date().c_str(), f.money, f.fans, f.level, f.released, f.meanRating);
   return buf;
 }
 
@@ -89,8 +87,8 @@ class Milestones {
   explicit Milestones(std::ostream& out) : out_(out) {}
   void look() {
     const Save& s = sv();
-    if (s.isStudio) mark("studio_open");
     if (s.isStudio) {
+      mark("studio_open");
       const int place = s.Studio.Number * 10 + s.Studio.Stage;
       if (place != lastPlace_) {
         lastPlace_ = place;

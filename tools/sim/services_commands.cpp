@@ -30,6 +30,19 @@ std::string jsonText(const std::string& s) {
   return o.take();
 }
 
+// What `cloud set TEXT` or `cloud set-file PATH` puts in the slot, the local one or the
+// server's alike; an empty result means `text` holds it.
+std::string cloudText(const std::string& sub, const std::string& args, std::string& text) {
+  text = args;
+  if (sub != "set-file") return {};
+  if (args.empty()) return "cloud set-file needs PATH";
+  std::string why;
+  const auto bytes = readRegularFile(args, CloudSlot::kMaxFile, &why);
+  if (!bytes) return "cannot read " + why;
+  text = *bytes;
+  return {};
+}
+
 }  // namespace
 
 std::string Runner::doServices(const std::string& cmd, const std::string& rest) {
@@ -133,14 +146,8 @@ std::string Runner::doServices(const std::string& cmd, const std::string& rest) 
   }
   if (social.remote()) return doServerCloud(sub, args);
   if (sub == "set" || sub == "set-file") {
-    std::string text = args;
-    if (sub == "set-file") {
-      if (args.empty()) return "cloud set-file needs PATH";
-      std::string why;
-      const auto bytes = readRegularFile(args, CloudSlot::kMaxFile, &why);
-      if (!bytes) return "cannot read " + why;
-      text = *bytes;
-    }
+    std::string text;
+    if (auto why = cloudText(sub, args, text); !why.empty()) return why;
     if (!slot.write(SlotData{text, "Saved at the runner", 0}))
       return "cloud " + sub + ": " + slot.problem();
     return {};
@@ -233,15 +240,8 @@ std::string Runner::doServer(const std::string& sub, const std::string& args) {
 std::string Runner::doServerCloud(const std::string& sub, const std::string& args) {
   auto* remote = SocialManager::instance().remote();
   if (sub == "set" || sub == "set-file") {
-    std::string text = args;
-    if (sub == "set-file") {
-      if (args.empty()) return "cloud set-file needs PATH";
-      std::ifstream in(args, std::ios::binary);
-      if (!in) return "cannot read '" + args + "'";
-      std::ostringstream ss;
-      ss << in.rdbuf();
-      text = ss.str();
-    }
+    std::string text;
+    if (auto why = cloudText(sub, args, text); !why.empty()) return why;
     // Set-up replaces whatever the slot holds: its version is read first.
     bool read = false;
     SlotWrite written = SlotWrite::Failed;
