@@ -7,6 +7,21 @@ import { writeFileSync } from 'node:fs';
 
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
+// Asks `step` every `everyMs` until it gives something (which is returned); past `seconds`,
+// runs `onTimeout` (a screenshot, say) and throws.
+export async function until(what, seconds, step, { everyMs = 100, onTimeout } = {}) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const done = await step();
+    if (done) return done;
+    if (Date.now() > end) {
+      if (onTimeout) await onTimeout();
+      throw new Error(`${what}: not within ${seconds} s`);
+    }
+    await sleep(everyMs);
+  }
+}
+
 // What the page's log (#pf-log) holds so far, as an expression for Runtime.evaluate.
 export const kPageLog = "(document.getElementById('pf-log') || {}).textContent || ''";
 

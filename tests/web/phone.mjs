@@ -32,6 +32,9 @@ setTimeout(() => fail('the run took too long'), 900 * 1000).unref();
 const listeners = [];
 const send = (method, params = {}, sessionId = undefined) => browser.send(method, params, sessionId);
 
+// A widget of the page's query is on the screen: drawn, and (a button) can be pressed.
+const onScreen = (w) => !!(w && w.rect && w.widget.interactable !== false);
+
 // A tab: its session, the protocol's reports of what went wrong in it, and the player's means.
 class Tab {
   static async open(name) {
@@ -103,12 +106,17 @@ class Tab {
     return this.eval(`(() => { if (!window.Module || !Module._pf_web_widget) return null;
       return JSON.parse(Module.ccall('pf_web_widget', 'string', ['string'], [${JSON.stringify(path)}])); })()`);
   }
-  // Waits until the widget is drawn (and, for a button, can be pressed); its box.
+  // The widget when it is drawn (and, for a button, can be pressed), else null.
+  async shown(path) {
+    const w = await this.widget(path);
+    return onScreen(w) ? w : null;
+  }
+  // Waits until the widget is shown; its box.
   async drawn(path, seconds = 60) {
     const until = Date.now() + seconds * 1000;
     for (;;) {
       const w = await this.widget(path);
-      if (w && w.rect && w.widget.interactable !== false) return w;
+      if (onScreen(w)) return w;
       if (Date.now() > until) throw new Error(`${this.name}: ${path} is not on the screen: ${JSON.stringify(w)}`);
       await sleep(100);
     }
