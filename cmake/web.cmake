@@ -103,16 +103,25 @@ function(pf_web_precompress)
     VERBATIM)
 endfunction()
 
+# What the game's page and the frame bench's bare page share: a page (.html) with the window's
+# libraries and headers from the web prefix, no threads, WebGL 2 and a memory that grows.
+function(pf_web_window target)
+  set_target_properties(${target} PROPERTIES SUFFIX ".html")
+  target_include_directories(${target} PRIVATE app "${PF_WEB_PREFIX}/include/imgui"
+    "${PF_WEB_PREFIX}/include/SDL2" "${PF_WEB_PREFIX}/include/freetype2")
+  target_compile_definitions(${target} PRIVATE PF_NO_THREADS)
+  target_link_libraries(${target} PRIVATE pf_web_imgui pf_web_sdl2 pf_web_freetype pf_web_png
+    pf_web_z)
+  target_compile_options(${target} PRIVATE ${PF_WARNINGS})
+  target_link_options(${target} PRIVATE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+    -sFULL_ES3=1 -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0 -sEXIT_RUNTIME=0 -lidbfs.js)
+endfunction()
+
 function(pf_web_game)
   file(GLOB_RECURSE PF_APP_SOURCES CONFIGURE_DEPENDS app/*.cpp)
   add_executable(pixelforge ${PF_APP_SOURCES})
-  set_target_properties(pixelforge PROPERTIES SUFFIX ".html")
-  target_include_directories(pixelforge PRIVATE app "${PF_WEB_PREFIX}/include/imgui"
-    "${PF_WEB_PREFIX}/include/SDL2" "${PF_WEB_PREFIX}/include/freetype2")
-  target_compile_definitions(pixelforge PRIVATE PF_NO_THREADS)
-  target_link_libraries(pixelforge PRIVATE pixelforge_core pf_web_imgui
-    pf_web_sdl2 pf_web_freetype pf_web_png pf_web_z)
-  target_compile_options(pixelforge PRIVATE ${PF_WARNINGS})
+  target_link_libraries(pixelforge PRIVATE pixelforge_core)
+  pf_web_window(pixelforge)
   pf_precompile(pixelforge)
   # The texts and fonts go into pixelforge.data at the paths the game reads them from.
   set(packed "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/data")
@@ -134,8 +143,7 @@ function(pf_web_game)
   # SDL's browser port calls the helpers $autoResumeAudioContext and $dynCall from its sound
   # (in a file: the dollar signs do not survive the build tool's quoting).
   file(WRITE "${CMAKE_BINARY_DIR}/sdl_helpers.json" "[\"$autoResumeAudioContext\", \"$dynCall\"]")
-  target_link_options(pixelforge PRIVATE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
-    -sFULL_ES3=1 -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0 -sEXIT_RUNTIME=0 -lidbfs.js
+  target_link_options(pixelforge PRIVATE
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/sdl_helpers.json"
     "-sEXPORTED_RUNTIME_METHODS=['ccall','lengthBytesUTF8','stringToUTF8','UTF8ToString']"
     "-sEXPORTED_FUNCTIONS=['_main','_pf_web_page_hidden','_pf_web_page_shown','_pf_web_storage_failed','_pf_web_typed','_pf_web_typing_done','_pf_web_field_at','_pf_web_file_chosen','_pf_web_widget','_malloc','_free']"
@@ -161,14 +169,9 @@ function(pf_web_bare_page)
   add_executable(pixelforge-bare EXCLUDE_FROM_ALL bench/web/bare_page.cpp app/window.cpp
     app/web/canvas_fit.cpp app/web/gl_renderer.cpp app/desktop/dirty_tiles.cpp
     app/render/pointer.cpp app/render/font_finder.cpp)
-  set_target_properties(pixelforge-bare PROPERTIES SUFFIX ".html"
+  set_target_properties(pixelforge-bare PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
-  target_include_directories(pixelforge-bare PRIVATE app "${PF_WEB_PREFIX}/include/imgui"
-    "${PF_WEB_PREFIX}/include/SDL2" "${PF_WEB_PREFIX}/include/freetype2")
-  target_compile_definitions(pixelforge-bare PRIVATE PF_NO_THREADS)
-  target_link_libraries(pixelforge-bare PRIVATE pf_web_imgui pf_web_sdl2 pf_web_freetype pf_web_png
-    pf_web_z)
-  target_compile_options(pixelforge-bare PRIVATE ${PF_WARNINGS})
+  pf_web_window(pixelforge-bare)
   set(packed "")
   foreach(font DejaVuSans.ttf DejaVuSans-Bold.ttf)
     set(file "/usr/share/fonts/truetype/dejavu/${font}")
@@ -180,7 +183,6 @@ function(pf_web_bare_page)
   if(TARGET pf_web_fonts)
     add_dependencies(pixelforge-bare pf_web_fonts)
   endif()
-  target_link_options(pixelforge-bare PRIVATE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
-    -sFULL_ES3=1 -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0 -sEXIT_RUNTIME=0 -lidbfs.js
+  target_link_options(pixelforge-bare PRIVATE
     "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/bench/web/bare_page.html" ${packed})
 endfunction()

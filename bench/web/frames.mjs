@@ -10,13 +10,12 @@
 // PLAN: {"reps": N, "frames": N, "reference": LABEL, "pages": [{"label", "url",
 //   "ready": text the page's log shows once it is ready (absent: after 60 frames),
 //   "store": a file the page finds at /bench/store.sqlite (absent: none)}]}
-import { spawn } from 'node:child_process';
-import { readFileSync, writeFileSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
+import { kPageLog, launch, sleep } from '../../tests/web/devtools.mjs';
 
 const [browserPath, profile, planPath, shots] = process.argv.slice(2);
 const plan = JSON.parse(readFileSync(planPath, 'utf8'));
 const kVisitSeconds = 120;
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const median = (v) => {
   const s = [...v].sort((a, b) => a - b);
   return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
@@ -25,46 +24,15 @@ const median = (v) => {
 let browser = null;
 const fail = (why) => {
   console.error(`frames: ${why}`);
-  if (browser) browser.kill('SIGKILL');
+  if (browser) browser.process.kill('SIGKILL');
   process.exit(1);
 };
 
-// The DevTools protocol over a pipe: JSON messages ended by a NUL, ours on fd 3, its on fd 4.
-let next = 0, session = '';
-const pending = new Map();
-const send = (method, params = {}) => new Promise((resolve, reject) => {
-  const id = ++next;
-  pending.set(id, (m) => (m.error ? reject(new Error(`${method}: ${m.error.message}`)) : resolve(m.result)));
-  browser.stdio[3].write(JSON.stringify({ id, method, params, ...(session ? { sessionId: session } : {}) }) + '\0');
-});
-const evaluate = async (expr) => (await send('Runtime.evaluate', { expression: expr, returnByValue: true })).result.value;
-
-browser = spawn(browserPath, [
-  '--headless', '--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-  '--remote-debugging-pipe', `--user-data-dir=${profile}`, '--window-size=390,844',
-  '--hide-scrollbars', '--no-first-run', '--no-default-browser-check', 'about:blank',
-], { stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe'] });
-browser.on('exit', () => fail('the browser ended on its own'));
-let buffered = '';
-browser.stdio[4].on('data', (d) => {
-  buffered += d;
-  let end;
-  while ((end = buffered.indexOf('\0')) >= 0) {
-    const m = JSON.parse(buffered.slice(0, end));
-    buffered = buffered.slice(end + 1);
-    if (m.id && pending.has(m.id)) {
-      pending.get(m.id)(m);
-      pending.delete(m.id);
-    }
-  }
-});
-let page = null;
-for (let i = 0; i < 100 && !page; ++i) {
-  page = (await send('Target.getTargets')).targetInfos.find((t) => t.type === 'page');
-  if (!page) await sleep(100);
-}
-if (!page) fail('no page to drive');
-session = (await send('Target.attachToTarget', { targetId: page.targetId, flatten: true })).sessionId;
+browser = await launch(browserPath, profile, { onExit: () => fail('the browser ended on its own') });
+if (!browser.pageTargetId) fail('no page to drive');
+const session = (await browser.send('Target.attachToTarget', { targetId: browser.pageTargetId, flatten: true })).sessionId;
+const send = (method, params = {}) => browser.send(method, params, session);
+const evaluate = (expr) => browser.evaluate(expr, session);
 await send('Page.enable');
 await send('Emulation.setDeviceMetricsOverride', { width: 390, height: 844, deviceScaleFactor: 3, mobile: true });
 await send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
@@ -114,22 +82,21 @@ for (let rep = 0; rep < plan.reps; ++rep) {
       for (;;) {
         if (await evaluate(test)) return;
         if (Date.now() - started > kVisitSeconds * 1000) {
-          const log = await evaluate("(document.getElementById('pf-log') || {}).textContent || ''");
+          const log = await evaluate(kPageLog);
           fail(`${p.label}: not ready in ${kVisitSeconds} s\n${log}`);
         }
         await sleep(100);
       }
     };
     await since(p.ready
-      ? `((document.getElementById('pf-log') || {}).textContent || '').includes(${JSON.stringify(p.ready)})`
+      ? `(${kPageLog}).includes(${JSON.stringify(p.ready)})`
       : '!!window.pfBench && window.pfBench.count >= 60');
     await evaluate('window.pfBench.kept = []');
     await since(`window.pfBench.kept.length >= ${plan.frames}`);
     const kept = await evaluate(`window.pfBench.kept.slice(0, ${plan.frames})`);
     await send('Page.removeScriptToEvaluateOnNewDocument', { identifier });
     if (shots && rep === 0) {
-      const shot = await send('Page.captureScreenshot', { format: 'png' });
-      writeFileSync(`${shots}/${p.label.replace(/ /g, '_')}.png`, Buffer.from(shot.data, 'base64'));
+      await browser.screenshot(`${shots}/${p.label.replace(/ /g, '_')}.png`, session);
     }
     // The page's clock moves in steps of 0.1 ms with a jitter: the mean of many frames is
     // finer than any one of them.
@@ -142,10 +109,7 @@ for (let rep = 0; rep < plan.reps; ++rep) {
   }
   rounds.push(round);
 }
-browser.removeAllListeners('exit');
-const gone = new Promise((r) => browser.on('exit', r));
-browser.kill('SIGKILL');
-await gone;  // its profile folder is then the caller's to remove
+await browser.kill();  // its profile folder is then the caller's to remove
 
 const ref = plan.reference;
 console.log(`medians of ${plan.reps} interleaved rounds, ${plan.frames} frames each, 390x844 at device pixel ratio 3, SwiftShader`);

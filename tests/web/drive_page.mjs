@@ -12,68 +12,31 @@
 // close. The next visit starts the browser again.
 //   node drive_page.mjs CHROMIUM PROFILE OUT BASE_URL NAME=ARGS...
 // PF_BROWSER_LANG (for example ru-RU) sets the browser's language, which the game follows.
-import { spawn } from 'node:child_process';
 import { writeFileSync } from 'node:fs';
+import { kPageLog, launch, sleep } from './devtools.mjs';
 
 const [browserPath, profile, out, base, ...visits] = process.argv.slice(2);
 const kVisitSeconds = 180;
 const kHiddenSeconds = 20;  // a copy to storage takes well under a second
 const lang = process.env.PF_BROWSER_LANG;
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 let browser = null;
 const fail = (why) => {
   console.error(`drive_page: ${why}`);
-  if (browser) browser.kill('SIGKILL');
+  if (browser) browser.process.kill('SIGKILL');
   process.exit(1);
 };
 setTimeout(() => fail('the browser took too long'), (visits.length + 1) * kVisitSeconds * 1000).unref();
 
-// The protocol over the pipe: JSON messages ended by a NUL, ours on fd 3, the browser's on fd 4.
-let next = 0;
-let pending = new Map();
-let pipeOut = null;
+// The browser's page, attached to: every command below goes to its session.
 let session = '';
-const send = (method, params = {}) => new Promise((resolve, reject) => {
-  const id = ++next;
-  pending.set(id, (m) => (m.error ? reject(new Error(`${method}: ${m.error.message}`)) : resolve(m.result)));
-  pipeOut.write(JSON.stringify({ id, method, params, ...(session ? { sessionId: session } : {}) }) + '\0');
-});
-const evaluate = async (expr) => (await send('Runtime.evaluate', { expression: expr, returnByValue: true })).result.value;
+const send = (method, params = {}) => browser.send(method, params, session);
+const evaluate = (expr) => browser.evaluate(expr, session);
 
-async function launch() {
-  browser = spawn(browserPath, [
-    '--headless', '--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-    '--remote-debugging-pipe', `--user-data-dir=${profile}`, '--window-size=390,844',
-    '--hide-scrollbars', '--no-first-run', '--no-default-browser-check',
-    // Headless, the page's navigator.languages follows --accept-lang, not --lang alone.
-    ...(lang ? [`--lang=${lang}`, `--accept-lang=${lang}`] : []), 'about:blank',
-  ], { stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe'] });
-  const self = browser;
-  self.on('exit', () => { if (browser === self) fail('the browser ended on its own'); });
-  pending = new Map();
-  session = '';
-  pipeOut = self.stdio[3];
-  let buffered = '';
-  self.stdio[4].on('data', (d) => {
-    buffered += d;
-    let end;
-    while ((end = buffered.indexOf('\0')) >= 0) {
-      const m = JSON.parse(buffered.slice(0, end));
-      buffered = buffered.slice(end + 1);
-      if (m.id && pending.has(m.id)) {
-        pending.get(m.id)(m);
-        pending.delete(m.id);
-      }
-    }
-  });
-  let page = null;
-  for (let i = 0; i < 100 && !page; ++i) {
-    page = (await send('Target.getTargets')).targetInfos.find((t) => t.type === 'page');
-    if (!page) await sleep(100);
-  }
-  if (!page) fail('no page to drive');
-  session = (await send('Target.attachToTarget', { targetId: page.targetId, flatten: true })).sessionId;
+async function start() {
+  browser = await launch(browserPath, profile, { lang, onExit: () => fail('the browser ended on its own') });
+  if (!browser.pageTargetId) fail('no page to drive');
+  session = (await browser.send('Target.attachToTarget', { targetId: browser.pageTargetId, flatten: true })).sessionId;
   // A phone in portrait: its viewport, and touches for input.
   await send('Emulation.setDeviceMetricsOverride', { width: 390, height: 844, deviceScaleFactor: 1, mobile: true });
   await send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
@@ -83,11 +46,10 @@ async function launch() {
 async function kill() {
   const gone = browser;
   browser = null;
-  gone.kill('SIGKILL');
-  await new Promise((r) => (gone.exitCode !== null || gone.signalCode !== null ? r() : gone.on('exit', r)));
+  await gone.kill();
 }
 
-const pageLog = async () => (await evaluate("(document.getElementById('pf-log') || {}).textContent || ''")) ?? '';
+const pageLog = async () => (await evaluate(kPageLog)) ?? '';
 
 for (const visit of visits) {
   const cut = visit.indexOf('=');
@@ -95,7 +57,7 @@ for (const visit of visits) {
   const [file, hideFrame] = name.split('~');
   const hide = hideFrame !== undefined;
   const args = visit.slice(cut + 1);
-  if (!browser) await launch();
+  if (!browser) await start();
   await send('Page.navigate', { url: `${base}?${args}` });
   const started = Date.now();
   let log = '', drawnAt = 0, tapped = !tap, stoppedAt = 0, hiddenAt = -1, hiddenTime = 0;
@@ -149,8 +111,7 @@ for (const visit of visits) {
   }
   if (hide) continue;
   writeFileSync(`${out}/${file}.log`, log);
-  const shot = await send('Page.captureScreenshot', { format: 'png' });
-  writeFileSync(`${out}/${file}.png`, Buffer.from(shot.data, 'base64'));
+  await browser.screenshot(`${out}/${file}.png`, session);
   console.log(`drive_page: ${file} done in ${((Date.now() - started) / 1000).toFixed(1)} s`);
 }
 if (browser) await kill();

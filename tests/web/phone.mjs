@@ -12,10 +12,10 @@ import { spawn } from 'node:child_process';
 import { writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { pathToFileURL } from 'node:url';
+import { kPageLog, launch, sleep } from './devtools.mjs';
 
 const [browserPath, profile, out, site, scriptPath] = process.argv.slice(2);
 const lang = process.env.PF_BROWSER_LANG;
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // Console errors the page may print without a fault of ours: none so far.
 const kAllowed = [];
@@ -24,46 +24,16 @@ let browser = null;
 const problems = [];
 const fail = (why) => {
   console.error(`phone: FAILED: ${why}`);
-  if (browser) browser.kill('SIGKILL');
+  if (browser) browser.process.kill('SIGKILL');
   process.exit(1);
 };
 setTimeout(() => fail('the run took too long'), 900 * 1000).unref();
 
-let next = 0;
-const pending = new Map();
-let pipeOut = null;
 const listeners = [];
-const send = (method, params = {}, sessionId = undefined) => new Promise((resolve, reject) => {
-  const id = ++next;
-  pending.set(id, (m) => (m.error ? reject(new Error(`${method}: ${m.error.message}`)) : resolve(m.result)));
-  pipeOut.write(JSON.stringify({ id, method, params, ...(sessionId ? { sessionId } : {}) }) + '\0');
-});
+const send = (method, params = {}, sessionId = undefined) => browser.send(method, params, sessionId);
 
-function launch() {
-  browser = spawn(browserPath, [
-    '--headless', '--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-    '--remote-debugging-pipe', `--user-data-dir=${profile}`, '--window-size=390,844',
-    '--hide-scrollbars', '--no-first-run', '--no-default-browser-check', '--autoplay-policy=user-gesture-required',
-    ...(lang ? [`--lang=${lang}`, `--accept-lang=${lang}`] : []), 'about:blank',
-  ], { stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe'] });
-  browser.on('exit', () => fail('the browser ended on its own'));
-  pipeOut = browser.stdio[3];
-  let buffered = '';
-  browser.stdio[4].on('data', (d) => {
-    buffered += d;
-    let end;
-    while ((end = buffered.indexOf('\0')) >= 0) {
-      const m = JSON.parse(buffered.slice(0, end));
-      buffered = buffered.slice(end + 1);
-      if (m.id && pending.has(m.id)) {
-        pending.get(m.id)(m);
-        pending.delete(m.id);
-      } else if (m.method) {
-        for (const l of listeners) l(m);
-      }
-    }
-  });
-}
+// A widget of the page's query is on the screen: drawn, and (a button) can be pressed.
+const onScreen = (w) => !!(w && w.rect && w.widget.interactable !== false);
 
 // A tab: its session, the protocol's reports of what went wrong in it, and the player's means.
 class Tab {
@@ -118,7 +88,7 @@ class Tab {
   }
   async go(url) { await this.goneOn(() => this.send('Page.navigate', { url })); }
   async reload() { await this.goneOn(() => this.send('Page.reload', {})); }
-  log() { return this.eval("(document.getElementById('pf-log') || {}).textContent || ''").then((l) => l ?? ''); }
+  log() { return this.eval(kPageLog).then((l) => l ?? ''); }
   async waitLog(re, seconds = 120, from = 0) {
     const until = Date.now() + seconds * 1000;
     for (;;) {
@@ -136,12 +106,17 @@ class Tab {
     return this.eval(`(() => { if (!window.Module || !Module._pf_web_widget) return null;
       return JSON.parse(Module.ccall('pf_web_widget', 'string', ['string'], [${JSON.stringify(path)}])); })()`);
   }
-  // Waits until the widget is drawn (and, for a button, can be pressed); its box.
+  // The widget when it is drawn (and, for a button, can be pressed), else null.
+  async shown(path) {
+    const w = await this.widget(path);
+    return onScreen(w) ? w : null;
+  }
+  // Waits until the widget is shown; its box.
   async drawn(path, seconds = 60) {
     const until = Date.now() + seconds * 1000;
     for (;;) {
       const w = await this.widget(path);
-      if (w && w.rect && w.widget.interactable !== false) return w;
+      if (onScreen(w)) return w;
       if (Date.now() > until) throw new Error(`${this.name}: ${path} is not on the screen: ${JSON.stringify(w)}`);
       await sleep(100);
     }
@@ -174,10 +149,7 @@ class Tab {
     for (const type of ['rawKeyDown', 'keyUp'])
       await this.send('Input.dispatchKeyEvent', { type, key, code, windowsVirtualKeyCode: keyCode });
   }
-  async shot(file) {
-    const s = await this.send('Page.captureScreenshot', { format: 'png' });
-    writeFileSync(`${out}/${file}.png`, Buffer.from(s.data, 'base64'));
-  }
+  async shot(file) { await browser.screenshot(`${out}/${file}.png`, this.sessionId); }
   async close() { await send('Target.closeTarget', { targetId: this.targetId }); }
 }
 
@@ -210,10 +182,11 @@ async function stopServer() {
 process.on('exit', () => { if (server) server.kill('SIGKILL'); });
 await startServer();
 
-launch();
-for (let i = 0; i < 100; ++i) {
-  try { await send('Target.getTargets'); break; } catch { await sleep(100); }
-}
+browser = await launch(browserPath, profile, {
+  lang, args: ['--autoplay-policy=user-gesture-required'],
+  onEvent: (m) => { for (const l of listeners) l(m); },
+  onExit: () => fail('the browser ended on its own'),
+});
 const phone = {
   base, out, sleep, Tab, send, problems, startServer, stopServer,
   listen(fn) { listeners.push(fn); },  // every event of every session
@@ -227,7 +200,6 @@ try {
   fail(err.stack || String(err));
 }
 if (problems.length) fail(`the page reported:\n  ${problems.join('\n  ')}`);
-browser.removeAllListeners('exit');
-browser.kill('SIGKILL');
+await browser.kill();
 console.log('phone: passed');
 process.exit(0);

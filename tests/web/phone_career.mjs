@@ -5,19 +5,14 @@
 // is open elsewhere; the server gone, a reload starts the game from the page's own copy.
 // Writes OUT/phone-*.png and prints the first-frame times.
 import { readFileSync } from 'node:fs';
+import { sleep, until as waitUntil } from './devtools.mjs';
 
 const texts = JSON.parse(readFileSync(new URL('../../data/Language/en_US.json', import.meta.url), 'utf8'));
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
-async function shown(t, path) {
-  const w = await t.widget(path);
-  return w && w.rect && w.widget.interactable !== false ? w : null;
-}
 
 // Taps the first of `paths` on the screen; its name, or null when none is.
 async function tapFirst(t, paths) {
   for (const p of paths) {
-    if (await shown(t, p)) {
+    if (await t.shown(p)) {
       try {
         await t.tap(p, 2);
       } catch {
@@ -46,18 +41,8 @@ async function typeInto(t, path, text, check) {
 }
 
 let g_tab = null;  // shot when a step does not come
-async function until(what, seconds, step) {
-  const end = Date.now() + seconds * 1000;
-  for (;;) {
-    const done = await step();
-    if (done) return done;
-    if (Date.now() > end) {
-      if (g_tab) await g_tab.shot('phone-failed');
-      throw new Error(`${what}: not within ${seconds} s`);
-    }
-    await sleep(400);
-  }
-}
+const until = (what, seconds, step) => waitUntil(what, seconds, step,
+  { everyMs: 400, onTimeout: () => g_tab && g_tab.shot('phone-failed') });
 
 // What the game puts over the screen now and then (news, the tutorial's next page, an offer):
 // closed or gone through, as a player would.
@@ -76,7 +61,7 @@ export async function makeConcept(t, check) {
   const themes = Array.from({ length: 42 }, (_, i) => `ConceptGame.TematicksTransformArray[${i}].button`);
   await until('the concept', 240, async () => {
     if (await tapFirst(t, kInterruptions)) return false;
-    if (!done.title && await shown(t, 'ConceptGame.GameNameTE')) {
+    if (!done.title && await t.shown('ConceptGame.GameNameTE')) {
       const close = await typeInto(t, 'ConceptGame.GameNameTE', 'Star Path', check);
       await close();
       done.title = true;
@@ -94,7 +79,7 @@ export async function makeConcept(t, check) {
       }
       return false;
     }
-    if (await shown(t, 'MiniIndi.sliders[0]')) return true;  // made: the first stage's setup
+    if (await t.shown('MiniIndi.sliders[0]')) return true;  // made: the first stage's setup
     if (await tapFirst(t, ['ConceptGame.startButton'])) return false;
     if (await tapFirst(t, ['ConceptGame.zhanarButtons[0]'])) return !(done.genre = true) && false;
     if (await tapFirst(t, themes)) return !(done.theme = true) && false;
@@ -137,7 +122,7 @@ export async function run(p) {
   // The welcome message can be closed after a few seconds.
   await until('the game screen', 30, async () => {
     await tapFirst(t, ['PushSent.closeButton']);
-    return shown(t, 'MenuManager.jobsButton');
+    return t.shown('MenuManager.jobsButton');
   });
 
   // On the smallest phone every button of the game screen takes a finger: 44 CSS pixels.
@@ -213,7 +198,7 @@ export async function run(p) {
   // The first stage: its setup, a slider moved by a finger, then on to the work.
   await until('the stage setup', 60, async () => {
     await tapFirst(t, kInterruptions);
-    return shown(t, 'MiniIndi.sliders[0]');
+    return t.shown('MiniIndi.sliders[0]');
   });
   const slider = await t.widget('MiniIndi.sliders[0]');
   const firstCost = (await t.widget('MiniIndi.MoneyTEStage')).widget.text;
@@ -228,11 +213,11 @@ export async function run(p) {
   // The next stage's setup, and the game paused in the middle of it.
   await until('the second stage', 120, async () => {
     await tapFirst(t, kInterruptions);
-    return !(await shown(t, 'MiniIndi.sliders[0]'));
+    return !(await t.shown('MiniIndi.sliders[0]'));
   });
   await until('the second stage', 120, async () => {
     await tapFirst(t, kInterruptions);
-    return shown(t, 'MiniIndi.sliders[0]');
+    return t.shown('MiniIndi.sliders[0]');
   });
   await tapFirst(t, ['MenuManager.pauseButton']);
   await sleep(500);
@@ -249,7 +234,7 @@ export async function run(p) {
   await t.tap('StartMenu.continueButton');
   const again = await until('the stage after the reload', 30, async () => {
     await tapFirst(t, ['PushSent.closeButton']);
-    return shown(t, 'MiniIndi.sliders[0]');
+    return t.shown('MiniIndi.sliders[0]');
   });
   const stageAgain = await stageOf();
   check(JSON.stringify(stageAgain) === JSON.stringify(stage),
@@ -299,7 +284,7 @@ export async function run(p) {
   await t.tap('StartMenu.continueButton');
   await until('the game offline', 30, async () => {
     await tapFirst(t, kInterruptions);
-    return shown(t, 'MiniIndi.sliders[0]');
+    return t.shown('MiniIndi.sliders[0]');
   });
   await p.startServer();
   console.log(`phone: first frame at ${first} ms on a first visit, ${later} ms on a later one, ${offline} ms offline`);

@@ -1,15 +1,7 @@
 // The page's screens in one language (run by phone.mjs, PF_BROWSER_LANG sets the browser's):
 // the loading screen on a slow link, the start menu in that language, a text field with the
 // page's input focused, a phone on its side, and the start offline. Writes OUT/LANG-*.png.
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
-async function until(what, seconds, step) {
-  const end = Date.now() + seconds * 1000;
-  while (!(await step())) {
-    if (Date.now() > end) throw new Error(`${what}: not within ${seconds} s`);
-    await sleep(100);
-  }
-}
+import { sleep, until } from './devtools.mjs';
 
 export async function run(p) {
   const { check } = p;

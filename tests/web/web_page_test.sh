@@ -14,23 +14,11 @@
 # PAGE_DIR (CTest gives web-test/ of the build folder: the checkout gets no page of its own).
 #   tests/web/web_page_test.sh OUT_DIR PAGE_DIR
 set -euo pipefail
-root="$(cd "$(dirname "$0")/../.." && pwd)"
 out="${1:?usage: web_page_test.sh OUT_DIR PAGE_DIR}"
 page="${2:?usage: web_page_test.sh OUT_DIR PAGE_DIR}"
-browser=$(command -v chromium || command -v chromium-browser || true)
-if ! command -v emcc >/dev/null || [ -z "$browser" ] || ! command -v node >/dev/null; then
-  echo "web_page: skipped: needs emcc, chromium and node (scripts/setup-deps --web)"
-  exit 77
-fi
-fail() {
-  echo "web_page: FAILED: $*"
-  exit 1
-}
-mkdir -p "$out"
-rm -rf "$out"/profile* "$out"/*.png "$out"/*.log "$out"/pixelforge-career-*.json
-
-echo "== building the page"
-"$root/scripts/web" --build --dir "$page"
+NAME=web_page OUT="$out" PAGE="$page"
+. "$(dirname "$0")/web_test_setup.sh"
+rm -f "$out"/pixelforge-career-*.json
 
 echo "== a career by touch"
 PF_BROWSER_LANG=en-US node "$root/tests/web/phone.mjs" "$browser" "$out/profile" "$out" \

@@ -5,29 +5,17 @@
 # in through the browser's fetch: the server then holds a player, and the page's call made with
 # that player's secret is answered.
 #
-# Needs emcc, chromium and node (skipped with exit 77 without them), like web_page_test.sh,
-# whose page driver (drive_page.mjs) this uses, and builds its page in PAGE_DIR as that does.
+# Needs emcc, chromium and node (skipped with exit 77 without them) and builds its page in
+# PAGE_DIR, as web_page_test.sh does (web_test_setup.sh); drives it with drive_page.mjs.
 #   tests/web/web_services_test.sh SERVER_BINARY OUT_DIR PAGE_DIR
 set -euo pipefail
-root="$(cd "$(dirname "$0")/../.." && pwd)"
 usage="usage: web_services_test.sh SERVER_BINARY OUT_DIR PAGE_DIR"
 server_bin="${1:?$usage}"
 out="${2:?$usage}"
 page="${3:?$usage}"
-browser=$(command -v chromium || command -v chromium-browser || true)
-if ! command -v emcc >/dev/null || [ -z "$browser" ] || ! command -v node >/dev/null; then
-  echo "web_services: skipped: needs emcc, chromium and node (scripts/setup-deps --web)"
-  exit 77
-fi
-fail() {
-  echo "web_services: FAILED: $*"
-  exit 1
-}
-mkdir -p "$out"
-rm -rf "$out/profile" "$out"/*.png "$out"/*.log "$out"/services.sqlite*
-
-echo "== building the page"
-"$root/scripts/web" --build --dir "$page"
+NAME=web_services OUT="$out" PAGE="$page"
+. "$(dirname "$0")/web_test_setup.sh"
+rm -f "$out"/services.sqlite*
 
 free_port() {
   python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'

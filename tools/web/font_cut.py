@@ -95,8 +95,7 @@ class Shaper:
             if len(g) == 1 and g[0] != ".notdef":
                 used |= applied
                 return g[0]
-        applied = set()
-        g = self.shape(seq, True, applied)
+        # Not one glyph even with the selectors dropped: the first picture of that shaping.
         if g and g[0] != ".notdef":
             used |= applied
             return g[0]
