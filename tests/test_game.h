@@ -56,6 +56,12 @@ struct TestGame {
   }
   // Whole in-game days at one frame per in-game second.
   void days(int n) { frames(1.0f, n * 5); }
+  // `n` days, their writes sent to the file, and one more frame for the game to hear how they went.
+  void daysWritten(int n) {
+    days(n);
+    engine.store.flush();
+    frames(0.0f);
+  }
 
   Engine engine;
   Session session;

@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "state/short_number.h"
+
 struct ImDrawList;
 
 namespace pfapp::rich {
@@ -321,38 +323,13 @@ inline std::vector<Run> ellipsize(const std::vector<Run>& runs, float width,
 // the window's displays of money and fans: "-1234567" shows as "-1 234 567", "1234" as "1 234".
 // Digits inside a tag and after a decimal point or comma are left alone.
 inline std::string groupThousands(std::string_view text, std::string_view sep = "\u00A0") {
-  std::string out;
-  out.reserve(text.size() + 8);
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const char c = text[i];
-    if (c == '<') {  // a tag is copied as it is
-      const std::size_t close = text.find('>', i);
-      const std::size_t end = close == std::string_view::npos ? text.size() : close + 1;
-      out.append(text.substr(i, end - i));
-      i = end;
-      continue;
+  return pf::rewriteNumbers(text, [sep](std::string& out, std::string_view digits, bool fraction) {
+    if (fraction || digits.size() < 4) {
+      out.append(digits);
+    } else {
+      out += pf::groupDigits(digits, sep);
     }
-    if (c >= '0' && c <= '9') {
-      std::size_t j = i;
-      while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
-      const bool fraction = i > 0 && (text[i - 1] == '.' || text[i - 1] == ',');
-      const std::string_view digits = text.substr(i, j - i);
-      if (fraction || digits.size() < 4) {
-        out.append(digits);
-      } else {
-        for (std::size_t k = 0; k < digits.size(); ++k) {
-          if (k > 0 && (digits.size() - k) % 3 == 0) out.append(sep);
-          out += digits[k];
-        }
-      }
-      i = j;
-      continue;
-    }
-    out += c;
-    ++i;
-  }
-  return out;
+  });
 }
 
 // A display of money: negative amounts read at a glance.

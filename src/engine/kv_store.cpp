@@ -69,11 +69,6 @@ std::string utcStamp() {
   return buf;
 }
 
-bool isDamage(int code) {
-  code &= 0xff;
-  return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
-}
-
 // Any file of a store at `path`: the store itself or what a connection leaves beside it. One
 // that cannot be looked at counts as there.
 bool anyStoreFile(const std::string& path) {
@@ -256,7 +251,7 @@ std::string KvStore::openAt(const std::string& path, sqlite3*& db, bool& damaged
   // once they are finalised, where close would refuse and leave it open.
   auto fail = [&](int rc) {
     why = db ? sqlite3_errmsg(db) : "cannot open the store";
-    damaged = damaged || isDamage(rc);
+    damaged = damaged || isDamageCode(rc);
     if (code) *code = withFullDisk(db, rc);
     sqlite3_close_v2(db);
     db = nullptr;
@@ -787,6 +782,11 @@ std::vector<std::string> KvStore::keys() const {
   while (q.step() == SQLITE_ROW)
     out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(q.s, 0)));
   return out;
+}
+
+bool isDamageCode(int code) {
+  code &= 0xff;
+  return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
 }
 
 std::string defaultStorePath() {

@@ -244,6 +244,10 @@ class KvStore {
 // ~/.local/share/pixelforge. The folder is created when missing.
 std::string defaultStorePath();
 
+// An SQLite result code that says the file is damaged or is no database (its extended bits
+// aside), as against one that says the file could not be reached.
+bool isDamageCode(int code);
+
 // A value's text in the bytes of a damaged store: the longest balanced JSON object that
 // starts with `head` (its first key). Empty when there is none.
 std::string salvageObject(const std::string& bytes, std::string_view head);

@@ -40,11 +40,6 @@ struct Query {
   }
 };
 
-bool isDamageCode(int code) {
-  code &= 0xff;
-  return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
-}
-
 std::string uriOf(const std::string& path) {
   std::string out = "file:";
   for (const char c : path) {

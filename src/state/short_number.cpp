@@ -42,36 +42,24 @@ std::string shortNumber(std::int64_t v) {
 }
 
 std::string shortenNumbers(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const char c = text[i];
-    if (c == '<') {  // a tag is copied as it is
-      const std::size_t close = text.find('>', i);
-      const std::size_t end = close == std::string_view::npos ? text.size() : close + 1;
-      out.append(text.substr(i, end - i));
-      i = end;
-      continue;
-    }
-    if (c < '0' || c > '9') {
-      out.push_back(c);
-      ++i;
-      continue;
-    }
-    std::size_t j = i;
-    while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
-    const bool fraction = i > 0 && (text[i - 1] == '.' || text[i - 1] == ',');
+  return rewriteNumbers(text, [](std::string& out, std::string_view digits, bool fraction) {
     const bool negative = !out.empty() && out.back() == '-';
     std::uint64_t v = 0;
-    const auto r = std::from_chars(text.data() + i, text.data() + j, v);
+    const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), v);
     if (fraction || r.ec != std::errc{} || v < kShortFrom) {
-      out.append(text.substr(i, j - i));
-    } else {
-      if (negative) out.pop_back();
-      out += shortMagnitude(v, negative);
+      out.append(digits);
+      return;
     }
-    i = j;
+    if (negative) out.pop_back();
+    out += shortMagnitude(v, negative);
+  });
+}
+
+std::string groupDigits(std::string_view digits, std::string_view sep) {
+  std::string out;
+  for (std::size_t k = 0; k < digits.size(); ++k) {
+    if (k > 0 && (digits.size() - k) % 3 == 0) out.append(sep);
+    out += digits[k];
   }
   return out;
 }
@@ -79,12 +67,7 @@ std::string shortenNumbers(std::string_view text) {
 std::string formatGrouped(long long v) {
   const std::string digits = std::to_string(v < 0 ? -static_cast<unsigned long long>(v)
                                                   : static_cast<unsigned long long>(v));
-  std::string out = v < 0 ? "-" : "";
-  for (std::size_t k = 0; k < digits.size(); ++k) {
-    if (k > 0 && (digits.size() - k) % 3 == 0) out += "\u00A0";
-    out += digits[k];
-  }
-  return out;
+  return (v < 0 ? "-" : "") + groupDigits(digits);
 }
 
 }  // namespace pf

@@ -21,4 +21,38 @@ std::string shortenNumbers(std::string_view text);
 // (a no-break space, so an amount never breaks across lines).
 std::string formatGrouped(long long v);
 
+// `digits` with a separator before each group of three from the right: "1234567" -> "1 234 567".
+std::string groupDigits(std::string_view digits, std::string_view sep = "\u00A0");
+
+// `text` rewritten number by number: rich-text tags are copied as they are, each run of digits
+// outside them is handed to `number(out, digits, fraction)` to append in its place (`fraction`:
+// the run follows a decimal point or comma), and every other character is copied.
+template <class OnNumber>
+std::string rewriteNumbers(std::string_view text, OnNumber&& number) {
+  std::string out;
+  out.reserve(text.size() + 8);
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c == '<') {  // a tag is copied as it is
+      const std::size_t close = text.find('>', i);
+      const std::size_t end = close == std::string_view::npos ? text.size() : close + 1;
+      out.append(text.substr(i, end - i));
+      i = end;
+      continue;
+    }
+    if (c < '0' || c > '9') {
+      out.push_back(c);
+      ++i;
+      continue;
+    }
+    std::size_t j = i;
+    while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
+    const bool fraction = i > 0 && (text[i - 1] == '.' || text[i - 1] == ',');
+    number(out, text.substr(i, j - i), fraction);
+    i = j;
+  }
+  return out;
+}
+
 }  // namespace pf

@@ -119,9 +119,7 @@ TEST(StoreFaults, FailingWritesWarnUntilTheNextDaySavesAgain) {
     }
 
     c.mendIt(g, holder);
-    g.days(1);
-    g.engine.store.flush();
-    g.frames(0.0f);
+    g.daysWritten(1);
     EXPECT_EQ(ps.saveFault(), StoreFault::None);
     EXPECT_EQ(ps.saveWarning(), "");
     EXPECT_TRUE(ps.savedMark.visible());

@@ -300,9 +300,7 @@ TEST(OutsideFilesAsUser, AStoreThatCannotBeWrittenRecoversWhenTheFaultEnds) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1100));
             g.session.openGame();
             g.sv().namePlayer = "Спасённый";
-            g.days(2);
-            g.engine.store.flush();
-            g.frames(0.0f);
+            g.daysWritten(2);
             CHILD_CHECK(PlayerSaves::instance().saveFault() == StoreFault::None);
           }
           KvStore after(store);
@@ -342,9 +340,7 @@ TEST(OutsideFilesAsUser, FilesOfAnotherUserBesideTheStoreAreNamed) {
                   fs::remove(store + "-shm");
                   std::this_thread::sleep_for(std::chrono::milliseconds(1100));
                   g.newCareer("Снова");
-                  g.days(2);
-                  g.engine.store.flush();
-                  g.frames(0.0f);
+                  g.daysWritten(2);
                   CHILD_CHECK(PlayerSaves::instance().saveFault() == StoreFault::None);
                 }
                 return failed;

@@ -340,9 +340,7 @@ TEST(StoreSafety, AStoreHeldExclusivelyAtTheStartShowsTheCareerAndSavesOnceFreed
     std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     g.session.openGame();
     g.sv().namePlayer = "Свободный";
-    g.days(2);
-    g.engine.store.flush();
-    g.frames(0.0f);
+    g.daysWritten(2);
     EXPECT_EQ(PlayerSaves::instance().saveFault(), StoreFault::None);
   }
   KvStore after(store);
@@ -396,16 +394,12 @@ TEST(StoreSafety, AStoreOnAFullDiskAtTheStartShowsTheCareerAndSavesOnceThereIsRo
     EXPECT_NE(ps.saveWarning().find(L().StoreTexts.Retry), std::string::npos) << ps.saveWarning();
     g.session.openGame();
     g.sv().namePlayer = "Место";
-    g.days(1);
-    g.engine.store.flush();
-    g.frames(0.0f);
+    g.daysWritten(1);
     EXPECT_NE(PlayerSaves::instance().saveFault(), StoreFault::None);
     fs::remove(filler);  // space returns
     // The file is tried again at most once a second (a day's writes come in a burst).
     std::this_thread::sleep_for(std::chrono::milliseconds(1100));
-    g.days(2);
-    g.engine.store.flush();
-    g.frames(0.0f);
+    g.daysWritten(2);
     EXPECT_EQ(PlayerSaves::instance().saveFault(), StoreFault::None) << ps.saveWarning();
   }
   KvStore after(store);
