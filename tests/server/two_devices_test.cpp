@@ -6,13 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 
-#include "postgres_cluster.h"
+#include "back_end_fixture.h"
 #include "server_process.h"
 
 namespace {
@@ -91,30 +90,13 @@ bool waitForFile(const fs::path& p) {
 }
 
 // Each story in a folder of its own, against a server on the back end of the parameter.
-class TwoDevicesTest : public ::testing::TestWithParam<std::string> {
+class TwoDevicesTest : public pftest::BackEndTest {
  protected:
-  void SetUp() override {
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(name.begin(), name.end(), '/', '-');
-    dir_ = fs::temp_directory_path() / ("pf-two-" + std::to_string(getpid()) + "-" + name);
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    db_ = (dir_ / "services.sqlite").string();
-    if (GetParam() == "postgresql") {
-      std::string why;
-      auto* cluster = pftest::PostgresCluster::shared(why);
-      if (!cluster) GTEST_SKIP() << "PostgreSQL cannot run here: " << why;
-      db_ = cluster->freshDatabase();
-    }
-  }
   // `port`: 0 for a free one, or the port of the server started again.
   std::unique_ptr<pftest::ServerProcess> startServer(const std::string& log, int port = 0) const {
     return std::make_unique<pftest::ServerProcess>(std::vector<std::string>{"--db", db_},
                                                    (dir_ / log).string(), port);
   }
-
-  fs::path dir_;
-  std::string db_;
 };
 
 TEST_P(TwoDevicesTest, ACareerAndItsAchievementsMoveToALinkedDevice) {
