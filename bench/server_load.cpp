@@ -34,6 +34,7 @@
 
 #include "engine/json.h"
 #include "tests/server/postgres_cluster.h"
+#include "tests/server/spawn_server.h"
 
 namespace {
 
@@ -55,30 +56,12 @@ struct Server {
   std::string log;
 
   bool start() {
-    int out[2];
-    if (pipe(out) != 0) return false;
-    pid = fork();
-    if (pid == 0) {
-      dup2(out[1], 1);
-      FILE* err = std::fopen(log.c_str(), "ab");
-      if (err) dup2(fileno(err), 2);
-      const std::string listen = "127.0.0.1:" + std::to_string(port);
-      if (config.empty())
-        execl(binary.c_str(), binary.c_str(), "--listen", listen.c_str(), "--db", db.c_str(),
-              "--threads", "96", "--quiet", (char*)nullptr);
-      else
-        execl(binary.c_str(), binary.c_str(), "--listen", listen.c_str(), "--db", db.c_str(),
-              "--config", config.c_str(), "--threads", "96", "--quiet", (char*)nullptr);
-      _exit(127);
-    }
-    close(out[1]);
-    std::string line;
-    char c;
-    while (read(out[0], &c, 1) == 1 && c != '\n') line += c;
-    close(out[0]);
-    const auto colon = line.rfind(':');
-    if (line.rfind("listening", 0) != 0 || colon == std::string::npos) return false;
-    port = std::atoi(line.c_str() + colon + 1);
+    std::vector<std::string> args = {"--db", db, "--threads", "96", "--quiet"};
+    if (!config.empty()) args.insert(args.begin() + 2, {"--config", config});
+    const pftest::SpawnedServer s = pftest::spawnServer(binary, args, log, port);
+    pid = s.pid;
+    if (s.port <= 0) return false;
+    port = s.port;
     return true;
   }
   void stop(int sig) {

@@ -145,7 +145,7 @@ Response Api::handle(const Request& r) {
     out = problem(429, "too many requests from this address");
     out.headers["Retry-After"] = std::to_string(perAddress_.retryAfter(cost));
   } else {
-    out = route(r, address);
+    out = route(r);
   }
   if (!config_.allowOrigin.empty()) {
     out.headers["Access-Control-Allow-Origin"] = config_.allowOrigin;
@@ -157,8 +157,7 @@ Response Api::handle(const Request& r) {
   return out;
 }
 
-Response Api::route(const Request& r, const std::string& address) {
-  (void)address;
+Response Api::route(const Request& r) {
   const auto p = split(r.path);
   const std::string& m = r.method;
   if (m == "OPTIONS") {
@@ -368,34 +367,43 @@ Response Api::reportScore(const std::string& player, const std::string& board, c
       " WHERE excluded.score > scores.score RETURNING score",
       {board, player, score, nowSeconds()});
   if (!kept.ok) return databaseDown(kept);
-  Result best =
-      db_.run("SELECT score FROM scores WHERE board = ? AND player_id = ?", {board, player});
+  // Kept: this score is the best. Else the board holds a better one, read back.
+  std::int64_t best = score;
+  if (kept.rows.empty()) {
+    Result held =
+        db_.run("SELECT score FROM scores WHERE board = ? AND player_id = ?", {board, player});
+    if (held.ok && !held.rows.empty()) best = held.rows[0].integer(0);
+  }
   pf::JsonOut out(64);
   out.raw('{');
   out.key("kept");
   out.boolean(!kept.rows.empty());
   out.raw(',');
   out.key("best");
-  out.int64(best.ok && !best.rows.empty() ? best.rows[0].integer(0) : score);
+  out.int64(best);
   out.raw('}');
   return json(200, out.take());
 }
 
 namespace {
+void entry(pf::JsonOut& o, std::int64_t rank, const std::string& player, std::int64_t score) {
+  o.raw('{');
+  o.key("rank");
+  o.int64(rank);
+  o.raw(',');
+  o.key("player");
+  o.string(player);
+  o.raw(',');
+  o.key("score");
+  o.int64(score);
+  o.raw('}');
+}
+
 void entries(pf::JsonOut& o, const std::vector<Row>& rows, std::int64_t firstRank, int step) {
   o.raw('[');
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (i) o.raw(',');
-    o.raw('{');
-    o.key("rank");
-    o.int64(firstRank + step * static_cast<std::int64_t>(i));
-    o.raw(',');
-    o.key("player");
-    o.string(rows[i].text(0));
-    o.raw(',');
-    o.key("score");
-    o.int64(rows[i].integer(1));
-    o.raw('}');
+    entry(o, firstRank + step * static_cast<std::int64_t>(i), rows[i].text(0), rows[i].integer(1));
   }
   o.raw(']');
 }
@@ -447,16 +455,8 @@ Response Api::readBoard(const std::string& player, const std::string& board, con
   if (!ahead.ok || !above.ok || !below.ok)
     return databaseDown(!ahead.ok ? ahead : !above.ok ? above : below);
   const std::int64_t rank = ahead.rows.empty() ? 1 : ahead.rows[0].integer(0) + 1;
-  o.raw('{');
-  o.key("rank");
-  o.int64(rank);
+  entry(o, rank, player, score);
   o.raw(',');
-  o.key("player");
-  o.string(player);
-  o.raw(',');
-  o.key("score");
-  o.int64(score);
-  o.raw("},");
   o.key("around");
   std::vector<Row> list(above.rows.rbegin(), above.rows.rend());
   list.push_back(Row{{player, std::to_string(score)}});

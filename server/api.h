@@ -57,7 +57,7 @@ class Api {
   static std::string routeOf(const Request& r);
 
  private:
-  Response route(const Request& r, const std::string& address);
+  Response route(const Request& r);
   Response createPlayer();
   Response createLinkCode(const std::string& player);
   Response claimLinkCode(const Request& r);

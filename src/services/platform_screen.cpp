@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "services/remote_platform.h"
 #include "services/social_manager.h"
+#include "state/fill_in.h"
 #include "state/lang_manager.h"
 #include "state/short_number.h"
 
@@ -14,10 +15,6 @@ namespace pf {
 namespace {
 PlatformScreen* g_screen = nullptr;
 
-std::string fill(std::string text, const std::string& mark, const std::string& value) {
-  if (auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), value);
-  return text;
-}
 std::string idx(std::size_t i) { return "[" + std::to_string(i) + "]"; }
 }  // namespace
 
@@ -111,7 +108,7 @@ void PlatformScreen::Refresh() {
       for (const auto& a : unlocked)
         if (a.id == social.ArrayAchievement[i].id) {
           r.unlocked = true;
-          r.state.text = fill(t.Unlocked, "{time}", a.unlockedAt);
+          r.state.text = fillIn(t.Unlocked, {{"time", a.unlockedAt}});
         }
     }
     return;
@@ -121,13 +118,13 @@ void PlatformScreen::Refresh() {
     boards[i].name.text = i == 0 ? t.BoardMoney : t.BoardFans;
     auto s = platform.score(social.GetLeaderboardID(types[i]));
     boards[i].score.text =
-        s ? fill(fill(t.Score, "{score}", std::to_string(s->score)), "{time}", s->at) : t.NoScore;
+        s ? fillIn(t.Score, {{"score", std::to_string(s->score)}, {"time", s->at}}) : t.NoScore;
     // On the server the entry has a place among every player's.
     const BoardView* view =
         social.remote() ? social.remote()->board(social.GetLeaderboardID(types[i])) : nullptr;
     if (s && view && view->rank > 0)
-      boards[i].score.text = fill(fill(L().OnlineTexts.Rank, "{score}", boards[i].score.text),
-                                  "{rank}", std::to_string(view->rank));
+      boards[i].score.text = fillIn(L().OnlineTexts.Rank, {{"score", boards[i].score.text},
+                                                           {"rank", std::to_string(view->rank)}});
   }
   refreshTop();
 }
@@ -153,9 +150,9 @@ void PlatformScreen::refreshTop() {
     if (i >= n) continue;
     const BoardEntry& entry = view->top[i];
     row.me = entry.me;
-    row.place.text = fill(o.TopPlace, "{rank}", std::to_string(entry.rank));
+    row.place.text = fillIn(o.TopPlace, {{"rank", std::to_string(entry.rank)}});
     const std::string score = formatGrouped(entry.score);
-    row.score.text = entry.me ? fill(o.TopYou, "{score}", score) : score;
+    row.score.text = entry.me ? fillIn(o.TopYou, {{"score", score}}) : score;
   }
 }
 

@@ -42,13 +42,7 @@ SocialManager::SocialManager() {
   std::string server = g_setup.server;
   if (server.empty())
     if (auto chosen = Engine::instance().store.get(kServerKey); chosen) server = *chosen;
-  if (!server.empty()) {
-    auto remote = std::make_unique<RemotePlatform>(server, g_setup.accountFile);
-    remote_ = remote.get();
-    platform_ = std::move(remote);
-  } else {
-    platform_ = std::make_unique<LocalPlatform>(g_setup.platform);
-  }
+  makePlatform(server);
   std::string folder = g_setup.cloudDir;
   // A folder the player chose on the settings panel, unless this run was given one.
   if (!g_setup.cloudDirChosen)
@@ -57,19 +51,23 @@ SocialManager::SocialManager() {
   slot_.setFolder(folder);
 }
 
+void SocialManager::makePlatform(const std::string& url) {
+  if (url.empty()) {
+    remote_ = nullptr;
+    platform_ = std::make_unique<LocalPlatform>(g_setup.platform);
+    return;
+  }
+  auto remote = std::make_unique<RemotePlatform>(url, g_setup.accountFile);
+  remote_ = remote.get();
+  platform_ = std::move(remote);
+}
+
 bool SocialManager::useServer(const std::string& url) {
   auto& st = Engine::instance().store;
   const bool kept = url.empty() ? st.del(kServerKey) : st.set(kServerKey, url);
   if (!kept) log("the server choice could not be stored (" + st.writeStatus().detail + ")");
   Engine::instance().loop.cancelOwner(platform_.get());
-  if (url.empty()) {
-    remote_ = nullptr;
-    platform_ = std::make_unique<LocalPlatform>(g_setup.platform);
-  } else {
-    auto remote = std::make_unique<RemotePlatform>(url, g_setup.accountFile);
-    remote_ = remote.get();
-    platform_ = std::move(remote);
-  }
+  makePlatform(url);
   _achievementDict.clear();
   unlocking_.clear();
   return kept;

@@ -94,6 +94,8 @@ class SocialManager {
   bool isWriting = false;  // the slot is opened to write (true) or to read
 
  private:
+  // The services server at `url`, or this computer's platform when it is empty.
+  void makePlatform(const std::string& url);
   SocialManager();
   void HandPriseFromAchievement(int id);
   void onAchievementsLoaded(const std::vector<PlatformAchievement>& list);

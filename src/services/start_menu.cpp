@@ -256,12 +256,6 @@ void StartMenu::tell(const std::string& text) {
 }
 
 namespace {
-std::string fill(std::string text, const std::string& mark, const std::string& value) {
-  for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
-    text.replace(at, mark.size(), value);
-  return text;
-}
-
 std::string savedText(const LocalTime& t) {
   char buf[48];
   std::snprintf(buf, sizeof buf, "%02d.%02d.%04d %02d:%02d", t.day, t.month, t.year, t.hour,
@@ -288,13 +282,15 @@ void StartMenu::fillBackups() {
     const std::string kind = b.monthStart ? t.MonthStart : t.SetAside;
     const std::string saved = savedText(b.saved);
     if (b.readable) {
-      std::string row = fill(fill(t.BackupRow, "{kind}", kind), "{saved}", saved);
-      row = fill(fill(row, "{player}", b.player), "{money}", std::to_string(b.money));
-      backupText[i].text = fill(row, "{date}", dateText(b.day, b.month, b.year));
+      backupText[i].text = fillIn(t.BackupRow, {{"kind", kind},
+                                                {"saved", saved},
+                                                {"player", b.player},
+                                                {"money", std::to_string(b.money)},
+                                                {"date", dateText(b.day, b.month, b.year)}});
       backupRestore[i].active = true;
       backupRestore[i].label = t.Restore;
     } else {
-      backupText[i].text = fill(fill(t.BackupUnreadable, "{kind}", kind), "{saved}", saved);
+      backupText[i].text = fillIn(t.BackupUnreadable, {{"kind", kind}, {"saved", saved}});
     }
   }
 }
@@ -308,7 +304,7 @@ void StartMenu::AskRestore(int row) {
   for (const auto& b : list)
     if (b.key == backupKeys[static_cast<std::size_t>(row)])
       player = b.player, saved = savedText(b.saved);
-  restoreText.text = fill(fill(L().StoreTexts.RestoreAsk, "{player}", player), "{saved}", saved);
+  restoreText.text = fillIn(L().StoreTexts.RestoreAsk, {{"player", player}, {"saved", saved}});
   restoreYes.label = L().StoreTexts.Restore;
   restorePanel.active = true;
 }

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "services/social_manager.h"
 #include "services/start_menu.h"
+#include "state/fill_in.h"
 #include "state/lang_manager.h"
 #include "state/player_saves.h"
 
@@ -21,10 +22,6 @@ constexpr bool kBrowser = true;
 constexpr bool kBrowser = false;
 #endif
 
-std::string fill(std::string text, const std::string& mark, const std::string& value) {
-  if (auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), value);
-  return text;
-}
 }  // namespace
 
 void StartMenu::bindCloud() {
@@ -101,7 +98,7 @@ void StartMenu::SaveGameUpdate(CloudSaveState state, const std::string& save) {
   const std::string& folder = SocialManager::instance().slot().folder();
   cloudFolderText.text = kBrowser         ? L().WebTexts.CloudWhere
                          : folder.empty() ? std::string()
-                                          : fill(t.CloudFolder, "{folder}", folder);
+                                          : fillIn(t.CloudFolder, {{"folder", folder}});
   // On the services server the slot has no folder: the side says whether the server answers.
   auto* remote = SocialManager::instance().remote();
   servicesServerField.text = remote ? remote->where() : std::string();
@@ -111,7 +108,7 @@ void StartMenu::SaveGameUpdate(CloudSaveState state, const std::string& save) {
   linkField.text.clear();
   if (remote)
     cloudFolderText.text = remote->connected()
-                               ? fill(L().OnlineTexts.Connected, "{host}", remote->host())
+                               ? fillIn(L().OnlineTexts.Connected, {{"host", remote->host()}})
                                : L().OnlineTexts.Offline;
   cloudFolderField.text = folder;
   cloudFolderField.active = !kBrowser;  // a browser's slot has no folder to choose
@@ -198,9 +195,10 @@ void StartMenu::MakeLinkCode() {
     auto* m = StartMenu::get();
     if (!m) return;
     const auto& t = L().OnlineTexts;
-    m->linkText.text = ok ? fill(fill(t.LinkCode, "{code}", code), "{minutes}",
-                                 std::to_string(std::max(1, seconds / 60)))
-                          : t.LinkFailed;
+    m->linkText.text =
+        ok ? fillIn(t.LinkCode,
+                    {{"code", code}, {"minutes", std::to_string(std::max(1, seconds / 60))}})
+           : t.LinkFailed;
   });
 }
 

@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "spawn_server.h"
+
 namespace pftest {
 
 class ServerProcess {
@@ -24,31 +26,9 @@ class ServerProcess {
   // `port`: 0 for a free one, or the port of a server started again.
   explicit ServerProcess(std::vector<std::string> args, std::string logPath, int port = 0)
       : log_(logPath) {
-    int out[2];
-    if (pipe(out) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      dup2(out[1], 1);
-      close(out[0]);
-      FILE* err = std::fopen(logPath.c_str(), "ab");
-      if (err) dup2(fileno(err), 2);
-      std::vector<std::string> all = {PF_SERVER_BINARY, "--listen",
-                                      "127.0.0.1:" + std::to_string(port)};
-      all.insert(all.end(), args.begin(), args.end());
-      std::vector<char*> argv;
-      for (auto& a : all) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      execv(argv[0], argv.data());
-      _exit(127);
-    }
-    close(out[1]);
-    std::string line;
-    char c;
-    while (read(out[0], &c, 1) == 1 && c != '\n') line += c;
-    close(out[0]);
-    const auto colon = line.rfind(':');
-    if (line.rfind("listening on", 0) == 0 && colon != std::string::npos)
-      port_ = std::atoi(line.c_str() + colon + 1);
+    const SpawnedServer s = spawnServer(PF_SERVER_BINARY, args, logPath, port);
+    pid_ = s.pid;
+    port_ = s.port;
   }
   ~ServerProcess() { stop(SIGTERM); }
   ServerProcess(const ServerProcess&) = delete;

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <regex>
 
+#include "back_end_fixture.h"
 #include "engine/json.h"
-#include "postgres_cluster.h"
 #include "server_process.h"
 
 namespace {
@@ -33,24 +33,8 @@ struct Player {
   httplib::Headers auth() const { return {{"Authorization", "Bearer " + secret}}; }
 };
 
-class ServerTest : public ::testing::TestWithParam<std::string> {
+class ServerTest : public pftest::BackEndTest {
  protected:
-  void SetUp() override {
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    for (char& c : name)
-      if (c == '/') c = '-';
-    dir_ = fs::temp_directory_path() / ("pf-server-" + std::to_string(getpid()) + "-" + name);
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    if (GetParam() == "postgresql") {
-      std::string why;
-      auto* cluster = pftest::PostgresCluster::shared(why);
-      if (!cluster) GTEST_SKIP() << "PostgreSQL cannot run here: " << why;
-      db_ = cluster->freshDatabase();
-    } else {
-      db_ = (fs::path(dir_) / "services.sqlite").string();
-    }
-  }
   void TearDown() override {
     server_.reset();
     fs::remove_all(dir_);
@@ -58,12 +42,11 @@ class ServerTest : public ::testing::TestWithParam<std::string> {
 
   // Starts the server with a configuration file holding `config`.
   ServerProcess& start(const std::string& config = "{}") {
-    const std::string path = (fs::path(dir_) / "config.json").string();
+    const std::string path = (dir_ / "config.json").string();
     std::ofstream(path) << config;
     server_.reset();
-    server_ =
-        std::make_unique<ServerProcess>(std::vector<std::string>{"--db", db_, "--config", path},
-                                        (fs::path(dir_) / "server.log").string());
+    server_ = std::make_unique<ServerProcess>(
+        std::vector<std::string>{"--db", db_, "--config", path}, (dir_ / "server.log").string());
     EXPECT_TRUE(server_->running()) << server_->log();
     return *server_;
   }
@@ -85,7 +68,6 @@ class ServerTest : public ::testing::TestWithParam<std::string> {
                   "application/json");
   }
 
-  std::string dir_, db_;
   std::unique_ptr<ServerProcess> server_;
 };
 

@@ -8,9 +8,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
-#include "postgres_cluster.h"
+#include "back_end_fixture.h"
 #include "server_process.h"
 
 namespace {
@@ -88,21 +89,20 @@ bool waitForFile(const fs::path& p) {
   return fs::exists(p);
 }
 
-class TwoDevicesTest : public ::testing::TestWithParam<std::string> {};
+// Each story in a folder of its own, against a server on the back end of the parameter.
+class TwoDevicesTest : public pftest::BackEndTest {
+ protected:
+  // `port`: 0 for a free one, or the port of the server started again.
+  std::unique_ptr<pftest::ServerProcess> startServer(const std::string& log, int port = 0) const {
+    return std::make_unique<pftest::ServerProcess>(std::vector<std::string>{"--db", db_},
+                                                   (dir_ / log).string(), port);
+  }
+};
 
 TEST_P(TwoDevicesTest, ACareerAndItsAchievementsMoveToALinkedDevice) {
-  const fs::path dir =
-      fs::temp_directory_path() / ("pf-two-" + std::to_string(getpid()) + GetParam());
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  std::string db = (dir / "services.sqlite").string();
-  if (GetParam() == "postgresql") {
-    std::string why;
-    auto* cluster = pftest::PostgresCluster::shared(why);
-    if (!cluster) GTEST_SKIP() << "PostgreSQL cannot run here: " << why;
-    db = cluster->freshDatabase();
-  }
-  pftest::ServerProcess server({"--db", db}, (dir / "server.log").string());
+  const fs::path& dir = dir_;
+  const auto serverHolder = startServer("server.log");
+  const pftest::ServerProcess& server = *serverHolder;
   ASSERT_TRUE(server.running()) << server.log();
   const fs::path code = dir / "link-code";
 
@@ -219,19 +219,8 @@ TEST_P(TwoDevicesTest, ACareerAndItsAchievementsMoveToALinkedDevice) {
 }
 
 TEST_P(TwoDevicesTest, AReportMadeOfflineWaitsInTheStoreUntilTheServerAnswers) {
-  const fs::path dir =
-      fs::temp_directory_path() / ("pf-outbox-" + std::to_string(getpid()) + GetParam());
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  std::string db = (dir / "services.sqlite").string();
-  if (GetParam() == "postgresql") {
-    std::string why;
-    auto* cluster = pftest::PostgresCluster::shared(why);
-    if (!cluster) GTEST_SKIP() << "PostgreSQL cannot run here: " << why;
-    db = cluster->freshDatabase();
-  }
-  auto server = std::make_unique<pftest::ServerProcess>(std::vector<std::string>{"--db", db},
-                                                        (dir / "server.log").string());
+  const fs::path& dir = dir_;
+  auto server = startServer("server.log");
   ASSERT_TRUE(server->running());
   const int port = server->port();
   const fs::path mark = dir / "signed-in";
@@ -251,8 +240,7 @@ TEST_P(TwoDevicesTest, AReportMadeOfflineWaitsInTheStoreUntilTheServerAnswers) {
       << lines[1];
 
   // The server is back: the next run of the game sends what waited, after its pause.
-  server = std::make_unique<pftest::ServerProcess>(std::vector<std::string>{"--db", db},
-                                                   (dir / "server2.log").string(), port);
+  server = startServer("server2.log", port);
   ASSERT_TRUE(server->running());
   Device again(dir / "game", port);
   again.say(
@@ -270,19 +258,8 @@ TEST_P(TwoDevicesTest, AReportMadeOfflineWaitsInTheStoreUntilTheServerAnswers) {
 // An achievement earned while the server is gone waits in the outbox beside the scores, and
 // reaches the server once it answers again: a later sign-in reads it back from there.
 TEST_P(TwoDevicesTest, AnAchievementMadeOfflineWaitsInTheStoreUntilTheServerAnswers) {
-  const fs::path dir =
-      fs::temp_directory_path() / ("pf-outbox-ach-" + std::to_string(getpid()) + GetParam());
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  std::string db = (dir / "services.sqlite").string();
-  if (GetParam() == "postgresql") {
-    std::string why;
-    auto* cluster = pftest::PostgresCluster::shared(why);
-    if (!cluster) GTEST_SKIP() << "PostgreSQL cannot run here: " << why;
-    db = cluster->freshDatabase();
-  }
-  auto server = std::make_unique<pftest::ServerProcess>(std::vector<std::string>{"--db", db},
-                                                        (dir / "server.log").string());
+  const fs::path& dir = dir_;
+  auto server = startServer("server.log");
   ASSERT_TRUE(server->running());
   const int port = server->port();
   const fs::path mark = dir / "signed-in";
@@ -301,8 +278,7 @@ TEST_P(TwoDevicesTest, AnAchievementMadeOfflineWaitsInTheStoreUntilTheServerAnsw
   EXPECT_EQ(lines[1].rfind("[false,false,true,", 0), 0u) << lines[1];
 
   // The server is back: this run sends what waited; the next one reads it from the server.
-  server = std::make_unique<pftest::ServerProcess>(std::vector<std::string>{"--db", db},
-                                                   (dir / "server2.log").string(), port);
+  server = startServer("server2.log", port);
   ASSERT_TRUE(server->running());
   Device again(dir / "game", port);
   again.say("menu\nframe 0.016 2\nplatform wait\nrun 3\nplatform wait\nstore get ServicesOutbox\n");
