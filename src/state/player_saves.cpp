@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/engine.h"
+#include "state/fill_in.h"
 #include "state/lang_manager.h"
 
 namespace pf {
@@ -17,12 +18,6 @@ std::string quoted(const std::string& s) {
   JsonOut o;
   o.string(s);
   return o.take();
-}
-
-std::string fill(std::string text, const std::string& mark, const std::string& value) {
-  for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
-    text.replace(at, mark.size(), value);
-  return text;
 }
 
 // In a browser the other copy of the game is another tab, not another window.
@@ -440,7 +435,7 @@ std::string PlayerSaves::saveWarning() const {
   }
   std::string side;
   if (fault_ == StoreFault::SideFiles) {
-    side = fill(L().SafetyTexts.SideFiles, "{why}", faultDetail_);
+    side = fillIn(L().SafetyTexts.SideFiles, {{"why", faultDetail_}});
     why = &side;
   }
   // A store that refuses every write does not get better by trying again.
@@ -454,24 +449,25 @@ std::string PlayerSaves::storeNotice() const {
   const auto& t = L().StoreTexts;
   std::string text;
   if (const auto& aside = st.setAside()) {
-    text = fill(t.Damaged, "{path}", aside->path);
+    text = fillIn(t.Damaged, {{"path", aside->path}});
     if (!salvageKey_.empty())
-      text += " " +
-              fill(salvageWhole_ ? t.Salvaged : L().StoreChecks.SalvagedPart, "{key}", salvageKey_);
+      text += " " + fillIn(salvageWhole_ ? t.Salvaged : L().StoreChecks.SalvagedPart,
+                           {{"key", salvageKey_}});
   }
   const auto& safety = L().SafetyTexts;
   if (const auto& log = st.logAside())
-    text += (text.empty() ? "" : "\n\n") + fill(safety.ForeignLog, "{path}", log->path);
+    text += (text.empty() ? "" : "\n\n") + fillIn(safety.ForeignLog, {{"path", log->path}});
   if (!fromBackupKey_.empty())
-    text += (text.empty() ? "" : "\n\n") + fill(safety.FromBackup, "{key}", fromBackupKey_);
+    text += (text.empty() ? "" : "\n\n") + fillIn(safety.FromBackup, {{"key", fromBackupKey_}});
   const StoreStatus s = st.writeStatus();
   if (st.detached())
-    text += (text.empty() ? "" : "\n\n") + fill(safety.FromCopy, "{why}", s.detail);
+    text += (text.empty() ? "" : "\n\n") + fillIn(safety.FromCopy, {{"why", s.detail}});
   if (fault_ == StoreFault::OpenElsewhere)
     text += (text.empty() ? "" : "\n\n") + (kBrowser ? L().WebTexts.Elsewhere : t.Elsewhere);
   else if (fault_ == StoreFault::Unusable)
-    text += (text.empty() ? "" : "\n\n") + fill(fill(t.UnusableMenu, "{path}", st.path()), "{why}",
-                                                st.error().empty() ? s.detail : st.error());
+    text += (text.empty() ? "" : "\n\n") +
+            fillIn(t.UnusableMenu,
+                   {{"path", st.path()}, {"why", st.error().empty() ? s.detail : st.error()}});
   return text;
 }
 
@@ -485,17 +481,17 @@ std::string PlayerSaves::problem() const {
     case Notice::Partial: {
       std::string list;
       for (auto& w : resetFields_) list += (list.empty() ? "" : ", ") + w;
-      own = fill(fill(t.Partial, "{fields}", list), "{key}", noticeKey_);
+      own = fillIn(t.Partial, {{"fields", list}, {"key", noticeKey_}});
       break;
     }
     case Notice::Unreadable:
-      own = fill(fill(t.Unreadable, "{why}", noticeWhy_), "{key}", noticeKey_);
+      own = fillIn(t.Unreadable, {{"why", noticeWhy_}, {"key", noticeKey_}});
       break;
     case Notice::AsideFailed:
-      own = fill(t.AsideFailed, "{why}", noticeWhy_);
+      own = fillIn(t.AsideFailed, {{"why", noticeWhy_}});
       break;
     case Notice::ReadFailed:
-      own = fill(t.ReadFailed, "{why}", noticeWhy_);
+      own = fillIn(t.ReadFailed, {{"why", noticeWhy_}});
       break;
   }
   if (!own.empty()) text += (text.empty() ? "" : "\n\n") + own;
